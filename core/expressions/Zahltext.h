@@ -1,0 +1,29 @@
+#pragma once
+// Number texts as the program writes and reads them: "." as decimal separator, independent of the
+// process locale (a German desktop locale changes nothing here).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// General format: the shortest text of x rounded to `stellen` significant digits (1..18).
+// Fixed notation while the decimal exponent lies in -4 .. stellen-1, otherwise scientific with a
+// bare "E" and no "+" ("0.001", "1E-5", "1.5E20", "-2.5E-7"); `exponentStellen` pads the exponent
+// with leading zeros to that many digits. Zero is "0"; NaN and infinities are "NAN", "INF", "-INF".
+std::string ZahlAlsText(long double x, int stellen = 15, int exponentStellen = 0);
+
+// Fixed notation with exactly `nachkomma` decimals (0..60), rounded to nearest; never "-0".
+std::string ZahlFest(long double x, int nachkomma);
+
+// Reads a whole text as a number: optional blanks, optional sign, digits with an optional "."
+// (at least one digit), an optional exponent "E"/"e" with optional sign and digits, optional
+// blanks. Nothing else: no "inf", "nan", hexadecimal, "," or thousands separators. A value beyond
+// the range of long double fails; one too small to represent reads as its nearest representable value.
+bool TextAlsZahl(std::string_view text, long double& wert);
+
+// Reads a whole text as a decimal integer that fits in 32 signed bits (optional blanks and sign).
+bool TextAlsGanzzahl(std::string_view text, std::int32_t& wert);
+
+} // namespace sim
