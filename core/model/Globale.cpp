@@ -26,3 +26,15 @@ int Skaliere(int x, int schriftGroesse)
 int Skaliere(int x) { return Skaliere(x, Global().SchriftGroesse); }
 
 } // namespace sim
+
+#include "model/Konstantentabelle.h"
+
+namespace sim {
+
+TKonstantentabelle& Konstantentabelle()
+{
+    static TKonstantentabelle tabelle;
+    return tabelle;
+}
+
+} // namespace sim
