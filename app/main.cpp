@@ -1,16 +1,31 @@
+#include "HauptFormular.h"
+#include "Programm.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QTranslator>
 
 #include <clocale>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Without a display Qt aborts with a long diagnostic; say what is missing in one line instead.
+    if (!simapp::AnzeigeVorhanden()) {
+        std::fprintf(stderr, "simulation: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                             "start it on a desktop, or as: xvfb-run -a simulation\n");
+        return 2;
+    }
+
     QApplication app(argc, argv);
     // QApplication adopts the desktop's LC_NUMERIC; the program's numbers always use ".".
     std::setlocale(LC_NUMERIC, "C");
-    QMainWindow fenster;
-    fenster.setWindowTitle("Simulation");
-    fenster.resize(1000, 600);
-    fenster.show();
+
+    QTranslator uebersetzer;
+    simapp::QtUebersetzungLaden(app, uebersetzer);
+
+    QStringList argumente = QApplication::arguments();
+    argumente.removeFirst();
+    simapp::TProgramm programm(argumente);
+    programm.Hauptformular().show();
     return app.exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The program's message boxes go through these hooks, so that tests can read a message or answer a
+// question without a blocking modal loop. The defaults show Qt message boxes.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace simapp {
+
+struct TDialoge {
+    // An information or error message with an OK button.
+    std::function<void(QWidget* eltern, const QString& titel, const QString& text)> Meldung;
+    // A question; returns the button the user chose (Escape gives the escape button, Cancel
+    // when the buttons have one).
+    std::function<QMessageBox::StandardButton(QWidget* eltern, const QString& titel, const QString& text,
+                                              QMessageBox::StandardButtons knoepfe)>
+        Frage;
+};
+
+// The one set of hooks; Standarddialoge() restores the Qt message boxes.
+TDialoge& Dialoge();
+void Standarddialoge();
+
+// Shorthands through the hooks.
+void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
+QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe);
+
+} // namespace simapp

@@ -1,0 +1,352 @@
+#include "HauptFormular.h"
+
+#include "Dialoge.h"
+#include "EinstellungenFormular.h"
+#include "model/Globale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#ifndef SIM_VERSION
+#define SIM_VERSION "0"
+#endif
+
+namespace simapp {
+
+namespace {
+
+// The light green of the run settings' number fields (red 192, green 220, blue 192).
+const QColor Hellgruen(192, 220, 192);
+
+QLineEdit* Zahlenfeld(const char* name, const char* text, QWidget* eltern)
+{
+    auto* edit = new QLineEdit(QString::fromLatin1(text), eltern);
+    edit->setObjectName(name);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, Hellgruen);
+    edit->setPalette(p);
+    edit->setMaximumWidth(80);
+    return edit;
+}
+
+QWidget* Tab(const char* name, QWidget* eltern)
+{
+    auto* tab = new QWidget(eltern);
+    tab->setObjectName(name);
+    return tab;
+}
+
+// Menu items whose features arrive with later steps: shown, but disabled.
+QAction* SpaeterEintrag(QMenu* menue, const QString& text, const char* name)
+{
+    QAction* eintrag = menue->addAction(text);
+    eintrag->setObjectName(name);
+    eintrag->setEnabled(false);
+    return eintrag;
+}
+
+} // namespace
+
+THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
+{
+    setObjectName("HauptFormular");
+    setWindowTitle("Simulation");
+    resize(1000, 600);
+
+    FormularAufbauen();
+    MenuesAufbauen();
+
+    sim::Programmzustand& g = sim::Global();
+    g.Geaendert = false;
+    g.SchriftGroesse = 8;
+    SchriftGroesseAnwenden();
+
+    // Changing a run setting modifies the document; connected after the defaults are in place.
+    for (QLineEdit* feld : {deltaTEdit, TAnfangEdit, TEndeEdit})
+        connect(feld, &QLineEdit::textChanged, this, [] { sim::Global().Geaendert = true; });
+
+    // The window sees keys before its controls (F7 single step, later the slider keys).
+    qApp->installEventFilter(this);
+}
+
+THauptFormular::~THauptFormular()
+{
+    qApp->removeEventFilter(this);
+}
+
+void THauptFormular::FormularAufbauen()
+{
+    auto* zentrum = new QWidget(this);
+    zentrum->setObjectName("Zentrum");
+    setCentralWidget(zentrum);
+
+    EinstellungenGB = new QGroupBox("Einstellungen", zentrum);
+    EinstellungenGB->setObjectName("EinstellungenGB");
+    deltaTEdit = Zahlenfeld("deltaTEdit", "0.001", EinstellungenGB);
+    TAnfangEdit = Zahlenfeld("TAnfangEdit", "0", EinstellungenGB);
+    TEndeEdit = Zahlenfeld("TEndeEdit", "10", EinstellungenGB);
+    SekundenCB = new QCheckBox("Einheit=Sekunden", EinstellungenGB);
+    SekundenCB->setObjectName("SekundenCB");
+    DebugCB = new QCheckBox("Debug ab (Step:F7)", EinstellungenGB);
+    DebugCB->setObjectName("DebugCB");
+    DebugAbEdit = new QLineEdit("0", EinstellungenGB);
+    DebugAbEdit->setObjectName("DebugAbEdit");
+    DebugAbEdit->setMaximumWidth(60);
+    GrafikNeuCB = new QCheckBox("Grafik immer neu", EinstellungenGB);
+    GrafikNeuCB->setObjectName("GrafikNeuCB");
+    GrafikNeuCB->setChecked(true);
+
+    auto* deltaTLabel = new QLabel("Schrittweite deltaT =", EinstellungenGB);
+    deltaTLabel->setObjectName("deltaTLabel");
+    deltaTLabel->setBuddy(deltaTEdit);
+    auto* tAnfangLabel = new QLabel("Zeitintervall:  Von  ", EinstellungenGB);
+    tAnfangLabel->setObjectName("TAnfangLabel");
+    tAnfangLabel->setBuddy(TAnfangEdit);
+    auto* tEndeLabel = new QLabel("bis", EinstellungenGB);
+    tEndeLabel->setObjectName("TEndeLabel");
+    tEndeLabel->setBuddy(TEndeEdit);
+
+    auto* raster = new QGridLayout(EinstellungenGB);
+    raster->addWidget(deltaTLabel, 0, 0);
+    raster->addWidget(deltaTEdit, 0, 1);
+    raster->addWidget(tAnfangLabel, 0, 2);
+    raster->addWidget(TAnfangEdit, 0, 3);
+    raster->addWidget(tEndeLabel, 0, 4);
+    raster->addWidget(TEndeEdit, 0, 5);
+    raster->addWidget(SekundenCB, 1, 0, 1, 2);
+    auto* debugZeile = new QHBoxLayout;
+    debugZeile->addWidget(DebugCB);
+    debugZeile->addWidget(DebugAbEdit);
+    debugZeile->addStretch();
+    raster->addLayout(debugZeile, 1, 2, 1, 2);
+    raster->addWidget(GrafikNeuCB, 1, 4, 1, 2);
+
+    StartButton = new QPushButton("Start", zentrum);
+    StartButton->setObjectName("StartButton");
+    AbbrechenButton = new QPushButton("Abbrechen", zentrum);
+    AbbrechenButton->setObjectName("AbbrechenButton");
+    ProgressBar1 = new QProgressBar(zentrum);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+
+    auto* knoepfe = new QVBoxLayout;
+    auto* knopfZeile = new QHBoxLayout;
+    knopfZeile->addWidget(StartButton);
+    knopfZeile->addWidget(AbbrechenButton);
+    knoepfe->addLayout(knopfZeile);
+    knoepfe->addWidget(ProgressBar1);
+    knoepfe->addStretch();
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(EinstellungenGB);
+    oben->addLayout(knoepfe);
+    oben->addStretch();
+
+    PageControl1 = new QTabWidget(zentrum);
+    PageControl1->setObjectName("PageControl1");
+    TextTS = Tab("TextTS", PageControl1);
+    KonstruktionTS = Tab("KonstruktionTS", PageControl1);
+    TabelleTS = Tab("TabelleTS", PageControl1);
+    GleichungenTS = Tab("GleichungenTS", PageControl1);
+    ZeitGrafikTS = Tab("ZeitGrafikTS", PageControl1);
+    XYGrafikTS = Tab("XYGrafikTS", PageControl1);
+    BalkenGrafikTS = Tab("BalkenGrafikTS", PageControl1);
+    PascalTS = Tab("PascalTS", PageControl1);
+    PageControl1->addTab(TextTS, "*.txt");
+    PageControl1->addTab(KonstruktionTS, "Konstruktion");
+    PageControl1->addTab(TabelleTS, "Tabelle");
+    PageControl1->addTab(GleichungenTS, "Gleichungen");
+    PageControl1->addTab(ZeitGrafikTS, "Zeit-Grafik");
+    PageControl1->addTab(XYGrafikTS, "xy-Grafik");
+    PageControl1->addTab(BalkenGrafikTS, "Balken-Grafik");
+    PageControl1->addTab(PascalTS, "Pascal-Ausgabe");
+
+    PascalMemo = new QPlainTextEdit(PascalTS);
+    PascalMemo->setObjectName("PascalMemo");
+    PascalMemo->setReadOnly(true);
+    auto* pascalLayout = new QVBoxLayout(PascalTS);
+    pascalLayout->addWidget(PascalMemo);
+
+    // The tabs that follow the blocks of the model start hidden: the model is empty.
+    for (QWidget* tab : {TabelleTS, ZeitGrafikTS, XYGrafikTS, BalkenGrafikTS, PascalTS}) TabZeigen(tab, false);
+    PageControl1->setCurrentWidget(KonstruktionTS);
+
+    auto* spalte = new QVBoxLayout(zentrum);
+    spalte->addLayout(oben);
+    spalte->addWidget(PageControl1, 1);
+}
+
+void THauptFormular::MenuesAufbauen()
+{
+    SimulationMenu = menuBar()->addMenu("Simulation");
+    SimulationMenu->setObjectName("SimulationMenu");
+    OeffnenMI = SpaeterEintrag(SimulationMenu, "öffnen", "OeffnenMI");
+    SpeichernUnterMI = SpaeterEintrag(SimulationMenu, "speichern unter ...", "SpeichernUnterMI");
+    SpeichernMI = SpaeterEintrag(SimulationMenu, "speichern", "SpeichernMI");
+    AllesSchliessenMI = SpaeterEintrag(SimulationMenu, "alles schließen", "AllesSchliessenMI");
+    SimulationMenu->addSeparator();
+    EinstellungenMI = SimulationMenu->addAction("Einstellungen");
+    EinstellungenMI->setObjectName("EinstellungenMI");
+    connect(EinstellungenMI, &QAction::triggered, this, [this] { EinstellungenFormular()->Zeigen(); });
+    SimulationMenu->addSeparator();
+    BeendenMI = SimulationMenu->addAction("beenden");
+    BeendenMI->setObjectName("BeendenMI");
+    // The same path as closing the window, so the save question comes while the model is intact.
+    connect(BeendenMI, &QAction::triggered, this, &QWidget::close);
+
+    FunktionsGraphenMenu = menuBar()->addMenu("Funktions-Graphen");
+    FunktionsGraphenMenu->setObjectName("FunktionsGraphenMenu");
+    SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
+    SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
+    SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
+    SpaeterEintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
+
+    FelderMenu = menuBar()->addMenu("Felder");
+    FelderMenu->setObjectName("FelderMenu");
+    SpaeterEintrag(FelderMenu, "Richtungsfeld ...", "RichtungsfeldMI");
+    SpaeterEintrag(FelderMenu, "Vektorfeld...", "VektorfeldMI");
+
+    GrafikenMenu = menuBar()->addMenu("Grafiken");
+    GrafikenMenu->setObjectName("GrafikenMenu");
+    SpaeterEintrag(GrafikenMenu, "neues Zeit-Grafik-Fenster", "NeuesZeitGrafikFensterMI");
+    SpaeterEintrag(GrafikenMenu, "neues XY-Grafik-Fenster", "NeuesXYGrafikFensterMI");
+    SpaeterEintrag(GrafikenMenu, "neues BalkenGrafik-Fenster", "NeuesBalkenGrafikFensterMI");
+
+    AnsichtMenu = menuBar()->addMenu("Ansicht");
+    AnsichtMenu->setObjectName("AnsichtMenu");
+    ZeitGrafikMI = AnsichtEintrag("Zeit-Grafik", "ZeitGrafikMI", ZeitGrafikTS);
+    XYGrafikMI = AnsichtEintrag("xy-Grafik", "XYGrafikMI", XYGrafikTS);
+    BalkenGrafikMI = AnsichtEintrag("BalkenGrafik", "BalkenGrafikMI", BalkenGrafikTS);
+    TabelleMI = AnsichtEintrag("Tabelle", "TabelleMI", TabelleTS);
+    PascalMI = AnsichtEintrag("Pascal", "PascalMI", PascalTS);
+
+    HilfeMenu = menuBar()->addMenu("Hilfe");
+    HilfeMenu->setObjectName("HilfeMenu");
+    OnlineHilfeMI = SpaeterEintrag(HilfeMenu, "Online-Hilfe", "OnlineHilfeMI");
+    UeberMI = HilfeMenu->addAction("über Simulation");
+    UeberMI->setObjectName("UeberMI");
+    connect(UeberMI, &QAction::triggered, this, [this] {
+        Meldung(this, QStringLiteral("Simulation\nVersion %1").arg(QStringLiteral(SIM_VERSION)),
+                QStringLiteral("über Simulation"));
+    });
+}
+
+QAction* THauptFormular::AnsichtEintrag(const QString& text, const char* name, QWidget* tab)
+{
+    QAction* eintrag = AnsichtMenu->addAction(text);
+    eintrag->setObjectName(name);
+    eintrag->setCheckable(true);
+    eintrag->setChecked(TabSichtbar(tab));
+    connect(eintrag, &QAction::triggered, this, [this, eintrag, tab] { AnsichtUmschalten(eintrag, tab); });
+    return eintrag;
+}
+
+void THauptFormular::AnsichtUmschalten(QAction* eintrag, QWidget* tab)
+{
+    // The item toggles its tab and then shows the tab's visibility; while checked, the automatic
+    // visibility by block types leaves the tab alone.
+    const bool sichtbar = !TabSichtbar(tab);
+    TabZeigen(tab, sichtbar);
+    eintrag->setChecked(sichtbar);
+    if (sichtbar) PageControl1->setCurrentWidget(tab);
+}
+
+bool THauptFormular::TabSichtbar(QWidget* tab) const
+{
+    return PageControl1->isTabVisible(PageControl1->indexOf(tab));
+}
+
+void THauptFormular::TabZeigen(QWidget* tab, bool sichtbar)
+{
+    PageControl1->setTabVisible(PageControl1->indexOf(tab), sichtbar);
+}
+
+void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular)
+{
+    einstellungenFormular_ = formular;
+    if (formular) formular->NachUebernahme = [this] { SchriftGroesseAnwenden(); };
+}
+
+TEinstellungenFormular* THauptFormular::EinstellungenFormular()
+{
+    if (!einstellungenFormular_) SetzeEinstellungenFormular(new TEinstellungenFormular(this));
+    return einstellungenFormular_;
+}
+
+void THauptFormular::SchriftGroesseAnwenden()
+{
+    sim::Programmzustand& g = sim::Global();
+    QFont schrift = KonstruktionTS->font();
+    schrift.setPointSize(g.SchriftGroesse);
+    KonstruktionTS->setFont(schrift);
+    g.HoeheO = QFontMetrics(schrift).height();
+    update();
+}
+
+void THauptFormular::ModellOeffnen(const QString& datei)
+{
+    // Reading model files arrives with the model file step; say so instead of showing an empty model
+    // as if it were the file.
+    Meldung(this, QStringLiteral("Modelldateien können in dieser Version noch nicht geöffnet werden:\n%1").arg(datei));
+}
+
+bool THauptFormular::Speichern()
+{
+    // Writing model files arrives with the model file step. Saving is not possible yet, so the
+    // answer "Ja" must not close the window as if the model were safe.
+    Meldung(this, QStringLiteral("Speichern ist in dieser Version noch nicht möglich; das Modell bleibt geöffnet."));
+    return false;
+}
+
+void THauptFormular::closeEvent(QCloseEvent* ereignis)
+{
+    if (sim::Global().Geaendert) {
+        const auto antwort = Frage(this, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Beenden speichern?"),
+                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // Anything but "Nein" or a successful save keeps the window open (Cancel, Escape).
+        const bool schliessen = antwort == QMessageBox::No || (antwort == QMessageBox::Yes && Speichern());
+        if (!schliessen) {
+            ereignis->ignore();
+            return;
+        }
+    }
+    ereignis->accept();
+}
+
+bool THauptFormular::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress && ziel->isWidgetType()) {
+        // A key goes first to the focus widget (or the window when none has the focus) and then, if
+        // ignored, to its parents; look at it once, on its first receiver.
+        QWidget* erster = QApplication::focusWidget();
+        if (!erster || erster->window() != this) erster = this;
+        if (ziel == erster && TasteVorab(static_cast<QKeyEvent*>(ereignis)->key())) return true;
+    }
+    return QMainWindow::eventFilter(ziel, ereignis);
+}
+
+bool THauptFormular::TasteVorab(int taste)
+{
+    if (taste == Qt::Key_F7) {
+        // TODO wire to the run loop's single step
+        return true;
+    }
+    return false;
+}
+
+} // namespace simapp

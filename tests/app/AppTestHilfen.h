@@ -1,0 +1,56 @@
+#pragma once
+// Shared fixture of the GUI tests: fresh globals, and message boxes recorded instead of shown.
+
+#include "Dialoge.h"
+#include "model/Globale.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace simapp::test {
+
+struct TGezeigteFrage {
+    QString Titel;
+    QString Text;
+    QMessageBox::StandardButtons Knoepfe;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim::Zuruecksetzen();
+        Dialoge().Meldung = [this](QWidget*, const QString& titel, const QString& text) {
+            Meldungen.push_back(text);
+            MeldungTitel.push_back(titel);
+        };
+        Dialoge().Frage = [this](QWidget*, const QString& titel, const QString& text,
+                                 QMessageBox::StandardButtons knoepfe) {
+            Fragen.push_back({titel, text, knoepfe});
+            if (Antworten.empty()) {
+                ADD_FAILURE() << "unexpected question: " << text.toStdString();
+                return QMessageBox::Cancel;
+            }
+            const QMessageBox::StandardButton a = Antworten.front();
+            Antworten.pop_front();
+            return a;
+        };
+    }
+
+    void TearDown() override
+    {
+        Standarddialoge();
+        sim::Zuruecksetzen();
+    }
+
+    QStringList Meldungen;
+    QStringList MeldungTitel;
+    std::vector<TGezeigteFrage> Fragen;
+    std::deque<QMessageBox::StandardButton> Antworten; // scripted answers to the questions, in order
+};
+
+} // namespace simapp::test

@@ -1,0 +1,228 @@
+// The main window: captions, defaults, menus, view tabs and the shutdown question.
+
+#include "AppTestHilfen.h"
+#include "EinstellungenFormular.h"
+#include "HauptFormular.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace simapp::test {
+namespace {
+
+using HauptFormularTest = AppTest;
+
+TEST_F(HauptFormularTest, RunSettingsHaveTheirCaptionsAndDefaults)
+{
+    THauptFormular hf;
+    EXPECT_EQ(hf.windowTitle(), "Simulation");
+    EXPECT_EQ(hf.size(), QSize(1000, 600));
+    EXPECT_EQ(hf.EinstellungenGB->title(), "Einstellungen");
+
+    struct Feld {
+        QLineEdit* edit;
+        const char* name;
+        const char* text;
+        const char* label;
+        bool gruen;
+    };
+    for (const Feld& f : {Feld{hf.deltaTEdit, "deltaTEdit", "0.001", "Schrittweite deltaT =", true},
+                          Feld{hf.TAnfangEdit, "TAnfangEdit", "0", "Zeitintervall:  Von  ", true},
+                          Feld{hf.TEndeEdit, "TEndeEdit", "10", "bis", true},
+                          Feld{hf.DebugAbEdit, "DebugAbEdit", "0", nullptr, false}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.edit->objectName(), f.name);
+        EXPECT_EQ(f.edit->text(), f.text);
+        EXPECT_EQ(f.edit->palette().color(QPalette::Base) == QColor(192, 220, 192), f.gruen);
+        if (f.label) {
+            const auto labels = hf.EinstellungenGB->findChildren<QLabel*>();
+            const auto it = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == f.edit; });
+            ASSERT_NE(it, labels.end());
+            EXPECT_EQ((*it)->text(), f.label);
+        }
+    }
+
+    struct Box {
+        QCheckBox* box;
+        const char* name;
+        const char* text;
+        bool an;
+    };
+    for (const Box& b : {Box{hf.SekundenCB, "SekundenCB", "Einheit=Sekunden", false},
+                         Box{hf.DebugCB, "DebugCB", "Debug ab (Step:F7)", false},
+                         Box{hf.GrafikNeuCB, "GrafikNeuCB", "Grafik immer neu", true}}) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(b.box->objectName(), b.name);
+        EXPECT_EQ(b.box->text(), b.text);
+        EXPECT_EQ(b.box->isChecked(), b.an);
+    }
+
+    EXPECT_EQ(hf.StartButton->text(), "Start");
+    EXPECT_EQ(hf.AbbrechenButton->text(), "Abbrechen");
+    EXPECT_EQ(hf.ProgressBar1->minimum(), 0);
+    EXPECT_EQ(hf.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(hf.ProgressBar1->value(), 0);
+    EXPECT_FALSE(sim::Global().Geaendert);
+}
+
+TEST_F(HauptFormularTest, ViewTabsStartWithOnlyTheModelIndependentOnesShown)
+{
+    THauptFormular hf;
+    const QTabWidget* tabs = hf.PageControl1;
+    struct Tab {
+        QWidget* seite;
+        const char* titel;
+        bool sichtbar;
+    };
+    const Tab erwartet[] = {{hf.TextTS, "*.txt", true},           {hf.KonstruktionTS, "Konstruktion", true},
+                            {hf.TabelleTS, "Tabelle", false},     {hf.GleichungenTS, "Gleichungen", true},
+                            {hf.ZeitGrafikTS, "Zeit-Grafik", false}, {hf.XYGrafikTS, "xy-Grafik", false},
+                            {hf.BalkenGrafikTS, "Balken-Grafik", false}, {hf.PascalTS, "Pascal-Ausgabe", false}};
+    ASSERT_EQ(tabs->count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(erwartet[i].titel);
+        EXPECT_EQ(tabs->widget(i), erwartet[i].seite);
+        EXPECT_EQ(tabs->tabText(i), erwartet[i].titel);
+        EXPECT_EQ(tabs->isTabVisible(i), erwartet[i].sichtbar);
+    }
+}
+
+TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
+{
+    THauptFormular hf;
+    struct Menue {
+        const char* titel;
+        std::vector<std::pair<const char*, bool>> eintraege; // text, enabled
+    };
+    const std::vector<Menue> erwartet = {
+        {"Simulation",
+         {{"öffnen", false}, {"speichern unter ...", false}, {"speichern", false}, {"alles schließen", false},
+          {"Einstellungen", true}, {"beenden", true}}},
+        {"Funktions-Graphen",
+         {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", false}}},
+        {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
+        {"Grafiken",
+         {{"neues Zeit-Grafik-Fenster", false}, {"neues XY-Grafik-Fenster", false},
+          {"neues BalkenGrafik-Fenster", false}}},
+        {"Ansicht", {{"Zeit-Grafik", true}, {"xy-Grafik", true}, {"BalkenGrafik", true}, {"Tabelle", true}, {"Pascal", true}}},
+        {"Hilfe", {{"Online-Hilfe", false}, {"über Simulation", true}}},
+    };
+    const auto menues = hf.menuBar()->actions();
+    ASSERT_EQ(menues.size(), qsizetype(erwartet.size()));
+    for (size_t m = 0; m < erwartet.size(); ++m) {
+        SCOPED_TRACE(erwartet[m].titel);
+        EXPECT_EQ(menues[m]->text(), erwartet[m].titel);
+        QList<QAction*> eintraege;
+        for (QAction* a : menues[m]->menu()->actions())
+            if (!a->isSeparator()) eintraege.push_back(a);
+        ASSERT_EQ(eintraege.size(), qsizetype(erwartet[m].eintraege.size()));
+        for (size_t i = 0; i < erwartet[m].eintraege.size(); ++i) {
+            EXPECT_EQ(eintraege[i]->text(), erwartet[m].eintraege[i].first);
+            EXPECT_EQ(eintraege[i]->isEnabled(), erwartet[m].eintraege[i].second) << erwartet[m].eintraege[i].first;
+        }
+    }
+}
+
+TEST_F(HauptFormularTest, AnsichtItemsToggleTheirTabAndShowItsVisibility)
+{
+    THauptFormular hf;
+    struct Paar {
+        QAction* eintrag;
+        QWidget* tab;
+    };
+    for (const Paar& p : {Paar{hf.ZeitGrafikMI, hf.ZeitGrafikTS}, Paar{hf.XYGrafikMI, hf.XYGrafikTS},
+                          Paar{hf.BalkenGrafikMI, hf.BalkenGrafikTS}, Paar{hf.TabelleMI, hf.TabelleTS},
+                          Paar{hf.PascalMI, hf.PascalTS}}) {
+        SCOPED_TRACE(p.eintrag->text().toStdString());
+        EXPECT_FALSE(p.eintrag->isChecked());
+        p.eintrag->trigger();
+        EXPECT_TRUE(hf.TabSichtbar(p.tab));
+        EXPECT_TRUE(p.eintrag->isChecked());
+        EXPECT_EQ(hf.PageControl1->currentWidget(), p.tab);
+        p.eintrag->trigger();
+        EXPECT_FALSE(hf.TabSichtbar(p.tab));
+        EXPECT_FALSE(p.eintrag->isChecked());
+    }
+}
+
+TEST_F(HauptFormularTest, EditingARunSettingMarksTheModelModified)
+{
+    THauptFormular hf;
+    for (QLineEdit* feld : {hf.deltaTEdit, hf.TAnfangEdit, hf.TEndeEdit}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        sim::Global().Geaendert = false;
+        QTest::keyClick(feld, Qt::Key_5);
+        EXPECT_TRUE(sim::Global().Geaendert);
+    }
+}
+
+TEST_F(HauptFormularTest, ClosingAnUnmodifiedModelAsksNothing)
+{
+    THauptFormular hf;
+    hf.show();
+    EXPECT_TRUE(hf.close());
+    EXPECT_TRUE(Fragen.empty());
+}
+
+TEST_F(HauptFormularTest, ClosingAModifiedModelAsksWhetherToSave)
+{
+    struct Fall {
+        QMessageBox::StandardButton antwort;
+        bool geschlossen;
+        bool meldung; // "Ja" cannot save yet: it says so and keeps the window open
+    };
+    for (const Fall& f : {Fall{QMessageBox::No, true, false}, Fall{QMessageBox::Cancel, false, false},
+                          Fall{QMessageBox::Yes, false, true}}) {
+        SCOPED_TRACE(int(f.antwort));
+        Fragen.clear();
+        Meldungen.clear();
+        THauptFormular hf;
+        hf.show();
+        sim::Global().Geaendert = true;
+        Antworten = {f.antwort};
+        EXPECT_EQ(hf.close(), f.geschlossen);
+        ASSERT_EQ(Fragen.size(), 1u);
+        EXPECT_EQ(Fragen[0].Titel, "Erinnerung");
+        EXPECT_EQ(Fragen[0].Text, "Vor dem Beenden speichern?");
+        EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(hf.isVisible(), !f.geschlossen);
+        EXPECT_EQ(Meldungen.size(), f.meldung ? 1 : 0);
+        if (f.meldung) {
+            EXPECT_TRUE(Meldungen[0].contains("nicht möglich")) << Meldungen[0].toStdString();
+        }
+    }
+}
+
+TEST_F(HauptFormularTest, BeendenClosesThroughTheSameQuestion)
+{
+    THauptFormular hf;
+    hf.show();
+    sim::Global().Geaendert = true;
+    Antworten = {QMessageBox::Cancel, QMessageBox::No};
+    hf.BeendenMI->trigger();
+    EXPECT_TRUE(hf.isVisible());
+    hf.BeendenMI->trigger();
+    EXPECT_FALSE(hf.isVisible());
+    EXPECT_EQ(Fragen.size(), 2u);
+}
+
+TEST_F(HauptFormularTest, UeberSimulationShowsTheVersion)
+{
+    THauptFormular hf;
+    hf.UeberMI->trigger();
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(MeldungTitel[0], "über Simulation");
+    EXPECT_TRUE(Meldungen[0].startsWith("Simulation\nVersion ")) << Meldungen[0].toStdString();
+}
+
+} // namespace
+} // namespace simapp::test

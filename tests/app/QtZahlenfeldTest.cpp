@@ -1,0 +1,80 @@
+// LiesZahl over Qt line edits: the field's name, its window's caption and the focus.
+
+#include "AppTestHilfen.h"
+#include "HauptFormular.h"
+#include "QtZahlenfeld.h"
+#include "model/Fehler.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace simapp::test {
+namespace {
+
+using QtZahlenfeldTest = AppTest;
+
+std::string Fehlertext(QLineEdit* edit)
+{
+    try {
+        LiesZahl(edit);
+    } catch (const sim::EFehler& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST_F(QtZahlenfeldTest, OnTheMainWindowTheMessageNamesTheFieldAndItTakesTheFocus)
+{
+    THauptFormular hf;
+    hf.show();
+    hf.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hf));
+    hf.StartButton->setFocus();
+    hf.deltaTEdit->setText("0,001");
+    EXPECT_EQ(Fehlertext(hf.deltaTEdit), "deltaT :Dezimaltrennzeichen ist \".\"");
+    EXPECT_TRUE(hf.deltaTEdit->hasFocus());
+
+    hf.TEndeEdit->setText("");
+    EXPECT_EQ(Fehlertext(hf.TEndeEdit), "Eingabe von TEnde fehlt.");
+    EXPECT_TRUE(hf.TEndeEdit->hasFocus());
+
+    hf.TAnfangEdit->setText("2.5");
+    EXPECT_EQ(LiesZahl(hf.TAnfangEdit), 2.5L);
+}
+
+TEST_F(QtZahlenfeldTest, OffTheMainWindowTheMessageNamesTheWindow)
+{
+    QDialog fenster;
+    fenster.setWindowTitle("Zeit-Grafik");
+    auto* xMin = new QLineEdit("1e", &fenster);
+    xMin->setObjectName("xMinEdit");
+    EXPECT_EQ(Fehlertext(xMin), "Ungültige Eingabe von xMin in Zeit-Grafik");
+
+    // A form embedded into another window keeps its own caption.
+    THauptFormular hf;
+    auto* eingebettet = new QWidget(hf.ZeitGrafikTS);
+    eingebettet->setWindowTitle("Zeit-Grafik");
+    eingebettet->setProperty(FormularEigenschaft, true);
+    auto* yMax = new QLineEdit("", eingebettet);
+    yMax->setObjectName("yMaxEdit");
+    EXPECT_EQ(Fehlertext(yMax), "Eingabe von yMax in Zeit-Grafik fehlt.");
+}
+
+TEST_F(QtZahlenfeldTest, AFieldThatCannotTakeTheFocusLeavesItWhereItIs)
+{
+    THauptFormular hf;
+    hf.show();
+    hf.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hf));
+    hf.TEndeEdit->setFocus();
+    hf.deltaTEdit->setText("x");
+    hf.deltaTEdit->setEnabled(false);
+    EXPECT_EQ(Fehlertext(hf.deltaTEdit), "Ungültige Eingabe von deltaT");
+    EXPECT_TRUE(hf.TEndeEdit->hasFocus());
+}
+
+} // namespace
+} // namespace simapp::test
