@@ -6,6 +6,8 @@
 
 namespace simapp {
 
+TQtZahlenfeld::TQtZahlenfeld(QLineEdit* edit) : edit_(edit) {}
+
 std::string TQtZahlenfeld::Name() const { return edit_ ? edit_->objectName().toStdString() : std::string(); }
 
 std::string TQtZahlenfeld::Text() const { return edit_ ? edit_->text().toStdString() : std::string(); }

@@ -14,7 +14,7 @@ inline constexpr const char* FormularEigenschaft = "simFormular";
 
 class TQtZahlenfeld : public sim::TZahlenfeld {
 public:
-    explicit TQtZahlenfeld(QLineEdit* edit) : edit_(edit) {}
+    explicit TQtZahlenfeld(QLineEdit* edit);
 
     std::string Name() const override;         // the edit's objectName, e.g. "deltaTEdit"
     std::string Text() const override;         // UTF-8

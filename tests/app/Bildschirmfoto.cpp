@@ -1,0 +1,50 @@
+// Pictures of the main window for a look by eye: the window and its "Simulation" and "Hilfe" menus
+// opened, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+
+#include "HauptFormular.h"
+#include "Programm.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+#include <QTranslator>
+
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (!simapp::AnzeigeVorhanden()) {
+        std::fprintf(stderr, "bildschirmfoto: no display found; run it as: xvfb-run -a bildschirmfoto PREFIX\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTranslator uebersetzer;
+    simapp::QtUebersetzungLaden(app, uebersetzer);
+    const QString praefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/hauptfenster");
+
+    simapp::TProgramm programm({});
+    simapp::THauptFormular& hf = programm.Hauptformular();
+    hf.show();
+    if (!QTest::qWaitForWindowExposed(&hf)) return 1;
+    QTest::qWait(200);
+    bool ok = hf.grab().save(praefix + ".png");
+
+    // The window with one menu dropped down, painted together into one picture.
+    for (QMenu* menue : {hf.SimulationMenu, hf.HilfeMenu}) {
+        const QRect feld = hf.menuBar()->actionGeometry(menue->menuAction());
+        menue->popup(hf.menuBar()->mapToGlobal(feld.bottomLeft()));
+        QTest::qWait(200);
+        QPixmap bild = hf.grab();
+        QPainter maler(&bild);
+        maler.drawPixmap(hf.mapFromGlobal(menue->pos()), menue->grab());
+        maler.end();
+        ok = bild.save(praefix + "-" + menue->title() + ".png") && ok;
+        menue->hide();
+    }
+    return ok ? 0 : 1;
+}
