@@ -1,6 +1,7 @@
-// Pictures of the main window for a look by eye: the window and its "Simulation" and "Hilfe" menus
-// opened, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
+// "Hilfe" menus opened, and the settings dialog, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
+#include "EinstellungenFormular.h"
 #include "HauptFormular.h"
 #include "Programm.h"
 
@@ -46,5 +47,12 @@ int main(int argc, char* argv[])
         ok = bild.save(praefix + "-" + menue->title() + ".png") && ok;
         menue->hide();
     }
+
+    simapp::TEinstellungenFormular* einstellungen = hf.EinstellungenFormular();
+    einstellungen->Laden();
+    einstellungen->show();
+    if (!QTest::qWaitForWindowExposed(einstellungen)) return 1;
+    QTest::qWait(200);
+    ok = einstellungen->grab().save(praefix + "-Einstellungen.png") && ok;
     return ok ? 0 : 1;
 }
