@@ -1,6 +1,8 @@
 #include "model/Globale.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace sim {
 
@@ -21,6 +23,17 @@ int Skaliere(int x, int schriftGroesse)
     const long long r = betrag % 8;
     if (r > 4 || (r == 4 && (q % 2) != 0)) ++q;
     return static_cast<int>(n < 0 ? -q : q);
+}
+
+long long Runde(long double x)
+{
+    if (std::isnan(x)) return 0;
+    if (x >= 9.2233720368547758e18L) return std::numeric_limits<long long>::max();
+    if (x <= -9.2233720368547758e18L) return std::numeric_limits<long long>::min();
+    long double ganz = std::floor(x);
+    const long double rest = x - ganz;
+    if (rest > 0.5L || (rest == 0.5L && std::fmod(ganz, 2.0L) != 0)) ganz += 1;
+    return static_cast<long long>(ganz);
 }
 
 int Skaliere(int x) { return Skaliere(x, Global().SchriftGroesse); }

@@ -13,6 +13,18 @@ struct Programmzustand {
     std::string DokName = "*.rtf";   // its name otherwise
     int HoeheO = 13;                 // pixel height of "o" in the sheet font; set by the app
     bool Geaendert = false;          // document-modified flag
+
+    // Run state, shared by the circuit, the run loop and the blocks.
+    long double deltaT = 0.001L;     // step width
+    long double tAnfang = 0;         // start time
+    long double tEnde = 10;          // end time
+    int SchrittNr = 0;               // steps done in the current run (0 after Init)
+    bool StartInit = true;           // idle or initialising a run the user started
+    int Zeitverbrauch = 0;           // ms per step used up by serial sensor blocks
+    int AnzahlSchritte = 0;          // steps of a run
+    int AnzahlTabellen = 0;          // table blocks in the model
+    bool Abbruch = false;            // set by "Abbrechen" and by closing the main window
+    bool Schritt = false;            // set by F7, consumed by the single-step wait
 };
 
 // The one instance. Tests call Zuruecksetzen() in their set-up.
@@ -23,5 +35,9 @@ void Zuruecksetzen();
 // rounded to nearest with ties to even.
 int Skaliere(int x);
 int Skaliere(int x, int schriftGroesse);
+
+// x rounded to the nearest integer, ties to even (the program's default rounding), saturated to
+// the range of long long; NaN gives 0.
+long long Runde(long double x);
 
 } // namespace sim

@@ -1,0 +1,375 @@
+#include "model/Element.h"
+
+#include "expressions/Zahltext.h"
+#include "model/Eigenschaften.h"
+#include "model/Elementtypen.h"
+#include "model/Fehler.h"
+#include "model/Globale.h"
+#include "model/Gleichungsliste.h"
+#include "model/Schaltung.h"
+#include "model/Umwandlung.h"
+
+#include <algorithm>
+
+namespace sim {
+
+// ---- connectors ----
+
+TAnschluss::TAnschluss(TBauElement& block, int nummer)
+    : Nummer(nummer), Breite(Skaliere(6)), Hoehe(Global().HoeheO), block_(&block)
+{
+    Oben = 15;
+    Links = block.Breite - Breite - 2;
+}
+
+TEingang::TEingang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
+
+void TEingang::Platzieren()
+{
+    Links = 1;
+    Oben = Skaliere(15 * Nummer);
+}
+
+TAusgang::TAusgang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
+
+TAusgang::~TAusgang()
+{
+    // The consumers' wires end here; their inputs become open.
+    for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
+}
+
+void TAusgang::Platzieren()
+{
+    Links = block_->Breite - Skaliere(8);
+    Oben = Skaliere(15 * Nummer);
+}
+
+long double TAusgang::Wert() const
+{
+    if (Nummer == 1) return block_->GetA();
+    return block_->A[static_cast<std::size_t>(Nummer)];
+}
+
+std::string TAusgang::Ausgangsname() const { return block_->AusgangsnameVon(Nummer); }
+
+// ---- TElementBasis, TElement ----
+
+TElementBasis::TElementBasis(int typ, int x, int y, const std::string& bezeichner)
+    : Typ(typ), MinBreite(Skaliere(75)), MinHoehe(Skaliere(50)), Links(x), Oben(y)
+{
+    Breite = MinBreite;
+    Hoehe = MinHoehe;
+    TypLabel.Typname = sim::Typname(typ);
+    TypLabel.Bezeichner = bezeichner;
+    TypLabel.SchriftGroesse = Global().SchriftGroesse;
+    TypLabel.Hoehe = Global().HoeheO;
+    TypLabel.Normal();
+}
+
+void TElementBasis::SetzeGrundgroesse(int w, int h)
+{
+    GrundBreite = w;
+    GrundHoehe = h;
+    MinBreite = Skaliere(w);
+    MinHoehe = Skaliere(h);
+    Breite = MinBreite;
+    Hoehe = MinHoehe;
+    Resizing();
+}
+
+std::string TElementBasis::GetBezeichner() const { return TypLabel.Bezeichner; }
+
+TElement::TElement(int typ, int x, int y, const std::string& bezeichner) : TElementBasis(typ, x, y, bezeichner) {}
+
+void TElement::Init()
+{
+    A[1] = 0;
+    Eingeordnet = false;
+}
+
+void TElement::Beenden() {}
+
+bool TElement::SetztVoraus(const TElementBasis* other) const { return other == this; }
+
+bool TElement::CanRandomAccess(int) { return false; }
+
+void TElement::Ausgeben(TGleichungsListe& liste) { liste.Textzeile(GetBezeichner() + " = " + ZahlAlsText(A[1])); }
+
+long double TElement::GetA() { return A[1]; }
+
+long double TElement::GetA2() { return A[2]; }
+
+long double TElement::GetfutA(int) { return A[1]; }
+
+// ---- TBauElement ----
+
+TBauElement::TBauElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)
+    : TElement(typ, x, y, bezeichner)
+{
+    Hilfekontext = 1001;
+    for (int i = 0; i < eingaenge; ++i) NeuerEingang();
+    for (int i = 0; i < ausgaenge; ++i) NeuerAusgang();
+}
+
+TBauElement::~TBauElement()
+{
+    // Outputs first: their consumers (possibly our own inputs) become open; then our inputs leave
+    // their sources, whose AusgangBenutzt follow.
+    for (auto& a : Ausgaenge) a.reset();
+    for (auto& e : Eingaenge)
+        if (e) Trennen(e->Nummer);
+}
+
+void TBauElement::Init()
+{
+    bool benutzt = false;
+    for (int i = 1; i <= AnzahlAusgaenge; ++i) benutzt = benutzt || AusgangBenutzt[static_cast<std::size_t>(i)];
+    if (benutzt)
+        for (int j = 1; j <= AnzahlEingaenge; ++j)
+            if (Eingaenge[static_cast<std::size_t>(j)]->Offen()) EingangOffen(j);
+    TElement::Init();
+}
+
+void TBauElement::AnschluesseLayout()
+{
+    for (int i = 1; i <= AnzahlAusgaenge; ++i) {
+        TAusgang& a = *Ausgaenge[static_cast<std::size_t>(i)];
+        a.Links = Breite - Skaliere(8);
+        a.Oben = Skaliere(15 * i);
+    }
+    for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
+    TypLabel.SchriftGroesse = Global().SchriftGroesse;
+}
+
+void TBauElement::Resizing() { AnschluesseLayout(); }
+
+void TBauElement::Store(std::vector<std::string>& zeilen) const
+{
+    std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + TypLabel.Bezeichner +
+                        "\" X=\"" + std::to_string(Links) + "\" Y=\"" + std::to_string(Oben) + "\"";
+    if (Breite > MinBreite) zeile += " Width=\"" + std::to_string(Breite) + "\"";
+    if (Hoehe > MinHoehe) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";
+    zeilen.push_back(zeile + ">");
+}
+
+void TBauElement::Verbinden(int index, TAusgang* quelle)
+{
+    if (index < 1 || index > AnzahlEingaenge || quelle == nullptr) return;
+    if (quelle->Besitzer().SetztVoraus(this)) SelbstVoraussetzung();
+    VerbindenOhnePruefung(index, quelle);
+}
+
+void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
+{
+    if (index < 1 || index > AnzahlEingaenge || quelle == nullptr) return;
+    TEingang& eingang = *Eingaenge[static_cast<std::size_t>(index)];
+    if (eingang.quelle_ == quelle) return;
+    Trennen(index); // a new connection replaces the old one
+    eingang.quelle_ = quelle;
+    quelle->ziele_.push_back(&eingang);
+    quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = true;
+}
+
+void TBauElement::Trennen(int index)
+{
+    if (index < 1 || index > MaxEingaenge) return;
+    TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get();
+    if (eingang == nullptr || eingang->quelle_ == nullptr) return;
+    TAusgang* quelle = eingang->quelle_;
+    auto& ziele = quelle->ziele_;
+    ziele.erase(std::remove(ziele.begin(), ziele.end(), eingang), ziele.end());
+    if (ziele.empty()) quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = false;
+    eingang->quelle_ = nullptr;
+}
+
+void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
+{
+    if (Eingeordnet) return;
+    for (int i = 1; i <= AnzahlEingaenge; ++i)
+        if (TBauElement* q = Quellblock(i)) q->Einordnen(liste);
+    // Directly after the last of the blocks it reads, so it follows all of them.
+    std::size_t einfuegen = 0;
+    for (int i = 1; i <= AnzahlEingaenge; ++i)
+        if (TBauElement* q = Quellblock(i)) {
+            const auto pos = std::find(liste.begin(), liste.end(), q);
+            if (pos != liste.end()) einfuegen = std::max(einfuegen, static_cast<std::size_t>(pos - liste.begin()) + 1);
+        }
+    liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(einfuegen), this);
+    Eingeordnet = true;
+}
+
+void TBauElement::GetEigenschaften(TEigenschaften& editor) const { editor.Schreiben("Name", TypLabel.Bezeichner); }
+
+bool TBauElement::SetEigenschaften(const TEigenschaften& editor)
+{
+    const std::string neu = editor.Lesen("Name");
+    if (Schaltung != nullptr) return Schaltung->Umbenennen(*this, neu);
+    const std::string alt = TypLabel.Bezeichner;
+    if (neu == alt) return true;
+    TypLabel.Bezeichner = neu;
+    TypLabel.Normal();
+    Umbenannt(alt);
+    return true;
+}
+
+void TBauElement::up() {}
+
+void TBauElement::down() {}
+
+std::string TBauElement::AusgangsnameVon(int nummer) const
+{
+    std::string name = GetBezeichner();
+    if (AnzahlAusgaenge > 1) name += "." + std::to_string(nummer);
+    return name;
+}
+
+void TBauElement::NeuerEingang()
+{
+    if (AnzahlEingaenge >= MaxEingaenge) return;
+    const bool funktion = Typ == TypFunktion || Typ == TypPascalFunktion;
+    if (AnzahlEingaenge > 1 || (AnzahlEingaenge == 1 && funktion)) {
+        MinHoehe += Skaliere(15);
+        Hoehe += Skaliere(15);
+    }
+    ++AnzahlEingaenge;
+    Eingaenge[static_cast<std::size_t>(AnzahlEingaenge)] = std::make_unique<TEingang>(*this, AnzahlEingaenge);
+}
+
+void TBauElement::NeuerAusgang()
+{
+    if (AnzahlAusgaenge >= MaxAusgaenge) return;
+    ++AnzahlAusgaenge;
+    Ausgaenge[static_cast<std::size_t>(AnzahlAusgaenge)] = std::make_unique<TAusgang>(*this, AnzahlAusgaenge);
+}
+
+void TBauElement::EingangOffen(int i) const
+{
+    throw EFehler("Eingang " + std::to_string(i) + " von " + TypLabel.Typname + " " + TypLabel.Bezeichner + " offen");
+}
+
+void TBauElement::SelbstVoraussetzung() const
+{
+    throw EFehler("Element " + TypLabel.Bezeichner + " setzt sich selbst voraus");
+}
+
+long double TBauElement::Eingangswert(int i) const
+{
+    TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
+    if (quelle == nullptr) EingangOffen(i);
+    return quelle->Wert();
+}
+
+TBauElement* TBauElement::Quellblock(int i) const
+{
+    if (i < 1 || i > AnzahlEingaenge) return nullptr;
+    TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+    return quelle ? &quelle->Besitzer() : nullptr;
+}
+
+bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
+{
+    for (int i = 1; i <= AnzahlEingaenge; ++i)
+        if (TBauElement* q = Quellblock(i); q && q->SetztVoraus(other)) return true;
+    return false;
+}
+
+// ---- TEditierbaresElement ----
+
+int TMemo::Zeilenzahl() const
+{
+    if (AngezeigteZeilen > 0) return AngezeigteZeilen;
+    return 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+}
+
+TEditierbaresElement::TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)
+    : TBauElement(typ, eingaenge, ausgaenge, x, y, bezeichner)
+{
+    Memo.Links = Skaliere(9);
+    Memo.Hoehe = Skaliere(21);
+    Memo.Breite = Breite - Skaliere(17);
+    Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
+}
+
+void TEditierbaresElement::Resizing()
+{
+    TBauElement::Resizing();
+    const int zeilen = Typ == TypPascalFunktion ? 1 : std::max(1, Memo.Zeilenzahl());
+    MinHoehe = Skaliere(37) + zeilen * Global().HoeheO;
+    if (Hoehe < MinHoehe) Hoehe = MinHoehe;
+    Memo.Hoehe = Hoehe - Skaliere(29);
+    Memo.Breite = Breite - Skaliere(17);
+    Memo.Links = Skaliere(9);
+    Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
+}
+
+void TEditierbaresElement::GetEigenschaften(TEigenschaften& editor) const
+{
+    TBauElement::GetEigenschaften(editor);
+    editor.Schreiben("Text", Memo.Text);
+}
+
+bool TEditierbaresElement::SetEigenschaften(const TEigenschaften& editor)
+{
+    const bool ok = TBauElement::SetEigenschaften(editor);
+    if (ok) Memo.Text = editor.Lesen("Text");
+    return ok;
+}
+
+void TEditierbaresElement::TextGeaendert()
+{
+    Memo.Modified = true;
+    Resizing();
+    Global().Geaendert = true;
+}
+
+// ---- TSynchronElement ----
+
+TSynchronElement::TSynchronElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)
+    : TBauElement(typ, eingaenge, ausgaenge, x, y, bezeichner)
+{
+    Farbe = FarbeHellgruen;
+}
+
+void TSynchronElement::Init() { Eingeordnet = false; }
+
+void TSynchronElement::Verbinden(int index, TAusgang* quelle)
+{
+    // A state block's output depends only on the previous step: a loop through it is no
+    // algebraic loop, so there is nothing to check.
+    VerbindenOhnePruefung(index, quelle);
+}
+
+void TSynchronElement::Einordnen(std::vector<TBauElement*>& liste)
+{
+    if (Eingeordnet) return;
+    liste.push_back(this);
+    Eingeordnet = true;
+}
+
+void TSynchronElement::up()
+{
+    for (int i = 1; i <= AnzahlEingaenge; ++i) Eingangswerte[static_cast<std::size_t>(i)] = Eingangswert(i);
+}
+
+// ---- TAusgabeElement ----
+
+TAusgabeElement::TAusgabeElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)
+    : TBauElement(typ, eingaenge, ausgaenge, x, y, bezeichner)
+{
+    Farbe = FarbeHellgruen;
+}
+
+void TAusgabeElement::GetEigenschaften(TEigenschaften& editor) const
+{
+    TBauElement::GetEigenschaften(editor);
+    editor.Schreiben("Stellen", std::to_string(Stellen));
+}
+
+bool TAusgabeElement::SetEigenschaften(const TEigenschaften& editor)
+{
+    const bool ok = TBauElement::SetEigenschaften(editor);
+    Stellen = StrAlsGanzzahl(editor.Lesen("Stellen"));
+    return ok;
+}
+
+} // namespace sim

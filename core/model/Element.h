@@ -1,0 +1,270 @@
+#pragma once
+// Block base classes and connectors. A block is core data (identifier, position and size in sheet
+// pixels, inputs, outputs, text, properties) plus the virtual operations the circuit and the run
+// loop call; the app's widgets show that data and apply the sizes computed here.
+//
+// Values flow by demand: an input asks its source output, which asks the source block's GetA.
+// Combinational blocks compute in GetA on every request; blocks that hold a value (constants,
+// sliders, state blocks, sensors) end the request. Nothing is cached.
+//
+// Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
+// is unused.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class TBauElement;
+class TAusgang;
+class TEigenschaften;
+class TGleichungsListe;
+class TSchaltung;
+
+// Colour values: red in the lowest byte, blue in the third (as stored in model files).
+using TFarbe = std::uint32_t;
+constexpr TFarbe Farbwert(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
+inline constexpr TFarbe FarbeHellgelb = Farbwert(255, 255, 225);
+inline constexpr TFarbe FarbeHellgruen = Farbwert(192, 220, 192); // 12639424
+inline constexpr TFarbe FarbeBlau = Farbwert(0, 0, 255);
+inline constexpr TFarbe FarbeRot = Farbwert(255, 0, 0);
+inline constexpr TFarbe FarbeWeiss = Farbwert(255, 255, 255);
+
+// The coloured title bar of a block: "Typname Bezeichner", white on blue; the value display of a
+// run turns it red and shows the value instead (TSchaltung::DebugAnzeige).
+struct TTypLabel {
+    std::string Typname;
+    std::string Bezeichner;
+    std::string Beschriftung;        // the caption as shown
+    TFarbe Farbe = FarbeBlau;        // background
+    TFarbe Schriftfarbe = FarbeWeiss;
+    int SchriftGroesse = 8;          // follows the block's font size on relayout
+    int Hoehe = 0;                   // pixel height of the bar; the app sets it from its font metrics
+    bool Sichtbar = true;
+
+    void Normal()                    // the title outside the value display
+    {
+        Farbe = FarbeBlau;
+        Beschriftung = Typname + " " + Bezeichner;
+    }
+};
+
+// A connector: a small "o" label on the block's edge. Nummer is its 1-based place among the
+// block's inputs or outputs.
+class TAnschluss {
+public:
+    TAnschluss(TBauElement& block, int nummer);
+    virtual ~TAnschluss() = default;
+    TAnschluss(const TAnschluss&) = delete;
+    TAnschluss& operator=(const TAnschluss&) = delete;
+
+    TBauElement& Block() const { return *block_; }    // owner and parent
+    virtual bool IstEingang() const = 0;
+    virtual void Platzieren() = 0;                    // place by Nummer and the block's size
+
+    int Nummer;
+    std::string Beschriftung = "o";
+    int Links = 0, Oben = 15;
+    int Breite, Hoehe;                                // label size; the app may set it from its metrics
+
+protected:
+    TBauElement* block_;
+};
+
+class TEingang : public TAnschluss {
+public:
+    TEingang(TBauElement& block, int nummer);
+    bool IstEingang() const override { return true; }
+    void Platzieren() override;                       // left 1, top Skaliere(15 * Nummer)
+
+    TAusgang* Quelle() const { return quelle_; }      // the output feeding this input, or none
+    bool Offen() const { return quelle_ == nullptr; }
+
+private:
+    friend class TBauElement;
+    friend class TAusgang;
+    TAusgang* quelle_ = nullptr;
+};
+
+class TAusgang : public TAnschluss {
+public:
+    TAusgang(TBauElement& block, int nummer);
+    ~TAusgang() override;
+    bool IstEingang() const override { return false; }
+    void Platzieren() override;                       // left = width - Skaliere(8), top Skaliere(15 * Nummer)
+
+    TBauElement& Besitzer() const { return *block_; }
+    // Output 1: the owner's GetA; outputs 2 and 3: the owner's stored A[Nummer].
+    long double Wert() const;
+    // The name formulas use for this output ("A1.2" for the second output of A1).
+    std::string Ausgangsname() const;
+    // The inputs this output feeds (the wires that leave it).
+    const std::vector<TEingang*>& Ziele() const { return ziele_; }
+
+private:
+    friend class TBauElement;
+    std::vector<TEingang*> ziele_;
+};
+
+// Root of the block tree: type, title, sizes and placement in sheet pixels.
+class TElementBasis {
+public:
+    TElementBasis(int typ, int x, int y, const std::string& bezeichner);
+    virtual ~TElementBasis() = default;
+    TElementBasis(const TElementBasis&) = delete;
+    TElementBasis& operator=(const TElementBasis&) = delete;
+
+    int Typ;
+    TTypLabel TypLabel;
+    int GrundBreite = 75, GrundHoehe = 50;            // unscaled base size
+    int MinBreite, MinHoehe;                          // Skaliere(base size)
+    int Links, Oben, Breite, Hoehe;                   // construction-tab coordinates
+    TFarbe Farbe = FarbeHellgelb;
+    int Hilfekontext = 0;
+
+    // Sets base and minimum size and resizes the block to the minimum (which relayouts it).
+    void SetzeGrundgroesse(int w, int h);
+    const std::string& Typname() const { return TypLabel.Typname; }
+
+    // Virtual operations, in their fixed order.
+    virtual std::string GetBezeichner() const;        // the title's Bezeichner
+    virtual void Init() = 0;
+    // The resize notification: relayout after any change of the block's size. The app calls it
+    // after it applied a user's resize; SetzeGrundgroesse calls it.
+    virtual void Resizing() {}
+};
+
+class TElement : public TElementBasis {
+public:
+    TElement(int typ, int x, int y, const std::string& bezeichner);
+
+    bool Vorausberechenbar = false;                   // CanRandomAccess(0), cached where it depends on wiring
+    std::array<bool, 4> AusgangBenutzt{};             // [1..3]: output i feeds at least one input
+    bool Eingeordnet = false;                         // visited mark of Einordnen
+    std::array<long double, 4> A{};                   // [1..3]: stored output values
+
+    void SetA(long double v) { A[1] = v; }
+
+    void Init() override;                             // A[1] := 0, Eingeordnet := false
+    virtual void Beenden();                           // once after every run
+    virtual bool SetztVoraus(const TElementBasis* other) const; // self is other
+    virtual bool CanRandomAccess(int n);              // false
+    virtual void Ausgeben(TGleichungsListe& liste);   // "Bezeichner = A[1]"
+    virtual long double GetA();                       // A[1]
+    virtual long double GetA2();                      // A[2]
+    virtual long double GetfutA(int n);               // A[1]
+};
+
+// A block with connectors. The circuit owns blocks; a block owns its connectors.
+class TBauElement : public TElement {
+public:
+    static constexpr int MaxEingaenge = 10;
+    static constexpr int MaxAusgaenge = 3;
+
+    TBauElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
+    ~TBauElement() override;                          // unhooks every wire at both ends
+
+    int AnzahlEingaenge = 0, AnzahlAusgaenge = 0;
+    std::array<std::unique_ptr<TEingang>, MaxEingaenge + 1> Eingaenge;  // [1..10]
+    std::array<std::unique_ptr<TAusgang>, MaxAusgaenge + 1> Ausgaenge;  // [1..3]
+    // A connector removed during its own mouse event, destroyed at a later wire drawing.
+    std::unique_ptr<TAnschluss> AbgehaengterAnschluss;
+    // Column number of a table block, graph number of a time or xy graph (TSchaltung::Nummerieren).
+    int Anzeigenummer = 0;
+    // The circuit holding the block, set by TSchaltung::Hinzufuegen.
+    TSchaltung* Schaltung = nullptr;
+
+    void Init() override;                             // open-input check, then the TElement part
+    void Resizing() override;                         // relayout of connectors and title
+    virtual void Store(std::vector<std::string>& zeilen) const; // the XML start line
+    virtual void Verbinden(int index, TAusgang* quelle);
+    virtual void Einordnen(std::vector<TBauElement*>& liste);
+    virtual void GetEigenschaften(TEigenschaften& editor) const; // "Name"
+    virtual bool SetEigenschaften(const TEigenschaften& editor); // applies "Name"
+    virtual void up();
+    virtual void down();
+
+    // The name of output `nummer` for formulas; aggregators name outputs 2 and 3 by parameter.
+    virtual std::string AusgangsnameVon(int nummer) const;
+    // Further names the block registers in Namen and KonstantenNamen (record fields).
+    virtual std::vector<std::string> ZusaetzlicheNamen() const { return {}; }
+    // Milliseconds of real time one step of this block uses up (serial sensor blocks).
+    virtual int Zeitbedarf() const { return 0; }
+    // Called after the circuit accepted a new identifier (tables, sliders, records follow it).
+    virtual void Umbenannt(const std::string& /*alt*/) {}
+
+    // Non-virtual operations.
+    void Trennen(int index);                          // disconnect input `index`
+    void NeuerEingang();
+    void NeuerAusgang();
+    [[noreturn]] void EingangOffen(int i) const;
+    [[noreturn]] void SelbstVoraussetzung() const;
+    // The value at input i; an open input raises EingangOffen(i).
+    long double Eingangswert(int i) const;
+    // The block feeding input i, or none.
+    TBauElement* Quellblock(int i) const;
+    // True if any block feeding one of the inputs SetztVoraus(other): the recursion of the
+    // combinational blocks' SetztVoraus.
+    bool QuellenSetzenVoraus(const TElementBasis* other) const;
+    // Places the connectors and the title as Resizing does.
+    void AnschluesseLayout();
+
+protected:
+    // Connects without the self-dependency check (state blocks).
+    void VerbindenOhnePruefung(int index, TAusgang* quelle);
+};
+
+// Word-wrapping text field of an editable block (constant value list, operator, formula, source).
+struct TMemo {
+    std::string Text = "0";
+    int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
+    bool Modified = false;
+    int AngezeigteZeilen = 0;        // lines after word wrap, set by the app; 0: count the line breaks
+    int Zeilenzahl() const;
+};
+
+class TEditierbaresElement : public TBauElement {
+public:
+    TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
+
+    TMemo Memo;
+
+    void Resizing() override;
+    void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"
+    bool SetEigenschaften(const TEigenschaften& editor) override;
+    // The user changed the text: relayout and mark the document modified.
+    void TextGeaendert();
+};
+
+// State block: latches its inputs in up, computes its new state in down. Its output at a step
+// depends only on the previous step, so loops through it are allowed.
+class TSynchronElement : public TBauElement {
+public:
+    TSynchronElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
+
+    std::array<long double, MaxEingaenge + 1> Eingangswerte{}; // [1..10]
+
+    void Init() override;                             // only Eingeordnet := false
+    void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
+    void Einordnen(std::vector<TBauElement*>& liste) override;
+    void up() override;                               // latch every input
+};
+
+// Output block: records or shows its input in Clock, called last in every step.
+class TAusgabeElement : public TBauElement {
+public:
+    TAusgabeElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
+
+    int Stellen = 6;                                  // decimals of fixed-point texts
+
+    virtual void Clock() = 0;
+    void up() final { Clock(); }
+    void down() final {}
+    void GetEigenschaften(TEigenschaften& editor) const override; // + "Stellen"
+    bool SetEigenschaften(const TEigenschaften& editor) override;
+};
+
+} // namespace sim

@@ -1,0 +1,362 @@
+#include "model/Schaltung.h"
+
+#include "expressions/Zahltext.h"
+#include "model/Elementtypen.h"
+#include "model/Fehler.h"
+#include "model/Globale.h"
+#include "model/Konstantentabelle.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace sim {
+
+namespace {
+
+template <class T> bool Ist(const TBauElement& block) { return dynamic_cast<const T*>(&block) != nullptr; }
+
+bool EntferneErstes(std::vector<std::string>& liste, const std::string& name)
+{
+    const auto pos = std::find(liste.begin(), liste.end(), name);
+    if (pos == liste.end()) return false;
+    liste.erase(pos);
+    return true;
+}
+
+// KonstantenNamen and KonstantenWerte keep the same index.
+void KonstanteEintragen(const std::string& name)
+{
+    auto& tabelle = Konstantentabelle();
+    tabelle.KonstantenNamen.push_back(name);
+    tabelle.KonstantenWerte.resize(tabelle.KonstantenNamen.size(), 0.0L);
+}
+
+void KonstanteAustragen(const std::string& name)
+{
+    auto& tabelle = Konstantentabelle();
+    const int slot = tabelle.IndexVon(name);
+    if (slot < 0) return;
+    tabelle.KonstantenNamen.erase(tabelle.KonstantenNamen.begin() + slot);
+    if (static_cast<std::size_t>(slot) < tabelle.KonstantenWerte.size())
+        tabelle.KonstantenWerte.erase(tabelle.KonstantenWerte.begin() + slot);
+    tabelle.KonstantenWerte.resize(tabelle.KonstantenNamen.size(), 0.0L);
+}
+
+} // namespace
+
+TSchaltung::TSchaltung(TSchaltungsUmgebung* umgebung) : umgebung_(umgebung)
+{
+    Konstantentabelle() = TKonstantentabelle{};
+}
+
+TSchaltung::~TSchaltung()
+{
+    // Blocks may refer to each other through wires; the outputs' destructors open the inputs
+    // they fed, so the order of destruction does not matter.
+    elemente_.clear();
+    Konstantentabelle() = TKonstantentabelle{};
+}
+
+int TSchaltung::IndexVon(const TBauElement* block) const
+{
+    for (std::size_t i = 0; i < elemente_.size(); ++i)
+        if (elemente_[i].get() == block) return static_cast<int>(i);
+    return -1;
+}
+
+TBauElement* TSchaltung::Suchen(const std::string& bezeichner) const
+{
+    for (const auto& e : elemente_)
+        if (e->TypLabel.Bezeichner == bezeichner) return e.get();
+    return nullptr;
+}
+
+TAnsichtTab* TSchaltung::Tab(const std::string& name)
+{
+    for (auto& tab : Tabs)
+        if (name == tab.Name) return &tab;
+    return nullptr;
+}
+
+bool TSchaltung::IstKonstanteOderRegler(const TBauElement& block) const
+{
+    return block.Typ == TypKonstante || block.Typ == TypSchiebeRegler;
+}
+
+void TSchaltung::NamenEintragen(TBauElement& block)
+{
+    Namen.push_back(block.TypLabel.Bezeichner);
+    if (IstKonstanteOderRegler(block)) KonstanteEintragen(block.TypLabel.Bezeichner);
+    if (block.Typ == TypKonstante) Konstanten.push_back(&block);
+    for (const auto& name : block.ZusaetzlicheNamen()) {
+        Namen.push_back(name);
+        KonstanteEintragen(name);
+    }
+}
+
+void TSchaltung::NamenAustragen(TBauElement& block)
+{
+    EntferneErstes(Namen, block.TypLabel.Bezeichner);
+    if (IstKonstanteOderRegler(block)) KonstanteAustragen(block.TypLabel.Bezeichner);
+    Konstanten.erase(std::remove(Konstanten.begin(), Konstanten.end(), &block), Konstanten.end());
+    for (const auto& name : block.ZusaetzlicheNamen()) {
+        EntferneErstes(Namen, name);
+        KonstanteAustragen(name);
+    }
+}
+
+TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block)
+{
+    TBauElement& neu = *block;
+    neu.Schaltung = this;
+    elemente_.push_back(std::move(block));
+    NamenEintragen(neu);
+    TabsAktualisieren();
+    return neu;
+}
+
+void TSchaltung::Entfernen(TBauElement* block)
+{
+    if (laufAktiv_) {
+        nachLauf_.push_back([this, block] { Entfernen(block); });
+        return;
+    }
+    const int index = IndexVon(block);
+    if (index < 0) return;
+    NamenAustragen(*block);
+    std::unique_ptr<TBauElement> weg = std::move(elemente_[static_cast<std::size_t>(index)]);
+    elemente_.erase(elemente_.begin() + index);
+    for (const auto& e : elemente_)
+        for (int i = 1; i <= e->AnzahlEingaenge; ++i)
+            if (e->Quellblock(i) == block) e->Trennen(i);
+    if (umgebung_) umgebung_->ElementWirdEntfernt(*weg);
+    weg.reset();
+    TabsAktualisieren();
+}
+
+void TSchaltung::AllesLoeschen()
+{
+    if (laufAktiv_) {
+        nachLauf_.push_back([this] { AllesLoeschen(); });
+        return;
+    }
+    if (umgebung_)
+        for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
+    elemente_.clear();
+    Namen.clear();
+    Konstanten.clear();
+    Konstantentabelle() = TKonstantentabelle{};
+    for (auto& tab : Tabs) tab.Sichtbar = false;
+    if (umgebung_) {
+        umgebung_->AllesGeloescht();
+        umgebung_->TabsAktualisiert();
+    }
+}
+
+std::string TSchaltung::NeuerBezeichner(int typ) const
+{
+    const char buchstabe = Kennbuchstabe(typ);
+    for (long long n = 1;; ++n) {
+        std::string kandidat = buchstabe + std::to_string(n);
+        if (std::find(Namen.begin(), Namen.end(), kandidat) == Namen.end()) return kandidat;
+    }
+}
+
+void TSchaltung::Initialisieren()
+{
+    Programmzustand& g = Global();
+    if (g.StartInit && umgebung_) {
+        g.deltaT = LiesZahl(umgebung_->deltaTEdit());
+        g.tAnfang = LiesZahl(umgebung_->TAnfangEdit());
+        g.tEnde = LiesZahl(umgebung_->TEndeEdit());
+        if (umgebung_->GrafikNeuCB()) umgebung_->GrafikenLoeschen();
+        umgebung_->SeriellePortsOeffnen();
+    }
+    g.SchrittNr = 0;
+    auto& tabelle = Konstantentabelle();
+    tabelle.KonstantenWerte.assign(tabelle.KonstantenNamen.size(), 0.0L);
+
+    // Constants first, because terms read KonstantenWerte; outputs last, because they read
+    // everything else. Within a group, circuit order.
+    for (const auto& e : elemente_)
+        if (e->Typ == TypRecord) e->Init();
+    for (const auto& e : elemente_)
+        if (IstKonstanteOderRegler(*e)) e->Init();
+    if (g.StartInit && umgebung_ && umgebung_->GrafikNeuCB()) umgebung_->FelderZeichnen();
+    for (const auto& e : elemente_)
+        if (!IstKonstanteOderRegler(*e) && e->Typ != TypRecord && e->Typ != TypGleichung && !Ist<TSynchronElement>(*e) &&
+            !Ist<TAusgabeElement>(*e))
+            e->Init();
+    for (const auto& e : elemente_) {
+        if (Ist<TSynchronElement>(*e)) e->Init();
+        if (e->Typ == TypCommElement) g.Zeitverbrauch += e->Zeitbedarf();
+    }
+    for (const auto& e : elemente_)
+        if (e->Typ == TypGleichung) e->Init();
+    for (const auto& e : elemente_)
+        if (Ist<TAusgabeElement>(*e)) e->Init();
+}
+
+void TSchaltung::Takt()
+{
+    ++Global().SchrittNr;
+    // All state blocks latch at the old time, then time advances, then the other states follow,
+    // then the outputs see the new state.
+    for (const auto& e : elemente_)
+        if (Ist<TSynchronElement>(*e)) e->up();
+    for (const auto& e : elemente_)
+        if (e->Typ == TypZeit && Ist<TSynchronElement>(*e)) e->down();
+    for (const auto& e : elemente_)
+        if (e->Typ != TypZeit && Ist<TSynchronElement>(*e)) e->down();
+    for (const auto& e : elemente_)
+        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(e.get())) ausgabe->Clock();
+}
+
+bool TSchaltung::NaechsterLauf(bool beschriften)
+{
+    if (beschriften) {
+        std::vector<std::string> beschriftungen;
+        for (TBauElement* k : Konstanten)
+            if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->AnzahlWerte() > 1)
+                beschriftungen.push_back(reihe->Beschriftung());
+        for (const auto& e : elemente_)
+            if (auto* graph = dynamic_cast<TKurvenbeschriftung*>(e.get())) graph->KurveBeschriften(beschriftungen);
+    }
+    // An odometer: the first constant turns fastest; a wrap carries to the next one.
+    for (TBauElement* k : Konstanten)
+        if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->NaechsterWert()) return true;
+    return false;
+}
+
+void TSchaltung::Abschliessen()
+{
+    // Every block gets its Beenden (files, ports, streams) even when an earlier one fails.
+    std::exception_ptr fehler;
+    try {
+        if (umgebung_) umgebung_->SeriellePortsSchliessen();
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    for (const auto& e : elemente_) {
+        try {
+            e->Beenden();
+        } catch (...) {
+            if (!fehler) fehler = std::current_exception();
+        }
+    }
+    if (fehler) std::rethrow_exception(fehler);
+}
+
+void TSchaltung::DebugAnzeige() { DebugAnzeige(umgebung_ != nullptr && umgebung_->DebugCB()); }
+
+void TSchaltung::DebugAnzeige(bool an)
+{
+    for (const auto& e : elemente_) {
+        if (an && e->AnzahlAusgaenge >= 1) {
+            e->TypLabel.Farbe = FarbeRot;
+            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + ZahlFest(e->GetA(), 4);
+        } else {
+            e->TypLabel.Normal();
+        }
+    }
+    if (umgebung_) umgebung_->TitelAktualisieren();
+}
+
+void TSchaltung::Neuskalieren()
+{
+    for (const auto& e : elemente_) {
+        const int breite = Skaliere(e->GrundBreite);
+        if (e->Breite == e->MinBreite || e->Breite < breite) e->Breite = breite;
+        const int hoehe = Skaliere(e->GrundHoehe);
+        if (e->Hoehe == e->MinHoehe || e->Hoehe < hoehe) e->Hoehe = hoehe;
+        e->MinBreite = breite;
+        e->MinHoehe = hoehe;
+    }
+}
+
+void TSchaltung::Nummerieren()
+{
+    int spalte = 2, zeitGraph = 1, xyGraph = 1;
+    for (const auto& e : elemente_) {
+        if (e->Typ == TypTabelle) e->Anzeigenummer = spalte++;
+        else if (e->Typ == TypZeitGraph) e->Anzeigenummer = zeitGraph++;
+        else if (e->Typ == TypXYGraph) e->Anzeigenummer = xyGraph++;
+    }
+    if (umgebung_) umgebung_->HaupttabelleSpalten(Global().AnzahlTabellen + 2);
+}
+
+void TSchaltung::TabsAktualisieren()
+{
+    for (auto& tab : Tabs) {
+        if (tab.AnsichtGeprueft) continue;
+        tab.Sichtbar = std::any_of(elemente_.begin(), elemente_.end(), [&](const auto& e) { return e->Typ == tab.Typ; });
+    }
+    if (umgebung_) umgebung_->TabsAktualisiert();
+}
+
+bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
+{
+    const std::string alt = block.TypLabel.Bezeichner;
+    auto ablehnen = [&](const std::string& meldung) {
+        if (umgebung_) umgebung_->Meldung(meldung);
+        return false;
+    };
+    if (neu.empty()) {
+        const bool darf = block.Typ == TypOperator || block.Typ == TypFunktion || block.Typ == TypPascalFunktion;
+        if (!darf) return ablehnen("leere Bezeichner nur in Operatoren und Funktionen erlaubt.");
+        // An unnamed block is written inline into the formula of its consumer, which functions
+        // and output blocks cannot do: they refer to their sources by name.
+        for (const auto& e : elemente_) {
+            const bool verbraucher = e->Typ == TypFunktion || e->Typ == TypPascalFunktion || Ist<TAusgabeElement>(*e);
+            if (!verbraucher) continue;
+            for (int i = 1; i <= e->AnzahlEingaenge; ++i)
+                if (e->Quellblock(i) == &block)
+                    return ablehnen("Bezeichner \"" + alt + " wird von " + e->TypLabel.Bezeichner + " benötigt.");
+        }
+    }
+    if (neu == alt) return true;
+    if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end())
+        return ablehnen("Bezeichner \"" + neu + " bereits vergeben.");
+    EntferneErstes(Namen, alt);
+    Namen.push_back(neu);
+    Global().Geaendert = true;
+
+    block.TypLabel.Bezeichner = neu;
+    block.TypLabel.Normal();
+    if (IstKonstanteOderRegler(block)) {
+        KonstanteAustragen(alt);
+        KonstanteEintragen(neu);
+    }
+    block.Umbenannt(alt);
+    return true;
+}
+
+void TSchaltung::LaufBeginnt() { laufAktiv_ = true; }
+
+void TSchaltung::LaufEndet()
+{
+    laufAktiv_ = false;
+    // Requests queued during the run, in order; one may queue further ones. A failing request
+    // does not cancel the later ones (closing the window must still happen).
+    std::exception_ptr fehler;
+    while (!nachLauf_.empty()) {
+        auto aktionen = std::move(nachLauf_);
+        nachLauf_.clear();
+        for (auto& aktion : aktionen) {
+            try {
+                aktion();
+            } catch (...) {
+                if (!fehler) fehler = std::current_exception();
+            }
+        }
+    }
+    if (fehler) std::rethrow_exception(fehler);
+}
+
+void TSchaltung::NachLauf(std::function<void()> aktion)
+{
+    if (laufAktiv_) nachLauf_.push_back(std::move(aktion));
+    else aktion();
+}
+
+} // namespace sim

@@ -1,0 +1,166 @@
+#include "model/Simulationslauf.h"
+
+#include "model/Fehler.h"
+#include "model/Globale.h"
+#include "model/Umwandlung.h"
+
+#include <climits>
+#include <cmath>
+#include <exception>
+
+namespace sim {
+
+TSimulationslauf::TSimulationslauf(TSchaltung& schaltung, TLaufUmgebung& umgebung)
+    : schaltung_(schaltung), umgebung_(umgebung)
+{
+}
+
+int TSimulationslauf::Schrittzahl(long double tAnfang, long double tEnde, long double deltaT)
+{
+    // Truncated quotient in extended precision: 0, 10, 0.001 give 10000.
+    const long double q = (tEnde - tAnfang) / deltaT;
+    if (std::isnan(q) || q < 1) return 0;
+    if (q >= static_cast<long double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(std::trunc(q));
+}
+
+TTaktung TSimulationslauf::Taktung(long double deltaT, int zeitverbrauch)
+{
+    // Real time per step in ms. Its magnitude: a run backwards in time (negative deltaT) is paced
+    // like the same run forwards, and the step factor k can never become 0.
+    const long double h = std::fabs(deltaT) * 1000;
+    TTaktung t;
+    if (h >= 40) {
+        const long long pause = Runde(h) - zeitverbrauch;
+        t.Pause = static_cast<int>(pause < 0 ? 0 : (pause > INT_MAX ? INT_MAX : pause));
+        t.k = 1;
+    } else {
+        t.Pause = 40;
+        t.k = Runde(40 / h);
+        if (t.k < 1) t.k = 1;
+    }
+    return t;
+}
+
+void TSimulationslauf::Abbrechen()
+{
+    Global().Abbruch = true;
+    umgebung_.FortschrittSetzen(0);
+}
+
+void TSimulationslauf::SchrittTaste() { Global().Schritt = true; }
+
+void TSimulationslauf::DebugGeklickt()
+{
+    // While a run is active only the titles change: initialising here would reset the model in
+    // the middle of the loop (its step number and states) while the loop goes on counting.
+    if (!aktiv_) schaltung_.Initialisieren();
+    schaltung_.DebugAnzeige();
+}
+
+void TSimulationslauf::Starten()
+{
+    if (aktiv_) return; // Start pressed while messages are processed during a run
+    aktiv_ = true;
+    schaltung_.LaufBeginnt();
+
+    std::exception_ptr fehler;
+    try {
+        Lauf();
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+
+    // The end, reached in every case.
+    try {
+        schaltung_.Abschliessen();
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
+    Programmzustand& g = Global();
+    g.Zeitverbrauch = 0;
+    g.StartInit = true;
+    try {
+        umgebung_.GrafikBilderSpeichern();
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
+    umgebung_.FortschrittSetzen(0);
+
+    aktiv_ = false;
+    try {
+        schaltung_.LaufEndet(); // deferred deletions and tear-down
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
+
+    if (fehler) {
+        try {
+            std::rethrow_exception(fehler);
+        } catch (const std::exception& e) {
+            throw EFehler(e.what());
+        }
+    }
+}
+
+void TSimulationslauf::Lauf()
+{
+    Programmzustand& g = Global();
+    umgebung_.DezimalpunktSetzen();
+    g.Abbruch = false;
+    g.Schritt = false;
+    g.Zeitverbrauch = 0;
+    g.StartInit = true;
+    umgebung_.FortschrittSetzen(0);
+    umgebung_.PascalAusgabeLoeschen();
+
+    schaltung_.Initialisieren();
+    if (g.deltaT == 0) return;
+    g.AnzahlSchritte = Schrittzahl(g.tAnfang, g.tEnde, g.deltaT);
+    const TTaktung taktung = Taktung(g.deltaT, g.Zeitverbrauch);
+
+    g.StartInit = false;
+    for (;;) {
+        if (Schritte(taktung) == Ausgang::Ende) return;
+        if (!schaltung_.NaechsterLauf(true)) break;
+        schaltung_.Initialisieren();
+    }
+    umgebung_.TabelleKopfzeilenAnwenden();
+}
+
+TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
+{
+    Programmzustand& g = Global();
+    const int n = g.AnzahlSchritte;
+    for (int i = 1; i <= n; ++i) {
+        if (g.Abbruch) {
+            umgebung_.FortschrittSetzen(0);
+            return Ausgang::Ende;
+        }
+        schaltung_.Takt();
+        umgebung_.FortschrittSetzen(static_cast<int>(Runde(static_cast<long double>(i) * 100 / n)));
+        if (i % 100 == 0) umgebung_.NachrichtenVerarbeiten();
+        if (umgebung_.SekundenCB() && (taktung.k == 1 || i % taktung.k == 0)) {
+            umgebung_.Schlafen(taktung.Pause);
+            umgebung_.NachrichtenVerarbeiten();
+        }
+        if (umgebung_.DebugCB()) {
+            const long double ab = StrAlsZahl(umgebung_.DebugAbEdit().Text());
+            if (ab <= (static_cast<long double>(i) + 1) * g.deltaT + g.tAnfang) {
+                schaltung_.DebugAnzeige();
+                for (;;) {
+                    umgebung_.NachrichtenAbwarten();
+                    if (g.Abbruch) return Ausgang::Ende;
+                    if (g.Schritt) {
+                        schaltung_.DebugAnzeige();
+                        g.Schritt = false;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return Ausgang::Weiter;
+}
+
+} // namespace sim

@@ -1,0 +1,76 @@
+#pragma once
+// The run of a model: start, real-time pacing, single-step debugging, series of runs, abort and
+// end. The main window, the headless runner and the tests drive the same loop; it reaches the user
+// only through TLaufUmgebung. Everything runs on one thread: user actions (Abbrechen, F7, slider
+// moves) happen inside NachrichtenVerarbeiten, between two steps.
+
+#include "model/Schaltung.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace sim {
+
+class TLaufUmgebung : public TSchaltungsUmgebung {
+public:
+    // Process pending window messages (lets the user press Abbrechen or F7, repaints).
+    virtual void NachrichtenVerarbeiten() = 0;
+    // The single-step wait: process messages, and may block until one arrives (saves the CPU).
+    virtual void NachrichtenAbwarten() { NachrichtenVerarbeiten(); }
+    virtual void Schlafen(int millisekunden) = 0;
+    // A monotonic clock in milliseconds (seeds, reports of the headless runner).
+    virtual std::int64_t Uhr() = 0;
+    virtual TZahlenfeld& DebugAbEdit() = 0;
+    virtual bool SekundenCB() const = 0;              // "Einheit=Sekunden"
+    virtual void FortschrittSetzen(int prozent) = 0;  // ProgressBar1, 0..100
+    virtual void PascalAusgabeLoeschen() = 0;         // the "Pascal-Ausgabe" memo
+    // Force "." as decimal separator (the app resets LC_NUMERIC to "C").
+    virtual void DezimalpunktSetzen() {}
+
+    // Later subsystems.
+    virtual void GrafikBilderSpeichern() {}           // every graphics window stores its picture
+    virtual void TabelleKopfzeilenAnwenden() {}       // the main table re-applies its header rows
+};
+
+// Real-time pacing of a run: sleep `Pause` ms after every k-th step.
+struct TTaktung {
+    int Pause = 0;
+    long long k = 1;
+};
+
+class TSimulationslauf {
+public:
+    TSimulationslauf(TSchaltung& schaltung, TLaufUmgebung& umgebung);
+
+    // The Start button. Ignored while a run is active. An error of initialisation or stepping
+    // ends the run (the end step always runs) and is raised again afterwards as EFehler.
+    void Starten();
+    // "Abbrechen": Abbruch := true, progress bar 0.
+    void Abbrechen();
+    // Key F7: Schritt := true (consumed by the single-step wait).
+    void SchrittTaste();
+    // The "Debug" check box was clicked: initialise (when idle) and show or hide the values.
+    void DebugGeklickt();
+
+    bool Aktiv() const { return aktiv_; }
+    // Runs `aktion` now when idle, else after the loop has unwound (closing the main window,
+    // deleting blocks, opening a model).
+    void NachLauf(std::function<void()> aktion) { schaltung_.NachLauf(std::move(aktion)); }
+
+    // (tEnde - tAnfang) / deltaT truncated toward zero, 0 when negative, at most INT32_MAX.
+    static int Schrittzahl(long double tAnfang, long double tEnde, long double deltaT);
+    // The pause after every k-th step for deltaT, less Zeitverbrauch when one step takes >= 40 ms.
+    static TTaktung Taktung(long double deltaT, int zeitverbrauch);
+
+private:
+    enum class Ausgang { Weiter, Ende };
+    void Lauf();
+    Ausgang Schritte(const TTaktung& taktung);
+
+    TSchaltung& schaltung_;
+    TLaufUmgebung& umgebung_;
+    bool aktiv_ = false;
+};
+
+} // namespace sim

@@ -1,0 +1,24 @@
+#include "model/Umwandlung.h"
+
+#include "expressions/Zahltext.h"
+#include "model/Fehler.h"
+
+#include <string>
+
+namespace sim {
+
+long double StrAlsZahl(std::string_view text)
+{
+    long double wert = 0;
+    if (!TextAlsZahl(text, wert)) throw EFehler("'" + std::string(text) + "' ist kein gültiger Gleitkommawert");
+    return wert;
+}
+
+std::int32_t StrAlsGanzzahl(std::string_view text)
+{
+    std::int32_t wert = 0;
+    if (!TextAlsGanzzahl(text, wert)) throw EFehler("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    return wert;
+}
+
+} // namespace sim

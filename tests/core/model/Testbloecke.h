@@ -1,0 +1,254 @@
+#pragma once
+// Small blocks and a fake main window for the model tests: a constant-like value block with a
+// value series, an operator-like sum of two inputs, a function-like block with a growing input
+// list, a time block, a store, and an output block that records what it sees.
+
+#include "expressions/LiesZahl.h"
+#include "expressions/Zahltext.h"
+#include "model/Elementtypen.h"
+#include "model/Globale.h"
+#include "model/Konstantentabelle.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testbloecke {
+
+using namespace sim;
+
+// Every Init / up / down / Clock / Beenden in call order, as "K1.Init".
+inline std::vector<std::string>& Protokoll()
+{
+    static std::vector<std::string> p;
+    return p;
+}
+
+// A constant with values separated by ";" (no term parsing: plain numbers).
+class TWert : public TEditierbaresElement, public TWertreihe {
+public:
+    TWert(const std::string& name, const std::string& werte) : TEditierbaresElement(TypKonstante, 0, 1, 10, 10, name)
+    {
+        Memo.Text = werte;
+        Vorausberechenbar = true;
+    }
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        if (Global().StartInit) {
+            liste.clear();
+            std::string rest = Memo.Text;
+            for (std::size_t pos; (pos = rest.find(';')) != std::string::npos; rest.erase(0, pos + 1))
+                if (pos > 0) liste.push_back(rest.substr(0, pos));
+            if (!rest.empty()) liste.push_back(rest);
+            index = 0;
+        }
+        long double v = 0;
+        TextAlsZahl(liste.at(static_cast<std::size_t>(index)), v);
+        SetA(v);
+        auto& tabelle = Konstantentabelle();
+        const int slot = tabelle.IndexVon(TypLabel.Bezeichner);
+        if (slot >= 0) tabelle.KonstantenWerte[static_cast<std::size_t>(slot)] = v;
+    }
+    void Beenden() override { Protokoll().push_back(TypLabel.Bezeichner + ".Beenden"); }
+    bool NaechsterWert() override
+    {
+        if (index + 1 < static_cast<int>(liste.size())) {
+            ++index;
+            return true;
+        }
+        index = 0;
+        return false;
+    }
+    int AnzahlWerte() const override { return static_cast<int>(liste.size()); }
+    std::string Beschriftung() const override { return TypLabel.Bezeichner + " = " + liste.at(static_cast<std::size_t>(index)); }
+
+    std::vector<std::string> liste;
+    int index = 0;
+};
+
+// Operator-like: input 1 + input 2, computed on every request.
+class TSumme : public TEditierbaresElement {
+public:
+    explicit TSumme(const std::string& name) : TEditierbaresElement(TypOperator, 2, 1, 10, 10, name) { Memo.Text = "+"; }
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        TBauElement::Init();
+    }
+    long double GetA() override { return Eingangswert(1) + Eingangswert(2); }
+    bool SetztVoraus(const TElementBasis* other) const override { return other == this || QuellenSetzenVoraus(other); }
+};
+
+// Function-like: the sum of all inputs; inputs can be added.
+class TFunktionsblock : public TEditierbaresElement {
+public:
+    explicit TFunktionsblock(const std::string& name) : TEditierbaresElement(TypFunktion, 1, 1, 10, 10, name)
+    {
+        SetzeGrundgroesse(100, 50);
+        Memo.Text = "x1";
+    }
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        TBauElement::Init();
+    }
+    long double GetA() override
+    {
+        long double s = 0;
+        for (int i = 1; i <= AnzahlEingaenge; ++i) s += Eingangswert(i);
+        return s;
+    }
+    bool SetztVoraus(const TElementBasis* other) const override { return other == this || QuellenSetzenVoraus(other); }
+};
+
+class TZeitblock : public TSynchronElement {
+public:
+    explicit TZeitblock(const std::string& name) : TSynchronElement(TypZeit, 0, 1, 10, 10, name) { Vorausberechenbar = true; }
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        TSynchronElement::Init();
+        SetA(Global().tAnfang);
+    }
+    void up() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".up");
+        TSynchronElement::up();
+    }
+    void down() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".down");
+        SetA(Global().tAnfang + Global().SchrittNr * Global().deltaT);
+    }
+    bool CanRandomAccess(int) override { return true; }
+    long double GetfutA(int n) override { return (n + Global().SchrittNr) * Global().deltaT + Global().tAnfang; }
+};
+
+// Store: outputs at step k what input 1 had before step k; input 2 is the start value.
+class TSpeicherblock : public TSynchronElement {
+public:
+    explicit TSpeicherblock(const std::string& name) : TSynchronElement(TypSpeicher, 2, 1, 10, 10, name) {}
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        TSynchronElement::Init();
+        if (Eingaenge[1]->Offen()) EingangOffen(1);
+        SetA(Eingaenge[2]->Offen() ? 0 : Eingangswert(2));
+    }
+    void up() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".up");
+        Eingangswerte[1] = Eingangswert(1);
+    }
+    void down() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".down");
+        SetA(Eingangswerte[1]);
+    }
+};
+
+// Output block recording its input at Init and at every Clock.
+class TRekorder : public TAusgabeElement {
+public:
+    explicit TRekorder(const std::string& name, int typ = TypAnzeige) : TAusgabeElement(typ, 1, 0, 10, 10, name) {}
+    void Init() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Init");
+        TBauElement::Init();
+        werte.push_back(Eingangswert(1));
+    }
+    void Clock() override
+    {
+        Protokoll().push_back(TypLabel.Bezeichner + ".Clock");
+        werte.push_back(Eingangswert(1));
+    }
+    void Beenden() override { Protokoll().push_back(TypLabel.Bezeichner + ".Beenden"); }
+    std::vector<long double> werte;
+};
+
+class TFeld : public TZahlenfeld {
+public:
+    TFeld(std::string name, std::string text) : name_(std::move(name)), text(std::move(text)) {}
+    std::string Name() const override { return name_; }
+    std::string Text() const override { return text; }
+    std::string FensterTitel() const override { return {}; }
+    void FokusSetzen() override { ++fokus; }
+    std::string name_;
+    std::string text;
+    int fokus = 0;
+};
+
+// The main window as the loop sees it: fields, check boxes, a progress bar, counted sleeps on a
+// fake clock and a script that runs inside message processing (pressing F7, Abbrechen, Start).
+class TFakeFenster : public TLaufUmgebung {
+public:
+    TFeld deltaT{"deltaTEdit", "0.001"}, tAnfang{"TAnfangEdit", "0"}, tEnde{"TEndeEdit", "10"}, debugAb{"DebugAbEdit", "0"};
+    bool grafikNeu = true, debug = false, sekunden = false;
+    std::vector<int> fortschritt;          // every value given to the progress bar
+    std::vector<int> schlaf;               // every sleep, in ms
+    std::vector<int> schlafBeiSchritt;     // SchrittNr at each sleep
+    std::int64_t uhr = 0;
+    int nachrichten = 0, abwarten = 0, titel = 0, tabs = 0, geloescht = 0, pascalGeloescht = 0, bilderGespeichert = 0;
+    int portsGeoeffnet = 0, portsGeschlossen = 0, grafikenGeloescht = 0, felderGezeichnet = 0;
+    std::vector<std::string> meldungen;
+    std::function<void()> skript;          // runs inside every message processing
+    int notbremse = 100000;                // a waiting test that never ends aborts itself
+
+    TZahlenfeld& deltaTEdit() override { return deltaT; }
+    TZahlenfeld& TAnfangEdit() override { return tAnfang; }
+    TZahlenfeld& TEndeEdit() override { return tEnde; }
+    bool GrafikNeuCB() const override { return grafikNeu; }
+    bool DebugCB() const override { return debug; }
+    void Meldung(const std::string& text) override { meldungen.push_back(text); }
+    void TitelAktualisieren() override { ++titel; }
+    void TabsAktualisiert() override { ++tabs; }
+    void AllesGeloescht() override { ++geloescht; }
+    void GrafikenLoeschen() override { ++grafikenGeloescht; }
+    void SeriellePortsOeffnen() override { ++portsGeoeffnet; }
+    void SeriellePortsSchliessen() override { ++portsGeschlossen; }
+    void FelderZeichnen() override { ++felderGezeichnet; }
+
+    void NachrichtenVerarbeiten() override
+    {
+        ++nachrichten;
+        if (--notbremse <= 0) Global().Abbruch = true;
+        if (skript) skript();
+    }
+    void NachrichtenAbwarten() override
+    {
+        ++abwarten;
+        NachrichtenVerarbeiten();
+    }
+    void Schlafen(int ms) override
+    {
+        schlaf.push_back(ms);
+        schlafBeiSchritt.push_back(Global().SchrittNr);
+        uhr += ms;
+    }
+    std::int64_t Uhr() override { return uhr; }
+    TZahlenfeld& DebugAbEdit() override { return debugAb; }
+    bool SekundenCB() const override { return sekunden; }
+    void FortschrittSetzen(int p) override { fortschritt.push_back(p); }
+    void PascalAusgabeLoeschen() override { ++pascalGeloescht; }
+    void GrafikBilderSpeichern() override { ++bilderGespeichert; }
+};
+
+// Adds a block to the circuit and returns it with its own type.
+template <class T, class... Args> T& Neu(TSchaltung& s, Args&&... args)
+{
+    auto block = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *block;
+    s.Hinzufuegen(std::move(block));
+    return ref;
+}
+
+inline void Verbinde(TBauElement& von, int ausgang, TBauElement& nach, int eingang)
+{
+    nach.Verbinden(eingang, von.Ausgaenge[static_cast<std::size_t>(ausgang)].get());
+}
+
+} // namespace testbloecke
