@@ -2,7 +2,11 @@
 
 #include "Dialoge.h"
 #include "EinstellungenFormular.h"
+#include "QtLaufUmgebung.h"
+#include "model/Fehler.h"
 #include "model/Globale.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #ifndef SIM_VERSION
@@ -70,10 +75,22 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     FormularAufbauen();
     MenuesAufbauen();
 
+    umgebung_ = std::make_unique<TQtLaufUmgebung>(*this);
+    schaltung_ = std::make_unique<sim::TSchaltung>(umgebung_.get());
+    lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
+
     sim::Programmzustand& g = sim::Global();
+    g.Zeitverbrauch = 0;
+    g.StartInit = true;
+    g.AnzahlTabellen = 0;
     g.Geaendert = false;
     g.SchriftGroesse = 8;
     SchriftGroesseAnwenden();
+    schaltung_->TabsAktualisieren();
+
+    connect(StartButton, &QPushButton::clicked, this, &THauptFormular::StartButtonClick);
+    connect(AbbrechenButton, &QPushButton::clicked, this, &THauptFormular::AbbrechenButtonClick);
+    connect(DebugCB, &QCheckBox::clicked, this, &THauptFormular::DebugCBClick);
 
     // Changing a run setting modifies the document; connected after the defaults are in place.
     for (QLineEdit* feld : {deltaTEdit, TAnfangEdit, TEndeEdit})
@@ -258,12 +275,34 @@ QAction* THauptFormular::AnsichtEintrag(const QString& text, const char* name, Q
 
 void THauptFormular::AnsichtUmschalten(QAction* eintrag, QWidget* tab)
 {
-    // The item toggles its tab and then shows the tab's visibility; while checked, the automatic
-    // visibility by block types leaves the tab alone.
+    // The item toggles its tab and then shows the tab's visibility. While it is checked, the
+    // automatic visibility by block types leaves the tab as the user set it.
     const bool sichtbar = !TabSichtbar(tab);
+    if (sim::TAnsichtTab* daten = AnsichtDaten(tab)) {
+        daten->Sichtbar = sichtbar;
+        daten->AnsichtGeprueft = sichtbar;
+    }
     TabZeigen(tab, sichtbar);
     eintrag->setChecked(sichtbar);
     if (sichtbar) PageControl1->setCurrentWidget(tab);
+}
+
+sim::TAnsichtTab* THauptFormular::AnsichtDaten(QWidget* tab)
+{
+    return schaltung_ ? schaltung_->Tab(PageControl1->tabText(PageControl1->indexOf(tab)).toStdString()) : nullptr;
+}
+
+void THauptFormular::TabsAnwenden()
+{
+    const std::pair<QWidget*, QAction*> paare[] = {{ZeitGrafikTS, ZeitGrafikMI}, {XYGrafikTS, XYGrafikMI},
+                                                    {BalkenGrafikTS, BalkenGrafikMI}, {TabelleTS, TabelleMI},
+                                                    {PascalTS, PascalMI}};
+    for (const auto& [tab, eintrag] : paare) {
+        if (const sim::TAnsichtTab* daten = AnsichtDaten(tab)) {
+            TabZeigen(tab, daten->Sichtbar);
+            eintrag->setChecked(daten->AnsichtGeprueft);
+        }
+    }
 }
 
 bool THauptFormular::TabSichtbar(QWidget* tab) const
@@ -295,6 +334,7 @@ void THauptFormular::SchriftGroesseAnwenden()
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
+    if (schaltung_) schaltung_->Neuskalieren();
     update();
 }
 
@@ -313,8 +353,47 @@ bool THauptFormular::Speichern()
     return false;
 }
 
+template <typename F> void THauptFormular::Melden(F&& aktion)
+{
+    // Qt lets no exception pass an event handler: show the message here, as the toolkit's default
+    // handler of the original does.
+    try {
+        aktion();
+    } catch (const std::exception& fehler) {
+        Meldung(this, QString::fromUtf8(fehler.what()));
+    }
+}
+
+void THauptFormular::StartButtonClick()
+{
+    Melden([this] { lauf_->Starten(); });
+}
+
+void THauptFormular::AbbrechenButtonClick() { lauf_->Abbrechen(); }
+
+void THauptFormular::DebugCBClick()
+{
+    Melden([this] { lauf_->DebugGeklickt(); });
+}
+
 void THauptFormular::closeEvent(QCloseEvent* ereignis)
 {
+    sim::Global().Abbruch = true; // ends a running loop
+    if (lauf_->Aktiv()) {
+        // We are inside the loop's message processing: the model must stay intact until the loop
+        // has unwound. Close again from the event loop afterwards, where the save question comes.
+        ereignis->ignore();
+        if (!schliessenNachLauf_) {
+            schliessenNachLauf_ = true;
+            lauf_->NachLauf([this] {
+                QTimer::singleShot(0, this, [this] {
+                    schliessenNachLauf_ = false;
+                    close();
+                });
+            });
+        }
+        return;
+    }
     if (sim::Global().Geaendert) {
         const auto antwort = Frage(this, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Beenden speichern?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -325,6 +404,8 @@ void THauptFormular::closeEvent(QCloseEvent* ereignis)
             return;
         }
     }
+    Melden([this] { schaltung_->Abschliessen(); });
+    schaltung_->AllesLoeschen();
     ereignis->accept();
 }
 
@@ -343,7 +424,7 @@ bool THauptFormular::eventFilter(QObject* ziel, QEvent* ereignis)
 bool THauptFormular::TasteVorab(int taste)
 {
     if (taste == Qt::Key_F7) {
-        // TODO wire to the run loop's single step
+        lauf_->SchrittTaste();
         return true;
     }
     return false;

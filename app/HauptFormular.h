@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -13,15 +15,29 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
+namespace sim {
+struct TAnsichtTab;
+class TSchaltung;
+class TSimulationslauf;
+} // namespace sim
+
 namespace simapp {
 
 class TEinstellungenFormular;
+class TQtLaufUmgebung;
 
 class THauptFormular : public QMainWindow {
     Q_OBJECT
 public:
     explicit THauptFormular(QWidget* eltern = nullptr);
     ~THauptFormular() override;
+
+    // The one circuit of the program and the run loop that drives it.
+    sim::TSchaltung& Schaltung() { return *schaltung_; }
+    sim::TSimulationslauf& Lauf() { return *lauf_; }
+
+    // Shows or hides the view tabs as the circuit's tab data says (after TabsAktualisieren).
+    void TabsAnwenden();
 
     // Opens the model file named on the command line (program start).
     void ModellOeffnen(const QString& datei);
@@ -92,12 +108,24 @@ private:
     QAction* AnsichtEintrag(const QString& text, const char* name, QWidget* tab);
     void AnsichtUmschalten(QAction* eintrag, QWidget* tab);
     void TabZeigen(QWidget* tab, bool sichtbar);
+    sim::TAnsichtTab* AnsichtDaten(QWidget* tab);
     bool Speichern();
+    void StartButtonClick();
+    void AbbrechenButtonClick();
+    void DebugCBClick();
+    // Runs a core operation; an error it raises is shown to the user.
+    template <typename F> void Melden(F&& aktion);
     // A key pressed anywhere in this window, before the control with the focus sees it.
     // Returns true when the key is consumed.
     bool TasteVorab(int taste);
 
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
+    // Declared in this order so that the loop goes before the circuit and the circuit before the
+    // environment it calls.
+    std::unique_ptr<TQtLaufUmgebung> umgebung_;
+    std::unique_ptr<sim::TSchaltung> schaltung_;
+    std::unique_ptr<sim::TSimulationslauf> lauf_;
+    bool schliessenNachLauf_ = false;
 };
 
 } // namespace simapp

@@ -1,0 +1,46 @@
+#pragma once
+// What the circuit and the run loop need of the main window, done with Qt: the run fields, the check
+// boxes, the progress bar, message processing, sleeping and the clock.
+
+#include "QtZahlenfeld.h"
+#include "model/Simulationslauf.h"
+
+#include <QTimer>
+
+namespace simapp {
+
+class THauptFormular;
+
+class TQtLaufUmgebung : public sim::TLaufUmgebung {
+public:
+    explicit TQtLaufUmgebung(THauptFormular& formular);
+
+    // TSchaltungsUmgebung
+    sim::TZahlenfeld& deltaTEdit() override { return deltaT_; }
+    sim::TZahlenfeld& TAnfangEdit() override { return tAnfang_; }
+    sim::TZahlenfeld& TEndeEdit() override { return tEnde_; }
+    bool GrafikNeuCB() const override;
+    bool DebugCB() const override;
+    void Meldung(const std::string& text) override;
+    void TitelAktualisieren() override;
+    void TabsAktualisiert() override;
+    void AllesGeloescht() override;
+
+    // TLaufUmgebung
+    void NachrichtenVerarbeiten() override;
+    void NachrichtenAbwarten() override;
+    void Schlafen(int millisekunden) override;
+    std::int64_t Uhr() override;
+    sim::TZahlenfeld& DebugAbEdit() override { return debugAb_; }
+    bool SekundenCB() const override;
+    void FortschrittSetzen(int prozent) override;
+    void PascalAusgabeLoeschen() override;
+    void DezimalpunktSetzen() override;
+
+private:
+    THauptFormular& formular_;
+    TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
+    QTimer wecker_; // bounds the blocking wait of the single-step mode
+};
+
+} // namespace simapp
