@@ -3,7 +3,6 @@
 #include "Dialoge.h"
 #include "EinstellungenFormular.h"
 #include "QtLaufUmgebung.h"
-#include "model/Fehler.h"
 #include "model/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -103,9 +104,11 @@ TEST_F(HauptFormularLaufTest, DecimalCommaInDeltaTStopsTheStartAndFocusesTheFiel
 TEST_F(HauptFormularLaufTest, StartRunsEveryStep)
 {
     Zeitraum("0.01", "0", "2");
+    hf->PascalMemo->setPlainText("Ausgabe des letzten Laufs");
     QTest::mouseClick(hf->StartButton, Qt::LeftButton);
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
     EXPECT_EQ(zaehler->Schritte, 200);
+    EXPECT_TRUE(hf->PascalMemo->toPlainText().isEmpty()); // a start clears the Pascal output
     EXPECT_EQ(hf->ProgressBar1->value(), 0); // the end step resets it
 }
 
