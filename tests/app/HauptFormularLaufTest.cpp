@@ -101,6 +101,22 @@ TEST_F(HauptFormularLaufTest, DecimalCommaInDeltaTStopsTheStartAndFocusesTheFiel
     EXPECT_FALSE(hf->Lauf().Aktiv());
 }
 
+TEST_F(HauptFormularLaufTest, AnOpenInputShowsItsMessageAndTheProgressBarReturnsToZero)
+{
+    // R1 -> O1 (second input open) -> graph: the operator's output is used, so its open input counts.
+    auto& s = hf->Schaltung();
+    auto& op = s.Hinzufuegen(std::make_unique<sim::TBauElement>(2, 2, 1, 0, 0, s.NeuerBezeichner(2)));
+    auto& graph = s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
+    op.Verbinden(1, zaehler->Ausgaenge[1].get());
+    graph.Verbinden(1, op.Ausgaenge[1].get());
+    hf->ProgressBar1->setValue(50);
+    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Eingang 2 von Operator O1 offen");
+    EXPECT_EQ(hf->ProgressBar1->value(), 0);
+    EXPECT_EQ(zaehler->Schritte, 0);
+}
+
 TEST_F(HauptFormularLaufTest, StartRunsEveryStep)
 {
     Zeitraum("0.01", "0", "2");
