@@ -344,3 +344,61 @@ TEST_F(Schaltung, StellenDerAusgabebloecke)
         EXPECT_STREQ(e.what(), "'drei' ist kein gültiger Integerwert");
     }
 }
+
+TEST_F(Schaltung, RecordfelderAlsNamen)
+{
+    class TRecordblock : public TBauElement {
+    public:
+        TRecordblock() : TBauElement(TypRecord, 0, 0, 0, 0, "R1") {}
+        void Init() override { Protokoll().push_back("R1.Init"); }
+        std::vector<std::string> ZusaetzlicheNamen() const override { return {"R1.Masse", "R1.Weg"}; }
+    };
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& r = Neu<TRecordblock>(schaltung);
+    EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"K1", "R1", "R1.Masse", "R1.Weg"}));
+    EXPECT_EQ(Konstantentabelle().KonstantenNamen, (std::vector<std::string>{"K1", "R1.Masse", "R1.Weg"}));
+    schaltung.Initialisieren();
+    EXPECT_EQ(Protokoll(), (std::vector<std::string>{"R1.Init", "K1.Init"})) << "records before constants";
+    schaltung.Entfernen(&r);
+    EXPECT_EQ(schaltung.Namen, std::vector<std::string>{"K1"});
+    EXPECT_EQ(Konstantentabelle().KonstantenNamen, std::vector<std::string>{"K1"});
+    EXPECT_EQ(Konstantentabelle().KonstantenWerte.size(), 1u);
+    schaltung.Entfernen(&k);
+}
+
+TEST_F(Schaltung, ZustandsblockLiestAlleEingaengeBeimLatchen)
+{
+    class TLatch : public TSynchronElement {
+    public:
+        TLatch() : TSynchronElement(TypIntegrierer, 2, 1, 0, 0, "I1") {}
+    };
+    auto& k = Neu<TWert>(schaltung, "K1", "4");
+    auto& l = Neu<TLatch>(schaltung);
+    Verbinde(k, 1, l, 1);
+    schaltung.Initialisieren();
+    try {
+        schaltung.Takt();
+        ADD_FAILURE() << "open input 2 not reported";
+    } catch (const EFehler& e) {
+        EXPECT_STREQ(e.what(), "Eingang 2 von Integrierer I1 offen");
+    }
+    Verbinde(k, 1, l, 2);
+    schaltung.Takt();
+    EXPECT_EQ(l.Eingangswerte[1], 4);
+    EXPECT_EQ(l.Eingangswerte[2], 4);
+}
+
+TEST_F(Schaltung, EntfernenMeldetDenBlockVorDemZerstoeren)
+{
+    struct TFenster : TFakeFenster {
+        void ElementWirdEntfernt(TBauElement& b) override { entfernt.push_back(b.TypLabel.Bezeichner); }
+        std::vector<std::string> entfernt;
+    } f;
+    TSchaltung s(&f);
+    auto& k = Neu<TWert>(s, "K1", "1");
+    Neu<TWert>(s, "K2", "1");
+    Neu<TWert>(s, "K3", "1");
+    s.Entfernen(&k);
+    s.AllesLoeschen();
+    EXPECT_EQ(f.entfernt, (std::vector<std::string>{"K1", "K2", "K3"}));
+}

@@ -361,13 +361,12 @@ TEST_F(Lauf, AbbauWartetBisDerLaufAbgewickeltIst)
     auto& r = Neu<TRekorder>(schaltung, "A1");
     Verbinde(z, 1, r, 1);
     fenster.tEnde.text = "0.3";
-    bool geschlossen = false;
+    bool geschlossen = false, sofortZu = true;
     int anzahlImLauf = -1;
     fenster.skript = [&] {
         if (fenster.nachrichten != 1) return;
         // Closing the main window: abort, and tear down only after the loop has unwound.
-        Global().Abbruch = true;
-        lauf.NachLauf([&] {
+        sofortZu = lauf.SchliessenAnfordern([&] {
             schaltung.AllesLoeschen();
             geschlossen = true;
         });
@@ -375,6 +374,8 @@ TEST_F(Lauf, AbbauWartetBisDerLaufAbgewickeltIst)
         anzahlImLauf = schaltung.Anzahl();
     };
     lauf.Starten();
+    EXPECT_FALSE(sofortZu);
+    EXPECT_EQ(Global().SchrittNr, 100) << "the close request ended the loop";
     EXPECT_EQ(anzahlImLauf, 2) << "nothing deleted inside the loop";
     EXPECT_TRUE(geschlossen);
     EXPECT_EQ(schaltung.Anzahl(), 0);
@@ -382,6 +383,7 @@ TEST_F(Lauf, AbbauWartetBisDerLaufAbgewickeltIst)
     bool sofort = false;
     lauf.NachLauf([&] { sofort = true; });
     EXPECT_TRUE(sofort) << "idle: runs at once";
+    EXPECT_TRUE(lauf.SchliessenAnfordern([] { ADD_FAILURE() << "idle: the caller closes at once"; }));
 }
 
 TEST_F(Lauf, DebugKlickZeigtAnfangswerte)
