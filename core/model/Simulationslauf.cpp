@@ -48,6 +48,14 @@ void TSimulationslauf::Abbrechen()
     umgebung_.FortschrittSetzen(0);
 }
 
+bool TSimulationslauf::SchliessenAnfordern(std::function<void()> schliessen)
+{
+    Global().Abbruch = true;
+    if (!aktiv_) return true;
+    schaltung_.NachLauf(std::move(schliessen));
+    return false;
+}
+
 void TSimulationslauf::SchrittTaste() { Global().Schritt = true; }
 
 void TSimulationslauf::DebugGeklickt()

@@ -54,6 +54,10 @@ public:
     void DebugGeklickt();
 
     bool Aktiv() const { return aktiv_; }
+    // Closing the main window: Abbruch := true, which ends a running loop. True when the window
+    // may close now; while a run is active false, and `schliessen` is called once the loop has
+    // unwound (the save question and the tear-down then find the model intact and idle).
+    bool SchliessenAnfordern(std::function<void()> schliessen);
     // Runs `aktion` now when idle, else after the loop has unwound (closing the main window,
     // deleting blocks, opening a model).
     void NachLauf(std::function<void()> aktion) { schaltung_.NachLauf(std::move(aktion)); }

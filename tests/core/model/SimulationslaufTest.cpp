@@ -82,3 +82,329 @@ TEST_F(Lauf, ZehntausendSchritteUndDieLetzteZeitIstZehn)
     EXPECT_TRUE(Global().StartInit);
     EXPECT_EQ(Anzahl("A1.Beenden"), 1);
 }
+
+namespace {
+
+// A serial sensor block: its reading time is subtracted from the real-time pause.
+class TSensorblock : public TSynchronElement {
+public:
+    TSensorblock() : TSynchronElement(TypCommElement, 0, 1, 0, 0, "C1") {}
+    int Zeitbedarf() const override { return 30; }
+};
+
+// Fails at a chosen step.
+class TFehlerblock : public TSynchronElement {
+public:
+    explicit TFehlerblock(int schritt) : TSynchronElement(TypRandom, 0, 1, 0, 0, "R1"), schritt_(schritt) {}
+    void down() override
+    {
+        if (Global().SchrittNr == schritt_) throw EFehler("Messwert fehlt");
+        SetA(Global().SchrittNr);
+    }
+
+private:
+    int schritt_;
+};
+
+} // namespace
+
+TEST_F(Lauf, EndeVorAnfangGibtKeineSchritteAberInitUndEnde)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(z, 1, r, 1);
+    fenster.tAnfang.text = "5";
+    fenster.tEnde.text = "1";
+    lauf.Starten();
+    EXPECT_EQ(Global().AnzahlSchritte, 0);
+    EXPECT_EQ(r.werte, std::vector<long double>{5}) << "initialised at tAnfang, never stepped";
+    EXPECT_EQ(Anzahl("A1.Init"), 1);
+    EXPECT_EQ(Anzahl("A1.Clock"), 0);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1);
+    EXPECT_EQ(fenster.portsGeschlossen, 1);
+    EXPECT_EQ(fenster.bilderGespeichert, 1);
+}
+
+TEST_F(Lauf, DeltaTNullEndetNachDerInitialisierung)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(z, 1, r, 1);
+    fenster.deltaT.text = "0";
+    lauf.Starten();
+    EXPECT_EQ(Anzahl("A1.Init"), 1);
+    EXPECT_EQ(Anzahl("A1.Clock"), 0);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1);
+}
+
+TEST_F(Lauf, DezimalkommaInDeltaT)
+{
+    Neu<TWert>(schaltung, "K1", "1");
+    fenster.deltaT.text = "0,001";
+    EXPECT_EQ(StartFehler(), "deltaT :Dezimaltrennzeichen ist \".\"");
+    EXPECT_EQ(fenster.deltaT.fokus, 1) << "the field has the focus";
+    EXPECT_EQ(Anzahl("K1.Init"), 0) << "the run did not start";
+    EXPECT_EQ(Anzahl("K1.Beenden"), 1) << "the end step still ran";
+    EXPECT_TRUE(Global().StartInit);
+    EXPECT_FALSE(lauf.Aktiv());
+    EXPECT_EQ(fenster.fortschritt.back(), 0);
+}
+
+TEST_F(Lauf, OffenerEingangVorEinerAnzeige)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    auto& a = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(k, 1, o, 1);
+    Verbinde(o, 1, a, 1);
+    EXPECT_EQ(StartFehler(), "Eingang 2 von Operator O1 offen");
+    EXPECT_EQ(fenster.fortschritt.back(), 0);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1);
+}
+
+TEST_F(Lauf, FehlerImSchrittEndetDenLaufUndBleibtStehen)
+{
+    auto& f = Neu<TFehlerblock>(schaltung, 3);
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(f, 1, r, 1);
+    EXPECT_EQ(StartFehler(), "Messwert fehlt");
+    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(f.A[1], 2) << "the blocks keep the state of the failing step";
+    EXPECT_EQ(r.werte.size(), 3u);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1);
+    EXPECT_EQ(fenster.fortschritt.back(), 0);
+    EXPECT_TRUE(Global().StartInit);
+}
+
+TEST_F(Lauf, FortschrittJedenSchritt)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.deltaT.text = "1";
+    fenster.tEnde.text = "3";
+    lauf.Starten();
+    EXPECT_EQ(fenster.fortschritt, (std::vector<int>{0, 33, 67, 100, 0}));
+    fenster.fortschritt.clear();
+    fenster.tEnde.text = "8";
+    lauf.Starten();
+    // 12.5, 37.5, 62.5, 87.5 round to even
+    EXPECT_EQ(fenster.fortschritt, (std::vector<int>{0, 12, 25, 38, 50, 62, 75, 88, 100, 0}));
+    EXPECT_EQ(fenster.pascalGeloescht, 2);
+}
+
+TEST_F(Lauf, SerieZweiMalDreiKonstanten)
+{
+    auto& k1 = Neu<TWert>(schaltung, "K1", "1;2");
+    auto& k2 = Neu<TWert>(schaltung, "K2", "10;20;30");
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(k1, 1, o, 1);
+    Verbinde(k2, 1, o, 2);
+    Verbinde(o, 1, r, 1);
+    fenster.deltaT.text = "1";
+    fenster.tEnde.text = "2";
+    lauf.Starten();
+    EXPECT_EQ(Anzahl("A1.Init"), 6);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1) << "a series is one run for the user";
+    // three values per run (init + two steps); the first constant changes fastest
+    ASSERT_EQ(r.werte.size(), 18u);
+    std::vector<long double> ersteWerte;
+    for (std::size_t i = 0; i < r.werte.size(); i += 3) ersteWerte.push_back(r.werte[i]);
+    EXPECT_EQ(ersteWerte, (std::vector<long double>{11, 12, 21, 22, 31, 32}));
+    EXPECT_EQ(fenster.grafikenGeloescht, 1) << "pictures are cleared only at the start of the series";
+}
+
+TEST_F(Lauf, AbbrechenWaehrendDesLaufs)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    Neu<TWert>(schaltung, "K1", "1;2");
+    fenster.skript = [&] { lauf.Abbrechen(); }; // the user presses Abbrechen at the first chance
+    lauf.Starten();
+    EXPECT_EQ(Global().SchrittNr, 100) << "messages are processed after step 100";
+    EXPECT_EQ(Anzahl("K1.Init"), 1) << "Abbrechen ends the whole series";
+    EXPECT_EQ(Anzahl("K1.Beenden"), 1);
+    ASSERT_GE(fenster.fortschritt.size(), 3u);
+    EXPECT_EQ(fenster.fortschritt[fenster.fortschritt.size() - 3], 0) << "Abbrechen resets the progress bar";
+    EXPECT_EQ(fenster.fortschritt.back(), 0);
+    EXPECT_TRUE(Global().Abbruch);
+    // The next start clears the flag.
+    fenster.skript = nullptr;
+    fenster.tEnde.text = "0.01";
+    lauf.Starten();
+    EXPECT_EQ(Global().SchrittNr, 10);
+}
+
+TEST_F(Lauf, EinzelschrittMitF7)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(z, 1, r, 1);
+    fenster.tEnde.text = "0.005";
+    fenster.debug = true;
+    fenster.debugAb.text = "0";
+    std::vector<int> schrittBeiWarten;
+    std::vector<std::string> titelBeiWarten;
+    fenster.skript = [&] {
+        schrittBeiWarten.push_back(Global().SchrittNr);
+        titelBeiWarten.push_back(z.TypLabel.Beschriftung);
+        lauf.SchrittTaste(); // F7
+    };
+    lauf.Starten();
+    EXPECT_EQ(schrittBeiWarten, (std::vector<int>{1, 2, 3, 4, 5})) << "one step per F7, the first pause after step 1";
+    EXPECT_EQ(titelBeiWarten.front(), "Z1=0.0010");
+    EXPECT_EQ(fenster.abwarten, 5);
+    EXPECT_FALSE(Global().Schritt) << "F7 is consumed by the wait";
+}
+
+TEST_F(Lauf, EinzelschrittAbEinerModellzeit)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.tEnde.text = "0.006";
+    fenster.debug = true;
+    fenster.debugAb.text = "0.004";
+    std::vector<int> schrittBeiWarten;
+    fenster.skript = [&] {
+        schrittBeiWarten.push_back(Global().SchrittNr);
+        lauf.SchrittTaste();
+    };
+    lauf.Starten();
+    // waits once 0.004 <= (i + 1) * deltaT, that is from step 3 on
+    EXPECT_EQ(schrittBeiWarten, (std::vector<int>{3, 4, 5, 6}));
+}
+
+TEST_F(Lauf, AbbrechenImEinzelschritt)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(z, 1, r, 1);
+    fenster.debug = true;
+    int gewartet = 0;
+    fenster.skript = [&] {
+        if (++gewartet == 3) lauf.Abbrechen();
+        else if (gewartet < 3) lauf.SchrittTaste();
+    };
+    lauf.Starten();
+    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1);
+    EXPECT_EQ(fenster.fortschritt.back(), 0);
+    EXPECT_FALSE(lauf.Aktiv());
+}
+
+TEST_F(Lauf, UngueltigerDebugAbEintragEndetDenLauf)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.debug = true;
+    fenster.debugAb.text = "1,5";
+    EXPECT_EQ(StartFehler(), "'1,5' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(Global().SchrittNr, 1);
+    EXPECT_EQ(Anzahl("Z1.Init"), 1);
+}
+
+TEST_F(Lauf, EchtzeitAlle40msJedenViertenSchritt)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.sekunden = true;
+    fenster.deltaT.text = "0.01";
+    fenster.tEnde.text = "0.2";
+    lauf.Starten();
+    EXPECT_EQ(fenster.schlaf, (std::vector<int>{40, 40, 40, 40, 40}));
+    EXPECT_EQ(fenster.schlafBeiSchritt, (std::vector<int>{4, 8, 12, 16, 20}));
+    EXPECT_EQ(fenster.nachrichten, 5) << "messages after every pause";
+    EXPECT_EQ(fenster.uhr, 200) << "one time unit takes one second of the fake clock";
+}
+
+TEST_F(Lauf, EchtzeitJedenSchrittAbzueglichZeitverbrauch)
+{
+    Neu<TSensorblock>(schaltung);
+    fenster.sekunden = true;
+    fenster.deltaT.text = "0.1";
+    fenster.tEnde.text = "0.5";
+    lauf.Starten();
+    EXPECT_EQ(fenster.schlaf, (std::vector<int>{70, 70, 70, 70, 70})) << "100 ms less the sensor's 30 ms";
+    EXPECT_EQ(Global().Zeitverbrauch, 0) << "reset at the end";
+
+    // backwards in time (negative deltaT): paced by the magnitude, no division by zero
+    fenster.schlaf.clear();
+    fenster.deltaT.text = "-0.1";
+    fenster.tAnfang.text = "0.3";
+    fenster.tEnde.text = "0";
+    lauf.Starten();
+    EXPECT_EQ(fenster.schlaf, (std::vector<int>{70, 70, 70}));
+}
+
+TEST_F(Lauf, OhneSekundenKeinePause)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.deltaT.text = "0.1";
+    lauf.Starten();
+    EXPECT_TRUE(fenster.schlaf.empty());
+}
+
+TEST_F(Lauf, StartWaehrendEinesLaufsWirdIgnoriert)
+{
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.tEnde.text = "0.3";
+    bool aktivGesehen = false;
+    fenster.skript = [&] {
+        aktivGesehen = lauf.Aktiv();
+        lauf.Starten(); // the user presses Start again while messages are processed
+    };
+    lauf.Starten();
+    EXPECT_TRUE(aktivGesehen);
+    EXPECT_EQ(Anzahl("Z1.Init"), 1);
+    EXPECT_EQ(Global().SchrittNr, 300);
+    EXPECT_FALSE(lauf.Aktiv());
+}
+
+TEST_F(Lauf, AbbauWartetBisDerLaufAbgewickeltIst)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(z, 1, r, 1);
+    fenster.tEnde.text = "0.3";
+    bool geschlossen = false, sofortZu = true;
+    int anzahlImLauf = -1;
+    fenster.skript = [&] {
+        if (fenster.nachrichten != 1) return;
+        // Closing the main window: abort, and tear down only after the loop has unwound.
+        sofortZu = lauf.SchliessenAnfordern([&] {
+            schaltung.AllesLoeschen();
+            geschlossen = true;
+        });
+        schaltung.Entfernen(&z); // deleting a block from the block menu
+        anzahlImLauf = schaltung.Anzahl();
+    };
+    lauf.Starten();
+    EXPECT_FALSE(sofortZu);
+    EXPECT_EQ(Global().SchrittNr, 100) << "the close request ended the loop";
+    EXPECT_EQ(anzahlImLauf, 2) << "nothing deleted inside the loop";
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(schaltung.Anzahl(), 0);
+    EXPECT_EQ(Anzahl("A1.Beenden"), 1) << "the end step ran on the intact model";
+    bool sofort = false;
+    lauf.NachLauf([&] { sofort = true; });
+    EXPECT_TRUE(sofort) << "idle: runs at once";
+    EXPECT_TRUE(lauf.SchliessenAnfordern([] { ADD_FAILURE() << "idle: the caller closes at once"; }));
+}
+
+TEST_F(Lauf, DebugKlickZeigtAnfangswerte)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "2");
+    fenster.debug = true;
+    lauf.DebugGeklickt();
+    EXPECT_EQ(k.TypLabel.Beschriftung, "K1=2.0000");
+    fenster.debug = false;
+    lauf.DebugGeklickt();
+    EXPECT_EQ(k.TypLabel.Beschriftung, "Konstante K1");
+    EXPECT_EQ(Anzahl("K1.Init"), 2);
+
+    // inside a run only the titles change
+    fenster.tEnde.text = "0.1";
+    fenster.skript = [&] {
+        fenster.debug = true;
+        lauf.DebugGeklickt();
+        fenster.debug = false;
+    };
+    lauf.Starten();
+    EXPECT_EQ(Anzahl("K1.Init"), 3);
+    EXPECT_EQ(Global().SchrittNr, 100);
+}
