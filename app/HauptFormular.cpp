@@ -377,20 +377,24 @@ void THauptFormular::DebugCBClick()
 
 void THauptFormular::closeEvent(QCloseEvent* ereignis)
 {
-    sim::Global().Abbruch = true; // ends a running loop
-    if (lauf_->Aktiv()) {
-        // We are inside the loop's message processing: the model must stay intact until the loop
-        // has unwound. Close again from the event loop afterwards, where the save question comes.
+    // Abbruch ends a running loop. We are then inside the loop's message processing, and the model
+    // must stay intact until the loop has unwound: close again from the event loop afterwards,
+    // where the save question and the tear-down find the model idle.
+    if (schliessenNachLauf_) {
+        // Already requested during this run: that request closes.
+        sim::Global().Abbruch = true;
         ereignis->ignore();
-        if (!schliessenNachLauf_) {
-            schliessenNachLauf_ = true;
-            lauf_->NachLauf([this] {
-                QTimer::singleShot(0, this, [this] {
-                    schliessenNachLauf_ = false;
-                    close();
-                });
-            });
-        }
+        return;
+    }
+    const bool jetzt = lauf_->SchliessenAnfordern([this] {
+        QTimer::singleShot(0, this, [this] {
+            schliessenNachLauf_ = false;
+            close();
+        });
+    });
+    if (!jetzt) {
+        schliessenNachLauf_ = true;
+        ereignis->ignore();
         return;
     }
     if (sim::Global().Geaendert) {

@@ -46,6 +46,12 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        NeuesFormular();
+    }
+    // A main window with one counting block R1.
+    void NeuesFormular()
+    {
+        hf.reset();
         hf = std::make_unique<THauptFormular>();
         hf->show();
         hf->activateWindow();
@@ -179,28 +185,37 @@ TEST_F(HauptFormularLaufTest, AbbrechenEndsARunAndResetsTheProgressBar)
 
 TEST_F(HauptFormularLaufTest, ClosingDuringARunWaitsUntilTheLoopHasUnwound)
 {
-    Zeitraum("0.001", "0", "1000");
-    sim::Global().Geaendert = true;
-    bool schliessenWaehrendLauf = true;
-    bool aktivBeiFrage = true;
-    Dialoge().Frage = [&](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
-        aktivBeiFrage = hf->Lauf().Aktiv();
-        EXPECT_EQ(text, "Vor dem Beenden speichern?");
-        EXPECT_EQ(hf->Schaltung().Anzahl(), 1); // the model is still intact when asked
-        return QMessageBox::No;
-    };
-    WaehrendDesLaufs([&] {
-        schliessenWaehrendLauf = hf->close();
-        return false;
-    });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
-    EXPECT_FALSE(schliessenWaehrendLauf);
-    EXPECT_EQ(zaehler->Schritte, 100); // the close request ended the run
-    EXPECT_TRUE(hf->isVisible());      // not yet closed: the run had to unwind first
-    for (int i = 0; i < 10 && hf->isVisible(); ++i) QCoreApplication::processEvents();
-    EXPECT_FALSE(hf->isVisible());
-    EXPECT_FALSE(aktivBeiFrage);
-    EXPECT_EQ(hf->Schaltung().Anzahl(), 0); // closing tears the model down
+    for (const QMessageBox::StandardButton antwort : {QMessageBox::No, QMessageBox::Cancel}) {
+        const bool schliesst = antwort == QMessageBox::No;
+        SCOPED_TRACE(schliesst ? "Nein" : "Abbrechen");
+        NeuesFormular();
+        Zeitraum("0.001", "0", "1000");
+        sim::Global().Geaendert = true;
+        bool schliessenWaehrendLauf = true;
+        bool aktivBeiFrage = true;
+        int fragen = 0;
+        Dialoge().Frage = [&](QWidget*, const QString&, const QString& text, QMessageBox::StandardButtons) {
+            ++fragen;
+            aktivBeiFrage = hf->Lauf().Aktiv();
+            EXPECT_EQ(text, "Vor dem Beenden speichern?");
+            EXPECT_EQ(hf->Schaltung().Anzahl(), 1); // the model is still intact when asked
+            return antwort;
+        };
+        WaehrendDesLaufs([&] {
+            schliessenWaehrendLauf = hf->close();
+            schliessenWaehrendLauf = hf->close() || schliessenWaehrendLauf; // a second request adds nothing
+            return false;
+        });
+        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        EXPECT_FALSE(schliessenWaehrendLauf);
+        EXPECT_EQ(zaehler->Schritte, 100); // the close request ended the run
+        EXPECT_TRUE(hf->isVisible());      // not yet closed: the run had to unwind first
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(); // every pending close request
+        EXPECT_EQ(hf->isVisible(), !schliesst);
+        EXPECT_FALSE(aktivBeiFrage);
+        EXPECT_EQ(fragen, 1);
+        EXPECT_EQ(hf->Schaltung().Anzahl(), schliesst ? 0 : 1); // closing tears the model down
+    }
 }
 
 TEST_F(HauptFormularLaufTest, StartWhileARunIsActiveIsIgnored)
