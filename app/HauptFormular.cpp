@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <clocale>
+
 #ifndef SIM_VERSION
 #define SIM_VERSION "0"
 #endif
@@ -67,6 +69,8 @@ QAction* SpaeterEintrag(QMenu* menue, const QString& text, const char* name)
 
 THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
 {
+    // Numbers use "." whatever the desktop's locale (QApplication may have adopted it).
+    std::setlocale(LC_NUMERIC, "C");
     setObjectName("HauptFormular");
     setWindowTitle("Simulation");
     resize(1000, 600);
