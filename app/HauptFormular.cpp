@@ -358,8 +358,7 @@ bool THauptFormular::Speichern()
 
 template <typename F> void THauptFormular::Melden(F&& aktion)
 {
-    // Qt lets no exception pass an event handler: show the message here, as the toolkit's default
-    // handler of the original does.
+    // No exception may leave a Qt event handler: the user reads the failure in a message box.
     try {
         aktion();
     } catch (const std::exception& fehler) {
