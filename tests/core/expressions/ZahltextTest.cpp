@@ -83,8 +83,11 @@ TEST(Zahltext, LesenAkzeptiertNurDieZahlensyntax)
     for (const auto& f : faelle) {
         long double w = -99;
         EXPECT_EQ(TextAlsZahl(f.text, w), f.ok) << "text '" << f.text << "'";
-        if (f.ok) EXPECT_EQ(w, f.wert) << "text '" << f.text << "'";
-        else EXPECT_EQ(w, -99) << "failure must leave the value untouched: '" << f.text << "'";
+        if (f.ok) {
+            EXPECT_EQ(w, f.wert) << "text '" << f.text << "'";
+        } else {
+            EXPECT_EQ(w, -99) << "failure must leave the value untouched: '" << f.text << "'";
+        }
     }
 }
 
@@ -109,7 +112,9 @@ TEST(Zahltext, Ganzzahlen)
     for (const auto& f : faelle) {
         std::int32_t w = -99;
         EXPECT_EQ(TextAlsGanzzahl(f.text, w), f.ok) << "text '" << f.text << "'";
-        if (f.ok) EXPECT_EQ(w, f.wert);
+        if (f.ok) {
+            EXPECT_EQ(w, f.wert);
+        }
     }
 }
 
