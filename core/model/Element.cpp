@@ -24,6 +24,19 @@ TAnschluss::TAnschluss(TBauElement& block, int nummer)
 
 TEingang::TEingang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
 
+// An input destroyed while still wired (a parked connector, a removed input) must not stay in its
+// source's list of consumers, which is followed when the source is drawn or destroyed.
+TEingang::~TEingang() { Loesen(); }
+
+void TEingang::Loesen()
+{
+    if (quelle_ == nullptr) return;
+    auto& ziele = quelle_->ziele_;
+    ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
+    if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
+    quelle_ = nullptr;
+}
+
 void TEingang::Platzieren()
 {
     Links = 1;
@@ -173,13 +186,7 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
 void TBauElement::Trennen(int index)
 {
     if (index < 1 || index > MaxEingaenge) return;
-    TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get();
-    if (eingang == nullptr || eingang->quelle_ == nullptr) return;
-    TAusgang* quelle = eingang->quelle_;
-    auto& ziele = quelle->ziele_;
-    ziele.erase(std::remove(ziele.begin(), ziele.end(), eingang), ziele.end());
-    if (ziele.empty()) quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = false;
-    eingang->quelle_ = nullptr;
+    if (TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get()) eingang->Loesen();
 }
 
 void TBauElement::Einordnen(std::vector<TBauElement*>& liste)

@@ -251,15 +251,24 @@ void TSchaltung::DebugAnzeige() { DebugAnzeige(umgebung_ != nullptr && umgebung_
 
 void TSchaltung::DebugAnzeige(bool an)
 {
+    // A block whose output feeds nothing may have open inputs and is never asked for its value by
+    // the run; showing values must not fail on it: it keeps its plain title. Any other failure is
+    // raised once every title is consistent and the widgets have them.
+    std::exception_ptr fehler;
     for (const auto& e : elemente_) {
-        if (an && e->AnzahlAusgaenge >= 1) {
+        e->TypLabel.Normal();
+        if (!an || e->AnzahlAusgaenge < 1) continue;
+        try {
+            const std::string wert = ZahlFest(e->GetA(), 4);
             e->TypLabel.Farbe = FarbeRot;
-            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + ZahlFest(e->GetA(), 4);
-        } else {
-            e->TypLabel.Normal();
+            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + wert;
+        } catch (const EFehler&) {
+            const bool benutzt = std::any_of(e->AusgangBenutzt.begin() + 1, e->AusgangBenutzt.end(), [](bool b) { return b; });
+            if (benutzt && !fehler) fehler = std::current_exception();
         }
     }
     if (umgebung_) umgebung_->TitelAktualisieren();
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 void TSchaltung::Neuskalieren()
@@ -269,6 +278,9 @@ void TSchaltung::Neuskalieren()
         if (e->Breite == e->MinBreite || e->Breite < breite) e->Breite = breite;
         const int hoehe = Skaliere(e->GrundHoehe);
         if (e->Hoehe == e->MinHoehe || e->Hoehe < hoehe) e->Hoehe = hoehe;
+        // The resize notification: connectors, title and inner controls follow the new scale
+        // (also when the size stayed, since their offsets are scaled too).
+        e->Resizing();
         e->MinBreite = breite;
         e->MinHoehe = hoehe;
     }

@@ -140,7 +140,8 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
 {
     Programmzustand& g = Global();
     const int n = g.AnzahlSchritte;
-    for (int i = 1; i <= n; ++i) {
+    // A wider counter: with n = INT_MAX the increment after the last step must not overflow.
+    for (long long i = 1; i <= n; ++i) {
         if (g.Abbruch) {
             umgebung_.FortschrittSetzen(0);
             return Ausgang::Ende;

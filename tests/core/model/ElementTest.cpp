@@ -308,3 +308,29 @@ TEST_F(Elemente, ZerstoerterBlockOeffnetSeineVerbraucher)
     }
     EXPECT_TRUE(p.Eingaenge[1]->Offen());
 }
+
+TEST_F(Elemente, VerdrahteterEingangVerlaesstBeimZerstoerenSeineQuelle)
+{
+    // A connector parked during its own mouse event is destroyed later; if it was still wired,
+    // its source must forget it (the source's wire list is followed when it is drawn or destroyed).
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
+    f.NeuerEingang();
+    Verbinde(k, 1, f, 1);
+    Verbinde(k, 1, f, 2);
+    f.AbgehaengterAnschluss = std::move(f.Eingaenge[2]);
+    f.AnzahlEingaenge = 1;
+    f.AbgehaengterAnschluss.reset();
+    ASSERT_EQ(k.Ausgaenge[1]->Ziele().size(), 1u);
+    EXPECT_EQ(k.Ausgaenge[1]->Ziele()[0], f.Eingaenge[1].get());
+    EXPECT_TRUE(k.AusgangBenutzt[1]) << "input 1 still reads it";
+
+    // The last wire going with a destroyed connector clears AusgangBenutzt.
+    f.AbgehaengterAnschluss = std::move(f.Eingaenge[1]);
+    f.AnzahlEingaenge = 0;
+    f.AbgehaengterAnschluss.reset();
+    EXPECT_TRUE(k.Ausgaenge[1]->Ziele().empty());
+    EXPECT_FALSE(k.AusgangBenutzt[1]);
+    schaltung.Entfernen(&k); // would write into the destroyed connectors if they were still listed
+    EXPECT_EQ(schaltung.Anzahl(), 1);
+}

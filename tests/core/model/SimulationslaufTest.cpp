@@ -408,3 +408,21 @@ TEST_F(Lauf, DebugKlickZeigtAnfangswerte)
     EXPECT_EQ(Anzahl("K1.Init"), 3);
     EXPECT_EQ(Global().SchrittNr, 100);
 }
+
+TEST_F(Lauf, EinzelschrittNebenEinemUnbenutztenHalbVerdrahtetenOperator)
+{
+    // A half-wired operator whose output feeds nothing does not stop single-stepping.
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    Verbinde(z, 1, r, 1);
+    Verbinde(z, 1, o, 1);
+    fenster.tEnde.text = "0.003";
+    fenster.debug = true;
+    fenster.skript = [&] { lauf.SchrittTaste(); };
+    EXPECT_EQ(StartFehler(), "(kein Fehler)");
+    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(z.TypLabel.Beschriftung, "Z1=0.0030");
+    EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
+    EXPECT_NO_THROW(lauf.DebugGeklickt());
+}
