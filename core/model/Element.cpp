@@ -192,6 +192,9 @@ void TBauElement::Trennen(int index)
 void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
 {
     if (Eingeordnet) return;
+    // Marked before the recursion: a loop through a block that holds its value without being a
+    // state block (a statistics block feeding back) is accepted by Verbinden and must end here.
+    Eingeordnet = true;
     for (int i = 1; i <= AnzahlEingaenge; ++i)
         if (TBauElement* q = Quellblock(i)) q->Einordnen(liste);
     // Directly after the last of the blocks it reads, so it follows all of them.
@@ -202,7 +205,6 @@ void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
             if (pos != liste.end()) einfuegen = std::max(einfuegen, static_cast<std::size_t>(pos - liste.begin()) + 1);
         }
     liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(einfuegen), this);
-    Eingeordnet = true;
 }
 
 void TBauElement::GetEigenschaften(TEigenschaften& editor) const { editor.Schreiben("Name", TypLabel.Bezeichner); }

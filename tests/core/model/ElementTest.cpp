@@ -334,3 +334,22 @@ TEST_F(Elemente, VerdrahteterEingangVerlaesstBeimZerstoerenSeineQuelle)
     schaltung.Entfernen(&k); // would write into the destroyed connectors if they were still listed
     EXPECT_EQ(schaltung.Anzahl(), 1);
 }
+
+TEST_F(Elemente, EinordnenEndetInEinerSchleifeUeberEinenWerthaltendenBlock)
+{
+    // A statistics-like output block with an output holds its value (no recursion in SetztVoraus),
+    // so wiring it in this order closes a loop F1 -> W1 -> F1 without a state block.
+    class TKennwertblock : public TAusgabeElement {
+    public:
+        TKennwertblock() : TAusgabeElement(TypKennwerte, 1, 1, 0, 0, "W1") {}
+        void Clock() override { SetA(Eingangswert(1)); }
+    };
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
+    auto& w = Neu<TKennwertblock>(schaltung);
+    Verbinde(f, 1, w, 1);
+    ASSERT_NO_THROW(Verbinde(w, 1, f, 1));
+    std::vector<TBauElement*> liste;
+    for (const auto& e : schaltung.Elemente()) e->Eingeordnet = false;
+    for (const auto& e : schaltung.Elemente()) e->Einordnen(liste);
+    EXPECT_EQ(liste, (std::vector<TBauElement*>{&w, &f}));
+}
