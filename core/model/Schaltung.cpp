@@ -118,7 +118,11 @@ TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block)
 void TSchaltung::Entfernen(TBauElement* block)
 {
     if (laufAktiv_) {
-        nachLauf_.push_back([this, block] { Entfernen(block); });
+        // A tear-down that runs first (opening a model) destroys the block; the new model's
+        // blocks may then sit at its address, so the request is void after it.
+        nachLauf_.push_back([this, block, stand = abbauten_] {
+            if (stand == abbauten_) Entfernen(block);
+        });
         return;
     }
     const int index = IndexVon(block);
@@ -140,6 +144,7 @@ void TSchaltung::AllesLoeschen()
         nachLauf_.push_back([this] { AllesLoeschen(); });
         return;
     }
+    ++abbauten_;
     if (umgebung_)
         for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
     elemente_.clear();

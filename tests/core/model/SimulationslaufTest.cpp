@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace testbloecke;
 
 namespace {
@@ -425,4 +427,27 @@ TEST_F(Lauf, EinzelschrittNebenEinemUnbenutztenHalbVerdrahtetenOperator)
     EXPECT_EQ(z.TypLabel.Beschriftung, "Z1=0.0030");
     EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
     EXPECT_NO_THROW(lauf.DebugGeklickt());
+}
+
+TEST_F(Lauf, LoeschwunschVorEinemModellwechselTrifftKeinenNeuenBlock)
+{
+    // During a run the user opens another model (deferred: tear down, then read) and deletes a
+    // block of the old one (deferred too). The old block is gone when the deletion comes due; a
+    // block of the new model may occupy its memory and must survive.
+    auto* alt = &Neu<TWert>(schaltung, "K1", "1");
+    fenster.tEnde.text = "0.1";
+    TWert* neu = nullptr;
+    bool einmal = false;
+    fenster.skript = [&] {
+        if (std::exchange(einmal, true)) return;
+        lauf.NachLauf([&] {
+            schaltung.AllesLoeschen();
+            neu = &Neu<TWert>(schaltung, "K1", "2");
+        });
+        schaltung.Entfernen(alt);
+    };
+    lauf.Starten();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_EQ(schaltung.Anzahl(), 1) << (neu == alt ? "the new block reused the old address" : "");
+    EXPECT_EQ(&schaltung.Element(0), neu);
 }
