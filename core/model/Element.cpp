@@ -49,6 +49,13 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
+    // A removed output leaves no used-mark behind for the output that may later take its number;
+    // a successor already in its place keeps the mark of its own wires.
+    const auto nummer = static_cast<std::size_t>(Nummer);
+    if (!ziele_.empty() && nummer < block_->Ausgaenge.size()) {
+        const TAusgang* nachfolger = block_->Ausgaenge[nummer].get();
+        block_->AusgangBenutzt[nummer] = nachfolger != nullptr && nachfolger != this && !nachfolger->ziele_.empty();
+    }
 }
 
 void TAusgang::Platzieren()

@@ -353,3 +353,23 @@ TEST_F(Elemente, EinordnenEndetInEinerSchleifeUeberEinenWerthaltendenBlock)
     for (const auto& e : schaltung.Elemente()) e->Einordnen(liste);
     EXPECT_EQ(liste, (std::vector<TBauElement*>{&w, &f}));
 }
+
+TEST_F(Elemente, EntfernterAusgangHinterlaesstKeineBenutztMarke)
+{
+    // An aggregator-like block drops its wired second output (its second parameter went) and later
+    // gets it back unwired: its open input is no fault then, since its outputs feed nothing.
+    class TZweiAusgaenge : public TBauElement {
+    public:
+        TZweiAusgaenge() : TBauElement(TypAggregierer, 1, 2, 0, 0, "A1") {}
+    };
+    auto& a = Neu<TZweiAusgaenge>(schaltung);
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(a, 2, s, 1);
+    a.AbgehaengterAnschluss = std::move(a.Ausgaenge[2]);
+    a.AnzahlAusgaenge = 1;
+    a.AbgehaengterAnschluss.reset();
+    EXPECT_TRUE(s.Eingaenge[1]->Offen());
+    EXPECT_FALSE(a.AusgangBenutzt[2]);
+    a.NeuerAusgang();
+    EXPECT_NO_THROW(a.Init());
+}
