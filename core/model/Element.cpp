@@ -294,7 +294,10 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 int TMemo::Zeilenzahl() const
 {
     if (AngezeigteZeilen > 0) return AngezeigteZeilen;
-    return 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+    // As the memo's line list counts: a final line break starts no line; an empty text has none.
+    if (Text.empty()) return 0;
+    const int umbrueche = static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+    return Text.back() == '\n' ? umbrueche : umbrueche + 1;
 }
 
 TEditierbaresElement::TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)

@@ -226,7 +226,7 @@ struct TMemo {
     int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
     bool Modified = false;
     int AngezeigteZeilen = 0;        // lines after word wrap, set by the app; 0: count the line breaks
-    int Zeilenzahl() const;
+    int Zeilenzahl() const;          // 0 for an empty text
 };
 
 class TEditierbaresElement : public TBauElement {

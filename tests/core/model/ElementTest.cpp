@@ -373,3 +373,19 @@ TEST_F(Elemente, EntfernterAusgangHinterlaesstKeineBenutztMarke)
     a.NeuerAusgang();
     EXPECT_NO_THROW(a.Init());
 }
+
+TEST_F(Elemente, ZeilenDesTextfeldsWieSeineZeilenliste)
+{
+    struct Fall { const char* text; int zeilen; };
+    const Fall faelle[] = {{"", 0}, {"0", 1}, {"a\nb", 2}, {"a\r\nb\r\n", 2}, {"a\n", 1}, {"a\n\n", 2}, {"\n", 1}};
+    for (const auto& f : faelle) {
+        TMemo m;
+        m.Text = f.text;
+        EXPECT_EQ(m.Zeilenzahl(), f.zeilen) << "text '" << f.text << "'";
+    }
+    Global().HoeheO = 13;
+    TSumme o("O1");
+    o.Memo.Text = "a\nb\n"; // the user ended the text with Enter
+    o.TextGeaendert();
+    EXPECT_EQ(o.MinHoehe, 37 + 2 * 13);
+}
