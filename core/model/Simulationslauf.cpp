@@ -62,8 +62,29 @@ void TSimulationslauf::DebugGeklickt()
 {
     // While a run is active only the titles change: initialising here would reset the model in
     // the middle of the loop (its step number and states) while the loop goes on counting.
-    if (!aktiv_) schaltung_.Initialisieren();
-    schaltung_.DebugAnzeige();
+    if (aktiv_) {
+        schaltung_.DebugAnzeige();
+        return;
+    }
+    // Blocks may process window messages while they initialise or compute (long Pascal programs,
+    // sensor readings): meanwhile the circuit is held as in a run, so Start is ignored and
+    // deletions wait until the loops over the blocks are done.
+    aktiv_ = true;
+    schaltung_.LaufBeginnt();
+    std::exception_ptr fehler;
+    try {
+        schaltung_.Initialisieren();
+        schaltung_.DebugAnzeige();
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    aktiv_ = false;
+    try {
+        schaltung_.LaufEndet();
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 void TSimulationslauf::Starten()

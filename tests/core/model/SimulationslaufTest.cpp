@@ -451,3 +451,43 @@ TEST_F(Lauf, LoeschwunschVorEinemModellwechselTrifftKeinenNeuenBlock)
     ASSERT_EQ(schaltung.Anzahl(), 1) << (neu == alt ? "the new block reused the old address" : "");
     EXPECT_EQ(&schaltung.Element(0), neu);
 }
+
+namespace {
+
+// Processes window messages while it initialises, as a long Pascal program or a sensor does.
+class TLangsamerBlock : public TBauElement {
+public:
+    TLangsamerBlock(TLaufUmgebung& fenster) : TBauElement(TypPascalFunktion, 0, 1, 0, 0, "P1"), fenster_(fenster) {}
+    void Init() override
+    {
+        TBauElement::Init();
+        fenster_.NachrichtenVerarbeiten();
+    }
+
+private:
+    TLaufUmgebung& fenster_;
+};
+
+} // namespace
+
+TEST_F(Lauf, DebugKlickHaeltDieSchaltungWieEinLauf)
+{
+    Neu<TLangsamerBlock>(schaltung, fenster);
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    Neu<TWert>(schaltung, "K2", "2");
+    bool aktivGesehen = false, einmal = false;
+    fenster.skript = [&] {
+        if (std::exchange(einmal, true)) return;
+        aktivGesehen = lauf.Aktiv();
+        lauf.Starten();          // ignored
+        schaltung.Entfernen(&k); // waits until the blocks are initialised and shown
+    };
+    fenster.debug = true;
+    lauf.DebugGeklickt();
+    EXPECT_TRUE(aktivGesehen);
+    EXPECT_EQ(Anzahl("K1.Init"), 1) << "no run started inside";
+    EXPECT_EQ(schaltung.Anzahl(), 2);
+    EXPECT_EQ(schaltung.Suchen("K1"), nullptr);
+    EXPECT_EQ(schaltung.Suchen("K2")->TypLabel.Beschriftung, "K2=2.0000");
+    EXPECT_FALSE(lauf.Aktiv());
+}
