@@ -114,8 +114,14 @@ void TSimulationslauf::Starten()
     } catch (...) {
         if (!fehler) fehler = std::current_exception();
     }
-    umgebung_.FortschrittSetzen(0);
+    try {
+        umgebung_.FortschrittSetzen(0);
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
 
+    // Reached whatever failed above: a run left marked active would refuse every later Start and
+    // hold back closing the window for good.
     aktiv_ = false;
     try {
         schaltung_.LaufEndet(); // deferred deletions and tear-down

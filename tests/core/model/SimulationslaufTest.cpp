@@ -491,3 +491,17 @@ TEST_F(Lauf, DebugKlickHaeltDieSchaltungWieEinLauf)
     EXPECT_EQ(schaltung.Suchen("K2")->TypLabel.Beschriftung, "K2=2.0000");
     EXPECT_FALSE(lauf.Aktiv());
 }
+
+TEST_F(Lauf, FehlerBeimAbschlussLaesstDenLaufNichtAktiv)
+{
+    struct TKaputtesFenster : TFakeFenster {
+        void FortschrittSetzen(int) override { throw EFehler("Fortschrittsanzeige kaputt"); }
+    } f;
+    TSimulationslauf l(schaltung, f);
+    bool geschlossen = false;
+    EXPECT_THROW(l.Starten(), EFehler);
+    EXPECT_FALSE(l.Aktiv());
+    EXPECT_FALSE(schaltung.LaufAktiv());
+    EXPECT_TRUE(l.SchliessenAnfordern([&] { geschlossen = true; })) << "the window may close";
+    EXPECT_FALSE(geschlossen);
+}
