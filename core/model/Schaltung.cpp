@@ -144,10 +144,10 @@ void TSchaltung::AllesLoeschen()
         nachLauf_.push_back([this] { AllesLoeschen(); });
         return;
     }
-    ++abbauten_;
     if (umgebung_)
         for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
     elemente_.clear();
+    ++abbauten_;
     Namen.clear();
     Konstanten.clear();
     Konstantentabelle() = TKonstantentabelle{};
