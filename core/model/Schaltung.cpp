@@ -283,11 +283,12 @@ void TSchaltung::Neuskalieren()
         if (e->Breite == e->MinBreite || e->Breite < breite) e->Breite = breite;
         const int hoehe = Skaliere(e->GrundHoehe);
         if (e->Hoehe == e->MinHoehe || e->Hoehe < hoehe) e->Hoehe = hoehe;
-        // The resize notification: connectors, title and inner controls follow the new scale
-        // (also when the size stayed, since their offsets are scaled too).
-        e->Resizing();
         e->MinBreite = breite;
         e->MinHoehe = hoehe;
+        // The resize notification: connectors, title and inner controls follow the new scale
+        // (also when the size stayed, since their offsets are scaled too); a text block then
+        // keeps the minimum height its lines need, as after any other relayout.
+        e->Resizing();
     }
 }
 

@@ -458,4 +458,22 @@ TEST_F(Schaltung, NeuskalierenLegtAnschluesseTitelUndTextfeldNeu)
     EXPECT_EQ(breit.Breite, 200);
     EXPECT_EQ(breit.Ausgaenge[1]->Links, 200 - 12) << "a block that kept its size is relaid out too";
     EXPECT_EQ(breit.Eingaenge[2]->Oben, 45);
+
+    // A three-line text block grows for its lines at the larger font and returns to its size.
+    Global().SchriftGroesse = 8;
+    Global().HoeheO = 13;
+    schaltung.Neuskalieren();
+    o.Memo.Text = "1\n2\n3";
+    o.TextGeaendert();
+    ASSERT_EQ(o.Hoehe, 37 + 3 * 13);
+    Global().SchriftGroesse = 12;
+    Global().HoeheO = 19;
+    schaltung.Neuskalieren();
+    EXPECT_EQ(o.Hoehe, 56 + 3 * 19);
+    EXPECT_EQ(o.MinHoehe, 56 + 3 * 19);
+    Global().SchriftGroesse = 8;
+    Global().HoeheO = 13;
+    schaltung.Neuskalieren();
+    EXPECT_EQ(o.Hoehe, 37 + 3 * 13);
+    EXPECT_EQ(o.MinHoehe, 37 + 3 * 13);
 }
