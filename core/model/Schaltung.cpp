@@ -342,8 +342,13 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
     block.TypLabel.Bezeichner = neu;
     block.TypLabel.Normal();
     if (IstKonstanteOderRegler(block)) {
+        // The value moves with the name: renamed during a run (properties window, slider), the
+        // block must not read 0 until the next initialisation.
+        auto& tabelle = Konstantentabelle();
+        const long double wert = tabelle.Wert(tabelle.IndexVon(alt));
         KonstanteAustragen(alt);
         KonstanteEintragen(neu);
+        tabelle.KonstantenWerte.back() = wert;
     }
     block.Umbenannt(alt);
     return true;

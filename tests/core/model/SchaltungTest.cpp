@@ -477,3 +477,15 @@ TEST_F(Schaltung, NeuskalierenLegtAnschluesseTitelUndTextfeldNeu)
     EXPECT_EQ(o.Hoehe, 37 + 3 * 13);
     EXPECT_EQ(o.MinHoehe, 37 + 3 * 13);
 }
+
+TEST_F(Schaltung, UmbenannteKonstanteBehaeltIhrenWert)
+{
+    Neu<TWert>(schaltung, "K1", "3");
+    auto& k2 = Neu<TWert>(schaltung, "K2", "4");
+    Neu<TWert>(schaltung, "K3", "5");
+    schaltung.Initialisieren();
+    ASSERT_TRUE(schaltung.Umbenennen(k2, "Masse"));
+    const auto& tabelle = Konstantentabelle();
+    EXPECT_EQ(tabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K3", "Masse"}));
+    EXPECT_EQ(tabelle.KonstantenWerte, (std::vector<long double>{3, 5, 4}));
+}
