@@ -457,7 +457,7 @@ namespace {
 // Processes window messages while it initialises, as a long Pascal program or a sensor does.
 class TLangsamerBlock : public TBauElement {
 public:
-    TLangsamerBlock(TLaufUmgebung& fenster) : TBauElement(TypPascalFunktion, 0, 1, 0, 0, "P1"), fenster_(fenster) {}
+    explicit TLangsamerBlock(TLaufUmgebung& fenster) : TBauElement(TypPascalFunktion, 0, 1, 0, 0, "P1"), fenster_(fenster) {}
     void Init() override
     {
         TBauElement::Init();
