@@ -24,6 +24,19 @@ TAnschluss::TAnschluss(TBauElement& block, int nummer)
 
 TEingang::TEingang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
 
+// An input destroyed while still wired (a parked connector, a removed input) must not stay in its
+// source's list of consumers, which is followed when the source is drawn or destroyed.
+TEingang::~TEingang() { Loesen(); }
+
+void TEingang::Loesen()
+{
+    if (quelle_ == nullptr) return;
+    auto& ziele = quelle_->ziele_;
+    ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
+    if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
+    quelle_ = nullptr;
+}
+
 void TEingang::Platzieren()
 {
     Links = 1;
@@ -36,6 +49,13 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
+    // A removed output leaves no used-mark behind for the output that may later take its number;
+    // a successor already in its place keeps the mark of its own wires.
+    const auto nummer = static_cast<std::size_t>(Nummer);
+    if (!ziele_.empty() && nummer < block_->Ausgaenge.size()) {
+        const TAusgang* nachfolger = block_->Ausgaenge[nummer].get();
+        block_->AusgangBenutzt[nummer] = nachfolger != nullptr && nachfolger != this && !nachfolger->ziele_.empty();
+    }
 }
 
 void TAusgang::Platzieren()
@@ -173,18 +193,15 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
 void TBauElement::Trennen(int index)
 {
     if (index < 1 || index > MaxEingaenge) return;
-    TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get();
-    if (eingang == nullptr || eingang->quelle_ == nullptr) return;
-    TAusgang* quelle = eingang->quelle_;
-    auto& ziele = quelle->ziele_;
-    ziele.erase(std::remove(ziele.begin(), ziele.end(), eingang), ziele.end());
-    if (ziele.empty()) quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = false;
-    eingang->quelle_ = nullptr;
+    if (TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get()) eingang->Loesen();
 }
 
 void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
 {
     if (Eingeordnet) return;
+    // Marked before the recursion: a loop through a block that holds its value without being a
+    // state block (a statistics block feeding back) is accepted by Verbinden and must end here.
+    Eingeordnet = true;
     for (int i = 1; i <= AnzahlEingaenge; ++i)
         if (TBauElement* q = Quellblock(i)) q->Einordnen(liste);
     // Directly after the last of the blocks it reads, so it follows all of them.
@@ -195,7 +212,6 @@ void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
             if (pos != liste.end()) einfuegen = std::max(einfuegen, static_cast<std::size_t>(pos - liste.begin()) + 1);
         }
     liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(einfuegen), this);
-    Eingeordnet = true;
 }
 
 void TBauElement::GetEigenschaften(TEigenschaften& editor) const { editor.Schreiben("Name", TypLabel.Bezeichner); }
@@ -278,7 +294,10 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 int TMemo::Zeilenzahl() const
 {
     if (AngezeigteZeilen > 0) return AngezeigteZeilen;
-    return 1 + static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+    // As the memo's line list counts: a final line break starts no line; an empty text has none.
+    if (Text.empty()) return 0;
+    const int umbrueche = static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+    return Text.back() == '\n' ? umbrueche : umbrueche + 1;
 }
 
 TEditierbaresElement::TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner)

@@ -77,6 +77,7 @@ protected:
 class TEingang : public TAnschluss {
 public:
     TEingang(TBauElement& block, int nummer);
+    ~TEingang() override;                             // leaves its source (a parked connector too)
     bool IstEingang() const override { return true; }
     void Platzieren() override;                       // left 1, top Skaliere(15 * Nummer)
 
@@ -86,6 +87,7 @@ public:
 private:
     friend class TBauElement;
     friend class TAusgang;
+    void Loesen();                                    // clears Quelle; the source follows
     TAusgang* quelle_ = nullptr;
 };
 
@@ -106,6 +108,7 @@ public:
 
 private:
     friend class TBauElement;
+    friend class TEingang;
     std::vector<TEingang*> ziele_;
 };
 
@@ -223,7 +226,7 @@ struct TMemo {
     int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
     bool Modified = false;
     int AngezeigteZeilen = 0;        // lines after word wrap, set by the app; 0: count the line breaks
-    int Zeilenzahl() const;
+    int Zeilenzahl() const;          // 0 for an empty text
 };
 
 class TEditierbaresElement : public TBauElement {

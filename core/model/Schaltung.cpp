@@ -118,7 +118,11 @@ TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block)
 void TSchaltung::Entfernen(TBauElement* block)
 {
     if (laufAktiv_) {
-        nachLauf_.push_back([this, block] { Entfernen(block); });
+        // A tear-down that runs first (opening a model) destroys the block; the new model's
+        // blocks may then sit at its address, so the request is void after it.
+        nachLauf_.push_back([this, block, stand = abbauten_] {
+            if (stand == abbauten_) Entfernen(block);
+        });
         return;
     }
     const int index = IndexVon(block);
@@ -143,6 +147,7 @@ void TSchaltung::AllesLoeschen()
     if (umgebung_)
         for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
     elemente_.clear();
+    ++abbauten_;
     Namen.clear();
     Konstanten.clear();
     Konstantentabelle() = TKonstantentabelle{};
@@ -251,15 +256,24 @@ void TSchaltung::DebugAnzeige() { DebugAnzeige(umgebung_ != nullptr && umgebung_
 
 void TSchaltung::DebugAnzeige(bool an)
 {
+    // A block whose output feeds nothing may have open inputs and is never asked for its value by
+    // the run; showing values must not fail on it: it keeps its plain title. Any other failure is
+    // raised once every title is consistent and the widgets have them.
+    std::exception_ptr fehler;
     for (const auto& e : elemente_) {
-        if (an && e->AnzahlAusgaenge >= 1) {
+        e->TypLabel.Normal();
+        if (!an || e->AnzahlAusgaenge < 1) continue;
+        try {
+            const std::string wert = ZahlFest(e->GetA(), 4);
             e->TypLabel.Farbe = FarbeRot;
-            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + ZahlFest(e->GetA(), 4);
-        } else {
-            e->TypLabel.Normal();
+            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + wert;
+        } catch (const EFehler&) {
+            const bool benutzt = std::any_of(e->AusgangBenutzt.begin() + 1, e->AusgangBenutzt.end(), [](bool b) { return b; });
+            if (benutzt && !fehler) fehler = std::current_exception();
         }
     }
     if (umgebung_) umgebung_->TitelAktualisieren();
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 void TSchaltung::Neuskalieren()
@@ -271,6 +285,10 @@ void TSchaltung::Neuskalieren()
         if (e->Hoehe == e->MinHoehe || e->Hoehe < hoehe) e->Hoehe = hoehe;
         e->MinBreite = breite;
         e->MinHoehe = hoehe;
+        // The resize notification: connectors, title and inner controls follow the new scale
+        // (also when the size stayed, since their offsets are scaled too); a text block then
+        // keeps the minimum height its lines need, as after any other relayout.
+        e->Resizing();
     }
 }
 
@@ -324,8 +342,13 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
     block.TypLabel.Bezeichner = neu;
     block.TypLabel.Normal();
     if (IstKonstanteOderRegler(block)) {
+        // The value moves with the name: renamed during a run (properties window, slider), the
+        // block must not read 0 until the next initialisation.
+        auto& tabelle = Konstantentabelle();
+        const long double wert = tabelle.Wert(tabelle.IndexVon(alt));
         KonstanteAustragen(alt);
         KonstanteEintragen(neu);
+        tabelle.KonstantenWerte.back() = wert;
     }
     block.Umbenannt(alt);
     return true;

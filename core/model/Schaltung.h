@@ -116,6 +116,7 @@ private:
     std::vector<std::unique_ptr<TBauElement>> elemente_;
     bool laufAktiv_ = false;
     std::vector<std::function<void()>> nachLauf_;
+    int abbauten_ = 0;                                // AllesLoeschen done so far
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.

@@ -62,8 +62,29 @@ void TSimulationslauf::DebugGeklickt()
 {
     // While a run is active only the titles change: initialising here would reset the model in
     // the middle of the loop (its step number and states) while the loop goes on counting.
-    if (!aktiv_) schaltung_.Initialisieren();
-    schaltung_.DebugAnzeige();
+    if (aktiv_) {
+        schaltung_.DebugAnzeige();
+        return;
+    }
+    // Blocks may process window messages while they initialise or compute (long Pascal programs,
+    // sensor readings): meanwhile the circuit is held as in a run, so Start is ignored and
+    // deletions wait until the loops over the blocks are done.
+    aktiv_ = true;
+    schaltung_.LaufBeginnt();
+    std::exception_ptr fehler;
+    try {
+        schaltung_.Initialisieren();
+        schaltung_.DebugAnzeige();
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    aktiv_ = false;
+    try {
+        schaltung_.LaufEndet();
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 void TSimulationslauf::Starten()
@@ -93,8 +114,14 @@ void TSimulationslauf::Starten()
     } catch (...) {
         if (!fehler) fehler = std::current_exception();
     }
-    umgebung_.FortschrittSetzen(0);
+    try {
+        umgebung_.FortschrittSetzen(0);
+    } catch (...) {
+        if (!fehler) fehler = std::current_exception();
+    }
 
+    // Reached whatever failed above: a run left marked active would refuse every later Start and
+    // hold back closing the window for good.
     aktiv_ = false;
     try {
         schaltung_.LaufEndet(); // deferred deletions and tear-down
@@ -140,7 +167,8 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
 {
     Programmzustand& g = Global();
     const int n = g.AnzahlSchritte;
-    for (int i = 1; i <= n; ++i) {
+    // A wider counter: with n = INT_MAX the increment after the last step must not overflow.
+    for (long long i = 1; i <= n; ++i) {
         if (g.Abbruch) {
             umgebung_.FortschrittSetzen(0);
             return Ausgang::Ende;

@@ -51,6 +51,7 @@ public:
     // Key F7: Schritt := true (consumed by the single-step wait).
     void SchrittTaste();
     // The "Debug" check box was clicked: initialise (when idle) and show or hide the values.
+    // Meanwhile Aktiv() is true: Start is ignored and tear-down requests wait.
     void DebugGeklickt();
 
     bool Aktiv() const { return aktiv_; }

@@ -308,3 +308,84 @@ TEST_F(Elemente, ZerstoerterBlockOeffnetSeineVerbraucher)
     }
     EXPECT_TRUE(p.Eingaenge[1]->Offen());
 }
+
+TEST_F(Elemente, VerdrahteterEingangVerlaesstBeimZerstoerenSeineQuelle)
+{
+    // A connector parked during its own mouse event is destroyed later; if it was still wired,
+    // its source must forget it (the source's wire list is followed when it is drawn or destroyed).
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
+    f.NeuerEingang();
+    Verbinde(k, 1, f, 1);
+    Verbinde(k, 1, f, 2);
+    f.AbgehaengterAnschluss = std::move(f.Eingaenge[2]);
+    f.AnzahlEingaenge = 1;
+    f.AbgehaengterAnschluss.reset();
+    ASSERT_EQ(k.Ausgaenge[1]->Ziele().size(), 1u);
+    EXPECT_EQ(k.Ausgaenge[1]->Ziele()[0], f.Eingaenge[1].get());
+    EXPECT_TRUE(k.AusgangBenutzt[1]) << "input 1 still reads it";
+
+    // The last wire going with a destroyed connector clears AusgangBenutzt.
+    f.AbgehaengterAnschluss = std::move(f.Eingaenge[1]);
+    f.AnzahlEingaenge = 0;
+    f.AbgehaengterAnschluss.reset();
+    EXPECT_TRUE(k.Ausgaenge[1]->Ziele().empty());
+    EXPECT_FALSE(k.AusgangBenutzt[1]);
+    schaltung.Entfernen(&k); // would write into the destroyed connectors if they were still listed
+    EXPECT_EQ(schaltung.Anzahl(), 1);
+}
+
+TEST_F(Elemente, EinordnenEndetInEinerSchleifeUeberEinenWerthaltendenBlock)
+{
+    // A statistics-like output block with an output holds its value (no recursion in SetztVoraus),
+    // so wiring it in this order closes a loop F1 -> W1 -> F1 without a state block.
+    class TKennwertblock : public TAusgabeElement {
+    public:
+        TKennwertblock() : TAusgabeElement(TypKennwerte, 1, 1, 0, 0, "W1") {}
+        void Clock() override { SetA(Eingangswert(1)); }
+    };
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
+    auto& w = Neu<TKennwertblock>(schaltung);
+    Verbinde(f, 1, w, 1);
+    ASSERT_NO_THROW(Verbinde(w, 1, f, 1));
+    std::vector<TBauElement*> liste;
+    for (const auto& e : schaltung.Elemente()) e->Eingeordnet = false;
+    for (const auto& e : schaltung.Elemente()) e->Einordnen(liste);
+    EXPECT_EQ(liste, (std::vector<TBauElement*>{&w, &f}));
+}
+
+TEST_F(Elemente, EntfernterAusgangHinterlaesstKeineBenutztMarke)
+{
+    // An aggregator-like block drops its wired second output (its second parameter went) and later
+    // gets it back unwired: its open input is no fault then, since its outputs feed nothing.
+    class TZweiAusgaenge : public TBauElement {
+    public:
+        TZweiAusgaenge() : TBauElement(TypAggregierer, 1, 2, 0, 0, "A1") {}
+    };
+    auto& a = Neu<TZweiAusgaenge>(schaltung);
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(a, 2, s, 1);
+    a.AbgehaengterAnschluss = std::move(a.Ausgaenge[2]);
+    a.AnzahlAusgaenge = 1;
+    a.AbgehaengterAnschluss.reset();
+    EXPECT_TRUE(s.Eingaenge[1]->Offen());
+    EXPECT_FALSE(a.AusgangBenutzt[2]);
+    a.NeuerAusgang();
+    EXPECT_NO_THROW(a.Init());
+}
+
+TEST_F(Elemente, ZeilenDesTextfeldsWieSeineZeilenliste)
+{
+    struct Fall { const char* text; int zeilen; };
+    const Fall faelle[] = {{"", 0}, {"0", 1}, {"a\nb", 2}, {"a\r\nb\r\n", 2}, {"a\n", 1}, {"a\n\n", 2}, {"\n", 1}};
+    for (const auto& f : faelle) {
+        TMemo m;
+        m.Text = f.text;
+        EXPECT_EQ(m.Zeilenzahl(), f.zeilen) << "text '" << f.text << "'";
+    }
+    Global().HoeheO = 13;
+    TSumme o("O1");
+    o.Memo.Text = "a\nb\n"; // the user ended the text with Enter
+    o.TextGeaendert();
+    EXPECT_EQ(o.MinHoehe, 37 + 2 * 13);
+}

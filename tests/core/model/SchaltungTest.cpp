@@ -402,3 +402,90 @@ TEST_F(Schaltung, EntfernenMeldetDenBlockVorDemZerstoeren)
     s.AllesLoeschen();
     EXPECT_EQ(f.entfernt, (std::vector<std::string>{"K1", "K2", "K3"}));
 }
+
+TEST_F(Schaltung, WertanzeigeScheitertNichtAnUnbenutztenBloeckenMitOffenemEingang)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    auto& a = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(k, 1, o, 1); // input 2 open, output unused: the run never asks O1
+    Verbinde(k, 1, a, 1);
+    schaltung.Initialisieren();
+    fenster.debug = true;
+    EXPECT_NO_THROW(schaltung.DebugAnzeige());
+    EXPECT_EQ(k.TypLabel.Beschriftung, "K1=1.0000");
+    EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
+    EXPECT_EQ(o.TypLabel.Farbe, FarbeBlau);
+    EXPECT_EQ(fenster.titel, 1);
+
+    // Once O1 feeds something its open input is a fault of the model: raised, but only after every
+    // title was set and handed to the widgets.
+    auto& a2 = Neu<TRekorder>(schaltung, "A2");
+    Verbinde(o, 1, a2, 1);
+    fenster.debug = false;
+    schaltung.DebugAnzeige();
+    fenster.debug = true;
+    try {
+        schaltung.DebugAnzeige();
+        ADD_FAILURE() << "open input of a used block not reported";
+    } catch (const EFehler& e) {
+        EXPECT_STREQ(e.what(), "Eingang 2 von Operator O1 offen");
+    }
+    EXPECT_EQ(k.TypLabel.Beschriftung, "K1=1.0000");
+    EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
+    EXPECT_EQ(fenster.titel, 3);
+}
+
+TEST_F(Schaltung, NeuskalierenLegtAnschluesseTitelUndTextfeldNeu)
+{
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    auto& breit = Neu<TSumme>(schaltung, "O2");
+    breit.Breite = 200;
+    Global().SchriftGroesse = 12;
+    Global().HoeheO = 19; // the settings dialog recomputes it before rescaling
+    schaltung.Neuskalieren();
+    EXPECT_EQ(o.Breite, 112);
+    EXPECT_EQ(o.Hoehe, 75);
+    EXPECT_EQ(o.MinHoehe, 75);
+    EXPECT_EQ(o.Eingaenge[1]->Oben, 22) << "22.5 rounds to even";
+    EXPECT_EQ(o.Eingaenge[2]->Oben, 45);
+    EXPECT_EQ(o.Ausgaenge[1]->Oben, 22);
+    EXPECT_EQ(o.Ausgaenge[1]->Links, 112 - 12);
+    EXPECT_EQ(o.TypLabel.SchriftGroesse, 12);
+    EXPECT_EQ(o.Memo.Breite, 112 - 26);
+    EXPECT_EQ(o.Memo.Hoehe, 75 - 44);
+    EXPECT_EQ(o.Memo.Links, 14);
+    EXPECT_EQ(breit.Breite, 200);
+    EXPECT_EQ(breit.Ausgaenge[1]->Links, 200 - 12) << "a block that kept its size is relaid out too";
+    EXPECT_EQ(breit.Eingaenge[2]->Oben, 45);
+
+    // A three-line text block grows for its lines at the larger font and returns to its size.
+    Global().SchriftGroesse = 8;
+    Global().HoeheO = 13;
+    schaltung.Neuskalieren();
+    o.Memo.Text = "1\n2\n3";
+    o.TextGeaendert();
+    ASSERT_EQ(o.Hoehe, 37 + 3 * 13);
+    Global().SchriftGroesse = 12;
+    Global().HoeheO = 19;
+    schaltung.Neuskalieren();
+    EXPECT_EQ(o.Hoehe, 56 + 3 * 19);
+    EXPECT_EQ(o.MinHoehe, 56 + 3 * 19);
+    Global().SchriftGroesse = 8;
+    Global().HoeheO = 13;
+    schaltung.Neuskalieren();
+    EXPECT_EQ(o.Hoehe, 37 + 3 * 13);
+    EXPECT_EQ(o.MinHoehe, 37 + 3 * 13);
+}
+
+TEST_F(Schaltung, UmbenannteKonstanteBehaeltIhrenWert)
+{
+    Neu<TWert>(schaltung, "K1", "3");
+    auto& k2 = Neu<TWert>(schaltung, "K2", "4");
+    Neu<TWert>(schaltung, "K3", "5");
+    schaltung.Initialisieren();
+    ASSERT_TRUE(schaltung.Umbenennen(k2, "Masse"));
+    const auto& tabelle = Konstantentabelle();
+    EXPECT_EQ(tabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K3", "Masse"}));
+    EXPECT_EQ(tabelle.KonstantenWerte, (std::vector<long double>{3, 5, 4}));
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace testbloecke;
 
 namespace {
@@ -407,4 +409,99 @@ TEST_F(Lauf, DebugKlickZeigtAnfangswerte)
     lauf.Starten();
     EXPECT_EQ(Anzahl("K1.Init"), 3);
     EXPECT_EQ(Global().SchrittNr, 100);
+}
+
+TEST_F(Lauf, EinzelschrittNebenEinemUnbenutztenHalbVerdrahtetenOperator)
+{
+    // A half-wired operator whose output feeds nothing does not stop single-stepping.
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    auto& o = Neu<TSumme>(schaltung, "O1");
+    Verbinde(z, 1, r, 1);
+    Verbinde(z, 1, o, 1);
+    fenster.tEnde.text = "0.003";
+    fenster.debug = true;
+    fenster.skript = [&] { lauf.SchrittTaste(); };
+    EXPECT_EQ(StartFehler(), "(kein Fehler)");
+    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(z.TypLabel.Beschriftung, "Z1=0.0030");
+    EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
+    EXPECT_NO_THROW(lauf.DebugGeklickt());
+}
+
+TEST_F(Lauf, LoeschwunschVorEinemModellwechselTrifftKeinenNeuenBlock)
+{
+    // During a run the user opens another model (deferred: tear down, then read) and deletes a
+    // block of the old one (deferred too). The old block is gone when the deletion comes due; a
+    // block of the new model may occupy its memory and must survive.
+    auto* alt = &Neu<TWert>(schaltung, "K1", "1");
+    fenster.tEnde.text = "0.1";
+    TWert* neu = nullptr;
+    bool einmal = false;
+    fenster.skript = [&] {
+        if (std::exchange(einmal, true)) return;
+        lauf.NachLauf([&] {
+            schaltung.AllesLoeschen();
+            neu = &Neu<TWert>(schaltung, "K1", "2");
+        });
+        schaltung.Entfernen(alt);
+    };
+    lauf.Starten();
+    ASSERT_NE(neu, nullptr);
+    ASSERT_EQ(schaltung.Anzahl(), 1) << (neu == alt ? "the new block reused the old address" : "");
+    EXPECT_EQ(&schaltung.Element(0), neu);
+}
+
+namespace {
+
+// Processes window messages while it initialises, as a long Pascal program or a sensor does.
+class TLangsamerBlock : public TBauElement {
+public:
+    explicit TLangsamerBlock(TLaufUmgebung& fenster) : TBauElement(TypPascalFunktion, 0, 1, 0, 0, "P1"), fenster_(fenster) {}
+    void Init() override
+    {
+        TBauElement::Init();
+        fenster_.NachrichtenVerarbeiten();
+    }
+
+private:
+    TLaufUmgebung& fenster_;
+};
+
+} // namespace
+
+TEST_F(Lauf, DebugKlickHaeltDieSchaltungWieEinLauf)
+{
+    Neu<TLangsamerBlock>(schaltung, fenster);
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    Neu<TWert>(schaltung, "K2", "2");
+    bool aktivGesehen = false, einmal = false;
+    fenster.skript = [&] {
+        if (std::exchange(einmal, true)) return;
+        aktivGesehen = lauf.Aktiv();
+        lauf.Starten();          // ignored
+        schaltung.Entfernen(&k); // waits until the blocks are initialised and shown
+    };
+    fenster.debug = true;
+    lauf.DebugGeklickt();
+    EXPECT_TRUE(aktivGesehen);
+    EXPECT_EQ(Anzahl("K1.Init"), 1) << "no run started inside";
+    EXPECT_EQ(schaltung.Anzahl(), 2);
+    EXPECT_EQ(schaltung.Suchen("K1"), nullptr);
+    EXPECT_EQ(schaltung.Suchen("K2")->TypLabel.Beschriftung, "K2=2.0000");
+    EXPECT_FALSE(lauf.Aktiv());
+}
+
+TEST_F(Lauf, FehlerBeimAbschlussLaesstDenLaufNichtAktiv)
+{
+    struct TKaputtesFenster : TFakeFenster {
+        void FortschrittSetzen(int) override { throw EFehler("Fortschrittsanzeige kaputt"); }
+    } f;
+    TSimulationslauf l(schaltung, f);
+    bool geschlossen = false;
+    EXPECT_THROW(l.Starten(), EFehler);
+    EXPECT_FALSE(l.Aktiv());
+    EXPECT_FALSE(schaltung.LaufAktiv());
+    EXPECT_TRUE(l.SchliessenAnfordern([&] { geschlossen = true; })) << "the window may close";
+    EXPECT_FALSE(geschlossen);
 }
