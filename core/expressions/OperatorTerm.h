@@ -1,0 +1,41 @@
+#pragma once
+// A binary operator of the term tree. Op is an operator code (one character, as a code point):
+//   + - * /           arithmetic; "/" by 0 is not ok
+//   : %               div and mod on round(a), round(b) as signed 32-bit integers (ties to even)
+//   < > = § $ !       comparisons < > = <= >= <> (exact), 1 for true and 0 for false
+//   & | #             and, or, xor; only the value 1 counts as true
+//   M m               maximum and minimum (from the operator block)
+// Any other code evaluates as not ok.
+
+#include "expressions/Term.h"
+
+#include <cstdint>
+
+namespace sim {
+
+inline constexpr char32_t OpKleinerGleich = U'\u00A7'; // "§", written "<="
+inline constexpr char32_t OpWurzel = U'\u00B0';        // "°", the root a°n; not an operator term
+
+class TOperatorTerm final : public TTerm {
+public:
+    // Takes ownership of both operands.
+    TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts);
+    long double Berechne(const TArgumente& x, bool& ok) const override;
+    TTermZeiger Kopie() const override;
+    TTermZeiger Ersetze(const TTerm& muster, const TTerm& ersatz) const override;
+
+    const TTerm& Links() const { return *links_; }
+    const TTerm& Rechts() const { return *rechts_; }
+    char32_t Op() const { return op_; }
+
+private:
+    TTermZeiger links_;
+    TTermZeiger rechts_;
+    char32_t op_;
+};
+
+// The code of a divisor or dividend of div and mod: round(v) to nearest, ties to even, when it
+// fits in 32 signed bits; false for NaN, infinities and values out of range.
+bool GanzzahlFuerDiv(long double v, std::int32_t& n);
+
+} // namespace sim
