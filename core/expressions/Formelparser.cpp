@@ -100,9 +100,9 @@ private:
     {
         TTermZeiger rechts = Lies(std::string_view(t).substr(k.pos + k.laenge), tiefe + 1);
         if (k.pos == 0 && t[0] == '-')
-            return std::make_unique<TOperatorTerm>(std::make_unique<TRationaleKonstante>(-1, 1), U'*', std::move(rechts));
+            return TOperatorTerm::Neu(std::make_unique<TRationaleKonstante>(-1, 1), U'*', std::move(rechts));
         TTermZeiger links = Lies(std::string_view(t).substr(0, k.pos), tiefe + 1);
-        return std::make_unique<TOperatorTerm>(std::move(links), k.op, std::move(rechts));
+        return TOperatorTerm::Neu(std::move(links), k.op, std::move(rechts));
     }
 
     // power := "e" ^ x (exp) | base ^ exponent | radicand ° integer literal.
@@ -111,14 +111,14 @@ private:
         const std::string_view links = std::string_view(t).substr(0, k.pos);
         const std::string_view rechts = std::string_view(t).substr(k.pos + k.laenge);
         if (k.op == U'^' && links == "e" && konstanten_.IndexVon("e") < 0)
-            return std::make_unique<TStandardFunktion>("exp", Lies(rechts, tiefe + 1));
+            return TStandardFunktion::Neu("exp", Lies(rechts, tiefe + 1));
         TTermZeiger basis = Lies(links, tiefe + 1);
         if (k.op == OpWurzel) {
             std::int32_t grad = 0;
             if (!TextAlsGanzzahl(rechts, grad)) throw EFehler(p + "Grad einer Wurzel muss ganzzahlig sein.");
             return std::make_unique<TWurzel>(std::move(basis), grad);
         }
-        return std::make_unique<TPotenz>(std::move(basis), Lies(rechts, tiefe + 1));
+        return TPotenz::Neu(std::move(basis), Lies(rechts, tiefe + 1));
     }
 
     // leaf := (formula) | letter | x hexdigit | function(args) | pi | number | constant name.
@@ -165,7 +165,7 @@ private:
             else if (argumente[i] == ',' && klammern == 0) komma = i;
         }
         if ((komma == Keine) != (stellen == 1)) throw EFehler(p + "Falsche Anzahl von Argumenten für " + name);
-        if (komma == Keine) return std::make_unique<TStandardFunktion>(name, Lies(argumente, tiefe + 1));
+        if (komma == Keine) return TStandardFunktion::Neu(name, Lies(argumente, tiefe + 1));
         TTermZeiger erstes = Lies(argumente.substr(0, komma), tiefe + 1);
         TTermZeiger zweites = Lies(argumente.substr(komma + 1), tiefe + 1);
         return std::make_unique<TStandardFunktion2>(name, std::move(erstes), std::move(zweites));

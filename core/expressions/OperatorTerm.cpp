@@ -1,17 +1,14 @@
 #include "expressions/OperatorTerm.h"
 
+#include "expressions/KonstantenTerme.h"
+#include "expressions/Variable.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 namespace sim {
-
-TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
-    : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
-{
-    if (!links_ || !rechts_) throw std::invalid_argument("operator term without operand");
-}
 
 bool GanzzahlFuerDiv(long double v, std::int32_t& n)
 {
@@ -36,13 +33,9 @@ long double ganzzahlig(char32_t op, long double a, long double b, bool& ok)
     return op == U':' ? n / d : n % d;
 }
 
-} // namespace
-
-long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const
+inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
 {
-    const long double a = links_->Berechne(x, ok);
-    const long double b = rechts_->Berechne(x, ok);
-    switch (op_) {
+    switch (op) {
     case U'+': return a + b;
     case U'-': return a - b;
     case U'*': return a * b;
@@ -53,7 +46,7 @@ long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const
         }
         return a / b;
     case U':':
-    case U'%': return ganzzahlig(op_, a, b, ok);
+    case U'%': return ganzzahlig(op, a, b, ok);
     case U'<': return wahr(a < b);
     case U'>': return wahr(a > b);
     case U'=': return wahr(a == b);
@@ -69,15 +62,153 @@ long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const
     }
 }
 
-TTermZeiger TOperatorTerm::Kopie() const
+} // namespace
+
+namespace operatorterm {
+
+enum class Art { Term, Variable, Zahl, Zahl64 };
+
+bool istZahl(const TTerm& t, long double& wert)
 {
-    return std::make_unique<TOperatorTerm>(links_->Kopie(), op_, rechts_->Kopie());
+    if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t); r && r->Nenner() != 0) {
+        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
+        return true;
+    }
+    if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
+        wert = z->Zahl();
+        return true;
+    }
+    return false;
 }
+
+bool passtInDouble(long double w) { return std::isfinite(w) && static_cast<long double>(static_cast<double>(w)) == w; }
+
+Art artVon(const TTerm& t)
+{
+    if (const auto* v = dynamic_cast<const TVariable*>(&t); v && v->Index() >= 0 && v->Index() < 16) return Art::Variable;
+    long double wert = 0;
+    if (istZahl(t, wert)) return passtInDouble(wert) ? Art::Zahl64 : Art::Zahl;
+    return Art::Term;
+}
+
+long double zahlVon(const TTerm& t)
+{
+    long double wert = 0;
+    return istZahl(t, wert) ? wert : 0;
+}
+
+std::uint8_t slotVon(const TTerm& t)
+{
+    const auto* v = dynamic_cast<const TVariable*>(&t);
+    return v && v->Index() >= 0 && v->Index() < 16 ? static_cast<std::uint8_t>(v->Index()) : 0;
+}
+
+template <char32_t O, Art L, Art R>
+class TSpezial final : public TOperatorTerm {
+public:
+    using TOperatorTerm::TOperatorTerm;
+
+    long double Berechne(const TArgumente& x, bool& ok) const override
+    {
+        // Left, then right, as the general routine.
+        const long double a = operand<L>(l_, x, ok);
+        const long double b = operand<R>(r_, x, ok);
+        if constexpr (O == U'+') return a + b;
+        else if constexpr (O == U'-') return a - b;
+        else if constexpr (O == U'*') return a * b;
+        else if constexpr (O == U'/') {
+            if (b == 0) {
+                ok = false;
+                return 0;
+            }
+            return a / b;
+        } else return anwenden(TOperatorTerm::Op(), a, b, ok);
+    }
+
+private:
+    template <Art A>
+    static long double operand(const TOperand& o, const TArgumente& x, bool& ok)
+    {
+        if constexpr (A == Art::Variable) return x[o.slot];
+        else if constexpr (A == Art::Zahl) return o.wert;
+        else if constexpr (A == Art::Zahl64) return o.wert64;
+        else return o.term->Berechne(x, ok);
+    }
+};
+
+using TFabrik = TTermZeiger (*)(TTermZeiger, char32_t, TTermZeiger);
+
+template <char32_t O, Art L, Art R>
+TTermZeiger baue(TTermZeiger links, char32_t op, TTermZeiger rechts)
+{
+    return std::make_unique<TSpezial<O, L, R>>(std::move(links), op, std::move(rechts));
+}
+
+template <char32_t O, Art L>
+TFabrik waehle(Art r)
+{
+    switch (r) {
+    case Art::Variable: return &baue<O, L, Art::Variable>;
+    case Art::Zahl: return &baue<O, L, Art::Zahl>;
+    case Art::Zahl64: return &baue<O, L, Art::Zahl64>;
+    default: return &baue<O, L, Art::Term>;
+    }
+}
+
+template <char32_t O>
+TFabrik waehle(Art l, Art r)
+{
+    switch (l) {
+    case Art::Variable: return waehle<O, Art::Variable>(r);
+    case Art::Zahl: return waehle<O, Art::Zahl>(r);
+    case Art::Zahl64: return waehle<O, Art::Zahl64>(r);
+    default: return waehle<O, Art::Term>(r);
+    }
+}
+
+TFabrik waehle(char32_t op, Art l, Art r)
+{
+    switch (op) {
+    case U'+': return waehle<U'+'>(l, r);
+    case U'-': return waehle<U'-'>(l, r);
+    case U'*': return waehle<U'*'>(l, r);
+    case U'/': return waehle<U'/'>(l, r);
+    default: return waehle<U'\0'>(l, r); // the other operators dispatch on Op
+    }
+}
+
+} // namespace operatorterm
+
+TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
+    : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
+{
+    if (!links_ || !rechts_) throw std::invalid_argument("operator term without operand");
+    using namespace operatorterm;
+    const long double l = zahlVon(*links_), r = zahlVon(*rechts_);
+    l_ = {links_.get(), l, passtInDouble(l) ? static_cast<double>(l) : 0.0, slotVon(*links_)};
+    r_ = {rechts_.get(), r, passtInDouble(r) ? static_cast<double>(r) : 0.0, slotVon(*rechts_)};
+}
+
+TTermZeiger TOperatorTerm::Neu(TTermZeiger links, char32_t op, TTermZeiger rechts)
+{
+    if (!links || !rechts) throw std::invalid_argument("operator term without operand");
+    using namespace operatorterm;
+    return waehle(op, artVon(*links), artVon(*rechts))(std::move(links), op, std::move(rechts));
+}
+
+long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const
+{
+    const long double a = links_->Berechne(x, ok);
+    const long double b = rechts_->Berechne(x, ok);
+    return anwenden(op_, a, b, ok);
+}
+
+TTermZeiger TOperatorTerm::Kopie() const { return Neu(links_->Kopie(), op_, rechts_->Kopie()); }
 
 TTermZeiger TOperatorTerm::Ersetze(const TTerm& muster, const TTerm& ersatz) const
 {
     if (Kennung() == muster.Kennung()) return ersatz.Kopie();
-    return std::make_unique<TOperatorTerm>(links_->Ersetze(muster, ersatz), op_, rechts_->Ersetze(muster, ersatz));
+    return Neu(links_->Ersetze(muster, ersatz), op_, rechts_->Ersetze(muster, ersatz));
 }
 
 } // namespace sim

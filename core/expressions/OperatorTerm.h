@@ -16,10 +16,15 @@ namespace sim {
 inline constexpr char32_t OpKleinerGleich = U'\u00A7'; // "§", written "<="
 inline constexpr char32_t OpWurzel = U'\u00B0';        // "°", the root a°n; not an operator term
 
-class TOperatorTerm final : public TTerm {
+class TOperatorTerm : public TTerm {
 public:
-    // Takes ownership of both operands.
+    // Takes ownership of both operands. Such a term evaluates through one general routine.
     TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts);
+    // The same term with its evaluation specialised (what the parser builds): a variable or number
+    // operand is read in place instead of through its own virtual call, and + - * / need no
+    // dispatch on Op. Kopie and Ersetze build their results this way too.
+    static TTermZeiger Neu(TTermZeiger links, char32_t op, TTermZeiger rechts);
+
     long double Berechne(const TArgumente& x, bool& ok) const override;
     TTermZeiger Kopie() const override;
     TTermZeiger Ersetze(const TTerm& muster, const TTerm& ersatz) const override;
@@ -27,6 +32,15 @@ public:
     const TTerm& Links() const { return *links_; }
     const TTerm& Rechts() const { return *rechts_; }
     char32_t Op() const { return op_; }
+
+protected:
+    struct TOperand {
+        const TTerm* term;
+        long double wert;  // a number literal's value
+        double wert64;     // the same, when a double holds it exactly (a shorter load)
+        std::uint8_t slot; // a variable's slot
+    };
+    TOperand l_, r_;
 
 private:
     TTermZeiger links_;

@@ -1,6 +1,7 @@
 #include "expressions/Potenz.h"
 
 #include "expressions/KonstantenTerme.h"
+#include "expressions/Variable.h"
 
 #include <cmath>
 #include <cstdint>
@@ -77,12 +78,59 @@ long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
     return 1 / produkt;
 }
 
-TTermZeiger TPotenz::Kopie() const { return std::make_unique<TPotenz>(argument_->Kopie(), exponent_->Kopie()); }
+namespace {
+
+// base ^ n for a fixed integer n with |n| <= KleineAnzahl.
+template <bool Variable>
+class TKleinePotenz final : public TPotenz {
+public:
+    TKleinePotenz(TTermZeiger basis, TTermZeiger exponent, int n, std::size_t slot)
+        : TPotenz(std::move(basis), std::move(exponent)), anzahl_(n < 0 ? -n : n), negativ_(n < 0), slot_(slot)
+    {
+    }
+    long double Berechne(const TArgumente& x, bool& ok) const override
+    {
+        long double b;
+        if constexpr (Variable) b = x[slot_];
+        else b = argument_->Berechne(x, ok);
+        long double produkt = 1;
+        for (int i = 0; i < anzahl_; ++i) produkt *= b;
+        if (!negativ_) return produkt;
+        if (produkt == 0) {
+            ok = false;
+            return 0;
+        }
+        return 1 / produkt;
+    }
+
+private:
+    int anzahl_;
+    bool negativ_;
+    std::size_t slot_;
+};
+
+} // namespace
+
+TTermZeiger TPotenz::Neu(TTermZeiger basis, TTermZeiger exponent)
+{
+    if (!basis || !exponent) throw std::invalid_argument("power without base or exponent");
+    const auto* r = dynamic_cast<const TRationaleKonstante*>(exponent.get());
+    const long double limit = static_cast<long double>(KleineAnzahl);
+    if (!r || r->Nenner() != 1 || std::fabs(static_cast<long double>(r->Zaehler())) > limit)
+        return std::make_unique<TPotenz>(std::move(basis), std::move(exponent));
+    const int n = r->Zaehler();
+    const auto* v = dynamic_cast<const TVariable*>(basis.get());
+    if (v && v->Index() >= 0 && v->Index() < 16)
+        return std::make_unique<TKleinePotenz<true>>(std::move(basis), std::move(exponent), n, static_cast<std::size_t>(v->Index()));
+    return std::make_unique<TKleinePotenz<false>>(std::move(basis), std::move(exponent), n, 0);
+}
+
+TTermZeiger TPotenz::Kopie() const { return Neu(argument_->Kopie(), exponent_->Kopie()); }
 
 TTermZeiger TPotenz::Ersetze(const TTerm& muster, const TTerm& ersatz) const
 {
     if (Kennung() == muster.Kennung()) return ersatz.Kopie();
-    return std::make_unique<TPotenz>(argument_->Ersetze(muster, ersatz), exponent_->Ersetze(muster, ersatz));
+    return Neu(argument_->Ersetze(muster, ersatz), exponent_->Ersetze(muster, ersatz));
 }
 
 } // namespace sim

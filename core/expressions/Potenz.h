@@ -8,10 +8,13 @@
 
 namespace sim {
 
-class TPotenz final : public TFunktionsTerm {
+class TPotenz : public TFunktionsTerm {
 public:
     // The base becomes Argument.
     TPotenz(TTermZeiger basis, TTermZeiger exponent);
+    // The same term, specialised for a small integer literal exponent (x^2, x^-3): a plain loop
+    // with the exponent fixed, and a variable base read in place. The parser builds these.
+    static TTermZeiger Neu(TTermZeiger basis, TTermZeiger exponent);
     long double Berechne(const TArgumente& x, bool& ok) const override;
     TTermZeiger Kopie() const override;
     TTermZeiger Ersetze(const TTerm& muster, const TTerm& ersatz) const override;

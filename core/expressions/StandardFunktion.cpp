@@ -1,5 +1,6 @@
 #include "expressions/StandardFunktion.h"
 
+#include "expressions/Variable.h"
 #include "model/Fehler.h"
 
 #include <cmath>
@@ -105,25 +106,74 @@ long double fARCTAN(long double x, bool&) { return grad(std::atan(x)); }
 long double fMin(long double a, long double b, bool&) { return b < a ? b : a; }
 long double fMax(long double a, long double b, bool&) { return a < b ? b : a; }
 
+template <TRechenfunktion F, bool Variable>
+class TSpezial final : public TStandardFunktion {
+public:
+    TSpezial(std::string_view name, TTermZeiger argument, std::size_t slot)
+        : TStandardFunktion(name, std::move(argument)), slot_(slot)
+    {
+    }
+    long double Berechne(const TArgumente& x, bool& ok) const override
+    {
+        if constexpr (Variable) return F(x[slot_], ok);
+        else return F(argument_->Berechne(x, ok), ok);
+    }
+
+private:
+    std::size_t slot_;
+};
+
+using TFabrik = TTermZeiger (*)(std::string_view, TTermZeiger);
+
+template <TRechenfunktion F>
+TTermZeiger baue(std::string_view name, TTermZeiger argument)
+{
+    const auto* v = dynamic_cast<const TVariable*>(argument.get());
+    if (v && v->Index() >= 0 && v->Index() < 16)
+        return std::make_unique<TSpezial<F, true>>(name, std::move(argument), static_cast<std::size_t>(v->Index()));
+    return std::make_unique<TSpezial<F, false>>(name, std::move(argument), 0);
+}
+
 struct Eintrag {
     std::string_view name;
     TRechenfunktion f1;
     TRechenfunktion2 f2;
+    TFabrik fabrik;
 };
 
 // In the order of Funktionsliste: a short name selects the first entry it begins.
 constexpr Eintrag Funktionen[] = {
-    {"abs", fAbs, nullptr},       {"sin", fSin, nullptr},       {"cos", fCos, nullptr},
-    {"tan", fTan, nullptr},       {"cot", fCot, nullptr},       {"exp", fExp, nullptr},
-    {"ln", fLn, nullptr},         {"sqrt", fSqrt, nullptr},     {"arcsin", fArcsin, nullptr},
-    {"arccos", fArccos, nullptr}, {"arctan", fArctan, nullptr}, {"round", fRound, nullptr},
-    {"trunc", fTrunc, nullptr},   {"int", fInt, nullptr},       {"frac", fFrac, nullptr},
-    {"gauss", fGauss, nullptr},   {"sinh", fSinh, nullptr},     {"cosh", fCosh, nullptr},
-    {"tanh", fTanh, nullptr},     {"Arsinh", fArsinh, nullptr}, {"Arcosh", fArcosh, nullptr},
-    {"Artanh", fArtanh, nullptr}, {"min", nullptr, fMin},       {"max", nullptr, fMax},
-    {"SIN", fSIN, nullptr},       {"COS", fCOS, nullptr},       {"TAN", fTAN, nullptr},
-    {"COT", fCOT, nullptr},       {"ARCSIN", fARCSIN, nullptr}, {"ARCCOS", fARCCOS, nullptr},
-    {"ARCTAN", fARCTAN, nullptr},
+    {"abs", fAbs, nullptr, &baue<fAbs>},
+    {"sin", fSin, nullptr, &baue<fSin>},
+    {"cos", fCos, nullptr, &baue<fCos>},
+    {"tan", fTan, nullptr, &baue<fTan>},
+    {"cot", fCot, nullptr, &baue<fCot>},
+    {"exp", fExp, nullptr, &baue<fExp>},
+    {"ln", fLn, nullptr, &baue<fLn>},
+    {"sqrt", fSqrt, nullptr, &baue<fSqrt>},
+    {"arcsin", fArcsin, nullptr, &baue<fArcsin>},
+    {"arccos", fArccos, nullptr, &baue<fArccos>},
+    {"arctan", fArctan, nullptr, &baue<fArctan>},
+    {"round", fRound, nullptr, &baue<fRound>},
+    {"trunc", fTrunc, nullptr, &baue<fTrunc>},
+    {"int", fInt, nullptr, &baue<fInt>},
+    {"frac", fFrac, nullptr, &baue<fFrac>},
+    {"gauss", fGauss, nullptr, &baue<fGauss>},
+    {"sinh", fSinh, nullptr, &baue<fSinh>},
+    {"cosh", fCosh, nullptr, &baue<fCosh>},
+    {"tanh", fTanh, nullptr, &baue<fTanh>},
+    {"Arsinh", fArsinh, nullptr, &baue<fArsinh>},
+    {"Arcosh", fArcosh, nullptr, &baue<fArcosh>},
+    {"Artanh", fArtanh, nullptr, &baue<fArtanh>},
+    {"min", nullptr, fMin, nullptr},
+    {"max", nullptr, fMax, nullptr},
+    {"SIN", fSIN, nullptr, &baue<fSIN>},
+    {"COS", fCOS, nullptr, &baue<fCOS>},
+    {"TAN", fTAN, nullptr, &baue<fTAN>},
+    {"COT", fCOT, nullptr, &baue<fCOT>},
+    {"ARCSIN", fARCSIN, nullptr, &baue<fARCSIN>},
+    {"ARCCOS", fARCCOS, nullptr, &baue<fARCCOS>},
+    {"ARCTAN", fARCTAN, nullptr, &baue<fARCTAN>},
 };
 
 const Eintrag* eintragVon(std::string_view name)
@@ -159,12 +209,19 @@ TStandardFunktion::TStandardFunktion(std::string_view name, TTermZeiger argument
 {
 }
 
-TTermZeiger TStandardFunktion::Kopie() const { return std::make_unique<TStandardFunktion>(Kennung(), argument_->Kopie()); }
+TTermZeiger TStandardFunktion::Neu(std::string_view name, TTermZeiger argument)
+{
+    const Eintrag* e = eintragVon(name);
+    if (!e || !e->fabrik || !argument) unbekannt(name);
+    return e->fabrik(name, std::move(argument));
+}
+
+TTermZeiger TStandardFunktion::Kopie() const { return Neu(Kennung(), argument_->Kopie()); }
 
 TTermZeiger TStandardFunktion::Ersetze(const TTerm& muster, const TTerm& ersatz) const
 {
     if (Kennung() == muster.Kennung()) return ersatz.Kopie();
-    return std::make_unique<TStandardFunktion>(Kennung(), argument_->Ersetze(muster, ersatz));
+    return Neu(Kennung(), argument_->Ersetze(muster, ersatz));
 }
 
 TStandardFunktion2::TStandardFunktion2(std::string_view name, TTermZeiger argument1, TTermZeiger argument2)

@@ -20,11 +20,14 @@ using TRechenfunktion2 = long double (*)(long double a, long double b, bool& ok)
 // none (not a non-empty prefix of a listed name).
 int StelligkeitVon(std::string_view name);
 
-class TStandardFunktion final : public TFunktionsTerm {
+class TStandardFunktion : public TFunktionsTerm {
 public:
     // Raises EFehler "Kennung <name>! nicht bekannt oder Subterm = nil" for a name that selects no
     // one-argument function, or without argument.
     TStandardFunktion(std::string_view name, TTermZeiger argument);
+    // The same term with the routine compiled into its evaluation, and a variable argument read in
+    // place (what the parser builds; Kopie and Ersetze too).
+    static TTermZeiger Neu(std::string_view name, TTermZeiger argument);
     long double Berechne(const TArgumente& x, bool& ok) const override
     {
         const long double wert = argument_->Berechne(x, ok);
