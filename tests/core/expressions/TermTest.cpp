@@ -381,3 +381,52 @@ TEST_F(Baumoperationen, ErsetzeVergleichtDieKennung)
 }
 
 } // namespace
+
+namespace {
+
+// The same tree built through the public constructors, which evaluate through the general
+// routines instead of the specialised ones the parser builds.
+TTermZeiger allgemein(const TTerm& t)
+{
+    if (auto* o = dynamic_cast<const TOperatorTerm*>(&t))
+        return std::make_unique<TOperatorTerm>(allgemein(o->Links()), o->Op(), allgemein(o->Rechts()));
+    if (auto* p = dynamic_cast<const TPotenz*>(&t))
+        return std::make_unique<TPotenz>(allgemein(p->Argument()), allgemein(p->Exponent()));
+    if (auto* w = dynamic_cast<const TWurzel*>(&t)) return std::make_unique<TWurzel>(allgemein(w->Argument()), w->Grad());
+    if (auto* f = dynamic_cast<const TStandardFunktion*>(&t))
+        return std::make_unique<TStandardFunktion>(f->Kennung(), allgemein(f->Argument()));
+    if (auto* f = dynamic_cast<const TStandardFunktion2*>(&t))
+        return std::make_unique<TStandardFunktion2>(f->Kennung(), allgemein(f->Argument1()), allgemein(f->Argument2()));
+    return t.Kopie();
+}
+
+TEST(Term, SpezialisierteAuswertungGleichtDerAllgemeinen)
+{
+    const char* formeln[] = {
+        "x1+2", "2-x1", "x1*x2", "x1/x2", "x1/0", "3/x1", "x1/0.1", "x1+1E-4000", "x1 div x2", "x2 mod 3",
+        "x1<x2", "x1<=2", "x1 and 1", "x1 or x2", "x1 xor x2", "x1=x2", "(x1+2)*(x2-3)/(x1*x1+1)",
+        "x1^2", "x1^-3", "x1^0", "(x1+1)^64", "x1^65", "x1^-64", "x1^0.5", "sin(x1)", "ln(x1)", "sqrt(x2)",
+        "round(x1)", "trunc(x1*1E20)", "TAN(x1)", "max(x1,x2)", "-x1^2", "x1°3",
+    };
+    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    const long double werte[] = {0, -0.0L, 1, -1, 0.5L, -2.5L, 3, 90, 1e-3000L, 2147483647.5L, -1e300L, inf, -inf, Nan};
+    for (const char* f : formeln) {
+        const auto spezial = LiesTerm(f);
+        const auto allg = allgemein(*spezial);
+        ASSERT_EQ(Baum(*allg), Baum(*spezial));
+        for (long double a : werte)
+            for (long double b : werte) {
+                TArgumente x{};
+                x[1] = a;
+                x[2] = b;
+                bool ok1 = false, ok2 = true;
+                const long double w1 = spezial->Auswerten(x, ok1);
+                const long double w2 = allg->Auswerten(x, ok2);
+                EXPECT_EQ(ok1, ok2) << f << " x1=" << static_cast<double>(a) << " x2=" << static_cast<double>(b);
+                EXPECT_TRUE(w1 == w2 || (std::isnan(w1) && std::isnan(w2)))
+                    << f << " x1=" << static_cast<double>(a) << " x2=" << static_cast<double>(b);
+            }
+    }
+}
+
+} // namespace
