@@ -28,6 +28,12 @@ struct Trennstelle {
     bool gefunden() const { return pos != Keine; }
 };
 
+// The message of a syntax fault in the (preprocessed) text t: line feed, then carriage return.
+EFehler syntaxFehler(const std::string& t, const std::string& grund)
+{
+    return EFehler("Term: " + t + " syntaktisch nicht OK\n\r" + grund);
+}
+
 bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 int hexWert(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
@@ -43,19 +49,18 @@ public:
         t = MalEinfuegen(ErsetzeOperatorWorte(t));
         t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
         if (t.empty()) throw EFehler("Term-Angabe fehlt.");
-        const std::string p = "Term: " + t + " syntaktisch nicht OK\n\r";
         if (tiefe > MaxTermTiefe)
-            throw EFehler(p + "Verschachtelung zu tief (mehr als " + std::to_string(MaxTermTiefe) + " Ebenen)");
+            throw syntaxFehler(t, "Verschachtelung zu tief (mehr als " + std::to_string(MaxTermTiefe) + " Ebenen)");
 
-        const Trennstelle k = SucheTrennstelle(t, p);
-        if (!k.gefunden()) return Blatt(t, p, tiefe);
-        if (k.op == U'^' || k.op == OpWurzel) return Potenz(t, p, k, tiefe);
+        const Trennstelle k = SucheTrennstelle(t);
+        if (!k.gefunden()) return Blatt(t, tiefe);
+        if (k.op == U'^' || k.op == OpWurzel) return Potenz(t, k, tiefe);
         return Operator(t, k, tiefe);
     }
 
 private:
     // The last operator of each class at bracket depth 0; the weakest class present wins.
-    static Trennstelle SucheTrennstelle(const std::string& t, const std::string& p)
+    static Trennstelle SucheTrennstelle(const std::string& t)
     {
         Trennstelle vergleich, additiv, multiplikativ, potenz;
         int tiefe = 0;
@@ -64,7 +69,7 @@ private:
             if (c == '(') {
                 ++tiefe;
             } else if (c == ')') {
-                if (--tiefe < 0) throw EFehler(p + "Klammerung ungültig ");
+                if (--tiefe < 0) throw syntaxFehler(t, "Klammerung ungültig ");
             } else if (c == 0xC2 && i + 1 < t.size() &&
                        (static_cast<unsigned char>(t[i + 1]) == 0xA7 || static_cast<unsigned char>(t[i + 1]) == 0xB0)) {
                 if (tiefe == 0) {
@@ -91,7 +96,7 @@ private:
                 }
             }
         }
-        if (tiefe > 0) throw EFehler(p + "Klammerung ungültig ");
+        if (tiefe > 0) throw syntaxFehler(t, "Klammerung ungültig ");
         return vergleich.gefunden() ? vergleich : additiv.gefunden() ? additiv : multiplikativ.gefunden() ? multiplikativ : potenz;
     }
 
@@ -106,7 +111,7 @@ private:
     }
 
     // power := "e" ^ x (exp) | base ^ exponent | radicand ° integer literal.
-    TTermZeiger Potenz(const std::string& t, const std::string& p, const Trennstelle& k, int tiefe)
+    TTermZeiger Potenz(const std::string& t, const Trennstelle& k, int tiefe)
     {
         const std::string_view links = std::string_view(t).substr(0, k.pos);
         const std::string_view rechts = std::string_view(t).substr(k.pos + k.laenge);
@@ -115,26 +120,26 @@ private:
         TTermZeiger basis = Lies(links, tiefe + 1);
         if (k.op == OpWurzel) {
             std::int32_t grad = 0;
-            if (!TextAlsGanzzahl(rechts, grad)) throw EFehler(p + "Grad einer Wurzel muss ganzzahlig sein.");
+            if (!TextAlsGanzzahl(rechts, grad)) throw syntaxFehler(t, "Grad einer Wurzel muss ganzzahlig sein.");
             return std::make_unique<TWurzel>(std::move(basis), grad);
         }
         return TPotenz::Neu(std::move(basis), Lies(rechts, tiefe + 1));
     }
 
     // leaf := (formula) | letter | x hexdigit | function(args) | pi | number | constant name.
-    TTermZeiger Blatt(const std::string& t, const std::string& p, int tiefe)
+    TTermZeiger Blatt(const std::string& t, int tiefe)
     {
         if (t.front() == '(' && t.back() == ')') return Lies(std::string_view(t).substr(1, t.size() - 2), tiefe + 1);
         if (t.size() == 1 && istBuchstabe(t[0])) {
             const int slot = konstanten_.IndexVon(t);
-            if (slot < 0 && t != "e" && t != "g") throw EFehler(p + "unbekannter Bezeichner:" + t);
+            if (slot < 0 && t != "e" && t != "g") throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
             return std::make_unique<TBenannteKonstante>(t, slot);
         }
         if (t.size() == 2 && t[0] == 'x' && ZeichenKlasse(static_cast<unsigned char>(t[1])) == 1) {
             if (const int slot = konstanten_.IndexVon(t); slot >= 0) return std::make_unique<TBenannteKonstante>(t, slot);
             return std::make_unique<TVariable>(t, hexWert(t[1]));
         }
-        if (t.back() == ')' && t.find('(') != std::string::npos) return Funktion(t, p, tiefe);
+        if (t.back() == ')' && t.find('(') != std::string::npos) return Funktion(t, tiefe);
         if (t == "pi") return std::make_unique<TBenannteKonstante>("pi", -1);
 
         if (t.find(',') == std::string::npos && t.find('E') == std::string::npos) {
@@ -144,18 +149,18 @@ private:
         long double zahl = 0;
         if (TextAlsZahl(t, zahl)) return std::make_unique<TReelleKonstante>(zahl);
         const int slot = konstanten_.IndexVon(t);
-        if (slot < 0) throw EFehler(p + "unbekannter Bezeichner:" + t);
+        if (slot < 0) throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
         return std::make_unique<TBenannteKonstante>(t, slot);
     }
 
     // call := name ( formula ) | name ( formula , formula ), the comma at bracket depth 0.
-    TTermZeiger Funktion(const std::string& t, const std::string& p, int tiefe)
+    TTermZeiger Funktion(const std::string& t, int tiefe)
     {
         const std::size_t auf = t.find('(');
         const std::string name = t.substr(0, auf);
         const std::string_view argumente = std::string_view(t).substr(auf + 1, t.size() - auf - 2);
         const int stellen = StelligkeitVon(name);
-        if (stellen == 0) throw EFehler(p + "Unbekannter Funktionsbezeichner: " + name);
+        if (stellen == 0) throw syntaxFehler(t, "Unbekannter Funktionsbezeichner: " + name);
 
         std::size_t komma = Keine;
         int klammern = 0;
@@ -164,7 +169,7 @@ private:
             else if (argumente[i] == ')') --klammern;
             else if (argumente[i] == ',' && klammern == 0) komma = i;
         }
-        if ((komma == Keine) != (stellen == 1)) throw EFehler(p + "Falsche Anzahl von Argumenten für " + name);
+        if ((komma == Keine) != (stellen == 1)) throw syntaxFehler(t, "Falsche Anzahl von Argumenten für " + name);
         if (komma == Keine) return TStandardFunktion::Neu(name, Lies(argumente, tiefe + 1));
         TTermZeiger erstes = Lies(argumente.substr(0, komma), tiefe + 1);
         TTermZeiger zweites = Lies(argumente.substr(komma + 1), tiefe + 1);

@@ -62,10 +62,6 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     }
 }
 
-} // namespace
-
-namespace operatorterm {
-
 enum class Art { Term, Variable, Zahl, Zahl64 };
 
 bool istZahl(const TTerm& t, long double& wert)
@@ -177,13 +173,12 @@ TFabrik waehle(char32_t op, Art l, Art r)
     }
 }
 
-} // namespace operatorterm
+} // namespace
 
 TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
     : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
 {
     if (!links_ || !rechts_) throw std::invalid_argument("operator term without operand");
-    using namespace operatorterm;
     const long double l = zahlVon(*links_), r = zahlVon(*rechts_);
     l_ = {links_.get(), l, passtInDouble(l) ? static_cast<double>(l) : 0.0, slotVon(*links_)};
     r_ = {rechts_.get(), r, passtInDouble(r) ? static_cast<double>(r) : 0.0, slotVon(*rechts_)};
@@ -192,7 +187,6 @@ TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
 TTermZeiger TOperatorTerm::Neu(TTermZeiger links, char32_t op, TTermZeiger rechts)
 {
     if (!links || !rechts) throw std::invalid_argument("operator term without operand");
-    using namespace operatorterm;
     return waehle(op, artVon(*links), artVon(*rechts))(std::move(links), op, std::move(rechts));
 }
 
