@@ -3,6 +3,7 @@
 #include "expressions/FormeltextIntern.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sim {
 
@@ -130,8 +131,11 @@ char HexZiffer(int k) { return "0123456789ABCDEF"[k & 15]; }
 std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
                                         TNamensModus modus)
 {
-    // Replaced names become "?k" first, so that a later name cannot match inside "xk".
+    // Replacements are protected, so that a later name cannot match inside an earlier "xk". (Marking
+    // them with "?" and turning every "?" into "x" at the end would also change a "?" of the user's,
+    // for example inside a string literal of a program.)
     std::string t(text);
+    std::vector<bool> ersetzt(t.size(), false);
     for (int k = 0; k < 16; ++k) {
         const std::string& name = namen[static_cast<std::size_t>(k)];
         if (name.empty()) continue;
@@ -140,18 +144,21 @@ std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<
             const std::size_t i = t.find(name, pos);
             if (i == std::string::npos) break;
             const std::size_t ende = i + name.size();
+            const bool frei = std::none_of(ersetzt.begin() + static_cast<std::ptrdiff_t>(i),
+                                           ersetzt.begin() + static_cast<std::ptrdiff_t>(ende), [](bool b) { return b; });
             const bool ganz = (i == 0 || wortgrenzeVor(t, i, true)) && (ende == t.size() || wortgrenzeAb(t, ende, true));
             const bool ausserhalbLiteral =
                 modus == TNamensModus::Formel || std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\'') % 2 == 0;
-            if (ganz && ausserhalbLiteral) {
-                t.replace(i, name.size(), std::string{'?', HexZiffer(k)});
+            if (frei && ganz && ausserhalbLiteral) {
+                t.replace(i, name.size(), std::string{'x', HexZiffer(k)});
+                ersetzt.erase(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), ersetzt.begin() + static_cast<std::ptrdiff_t>(ende));
+                ersetzt.insert(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), 2, true);
                 pos = i + 2;
             } else {
                 pos = i + 1;
             }
         }
     }
-    std::replace(t.begin(), t.end(), '?', 'x');
     return t;
 }
 

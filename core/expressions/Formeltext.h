@@ -39,7 +39,8 @@ enum class TNamensModus {
 };
 
 // Every whole-word occurrence (neighbours: text start or end, a blank, a comma or class 4-7) of
-// the name in slot k becomes "x" + the hexadecimal digit of k; empty slots are skipped.
+// the name in slot k becomes "x" + the hexadecimal digit of k; empty slots are skipped. Slots are
+// taken in order; a name never matches inside an earlier replacement.
 std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
                                         TNamensModus modus);
 

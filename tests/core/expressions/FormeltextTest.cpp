@@ -101,7 +101,7 @@ TEST(Formeltext, NamenDurchVariablenErsetzen)
         {"Wege+Weg", TNamensModus::Formel, "Wege+x1"},
         {"s := ' Weg ' + Weg", TNamensModus::Formel, "s := ' x1 ' + x1"},
         {"s := ' Weg ' + Weg", TNamensModus::Programm, "s := ' Weg ' + x1"},
-        {"a?b", TNamensModus::Formel, "axb"},                 // every "?" ends up as "x"
+        {"s := 'Wie weit? ' + Weg", TNamensModus::Programm, "s := 'Wie weit? ' + x1"}, // "?" stays
     };
     for (const auto& f : faelle) EXPECT_EQ(NamenDurchVariablenErsetzen(f.text, namen, f.modus), f.ergebnis) << f.text;
 
