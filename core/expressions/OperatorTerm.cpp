@@ -2,6 +2,7 @@
 
 #include "expressions/KonstantenTerme.h"
 #include "expressions/Variable.h"
+#include "model/Konstantentabelle.h"
 
 #include <climits>
 #include <cmath>
@@ -62,41 +63,39 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     }
 }
 
-enum class Art { Term, Variable, Zahl, Zahl64 };
-
-bool istZahl(const TTerm& t, long double& wert)
-{
-    if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t); r && r->Nenner() != 0) {
-        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
-        return true;
-    }
-    if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
-        wert = z->Zahl();
-        return true;
-    }
-    return false;
-}
+enum class Art { Term, Variable, Zahl, Zahl64, Tabelle };
 
 bool passtInDouble(long double w) { return std::isfinite(w) && static_cast<long double>(static_cast<double>(w)) == w; }
 
-Art artVon(const TTerm& t)
+// How an operand is read, and what it needs for that.
+Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
 {
-    if (const auto* v = dynamic_cast<const TVariable*>(&t); v && v->Index() >= 0 && v->Index() < 16) return Art::Variable;
+    o.term = &t;
     long double wert = 0;
-    if (istZahl(t, wert)) return passtInDouble(wert) ? Art::Zahl64 : Art::Zahl;
-    return Art::Term;
-}
-
-long double zahlVon(const TTerm& t)
-{
-    long double wert = 0;
-    return istZahl(t, wert) ? wert : 0;
-}
-
-std::uint8_t slotVon(const TTerm& t)
-{
-    const auto* v = dynamic_cast<const TVariable*>(&t);
-    return v && v->Index() >= 0 && v->Index() < 16 ? static_cast<std::uint8_t>(v->Index()) : 0;
+    if (const auto* v = dynamic_cast<const TVariable*>(&t)) {
+        if (v->Index() < 0 || v->Index() >= 16) return Art::Term; // not ok when evaluated
+        o.slot = static_cast<std::size_t>(v->Index());
+        return Art::Variable;
+    }
+    if (const auto* b = dynamic_cast<const TBenannteKonstante*>(&t)) {
+        if (b->Index() >= 0) {
+            o.tabelle = &Konstantentabelle();
+            o.index = b->Index();
+            return Art::Tabelle;
+        }
+        wert = b->Festwert(); // a built-in value never changes
+    } else if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
+        if (r->Nenner() == 0) return Art::Term; // not ok when evaluated
+        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
+    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
+        wert = z->Zahl();
+    } else {
+        return Art::Term;
+    }
+    o.wert = wert;
+    if (!passtInDouble(wert)) return Art::Zahl;
+    o.wert64 = static_cast<double>(wert);
+    return Art::Zahl64;
 }
 
 template <char32_t O, Art L, Art R>
@@ -128,6 +127,7 @@ private:
         if constexpr (A == Art::Variable) return x[o.slot];
         else if constexpr (A == Art::Zahl) return o.wert;
         else if constexpr (A == Art::Zahl64) return o.wert64;
+        else if constexpr (A == Art::Tabelle) return o.tabelle->Wert(o.index);
         else return o.term->Berechne(x, ok);
     }
 };
@@ -147,6 +147,7 @@ TFabrik waehle(Art r)
     case Art::Variable: return &baue<O, L, Art::Variable>;
     case Art::Zahl: return &baue<O, L, Art::Zahl>;
     case Art::Zahl64: return &baue<O, L, Art::Zahl64>;
+    case Art::Tabelle: return &baue<O, L, Art::Tabelle>;
     default: return &baue<O, L, Art::Term>;
     }
 }
@@ -158,6 +159,7 @@ TFabrik waehle(Art l, Art r)
     case Art::Variable: return waehle<O, Art::Variable>(r);
     case Art::Zahl: return waehle<O, Art::Zahl>(r);
     case Art::Zahl64: return waehle<O, Art::Zahl64>(r);
+    case Art::Tabelle: return waehle<O, Art::Tabelle>(r);
     default: return waehle<O, Art::Term>(r);
     }
 }
@@ -179,15 +181,15 @@ TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
     : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
 {
     if (!links_ || !rechts_) throw std::invalid_argument("operator term without operand");
-    const long double l = zahlVon(*links_), r = zahlVon(*rechts_);
-    l_ = {links_.get(), l, passtInDouble(l) ? static_cast<double>(l) : 0.0, slotVon(*links_)};
-    r_ = {rechts_.get(), r, passtInDouble(r) ? static_cast<double>(r) : 0.0, slotVon(*rechts_)};
+    beschreibe(*links_, l_);
+    beschreibe(*rechts_, r_);
 }
 
 TTermZeiger TOperatorTerm::Neu(TTermZeiger links, char32_t op, TTermZeiger rechts)
 {
     if (!links || !rechts) throw std::invalid_argument("operator term without operand");
-    return waehle(op, artVon(*links), artVon(*rechts))(std::move(links), op, std::move(rechts));
+    TOperand l{}, r{};
+    return waehle(op, beschreibe(*links, l), beschreibe(*rechts, r))(std::move(links), op, std::move(rechts));
 }
 
 long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const

@@ -13,6 +13,8 @@
 
 namespace sim {
 
+struct TKonstantentabelle;
+
 inline constexpr char32_t OpKleinerGleich = U'\u00A7'; // "§", written "<="
 inline constexpr char32_t OpWurzel = U'\u00B0';        // "°", the root a°n; not an operator term
 
@@ -33,13 +35,17 @@ public:
     const TTerm& Rechts() const { return *rechts_; }
     char32_t Op() const { return op_; }
 
-protected:
+    // How an operand is read by the specialised evaluation (details of this class's evaluation).
     struct TOperand {
         const TTerm* term;
-        long double wert;  // a number literal's value
-        double wert64;     // the same, when a double holds it exactly (a shorter load)
-        std::uint8_t slot; // a variable's slot
+        long double wert = 0;                      // a number's value
+        double wert64 = 0;                         // the same, when a double holds it exactly (a shorter load)
+        std::size_t slot = 0;                      // a variable's slot
+        const TKonstantentabelle* tabelle = nullptr; // a named constant's table
+        std::int32_t index = 0;                    // and its slot there
     };
+
+protected:
     TOperand l_, r_;
 
 private:

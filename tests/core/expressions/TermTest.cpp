@@ -400,9 +400,11 @@ TTermZeiger allgemein(const TTerm& t)
     return t.Kopie();
 }
 
-TEST(Term, SpezialisierteAuswertungGleichtDerAllgemeinen)
+TEST_F(Auswertung, SpezialisierteAuswertungGleichtDerAllgemeinen)
 {
+    Setze({{"K1", 2.5L}, {"K2", 1e-4000L}});
     const char* formeln[] = {
+        "K1*x1", "x1/K2", "K2-K1", "pi*x1", "x1-g", "e+x1", "K1^2", "x1^-K1",
         "x1+2", "2-x1", "x1*x2", "x1/x2", "x1/0", "3/x1", "x1/0.1", "x1+1E-4000", "x1 div x2", "x2 mod 3",
         "x1<x2", "x1<=2", "x1 and 1", "x1 or x2", "x1 xor x2", "x1=x2", "(x1+2)*(x2-3)/(x1*x1+1)",
         "x1^2", "x1^-3", "x1^0", "(x1+1)^64", "x1^65", "x1^-64", "x1^0.5", "sin(x1)", "ln(x1)", "sqrt(x2)",
