@@ -1,0 +1,165 @@
+#include "expressions/Formeltext.h"
+
+#include "expressions/FormeltextIntern.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace sim {
+
+int ZeichenKlasse(char32_t c)
+{
+    if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F')) return 1;
+    if (c >= U'a' && c <= U'w') return 2;
+    if (c == U'x' || c == U'y' || c == U'z') return 3;
+    if (c == U'(') return 4;
+    if (c == U')') return 5;
+    if (c == U';') return 7;
+    switch (c) {
+    case U'!': case U'#': case U'$': case U'%': case U'&': case U'*': case U'+': case U'-': case U'/':
+    case U':': case U'<': case U'=': case U'>': case U'^': case U'|': case U'\u00A7': case U'\u00B0':
+        return 6;
+    default: return 0;
+    }
+}
+
+namespace formeltext {
+
+int KlasseAb(std::string_view text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) return ZeichenKlasse(c);
+    if (c == 0xC2 && i + 1 < text.size()) {
+        const auto c2 = static_cast<unsigned char>(text[i + 1]);
+        if (c2 == 0xA7 || c2 == 0xB0) return 6;
+    }
+    return 0;
+}
+
+int KlasseVor(std::string_view text, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(text[i - 1]);
+    if (c < 0x80) return ZeichenKlasse(c);
+    if ((c == 0xA7 || c == 0xB0) && i >= 2 && static_cast<unsigned char>(text[i - 2]) == 0xC2) return 6;
+    return 0;
+}
+
+} // namespace formeltext
+
+namespace {
+
+using formeltext::KlasseAb;
+using formeltext::KlasseVor;
+
+bool istTrenner(int klasse) { return klasse >= 4 && klasse <= 7; }
+
+bool wortgrenzeVor(std::string_view text, std::size_t i, bool kommaZaehlt)
+{
+    const char c = text[i - 1];
+    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(KlasseVor(text, i));
+}
+
+bool wortgrenzeAb(std::string_view text, std::size_t i, bool kommaZaehlt)
+{
+    const char c = text[i];
+    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(KlasseAb(text, i));
+}
+
+} // namespace
+
+std::string ErsetzeAlle(std::string_view alt, std::string_view neu, std::string_view text, bool ganzeWorte)
+{
+    if (alt.empty()) return std::string(text);
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t k = text.find(alt, pos);
+        if (k == std::string_view::npos) break;
+        ergebnis.append(text.substr(pos, k - pos));
+        const std::size_t ende = k + alt.size();
+        const bool ganz = !ganzeWorte || ((k == pos || wortgrenzeVor(text, k, false)) &&
+                                          (ende == text.size() || wortgrenzeAb(text, ende, false)));
+        ergebnis.append(ganz ? neu : alt);
+        pos = ende;
+    }
+    ergebnis.append(text.substr(pos));
+    return ergebnis;
+}
+
+std::string ErsetzeOperatorWorte(std::string_view text)
+{
+    std::string t = ErsetzeAlle("div", ":", text, true);
+    t = ErsetzeAlle("mod", "%", t, true);
+    t = ErsetzeAlle("<=", "\u00A7", t, false);
+    t = ErsetzeAlle(">=", "$", t, false);
+    t = ErsetzeAlle("<>", "!", t, false);
+    t = ErsetzeAlle("and", "&", t, true);
+    t = ErsetzeAlle("or", "|", t, true);
+    t = ErsetzeAlle("xor", "#", t, true);
+    return ErsetzeAlle("not", "1-", t, true);
+}
+
+std::string MalEinfuegen(std::string_view text)
+{
+    // Classes by byte: the bytes of "§" and "°" are never part of a pair that gets a "*", so
+    // looking at single bytes decides exactly as looking at whole characters would.
+    auto klasse = [](char c) { return static_cast<unsigned char>(c) < 0x80 ? ZeichenKlasse(static_cast<unsigned char>(c)) : 0; };
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + text.size() / 4);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ergebnis += text[i];
+        if (i + 1 == text.size()) break;
+        const int v = 10 * klasse(text[i]) + klasse(text[i + 1]);
+        if (v == 13 || v == 14 || v == 51 || v == 52 || v == 53 || v == 54 || (v == 34 && (i == 0 || text[i - 1] != 'a')))
+            ergebnis += '*';
+    }
+    return ergebnis;
+}
+
+std::string LeerraumEntfernen(std::string_view text)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\r' && c != '\n') ergebnis += c;
+    return ergebnis;
+}
+
+char HexZiffer(int k) { return "0123456789ABCDEF"[k & 15]; }
+
+std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
+                                        TNamensModus modus)
+{
+    // Replacements are protected, so that a later name cannot match inside an earlier "xk". (Marking
+    // them with "?" and turning every "?" into "x" at the end would also change a "?" of the user's,
+    // for example inside a string literal of a program.)
+    std::string t(text);
+    std::vector<bool> ersetzt(t.size(), false);
+    for (int k = 0; k < 16; ++k) {
+        const std::string& name = namen[static_cast<std::size_t>(k)];
+        if (name.empty()) continue;
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t i = t.find(name, pos);
+            if (i == std::string::npos) break;
+            const std::size_t ende = i + name.size();
+            const bool frei = std::none_of(ersetzt.begin() + static_cast<std::ptrdiff_t>(i),
+                                           ersetzt.begin() + static_cast<std::ptrdiff_t>(ende), [](bool b) { return b; });
+            const bool ganz = (i == 0 || wortgrenzeVor(t, i, true)) && (ende == t.size() || wortgrenzeAb(t, ende, true));
+            const bool ausserhalbLiteral =
+                modus == TNamensModus::Formel || std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\'') % 2 == 0;
+            if (frei && ganz && ausserhalbLiteral) {
+                t.replace(i, name.size(), std::string{'x', HexZiffer(k)});
+                ersetzt.erase(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), ersetzt.begin() + static_cast<std::ptrdiff_t>(ende));
+                ersetzt.insert(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), 2, true);
+                pos = i + 2;
+            } else {
+                pos = i + 1;
+            }
+        }
+    }
+    return t;
+}
+
+} // namespace sim

@@ -1,0 +1,50 @@
+#pragma once
+// The small text routines that prepare formula texts for LiesTerm: character classes, whole-word
+// replacement, operator words, implicit multiplication, blank removal and the replacement of
+// input names by the variables x0 … xF. Texts are UTF-8; the operator codes "§" (<=) and "°"
+// (root) are the only characters beyond ASCII with a class of their own.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace sim {
+
+// The class of a character:
+//   1  0-9 and A-F        2  a-w        3  x y z        4  (        5  )
+//   6  ! # $ % & * + - / : < = > ^ | § °                 7  ;
+//   0  everything else (blank, comma, point, G-Z, umlauts, ...)
+int ZeichenKlasse(char32_t c);
+
+// `text` with occurrences of `alt` replaced by `neu`, scanning from the left; replaced text is
+// never scanned again. With `ganzeWorte`, only occurrences that are whole words: the character
+// before is the start of the part not yet scanned, a blank or of class 4-7, and the character
+// after is the end of the text, a blank or of class 4-7. Case-sensitive.
+std::string ErsetzeAlle(std::string_view alt, std::string_view neu, std::string_view text, bool ganzeWorte);
+
+// Operator words by codes: div ":", mod "%", <= "§", >= "$", <> "!", and "&", or "|", xor "#",
+// not "1-" (the words as whole words only).
+std::string ErsetzeOperatorWorte(std::string_view text);
+
+// "*" between neighbours that multiply implicitly: 2x, 3(a), (a)2, (a)b, (a)(b), x(2) (but not the
+// x of "max(").
+std::string MalEinfuegen(std::string_view text);
+
+// `text` without blanks, carriage returns and line feeds.
+std::string LeerraumEntfernen(std::string_view text);
+
+enum class TNamensModus {
+    Formel,   // every whole-word occurrence is replaced
+    Programm, // occurrences inside '...' string literals are left as they are
+};
+
+// Every whole-word occurrence (neighbours: text start or end, a blank, a comma or class 4-7) of
+// the name in slot k becomes "x" + the hexadecimal digit of k; empty slots are skipped. Slots are
+// taken in order; a name never matches inside an earlier replacement.
+std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
+                                        TNamensModus modus);
+
+// The hexadecimal digit of slot k (0..15): "0" … "9", "A" … "F".
+char HexZiffer(int k);
+
+} // namespace sim

@@ -1,0 +1,210 @@
+#include "expressions/OperatorTerm.h"
+
+#include "expressions/KonstantenTerme.h"
+#include "expressions/Variable.h"
+#include "model/Konstantentabelle.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace sim {
+
+bool GanzzahlFuerDiv(long double v, std::int32_t& n)
+{
+    const long double r = std::nearbyint(v); // the default rounding mode: nearest, ties to even
+    if (!(r >= static_cast<long double>(INT32_MIN) && r <= static_cast<long double>(INT32_MAX))) return false;
+    n = static_cast<std::int32_t>(r);
+    return true;
+}
+
+namespace {
+
+inline long double wahr(bool b) { return b ? 1.0L : 0.0L; }
+
+long double ganzzahlig(char32_t op, long double a, long double b, bool& ok)
+{
+    std::int32_t n = 0, d = 0;
+    // INT32_MIN div -1 overflows 32 bits, as the processor's integer division would.
+    if (!GanzzahlFuerDiv(a, n) || !GanzzahlFuerDiv(b, d) || d == 0 || (n == INT32_MIN && d == -1)) {
+        ok = false;
+        return 0;
+    }
+    return op == U':' ? n / d : n % d;
+}
+
+inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
+{
+    switch (op) {
+    case U'+': return a + b;
+    case U'-': return a - b;
+    case U'*': return a * b;
+    case U'/':
+        if (b == 0) {
+            ok = false;
+            return 0;
+        }
+        return a / b;
+    case U':':
+    case U'%': return ganzzahlig(op, a, b, ok);
+    case U'<': return wahr(a < b);
+    case U'>': return wahr(a > b);
+    case U'=': return wahr(a == b);
+    case OpKleinerGleich: return wahr(a <= b);
+    case U'$': return wahr(a >= b);
+    case U'!': return wahr(a != b);
+    case U'&': return wahr(a == 1 && b == 1);
+    case U'|': return wahr(a == 1 || b == 1);
+    case U'#': return wahr((a == 1) != (b == 1));
+    case U'M': return a <= b ? b : a;
+    case U'm': return a < b ? a : b;
+    default: ok = false; return 0;
+    }
+}
+
+enum class Art { Term, Variable, Zahl, Zahl64, Tabelle };
+
+bool passtInDouble(long double w) { return std::isfinite(w) && static_cast<long double>(static_cast<double>(w)) == w; }
+
+// How an operand is read, and what it needs for that.
+Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
+{
+    o.term = &t;
+    long double wert = 0;
+    if (const auto* v = dynamic_cast<const TVariable*>(&t)) {
+        if (v->Index() < 0 || v->Index() >= 16) return Art::Term; // not ok when evaluated
+        o.slot = static_cast<std::size_t>(v->Index());
+        return Art::Variable;
+    }
+    if (const auto* b = dynamic_cast<const TBenannteKonstante*>(&t)) {
+        if (b->Index() >= 0) {
+            o.tabelle = &Konstantentabelle();
+            o.index = b->Index();
+            return Art::Tabelle;
+        }
+        wert = b->Festwert(); // a built-in value never changes
+    } else if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
+        if (r->Nenner() == 0) return Art::Term; // not ok when evaluated
+        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
+    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
+        wert = z->Zahl();
+    } else {
+        return Art::Term;
+    }
+    o.wert = wert;
+    if (!passtInDouble(wert)) return Art::Zahl;
+    o.wert64 = static_cast<double>(wert);
+    return Art::Zahl64;
+}
+
+template <char32_t O, Art L, Art R>
+class TSpezial final : public TOperatorTerm {
+public:
+    using TOperatorTerm::TOperatorTerm;
+
+    long double Berechne(const TArgumente& x, bool& ok) const override
+    {
+        // Left, then right, as the general routine.
+        const long double a = operand<L>(l_, x, ok);
+        const long double b = operand<R>(r_, x, ok);
+        if constexpr (O == U'+') return a + b;
+        else if constexpr (O == U'-') return a - b;
+        else if constexpr (O == U'*') return a * b;
+        else if constexpr (O == U'/') {
+            if (b == 0) {
+                ok = false;
+                return 0;
+            }
+            return a / b;
+        } else return anwenden(TOperatorTerm::Op(), a, b, ok);
+    }
+
+private:
+    template <Art A>
+    static long double operand(const TOperand& o, const TArgumente& x, bool& ok)
+    {
+        if constexpr (A == Art::Variable) return x[o.slot];
+        else if constexpr (A == Art::Zahl) return o.wert;
+        else if constexpr (A == Art::Zahl64) return o.wert64;
+        else if constexpr (A == Art::Tabelle) return o.tabelle->Wert(o.index);
+        else return o.term->Berechne(x, ok);
+    }
+};
+
+using TFabrik = TTermZeiger (*)(TTermZeiger, char32_t, TTermZeiger);
+
+template <char32_t O, Art L, Art R>
+TTermZeiger baue(TTermZeiger links, char32_t op, TTermZeiger rechts)
+{
+    return std::make_unique<TSpezial<O, L, R>>(std::move(links), op, std::move(rechts));
+}
+
+template <char32_t O, Art L>
+TFabrik waehle(Art r)
+{
+    switch (r) {
+    case Art::Variable: return &baue<O, L, Art::Variable>;
+    case Art::Zahl: return &baue<O, L, Art::Zahl>;
+    case Art::Zahl64: return &baue<O, L, Art::Zahl64>;
+    case Art::Tabelle: return &baue<O, L, Art::Tabelle>;
+    default: return &baue<O, L, Art::Term>;
+    }
+}
+
+template <char32_t O>
+TFabrik waehle(Art l, Art r)
+{
+    switch (l) {
+    case Art::Variable: return waehle<O, Art::Variable>(r);
+    case Art::Zahl: return waehle<O, Art::Zahl>(r);
+    case Art::Zahl64: return waehle<O, Art::Zahl64>(r);
+    case Art::Tabelle: return waehle<O, Art::Tabelle>(r);
+    default: return waehle<O, Art::Term>(r);
+    }
+}
+
+TFabrik waehle(char32_t op, Art l, Art r)
+{
+    switch (op) {
+    case U'+': return waehle<U'+'>(l, r);
+    case U'-': return waehle<U'-'>(l, r);
+    case U'*': return waehle<U'*'>(l, r);
+    case U'/': return waehle<U'/'>(l, r);
+    default: return waehle<U'\0'>(l, r); // the other operators dispatch on Op
+    }
+}
+
+} // namespace
+
+TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
+    : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
+{
+    if (!links_ || !rechts_) throw std::invalid_argument("operator term without operand");
+    beschreibe(*links_, l_);
+    beschreibe(*rechts_, r_);
+}
+
+TTermZeiger TOperatorTerm::Neu(TTermZeiger links, char32_t op, TTermZeiger rechts)
+{
+    if (!links || !rechts) throw std::invalid_argument("operator term without operand");
+    TOperand l{}, r{};
+    return waehle(op, beschreibe(*links, l), beschreibe(*rechts, r))(std::move(links), op, std::move(rechts));
+}
+
+long double TOperatorTerm::Berechne(const TArgumente& x, bool& ok) const
+{
+    const long double a = links_->Berechne(x, ok);
+    const long double b = rechts_->Berechne(x, ok);
+    return anwenden(op_, a, b, ok);
+}
+
+TTermZeiger TOperatorTerm::Kopie() const { return Neu(links_->Kopie(), op_, rechts_->Kopie()); }
+
+TTermZeiger TOperatorTerm::Ersetze(const TTerm& muster, const TTerm& ersatz) const
+{
+    if (Kennung() == muster.Kennung()) return ersatz.Kopie();
+    return Neu(links_->Ersetze(muster, ersatz), op_, rechts_->Ersetze(muster, ersatz));
+}
+
+} // namespace sim

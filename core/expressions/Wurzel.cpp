@@ -1,0 +1,30 @@
+#include "expressions/Wurzel.h"
+
+#include <cmath>
+
+namespace sim {
+
+long double TWurzel::Berechne(const TArgumente& x, bool& ok) const
+{
+    if (grad_ <= 0) {
+        ok = false;
+        return 0;
+    }
+    const long double a = argument_->Berechne(x, ok);
+    if (!(a >= 0)) {
+        ok = false;
+        return 0;
+    }
+    if (a == 0) return 0;
+    return std::exp(std::log(a) / static_cast<long double>(grad_));
+}
+
+TTermZeiger TWurzel::Kopie() const { return std::make_unique<TWurzel>(argument_->Kopie(), grad_); }
+
+TTermZeiger TWurzel::Ersetze(const TTerm& muster, const TTerm& ersatz) const
+{
+    if (Kennung() == muster.Kennung()) return ersatz.Kopie();
+    return std::make_unique<TWurzel>(argument_->Ersetze(muster, ersatz), grad_);
+}
+
+} // namespace sim
