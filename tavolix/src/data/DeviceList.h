@@ -1,0 +1,47 @@
+#pragma once
+// The process's list of live sensors, used to clear the buffers of every device at once
+// ("Clear_Buffers" with SP_AllDevices). Local to the process: a sensor of another process is never
+// touched. Every access waits at most 100 ms for the list's lock and is skipped when it does not get it,
+// so a stuck clearing pass can never block a constructor or destructor for long.
+#include <array>
+#include <chrono>
+#include <mutex>
+
+namespace tavolix {
+
+class KqSensor;
+
+class DeviceList {
+ public:
+  static constexpr int kSlots = 1024;
+  static constexpr std::chrono::milliseconds kWait{100};
+
+  static DeviceList &Instance();
+
+  // Enters the sensor in the first empty slot; false when the table is full or the lock was not had.
+  bool Add(KqSensor *sensor);
+  // Clears the sensor's slot (if it has one).
+  void Remove(KqSensor *sensor);
+
+  // Calls f(sensor) for every listed sensor while holding the list's lock; false when the lock could
+  // not be had within the wait. f must not add or remove sensors.
+  template <class F>
+  bool ForEach(F &&f) {
+    std::unique_lock<std::timed_mutex> lock(m_Lock, kWait);
+    if (!lock.owns_lock()) return false;
+    for (KqSensor *s : m_Slots)
+      if (s != nullptr) f(s);
+    return true;
+  }
+
+  // For tests: the lock itself, to simulate a list held by another thread.
+  std::timed_mutex &LockForTest() { return m_Lock; }
+  int CountForTest();
+
+ private:
+  DeviceList() = default;
+  std::timed_mutex m_Lock;
+  std::array<KqSensor *, kSlots> m_Slots{};
+};
+
+}  // namespace tavolix
