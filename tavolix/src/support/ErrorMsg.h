@@ -1,0 +1,55 @@
+#pragma once
+// ErrorMsg: the error store of a sensor or interface object. It holds one text of the form
+// "<code> (<ERR_NAME>): <explanation>"; an empty text means no error. The code is the number the text
+// starts with. Every text set is also written to the owner's log (type "Error type", level "Error").
+//   return m_Error.Error_SetText(ERR_NOT_OPEN, "At function HWRS232::ApplyParams");
+//   return m_Error.Error_SetSysText(ERR_CANNOT_OPEN, "At port 'COM1':", errno);   // + " " + strerror
+// The parameter store's readers record into one (only when it holds no error yet: the first wins).
+// Thread-safe: the timer thread may set a read error while a caller thread fetches the text.
+#include <mutex>
+
+#include "support/ErrorCodes.h"
+#include "support/TCString.h"
+
+namespace tavolix {
+
+class TCLogFile;
+
+class ErrorMsg {
+ public:
+  ErrorMsg() = default;
+  ErrorMsg(const ErrorMsg &) = delete;
+  ErrorMsg &operator=(const ErrorMsg &) = delete;
+
+  // Gives the store the owner's log (registers the "Error type" name there); nullptr detaches it.
+  void SetLog(TCLogFile *log);
+  TCLogFile *GetLog() const;
+
+  // Sets the text for the code with the explanation; returns the code.
+  int Error_SetText(int code, const char *explanation);
+  int Error_SetTextF(int code, const char *format, ...) __attribute__((format(printf, 3, 4)));
+  // The explanation followed by a blank and the system's message for sysError (errno value).
+  int Error_SetSysText(int code, const char *explanation, int sysError);
+  // Takes over another store's text verbatim (and logs it); returns its code.
+  int CopyFrom(const ErrorMsg &other);
+
+  // The code at the start of the text, 0 when empty.
+  int GetCode() const;
+  bool HasError() const { return GetCode() != 0; }
+  TCString GetText() const;
+  void Clear();
+
+  // The text Error_SetText would make, without setting it.
+  static TCString MakeText(int code, const char *explanation);
+  // The system's message for an errno value, trailing blanks removed.
+  static TCString SystemMessage(int sysError);
+
+ private:
+  int SetLocked(TCString text);
+
+  mutable std::mutex m_Lock;
+  TCString m_Text;
+  TCLogFile *m_Log = nullptr;
+};
+
+}  // namespace tavolix

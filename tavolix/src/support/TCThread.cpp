@@ -1,0 +1,76 @@
+#include "support/TCThread.h"
+
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace tavolix {
+
+void TCThread::SetCurrentName(const char *name) {
+  char shortName[16] = {};
+  std::strncpy(shortName, name ? name : "", sizeof shortName - 1);
+  pthread_setname_np(pthread_self(), shortName);
+}
+
+void TCThread::SetName(const char *name) {
+  if (!m_Thread.joinable()) return;
+  char shortName[16] = {};
+  std::strncpy(shortName, name ? name : "", sizeof shortName - 1);
+  pthread_setname_np(m_Thread.native_handle(), shortName);
+}
+
+void TCThread::Start(StepFn step, void *arg, int priority) {
+  if (m_Thread.joinable() || !step) return;
+  m_Step = step;
+  m_Arg = arg;
+  m_Priority = priority;
+  m_State.store(kNotRunning);
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Started = false;
+    m_Finished = false;
+  }
+  m_Thread = std::thread([this] { Run(); });
+  std::unique_lock<std::mutex> lock(m_Mutex);
+  m_Cond.wait(lock, [this] { return m_Started; });
+}
+
+void TCThread::Run() {
+  SetCurrentName("TCThread");
+  m_Tid.store(static_cast<pid_t>(::syscall(SYS_gettid)));
+  m_Step(m_Arg, kNotRunning);
+  // A stop requested during the first step is kept; otherwise the loop starts.
+  int expected = kNotRunning;
+  m_State.compare_exchange_strong(expected, kRunning);
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Started = true;
+  }
+  m_Cond.notify_all();
+  while (m_State.load() == kRunning) m_Step(m_Arg, kRunning);
+  m_Step(m_Arg, m_State.load());
+  m_State.store(kNotRunning);
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Finished = true;
+  }
+  m_Cond.notify_all();
+}
+
+void TCThread::Stop(int pollMs) {
+  if (!m_Thread.joinable()) return;
+  m_State.store(kStopRequested);
+  if (std::this_thread::get_id() == m_Thread.get_id()) return;
+  if (pollMs < 1) pollMs = 1;
+  {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    while (!m_Finished) m_Cond.wait_for(lock, std::chrono::milliseconds(pollMs));
+  }
+  m_Thread.join();
+  m_Tid.store(0);
+}
+
+}  // namespace tavolix

@@ -1,0 +1,222 @@
+// TCExactTimeDiff, TCThread, ErrorMsg and the TCString helpers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <dirent.h>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "support/ErrorMsg.h"
+#include "support/TCArray.h"
+#include "support/TCExactTimeDiff.h"
+#include "support/TCLogFile.h"
+#include "support/TCString.h"
+#include "support/TCThread.h"
+
+using namespace tavolix;
+
+namespace {
+
+std::atomic<int64_t> g_FakeNs{0};
+int64_t FakeClock() { return g_FakeNs.load(); }
+
+struct FakeClockScope {
+  FakeClockScope() {
+    g_FakeNs = 1'000'000'000;
+    TCExactTimeDiff::SetClockForTest(&FakeClock);
+  }
+  ~FakeClockScope() { TCExactTimeDiff::SetClockForTest(nullptr); }
+  void AdvanceMs(double ms) { g_FakeNs += static_cast<int64_t>(ms * 1e6); }
+};
+
+}  // namespace
+
+TEST(TCExactTimeDiff, ElapsedRemainingAndExpiryFollowTheClock) {
+  FakeClockScope clock;
+  TCExactTimeDiff t(100.0);
+  EXPECT_DOUBLE_EQ(t.ElapsedMs(), 0.0);
+  clock.AdvanceMs(40.5);
+  EXPECT_DOUBLE_EQ(t.ElapsedMs(), 40.5);
+  EXPECT_DOUBLE_EQ(t.RemainingMs(), 59.5);
+  clock.AdvanceMs(59.5);
+  EXPECT_FALSE(t.IsExpired()) << "expiry needs elapsed above the timeout";
+  clock.AdvanceMs(0.001);
+  EXPECT_TRUE(t.IsExpired());
+  t.Restart();
+  EXPECT_FALSE(t.IsExpired());
+  t.Stop();
+  EXPECT_FALSE(t.IsRunning());
+  t.Restart(5.0);
+  EXPECT_TRUE(t.IsRunning());
+  clock.AdvanceMs(6);
+  EXPECT_TRUE(t.IsExpired());
+}
+
+TEST(TCExactTimeDiff, NegativeTimeoutNeverExpires) {
+  FakeClockScope clock;
+  TCExactTimeDiff t(-1.0);
+  clock.AdvanceMs(1e9);
+  EXPECT_FALSE(t.IsExpired());
+}
+
+TEST(TCExactTimeDiff, AbsoluteTimeIsNearTheSystemClock) {
+  timespec ours{}, sys{};
+  TCExactTimeDiff::AbsoluteTime(ours);
+  clock_gettime(CLOCK_REALTIME, &sys);
+  EXPECT_LT(std::llabs(static_cast<long long>(ours.tv_sec) - sys.tv_sec), 5);
+}
+
+namespace {
+
+struct StepLog {
+  std::mutex lock;
+  std::vector<int> states;
+  std::atomic<int> passes{0};
+};
+
+void RecordStep(void *arg, int state) {
+  auto *log = static_cast<StepLog *>(arg);
+  {
+    std::lock_guard<std::mutex> l(log->lock);
+    if (log->states.empty() || log->states.back() != state || state != 1) log->states.push_back(state);
+  }
+  if (state == 1) {
+    log->passes++;
+    usleep(200);
+  }
+}
+
+std::vector<std::string> ThreadNames() {
+  std::vector<std::string> names;
+  if (DIR *dir = opendir("/proc/self/task")) {
+    while (dirent *e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream in(std::string("/proc/self/task/") + e->d_name + "/comm");
+      std::string name;
+      std::getline(in, name);
+      names.push_back(name);
+    }
+    closedir(dir);
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(TCThread, StepsWithStatesZeroOneThenFinalAndJoins) {
+  StepLog log;
+  TCThread thread;
+  thread.Start(&RecordStep, &log, 0);
+  EXPECT_EQ(thread.GetState(), TCThread::kRunning);
+  {
+    std::lock_guard<std::mutex> l(log.lock);
+    ASSERT_FALSE(log.states.empty());
+    EXPECT_EQ(log.states.front(), 0) << "Start returns only after the first step";
+  }
+  const auto names = ThreadNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "TCThread"), names.end());
+  thread.SetName("USBRead");
+  for (int i = 0; i < 10000 && log.passes < 3; ++i) usleep(100);
+  thread.Stop(10);
+  EXPECT_FALSE(thread.Exists());
+  EXPECT_EQ(thread.GetState(), TCThread::kNotRunning);
+  EXPECT_EQ(log.states, (std::vector<int>{0, 1, 2}));
+  EXPECT_GE(log.passes.load(), 3);
+  thread.Stop(10);  // a second stop does nothing
+}
+
+TEST(TCThread, StartOnARunningThreadDoesNothing) {
+  StepLog a, b;
+  TCThread thread;
+  thread.Start(&RecordStep, &a, 0);
+  thread.Start(&RecordStep, &b, 0);
+  thread.Stop(1);
+  EXPECT_TRUE(b.states.empty());
+  thread.Start(&RecordStep, &b, 0);  // startable again after a stop
+  thread.Stop(1);
+  EXPECT_EQ(b.states.front(), 0);
+}
+
+// Error texts: code, its name in parentheses, colon and explanation.
+TEST(ErrorMsg, TextFormsAndCodes) {
+  struct Case {
+    int code;
+    const char *explanation;
+    const char *text;
+  } cases[] = {
+      {-3, "At function HWRS232::ApplyParams", "-3 (ERR_NOT_OPEN): At function HWRS232::ApplyParams"},
+      {0, "ignored", "0 (ERR_NOERROR)"},
+      {-25, "x", "-25 (ERR_NOT_FOUND): x"},
+      {-26, "odd", "-26 (ERR_UNKNOWN_ERROR): odd"},
+      {7, "", "7 (ERR_UNKNOWN_ERROR): "},
+  };
+  for (const Case &c : cases) {
+    ErrorMsg e;
+    EXPECT_EQ(e.Error_SetText(c.code, c.explanation), c.code);
+    EXPECT_EQ(e.GetText(), c.text);
+    EXPECT_EQ(e.GetCode(), c.code);
+  }
+  ErrorMsg e;
+  EXPECT_EQ(e.GetCode(), 0);
+  e.Error_SetSysText(-2, "At port 'COM99':", ENOENT);
+  EXPECT_EQ(e.GetText(), "-2 (ERR_CANNOT_OPEN): At port 'COM99': No such file or directory");
+  ErrorMsg copy;
+  EXPECT_EQ(copy.CopyFrom(e), -2);
+  EXPECT_EQ(copy.GetText(), e.GetText());
+  copy.Clear();
+  EXPECT_EQ(copy.GetCode(), 0);
+  EXPECT_EQ(copy.GetText(), "");
+}
+
+TEST(ErrorMsg, EveryTextGoesToTheLogAsErrorType) {
+  char path[] = "/tmp/errmsgXXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  TCLogFile log;
+  ErrorMsg e;
+  e.SetLog(&log);
+  ASSERT_TRUE(log.Open(LOGTYPE_ERROR, LOGLEVEL_ERROR, path, false, false));
+  e.Error_SetTextF(-18, "Parameter '%s' is missing!", "IP_Port");
+  log.Close();
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(path);
+  EXPECT_NE(all.find(", Error type, Error    , ErrorMsg::Error_SetText, -18 (ERR_WRONG_PARAMETER): "
+                     "Parameter 'IP_Port' is missing!\r\n"),
+            std::string::npos)
+      << all;
+}
+
+TEST(TCString, HelpersOfTheLibrary) {
+  EXPECT_TRUE(EqualsNoCase("IP_Port", "ip_PORT"));
+  EXPECT_FALSE(EqualsNoCase("IP_Port", "IP_Por"));
+  EXPECT_FALSE(EqualsNoCase("\xC3\xA4", "\xC3\x84")) << "multibyte bytes are compared exactly";
+  EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+  EXPECT_EQ(TrimRight("x  "), "x");
+  EXPECT_EQ(ReplaceAll("aXbXXc", "X", "<X>"), "a<X>b<X><X>c");
+  const std::string longText(1000, 'z');
+  EXPECT_EQ(StrFormat("%s!", longText.c_str()), longText + "!");
+  EXPECT_EQ(StrFormat("%d (%s)", -3, "N"), "-3 (N)");
+  TCString withZero("a\0b", 3);
+  EXPECT_EQ(withZero.size(), 3u);
+}
+
+TEST(TCArray, PositionalEditingAndGrowth) {
+  TCArray<int> a;
+  for (int i = 0; i < 10; ++i) a.Add(i);
+  a.InsertAt(0, -1);
+  a.InsertAt(99, 100);  // beyond the end appends
+  a.RemoveAt(5);
+  a.RemoveAt(-1);       // outside: nothing
+  std::vector<int> got(a.begin(), a.end());
+  EXPECT_EQ(got, (std::vector<int>{-1, 0, 1, 2, 3, 5, 6, 7, 8, 9, 100}));
+  TCArray<int> g;
+  g.SetGrowBy(100);
+  g.Add(1);
+  EXPECT_GE(g.Capacity(), 100u);
+  a.RemoveAll();
+  EXPECT_TRUE(a.IsEmpty());
+}
