@@ -62,9 +62,10 @@
  *     - a read thread per open USB interface.
  *   None of them ever calls back into the caller. The only notification is the optional
  *   data-available event (command "DataAvail_Event"): its file descriptor, an eventfd, is reported
- *   as the parameter "IA_DataAvailEvent"; it becomes readable when the configured number of values
- *   is waiting. The caller may poll()/read() it but must not close it; the library closes it when the
- *   trigger is switched off or the instance is released.
+ *   as the DWORD parameter "IA_DataAvailEvent" (0xFFFFFFFF when no event exists); it becomes
+ *   readable when IP_EventOnAvailableValues values are waiting (or the ring is filled to the fraction
+ *   IP_EventOnBufferFillsize); reading it resets it. The caller may poll()/read() it but must not
+ *   close it; the library closes it when the trigger is switched off or the instance is released.
  *   ReleaseSensorInstance must not race with other calls on the same handle that the caller still
  *   expects to reach the old instance (see HANDLES).
  */

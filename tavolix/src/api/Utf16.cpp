@@ -1,6 +1,6 @@
 #include "api/Utf16.h"
 
-#include "api/ErrorNames.h"
+#include "support/ErrorCodes.h"
 
 namespace tavolix {
 
