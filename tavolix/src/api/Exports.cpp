@@ -82,6 +82,20 @@ void PruneResults(ParamExchange &params) {
   }
 }
 
+// Prunes the previous results at once (for a command) and the caller's inputs when it goes away.
+struct PruneGuard {
+  PruneGuard(ParamExchange &params, bool results) : m_Params(params) {
+    if (results) PruneResults(params);
+  }
+  ~PruneGuard() {
+    try {
+      PruneInputs(m_Params);
+    } catch (...) {
+    }
+  }
+  ParamExchange &m_Params;
+};
+
 template <class Setter>
 int32_t SetParam(int32_t h, const char *function, const char *name, const std::string &valueText, bool valueGiven,
                  Setter &&set) {
@@ -262,9 +276,10 @@ TAVOLIX_API int32_t OpenSensor(int32_t h) {
   return Call(
       h, "OpenSensor", [&] { return StrFormat("instanceHandle= %d", h); },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
+        // The inputs go whatever happens, an exception included.
+        PruneGuard prune{entry.Params(), false};
         int32_t result = entry.Sensor().SetLogfile(entry.Params());
         if (result == ERR_NOERROR) result = entry.Sensor().Open(entry.Params());
-        PruneInputs(entry.Params());
         leave = Returned(result);
         return result;
       });
@@ -284,9 +299,8 @@ TAVOLIX_API int32_t SensorCommand(int32_t h) {
   return Call(
       h, "SensorCommand", [&] { return StrFormat("instanceHandle= %d", h); },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        PruneResults(entry.Params());
+        PruneGuard prune{entry.Params(), true};
         const int32_t result = entry.Sensor().SensorCommand(entry.Params());
-        PruneInputs(entry.Params());
         leave = Returned(result);
         return result;
       });

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace tavolix {
 
@@ -27,20 +28,23 @@ class DeviceList {
   // not be had within the wait. f must not add or remove sensors.
   template <class F>
   bool ForEach(F &&f) {
-    std::unique_lock<std::timed_mutex> lock(m_Lock, kWait);
-    if (!lock.owns_lock()) return false;
+    std::unique_lock<std::mutex> lock(m_Lock, std::defer_lock);
+    if (!TryLock(lock)) return false;
     for (KqSensor *s : m_Slots)
       if (s != nullptr) f(s);
     return true;
   }
 
   // For tests: the lock itself, to simulate a list held by another thread.
-  std::timed_mutex &LockForTest() { return m_Lock; }
+  std::mutex &LockForTest() { return m_Lock; }
   int CountForTest();
 
  private:
   DeviceList() = default;
-  std::timed_mutex m_Lock;
+  // Tries for up to kWait. Polling try_lock rather than a timed mutex: the timed lock call is not
+  // understood by the thread sanitizer of this toolchain, which then reports false errors.
+  static bool TryLock(std::unique_lock<std::mutex> &lock);
+  std::mutex m_Lock;
   std::array<KqSensor *, kSlots> m_Slots{};
 };
 

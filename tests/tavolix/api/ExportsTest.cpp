@@ -50,6 +50,7 @@ class Exports : public ::testing::Test {
   int32_t Create(int32_t type = kFake) {
     const int32_t h = CreateSensorInstance(type);
     if (h != 0) m_Handles.push_back(h);
+    if (h != 0) ClearAllParameters(h);  // a reused slot keeps what an earlier test left
     return h;
   }
   std::vector<int32_t> m_Handles;
@@ -70,8 +71,7 @@ TEST_F(Exports, HandlesArePositionsAndTheFirstFreeSlotIsReused) {
   // A reused slot keeps the parameters its previous instance left.
   ASSERT_EQ(SetParameterInt(4, "Keep", 7), 0);
   ASSERT_EQ(ReleaseSensorInstance(4), 0);
-  m_Handles.pop_back();
-  ASSERT_EQ(Create(), 4);
+  ASSERT_EQ(CreateSensorInstance(kFake), 4);
   int32_t v = 0;
   EXPECT_EQ(GetParameterInt(4, "Keep", &v), 0);
   EXPECT_EQ(v, 7);
@@ -283,8 +283,10 @@ TEST_F(Exports, ExceptionsNeverCrossTheBoundary) {
   ASSERT_NE(h, 0);
   EXPECT_EQ(SetParameterString(h, "IP_Interface", "RS232"), 0);
   EXPECT_EQ(OpenSensor(h), ERR_FUNCTION_NOT_SUPPORTED);
-  // The instance stays usable: its lock was released on the way out.
+  // The instance stays usable (its lock was released on the way out) and the inputs were pruned.
   EXPECT_EQ(SetParameterInt(h, "x", 1), 0);
+  uint32_t len = 0;
+  EXPECT_EQ(GetParameterString(h, "IP_Interface", nullptr, &len), ERR_NOT_FOUND);
 }
 
 TEST_F(Exports, Utf16Variants) {
