@@ -1,5 +1,7 @@
 #include "hw/MMTimer.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <system_error>
 
@@ -28,6 +30,8 @@ int MMTimer::AddCallback(CallFkt fn, void *arg) {
   }
   try {
     m_Thread = std::thread([this] { Run(); });
+    // Named from here as well, so the name shows in /proc as soon as AddCallback returns.
+    pthread_setname_np(m_Thread.native_handle(), "MDLTimer");
   } catch (const std::system_error &) {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     m_Callbacks.RemoveAt(m_Callbacks.GetSize() - 1);

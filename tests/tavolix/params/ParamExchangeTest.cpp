@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <functional>
 
@@ -162,7 +163,13 @@ const ReaderCase kReaders[] = {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Table, ParamReaders, ::testing::ValuesIn(kReaders));
+INSTANTIATE_TEST_SUITE_P(Table, ParamReaders, ::testing::ValuesIn(kReaders),
+                         [](const ::testing::TestParamInfo<ReaderCase> &info) {
+                           std::string name;
+                           for (const char *c = info.param.what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST(ParamExchange, FirstErrorOfACallWinsAndNoStoreMeansNoMessage) {
   ParamExchange p;

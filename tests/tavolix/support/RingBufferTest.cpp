@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -68,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RingOverflow,
                                            OverflowCase{512, 600, 100, 88},
                                            OverflowCase{512, 512, 512, 0},   // exactly full
                                            OverflowCase{512, 2000, 700, 1488},
-                                           OverflowCase{1, 5, 1, 4}));
+                                           OverflowCase{1, 5, 1, 4}),
+                         [](const ::testing::TestParamInfo<OverflowCase> &info) {
+                           const OverflowCase &c = info.param;
+                           return "cap" + std::to_string(c.capacity) + "_total" + std::to_string(c.total) +
+                                  "_chunk" + std::to_string(c.chunk);
+                         });
 
 TEST(RingBuffer, CommitBeyondRoomFailsAndWrapsAtArrayEnd) {
   RingBuffer ring;
