@@ -1,63 +1,43 @@
 #pragma once
-// The device side of a pseudo-terminal pair: the library opens the slave path as its serial port, the
-// test plays the sensor on the master. A responder thread answers commands ("PING\r" -> "OK PING\r");
-// measured frames are written by the test itself, so it controls exactly what arrives.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
+// The device side of a pseudo-terminal pair (the device simulator's pty): the library opens the slave
+// path as its serial port, the test plays the sensor on the master. A responder answers commands
+// ("PING\r" -> "OK PING\r"); measured frames are written by the test itself, so it controls exactly
+// what arrives.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "devsim/Simulator.h"
 
 namespace tavolix::testing {
 
 class PtyPeer {
  public:
   PtyPeer() {
-    int slave = -1;
-    if (openpty(&m_Master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    termios t{};
-    tcgetattr(m_Master, &t);
-    cfmakeraw(&t);
-    tcsetattr(m_Master, TCSANOW, &t);
-    m_Path = ttyname(slave);
-    // Keeping the slave open as well means the master never sees a hang-up between two opens.
-    m_Slave = slave;
-    m_Thread = std::thread([this] { Serve(); });
+    if (!m_Sim.Ok()) throw std::runtime_error("no pseudo-terminal");
+    m_Sim.Start([this](const std::string &in) { return Answer(in); });
   }
-  ~PtyPeer() {
-    m_Stop = true;
-    m_Thread.join();
-    close(m_Master);
-    close(m_Slave);
-  }
+  // The responder uses the members below the simulator: stop it before they go.
+  ~PtyPeer() { m_Sim.Stop(); }
   PtyPeer(const PtyPeer &) = delete;
   PtyPeer &operator=(const PtyPeer &) = delete;
 
-  const std::string &Path() const { return m_Path; }
+  const std::string &Path() const { return m_Sim.SlavePath(); }
 
-  // Writes raw bytes as the sensor would send them.
+  // Writes raw bytes as the sensor would send them (whole, not interleaved with an answer).
   void Send(const std::vector<uint8_t> &bytes) {
     std::lock_guard<std::mutex> lock(m_WriteLock);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = write(m_Master, bytes.data() + done, bytes.size() - done);
-      if (n > 0) done += static_cast<std::size_t>(n);
-      else if (errno != EAGAIN && errno != EINTR) throw std::runtime_error("write to pty failed");
-    }
+    if (!m_Sim.Write(std::string(bytes.begin(), bytes.end()))) throw std::runtime_error("write to pty failed");
   }
 
   // When set, every command is answered with an answer to a different command.
   void AnswerWrongCommand(bool on) { m_Wrong = on; }
   // When set, commands are not answered at all.
   void Mute(bool on) { m_Mute = on; }
+  int CommandsSeen() const { return m_Commands.load(); }
 
   // The three-byte frame of a raw value: top bits 00, 01, 10; 6 + 6 + 4 value bits.
   static std::vector<uint8_t> Frame(int raw) {
@@ -73,41 +53,32 @@ class PtyPeer {
     return out;
   }
 
-  int CommandsSeen() const { return m_Commands.load(); }
-
  private:
-  void Serve() {
-    std::string line;
-    while (!m_Stop) {
-      pollfd p{m_Master, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
-      char buf[256];
-      const ssize_t n = read(m_Master, buf, sizeof buf);
-      if (n <= 0) continue;
-      for (ssize_t i = 0; i < n; ++i) {
-        if (buf[i] != '\r') {
-          line += buf[i];
-          continue;
-        }
-        ++m_Commands;
-        if (!m_Mute) {
-          const std::string answer = "OK " + (m_Wrong ? std::string("OTHER") : line) + "\r";
-          Send(std::vector<uint8_t>(answer.begin(), answer.end()));
-        }
-        line.clear();
+  // Runs on the simulator's responder thread; commands may arrive split over several chunks.
+  std::string Answer(const std::string &in) {
+    std::string out;
+    for (char c : in) {
+      if (c != '\r') {
+        m_Line += c;
+        continue;
       }
+      ++m_Commands;
+      if (!m_Mute) out += "OK " + (m_Wrong ? std::string("OTHER") : m_Line) + "\r";
+      m_Line.clear();
     }
+    if (!out.empty()) {
+      std::lock_guard<std::mutex> lock(m_WriteLock);
+      m_Sim.Write(out);
+    }
+    return std::string();
   }
 
-  int m_Master = -1;
-  int m_Slave = -1;
-  std::string m_Path;
+  devsim::PtySimulator m_Sim;
   std::mutex m_WriteLock;
-  std::atomic<bool> m_Stop{false};
+  std::string m_Line;
   std::atomic<bool> m_Wrong{false};
   std::atomic<bool> m_Mute{false};
   std::atomic<int> m_Commands{0};
-  std::thread m_Thread;
 };
 
 }  // namespace tavolix::testing
