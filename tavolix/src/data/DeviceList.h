@@ -28,10 +28,19 @@ class DeviceList {
   // not be had within the wait. f must not add or remove sensors.
   template <class F>
   bool ForEach(F &&f) {
+    return WithAll([&](auto &&each) { each(f); });
+  }
+
+  // Holds the list's lock for one block of work: body(each) may call each(f) as often as it likes to
+  // visit every listed sensor, all under the one hold. False when the lock could not be had.
+  template <class Body>
+  bool WithAll(Body &&body) {
     std::unique_lock<std::mutex> lock(m_Lock, std::defer_lock);
     if (!TryLock(lock)) return false;
-    for (KqSensor *s : m_Slots)
-      if (s != nullptr) f(s);
+    body([this](auto &&f) {
+      for (KqSensor *s : m_Slots)
+        if (s != nullptr) f(s);
+    });
     return true;
   }
 

@@ -304,21 +304,24 @@ int KqSensor::ClearData(bool allDevices) {
   // The passes reach other instances without their entry locks; they touch only what is safe from
   // another thread: the published interface pointers (under the owner's m_IfaceLock, so the owner
   // cannot close an interface in the middle), the interfaces' own locked operations and m_FirstData.
-  // No virtual call is made on another sensor: it may be in the middle of its destructor.
-  auto pass = [](auto &&step) {
-    return DeviceList::Instance().ForEach([&](KqSensor *s) {
-      std::lock_guard<std::mutex> lock(s->m_IfaceLock);
-      for (auto &slot : s->m_Interface)
-        if (HWInterface *dev = slot.load(std::memory_order_acquire)) step(s, dev);
+  // No virtual call is made on another sensor: it may be in the middle of its destructor. All four
+  // passes run under one hold of the list, so reading is never left switched off.
+  const bool ok = DeviceList::Instance().WithAll([](auto &&each) {
+    auto pass = [&](auto &&step) {
+      each([&](KqSensor *s) {
+        std::lock_guard<std::mutex> lock(s->m_IfaceLock);
+        for (auto &slot : s->m_Interface)
+          if (HWInterface *dev = slot.load(std::memory_order_acquire)) step(s, dev);
+      });
+    };
+    pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(false, false); });
+    pass([](KqSensor *s, HWInterface *dev) {
+      s->m_FirstData.store(-1);
+      dev->ClearBuffers(true);
     });
-  };
-  bool ok = pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(false, false); });
-  ok = pass([](KqSensor *s, HWInterface *dev) {
-         s->m_FirstData.store(-1);
-         dev->ClearBuffers(true);
-       }) && ok;
-  ok = pass([](KqSensor *, HWInterface *dev) { dev->ClearBuffers(false); }) && ok;
-  ok = pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(true, true); }) && ok;
+    pass([](KqSensor *, HWInterface *dev) { dev->ClearBuffers(false); });
+    pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(true, true); });
+  });
   if (!ok) return m_Error.Error_SetText(ERR_CLEARUNG_BUFFER, "");
   return m_Error.GetCode();
 }
