@@ -1,0 +1,185 @@
+// The network interface against a loopback server, and the socket event thread.
+#include "hw/HWTCPIP.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "devsim/Simulator.h"
+#include "support/ErrorCodes.h"
+#include "support/TCSocket.h"
+
+using namespace tavolix;
+
+namespace {
+
+constexpr int kDeadlineMs = 20000;
+
+bool WaitFor(const std::function<bool()> &condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+int ThreadsNamed(const std::string &wanted) {
+  int count = 0;
+  if (DIR *dir = opendir("/proc/self/task")) {
+    while (dirent *e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream in(std::string("/proc/self/task/") + e->d_name + "/comm");
+      std::string name;
+      std::getline(in, name);
+      if (name == wanted) ++count;
+    }
+    closedir(dir);
+  }
+  return count;
+}
+
+ParamExchange NetParams(int port, const char *address = "127.0.0.1") {
+  ParamExchange p;
+  p.SetString("IP_Interface", "TCP/IP");
+  p.SetString("IP_RemoteAddr", address);
+  p.SetInt("IP_RemotePort", port);
+  p.SetInt("IP_RingBufferSize", 1024);
+  return p;
+}
+
+// An owner that keeps what the interface hands over.
+class RecordingOwner : public HWOwner {
+ public:
+  void OnInterfaceData(HWInterface &from, const uint8_t *data, int length) override {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_From = &from;
+    m_Bytes.append(reinterpret_cast<const char *>(data), static_cast<size_t>(length));
+  }
+  std::string Bytes() {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Bytes;
+  }
+  HWInterface *From() {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_From;
+  }
+
+ private:
+  std::mutex m_Lock;
+  std::string m_Bytes;
+  HWInterface *m_From = nullptr;
+};
+
+}  // namespace
+
+TEST(NetworkInterface, BytesBothWaysThroughALoopbackServer) {
+  devsim::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  HWTCPIP hw;
+  ParamExchange p = NetParams(server.Port());
+  p.SetInt("IP_MaxPacketSize", 3);
+  ASSERT_EQ(hw.Open(p), 0) << hw.Error().GetText();
+  ASSERT_EQ(hw.ApplyParams(p), 0);
+  ASSERT_TRUE(server.WaitForClient(kDeadlineMs));
+  ParamExchange cmd;
+  cmd.SetString("SP_CmdStr", std::string("GET\0ID\r", 7));
+  ASSERT_EQ(hw.SendCmdToSensor(cmd), 0) << hw.Error().GetText();
+  ASSERT_TRUE(server.WaitForBytes(7, kDeadlineMs));
+  EXPECT_EQ(server.Take(), std::string("GET\0ID\r", 7));
+  const std::string answer(10000, 'a');
+  ASSERT_TRUE(server.Write(answer));
+  ASSERT_TRUE(WaitFor([&] { return hw.Ring().Used() + hw.Ring().Lost() >= 10000; }));
+  EXPECT_EQ(hw.Ring().Used(), 1024);
+  EXPECT_EQ(hw.Close(), 0);
+  EXPECT_FALSE(hw.IsOpen());
+}
+
+TEST(NetworkInterface, ReceivedChunksGoToTheOwner) {
+  devsim::LoopbackServer server;
+  RecordingOwner owner;
+  HWTCPIP hw;
+  hw.SetOwner(&owner);
+  ParamExchange p = NetParams(server.Port(), "localhost");  // a host name, looked up
+  ASSERT_EQ(hw.Open(p), 0) << hw.Error().GetText();
+  ASSERT_TRUE(server.WaitForClient(kDeadlineMs));
+  server.Write("frame");
+  ASSERT_TRUE(WaitFor([&] { return owner.Bytes() == "frame"; }));
+  EXPECT_EQ(owner.From(), &hw);
+  EXPECT_EQ(hw.Ring().Used(), 0) << "the owner decides where the bytes go";
+}
+
+TEST(NetworkInterface, OpenFailuresGiveTheirCodesAndTexts) {
+  devsim::LoopbackServer server;
+  const int port = server.Port();
+  server.CloseListener();
+  struct Case {
+    ParamExchange params;
+    int rc;
+    std::string text;
+  };
+  ParamExchange noAddress = NetParams(port);
+  noAddress.Remove(noAddress.Find("IP_RemoteAddr"));
+  ParamExchange badPort = NetParams(0);
+  Case cases[] = {
+      {NetParams(port), -2, "-2 (ERR_CANNOT_OPEN): 111 (ECONNREFUSED): Connecting socket (connect) (Connection refused)\r\n"},
+      {noAddress, -18, "-18 (ERR_WRONG_PARAMETER): Parameter 'IP_RemoteAddr' is missing!"},
+      {badPort, -18, "-18 (ERR_WRONG_PARAMETER): Parameter 'IP_RemotePort' (0) is out of range (1 - 65535)!"},
+  };
+  for (Case &c : cases) {
+    HWTCPIP hw;
+    EXPECT_EQ(hw.Open(c.params), c.rc);
+    EXPECT_EQ(hw.Error().GetText(), c.text);
+    EXPECT_FALSE(hw.IsOpen());
+  }
+}
+
+TEST(NetworkInterface, APeerThatHangsUpIsReportedOnce) {
+  devsim::LoopbackServer server;
+  HWTCPIP hw;
+  ParamExchange p = NetParams(server.Port());
+  ASSERT_EQ(hw.Open(p), 0);
+  ASSERT_TRUE(server.WaitForClient(kDeadlineMs));
+  server.CloseClient();
+  ASSERT_TRUE(WaitFor([&] { return hw.Error().HasError(); }));
+  EXPECT_EQ(hw.Error().GetText(),
+            "-9 (ERR_READING_SENSOR_DATA): 104 (ECONNRESET): Reading data (receive) (Connection reset by peer)\r\n");
+  EXPECT_FALSE(hw.IsConnected());
+  hw.Error().Clear();
+  ParamExchange cmd;
+  cmd.SetString("SP_CmdStr", "X");
+  // Sending to a closed peer fails (at the latest on the second try, once the reset arrived).
+  int rc = 0;
+  for (int i = 0; i < 100 && rc == 0; ++i) rc = hw.SendCmdToSensor(cmd);
+  EXPECT_EQ(rc, -5);
+  EXPECT_EQ(hw.Close(), 0);
+}
+
+TEST(NetworkInterface, OneEventThreadForAllSocketsEndingWithTheLast) {
+  devsim::LoopbackServer s1, s2;
+  EXPECT_EQ(ThreadsNamed("TCSockThread"), 0);
+  HWTCPIP a, b;
+  ParamExchange pa = NetParams(s1.Port()), pb = NetParams(s2.Port());
+  ASSERT_EQ(a.Open(pa), 0);
+  ASSERT_EQ(b.Open(pb), 0);
+  EXPECT_EQ(TCSocketList::Instance().Count(), 2);
+  EXPECT_EQ(ThreadsNamed("TCSockThread"), 1);
+  a.Close();
+  EXPECT_EQ(ThreadsNamed("TCSockThread"), 1);
+  b.Close();
+  EXPECT_EQ(TCSocketList::Instance().Count(), 0);
+  EXPECT_FALSE(TCSocketList::Instance().ThreadRunning());
+  EXPECT_EQ(ThreadsNamed("TCSockThread"), 0);
+}
+
+TEST(TCSocket, ErrorTextForms) {
+  EXPECT_EQ(TCSocket::ErrorText(ETIMEDOUT, "Connecting socket (connect)"),
+            "110 (ETIMEDOUT): Connecting socket (connect) (Connection timed out)\r\n");
+  EXPECT_EQ(TCSocket::ErrorText(9999, "Sending data (send)"), "9999 (Unknown error): Unknown error\r\n");
+  EXPECT_STREQ(TCSocket::ErrorName(EAGAIN), "EWOULDBLOCK");
+}
