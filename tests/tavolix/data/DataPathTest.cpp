@@ -184,6 +184,28 @@ TEST(DataPath, ClearBuffersOfThisOrOfAllDevices) {
   EXPECT_TRUE(b.WaitAvail(2));
 }
 
+TEST(DataPath, FramesOverTheNetworkInterface) {
+  // The bytes arrive on the socket event thread instead of the timer thread.
+  PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
+  devsim::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
+  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_TRUE(server.WaitForClient(10000));
+  const auto frames = PtyPeer::Frames(40, 5);
+  ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
+  ASSERT_TRUE(s.WaitAvail(5));
+  int32_t raw[5];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 5, &read), 0);
+  EXPECT_EQ(read, 5);
+  EXPECT_EQ(raw[4], 44);
+  EXPECT_EQ(CloseSensor(s.Handle()), 0);
+}
+
 TEST(DataPath, NotOpenGivesMinus3) {
   PtySensor s;
   int32_t n = 0, raw[1];

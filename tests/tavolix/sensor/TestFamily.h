@@ -13,7 +13,9 @@ namespace tavolix::testing {
 
 class TestFamily : public KqSensor {
  public:
-  bool IsInterfaceSupported() override { return m_InterfaceKind == kInterfaceRS232; }
+  bool IsInterfaceSupported() override {
+    return m_InterfaceKind == kInterfaceRS232 || (m_AllowNetwork && m_InterfaceKind == kInterfaceTCPIP);
+  }
   const char *GetSensorName() const override { return "Test3"; }
   void SetDefaultParams(ParamExchange &params, HWInterface *) override {
     params.SetInt("IP_RingBufferSize", 512, false);
@@ -88,6 +90,7 @@ class TestFamily : public KqSensor {
   // Set before the sensor opens (the timer thread reads it).
   int m_ValuesPerFrame = 1;
   int m_Answers = 0;
+  bool m_AllowNetwork = false;
 };
 
 }  // namespace tavolix::testing
