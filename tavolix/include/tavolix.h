@@ -40,7 +40,10 @@
  *   failure is one of the negative codes below. No C++ exception ever leaves the library. A sensor
  *   operation that fails also leaves an English explanation in the instance, of the form
  *   "<code> (<NAME>): <explanation>"; GetError/GetErrorU hand out the pending code and text and clear
- *   them. Codes that say "the caller's fault": -18 (bad pointer, size or parameter value), -24 (no such
+ *   them. A pending error stays until it is fetched: a later failure does not replace its text, and
+ *   the operations that report the instance's error state (OpenSensor, SensorCommand) answer with a
+ *   pending earlier code as well, so fetch the error with GetError after every failure.
+ *   Codes that say "the caller's fault": -18 (bad pointer, size or parameter value), -24 (no such
  *   instance), -25 (parameter missing or of another type), -19 (buffer too small), -11/-3 (wrong open
  *   state), -14 (unknown command). Codes -2, -5, -7, -8, -9, -13, -15..-17, -20..-23 report the device,
  *   the line or the data stream. Parameter getters record no error text.

@@ -44,13 +44,20 @@ int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {
   const int L = GetFrameLength();
   start = skip;
   if (L <= 0) return 0;
-  std::vector<uint8_t> window(static_cast<std::size_t>(2 * L));
+  // The search window of two frames; frames of ordinary size need no allocation.
+  uint8_t small[128];
+  std::vector<uint8_t> large;
+  uint8_t *window = small;
+  if (2 * L > static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(2 * L));
+    window = large.data();
+  }
   int pos = skip;
   while (pos <= used - L) {
     const int n = used - pos >= 2 * L ? 2 * L : L;
-    ring.Peek(window.data(), n, pos);
+    ring.Peek(window, n, pos);
     int offset = 0;
-    const bool found = CheckFrameStart(window.data(), n, offset);
+    const bool found = CheckFrameStart(window, n, offset);
     pos += offset;
     start = pos;
     if (found) return (used - pos) / L;

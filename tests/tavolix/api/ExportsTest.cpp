@@ -278,6 +278,26 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   std::remove(file.c_str());
 }
 
+TEST_F(Exports, LogParametersAreCheckedBeforeTheOpen) {
+  const int32_t h = Create();
+  ASSERT_EQ(SetParameterInt(h, "IP_LogType", 0), 0);  // no log: not an error
+  EXPECT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  char err[128];
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_WRONG_PARAMETER);
+  EXPECT_STREQ(err, "-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is missing!");
+  ASSERT_EQ(SetParameterInt(h, "IP_LogType", 1), 0);
+  ASSERT_EQ(SetParameterString(h, "IP_Interface", "RS232"), 0);
+  EXPECT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_WRONG_PARAMETER);
+  EXPECT_STREQ(err, "-18 (ERR_WRONG_PARAMETER): Parameter 'IP_LogLevel' is missing!");
+  ASSERT_EQ(SetParameterInt(h, "IP_LogType", 1), 0);
+  ASSERT_EQ(SetParameterInt(h, "IP_LogLevel", 32), 0);
+  ASSERT_EQ(SetParameterString(h, "IP_LogFile", "/nonexistent-dir/x.log"), 0);
+  EXPECT_EQ(OpenSensor(h), ERR_CANNOT_OPEN);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_CANNOT_OPEN);
+  EXPECT_STREQ(err, "-2 (ERR_CANNOT_OPEN): Log file '/nonexistent-dir/x.log' could not be opened!");
+}
+
 TEST_F(Exports, ExceptionsNeverCrossTheBoundary) {
   const int32_t h = Create(kThrowing);
   ASSERT_NE(h, 0);

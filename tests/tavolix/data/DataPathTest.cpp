@@ -150,6 +150,22 @@ TEST(DataPath, DataAvailableEventFiresAtTheConfiguredCount) {
   EXPECT_EQ(fd, KqSensor::kNoDataAvailEvent);
 }
 
+TEST(DataPath, DataAvailableEventFiresAtTheConfiguredFill) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  SetParameterDouble(s.Handle(), "IP_EventOnBufferFillsize", 0.5);  // 256 of 512 bytes
+  ASSERT_EQ(s.Command("DataAvail_Event"), 0) << s.Error();
+  uint32_t fd = 0;
+  ASSERT_EQ(GetParameterDWORD(s.Handle(), "IA_DataAvailEvent", &fd), 0);
+  ASSERT_NE(fd, KqSensor::kNoDataAvailEvent);
+  pollfd p{static_cast<int>(fd), POLLIN, 0};
+  s.Peer().Send(PtyPeer::Frames(0, 80));  // 240 bytes
+  ASSERT_TRUE(s.WaitAvail(80));
+  EXPECT_EQ(poll(&p, 1, 0), 0);
+  s.Peer().Send(PtyPeer::Frames(80, 10));  // 270 bytes
+  EXPECT_EQ(poll(&p, 1, 10000), 1);
+}
+
 TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {
   PtySensor s([](TestFamily &f) { f.m_ValuesPerFrame = 0; });
   ASSERT_EQ(s.Open(), 0) << s.Error();
