@@ -49,6 +49,18 @@ TEST(KqSensorOpen, MissingPortFailsTheOpenAndLeavesTheSensorClosed) {
   EXPECT_EQ(DataAvail(s.Handle(), &n), ERR_NOT_OPEN);
 }
 
+TEST(KqSensorOpen, DevicesThatDoNotExistHereLeaveTheSensorClosed) {
+  for (const char *kind : {"KartoA", "KartoB", "USBIO", "DriverX_USB"}) {
+    PtySensor s([](TestFamily &f) { f.m_AllowAnyInterface = true; });
+    SetParameterString(s.Handle(), "IP_Interface", kind);
+    SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
+    EXPECT_EQ(OpenSensor(s.Handle()), ERR_CANNOT_OPEN) << kind;
+    EXPECT_EQ(s.Error().rfind("-2 (ERR_CANNOT_OPEN): ", 0), 0u) << kind;
+    int32_t n;
+    EXPECT_EQ(DataAvail(s.Handle(), &n), ERR_NOT_OPEN) << kind;
+  }
+}
+
 TEST(KqSensorCommand, AnsweredUnknownAndUnansweredCommands) {
   PtySensor s;
   ASSERT_EQ(s.Open(), 0) << s.Error();

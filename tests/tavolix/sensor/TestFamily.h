@@ -14,7 +14,8 @@ namespace tavolix::testing {
 class TestFamily : public KqSensor {
  public:
   bool IsInterfaceSupported() override {
-    return m_InterfaceKind == kInterfaceRS232 || (m_AllowNetwork && m_InterfaceKind == kInterfaceTCPIP);
+    return m_AllowAnyInterface || m_InterfaceKind == kInterfaceRS232 ||
+           (m_AllowNetwork && m_InterfaceKind == kInterfaceTCPIP);
   }
   const char *GetSensorName() const override { return "Test3"; }
   void SetDefaultParams(ParamExchange &params, HWInterface *) override {
@@ -91,6 +92,7 @@ class TestFamily : public KqSensor {
   int m_ValuesPerFrame = 1;
   int m_Answers = 0;
   bool m_AllowNetwork = false;
+  bool m_AllowAnyInterface = false;
 };
 
 }  // namespace tavolix::testing
