@@ -67,6 +67,10 @@ TEST(Stress, EightThreadsOnFourInstances) {
         check(SetParameterString(created, "IP_Port", peers[slot]->Path().c_str()), {0});
         check(SetParameterInt(created, "IP_RingBufferSize", 4096), {0});
         checkCode(OpenSensor(created));
+        // The data-available event makes the timer thread count frames while callers fetch them.
+        check(SetParameterInt(created, "IP_EventOnAvailableValues", 4), {0});
+        check(SetParameterString(created, "S_Command", "DataAvail_Event"), {0});
+        checkCode(SensorCommand(created));
         int32_t expected = 0;
         if (!handles[slot].compare_exchange_strong(expected, created)) check(ReleaseSensorInstance(created), {0});
         continue;
