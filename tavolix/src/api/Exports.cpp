@@ -16,10 +16,6 @@
 namespace tavolix {
 namespace {
 
-constexpr int kHighType = 1;
-constexpr int kLevelTrace = 32;
-constexpr int kLevelData = 64;
-
 // Input strings of the U functions are converted into buffers of these sizes.
 constexpr std::size_t kUBuffer = 1024;
 constexpr std::size_t kUStringBuffer = 2048;
@@ -28,7 +24,7 @@ const char *Str(const char *s) { return s ? s : "(null)"; }
 uintptr_t Ptr(const void *p) { return reinterpret_cast<uintptr_t>(p); }
 
 void Trace(KqSensor &sensor, const std::string &context, const std::string &message) {
-  sensor.Log().Write(kHighType, kLevelTrace, context.c_str(), "%s", message.c_str());
+  sensor.Log().Write(LOGTYPE_HIGH, LOGLEVEL_TRACE, context.c_str(), "%s", message.c_str());
 }
 
 template <class F>
@@ -53,10 +49,10 @@ int32_t Call(int32_t handle, const char *function, Enter &&enter, Work &&work) {
     if (!entry) return ERR_INSTANCE_NOT_EXIST;
     KqSensor &sensor = entry.Sensor();
     // The texts are only made when the log will write them.
-    if (sensor.Log().Passes(kHighType, kLevelTrace)) Trace(sensor, std::string(function) + ", Enter", enter());
+    if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Enter", enter());
     std::string leave;
     const int32_t result = work(entry, leave);
-    if (sensor.Log().Passes(kHighType, kLevelTrace)) Trace(sensor, std::string(function) + ", Leave", leave);
+    if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Leave", leave);
     return result;
   });
 }
@@ -180,9 +176,9 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
 
 void DumpValues(KqSensor &sensor, const char *context, const int32_t *raw, const double *scaled, int count) {
   if (count <= 0) return;
-  if (raw) sensor.Log().Dump(kHighType, kLevelData, context, "<raw>", count * 4, reinterpret_cast<const uint8_t *>(raw));
+  if (raw) sensor.Log().Dump(LOGTYPE_HIGH, LOGLEVEL_DATA, context, "<raw>", count * 4, reinterpret_cast<const uint8_t *>(raw));
   if (scaled)
-    sensor.Log().Dump(kHighType, kLevelData, context, "<scaled>", count * 8,
+    sensor.Log().Dump(LOGTYPE_HIGH, LOGLEVEL_DATA, context, "<scaled>", count * 8,
                       reinterpret_cast<const uint8_t *>(scaled));
 }
 
@@ -236,7 +232,7 @@ TAVOLIX_API int32_t SetParameterStringL(int32_t h, const char *paramName, const 
           return ERR_WRONG_PARAMETER;
         }
         if (len > 0)
-          entry.Sensor().Log().Dump(kHighType, kLevelTrace, "SetParameterStringL", "<v>", len,
+          entry.Sensor().Log().Dump(LOGTYPE_HIGH, LOGLEVEL_TRACE, "SetParameterStringL", "<v>", len,
                                     reinterpret_cast<const uint8_t *>(paramValue));
         entry.Params().SetString(paramName, len > 0 ? std::string(paramValue, static_cast<std::size_t>(len)) : std::string(),
                                  true);

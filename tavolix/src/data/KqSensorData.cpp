@@ -18,17 +18,13 @@
 namespace tavolix {
 
 namespace {
-constexpr int kMiddleType = 2;
-constexpr int kLevelCritical = 2;
-constexpr int kLevelWarning = 8;
-constexpr int kLevelTrace = 32;
 constexpr const char *kCalcFrames = "KqSensor::CalcFrames";
 }  // namespace
 
 void KqSensor::ProcessReadDataToRingBuffer(const uint8_t *data, int length) {
   HWInterface *dev = DataHWDev();
   if (dev == nullptr || dev->Ring().Capacity() < 1) {
-    m_Log.Write(kMiddleType, kLevelWarning, "KqSensor::ProcessReadDataToRingBuffer",
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessReadDataToRingBuffer",
                 "No ring buffer, %d bytes dropped", length);
     return;
   }
@@ -62,7 +58,7 @@ int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {
     start = pos;
     if (found) return (used - pos) / L;
     if (offset <= 0) {
-      m_Log.Write(kMiddleType, kLevelCritical, kCalcFrames,
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, kCalcFrames,
                   "CheckFrameStart failed and index was not increased, can occur if framesize is not set correct");
       break;
     }
@@ -81,19 +77,19 @@ int KqSensor::CalcFrames(int &start) {
   if (first > 0) {
     const int discarded = ring.Read(nullptr, first);
     m_FirstData.store(first - discarded);
-    m_Log.Write(kMiddleType, kLevelTrace, kCalcFrames, "m_FirstData= %d, overread %d bytes", first, discarded);
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "m_FirstData= %d, overread %d bytes", first, discarded);
     report = false;
   } else if (first < 0) {
-    m_Log.Write(kMiddleType, kLevelTrace, kCalcFrames, "m_FirstData<0, do not tell sync errors");
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "m_FirstData<0, do not tell sync errors");
     report = false;
   }
   const int frames = FindFrames(ring, ring.Used(), 0, start);
   if (start != 0) {
     if (!report) {
-      m_Log.Write(kMiddleType, kLevelTrace, kCalcFrames, "Sync lost (discard %d bytes)", start);
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "Sync lost (discard %d bytes)", start);
       start -= ring.Read(nullptr, start);
     } else {
-      m_Log.Write(kMiddleType, kLevelWarning, kCalcFrames, "Sync lost (%d bytes)", start);
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, kCalcFrames, "Sync lost (%d bytes)", start);
     }
   }
   return frames;
@@ -127,7 +123,7 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
     if (!CheckFrameStart(bytes, length, frame)) break;
     if (frame > pos) {
       skipped += frame - pos;
-      m_Log.Write(kMiddleType, kLevelWarning, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos, frame,
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos, frame,
                   frame - pos);
     }
     if (frame + L > length) break;  // the family's value readers may rely on a whole frame
@@ -235,7 +231,7 @@ void KqSensor::CheckTimeout() {
   gap = std::max(gap, 1000.0);
   const double elapsed = m_DataTimer.ElapsedMs();
   if (elapsed > gap) {
-    m_Log.Write(kMiddleType, kLevelWarning, "KqSensor::CheckTimeout",
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::CheckTimeout",
                 "Timeout occured, CheckDataOn= %s, m_Datarate= %.3f, (%.3f > %.3f)", dataOn ? "true" : "false",
                 m_Datarate, elapsed, gap);
     m_Error.Error_SetText(ERR_TIMEOUT_READING_FROM_SENSOR, "Not enough data frames received from sensor");
@@ -287,7 +283,7 @@ void KqSensor::ProcessDataAvailEvent() {
   const uint64_t one = 1;
   if (write(m_DataAvailEvent, &one, sizeof one) != static_cast<ssize_t>(sizeof one))
     // Runs on the timer thread, which must not touch the caller's error store: trace only.
-    m_Log.Write(kMiddleType, kLevelWarning, "KqSensor::ProcessDataAvailEvent", "ProcessDataAvailEvent, SetEvent: %s",
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessDataAvailEvent", "ProcessDataAvailEvent, SetEvent: %s",
                 std::strerror(errno));
 }
 

@@ -15,9 +15,6 @@ namespace tavolix {
 
 namespace {
 
-constexpr int kMiddleType = 2;
-constexpr int kLevelTrace = 32;
-
 struct KindName {
   const char *name;
   int32_t kind;
@@ -62,7 +59,7 @@ int KqSensor::SetLogfile(ParamExchange &params) {
       if (!m_Log.Open(logType, level, file.c_str(), flush, append))
         m_Error.Error_SetTextF(ERR_CANNOT_OPEN, "Log file '%s' could not be opened!", file.c_str());
       else
-        m_Log.Write(0, kLevelTrace, "KqSensor::SetLogfile", "Tavolix version is %s", kVersionText);
+        m_Log.Write(0, LOGLEVEL_TRACE, "KqSensor::SetLogfile", "Tavolix version is %s", kVersionText);
     }
   }
   m_Error.SetLog(&m_Log);
@@ -137,7 +134,7 @@ int KqSensor::Close() {
 
 int KqSensor::SensorCommand(ParamExchange &params) {
   const std::string command = params.GetStringRef("S_Command", nullptr);
-  m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "this= 0x%08lx, S_Command= %s",
+  m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "this= 0x%08lx, S_Command= %s",
               static_cast<unsigned long>(reinterpret_cast<uintptr_t>(this)), command.c_str());
   std::string probe;
   if (!params.GetString("S_Command", probe, &m_Error, true)) return m_Error.GetCode();
@@ -154,19 +151,19 @@ int KqSensor::SensorCommand(ParamExchange &params) {
     if (!params.GetString("SP_CmdStr", text, &m_Error, true)) return m_Error.GetCode();
   } else {
     result = BuildCommand(params, text);
-    m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "BuildCommand returned= %d", result);
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "BuildCommand returned= %d", result);
     if (result != ERR_NOERROR) return result;
     params.SetString("SP_CmdStr", text, true);
   }
   result = PrepareSending(params);
-  m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "PrepareSending returned= %d", result);
+  m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "PrepareSending returned= %d", result);
   if (result != ERR_NOERROR) return result;
 
   m_InCommand.store(true);
   const int sent = cmd->SendCmdToSensor(params);
   params.SetString("SP_CmdStr", text, true);
   result = SendDone(params, sent);
-  m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "SendDone returned= %d", result);
+  m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "SendDone returned= %d", result);
   if (result != ERR_NOERROR) {
     m_InCommand.store(false);
     return result;
@@ -179,7 +176,7 @@ int KqSensor::SensorCommand(ParamExchange &params) {
   do {
     result = ReadAnswer(params);
     if (result == ERR_NOERROR && !generic) result = InterpretAnswer(params);
-    m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "ReadAnswer returned= %d", result);
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "ReadAnswer returned= %d", result);
   } while (result == ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND && NowNs() < deadline);
   if (result == ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND && m_Error.GetCode() == ERR_NOERROR)
     m_Error.Error_SetTextF(result, "No answer to '%s' within %d ms, only answers to other commands",
@@ -194,11 +191,11 @@ int KqSensor::SensorCommand(ParamExchange &params) {
   }
   if (result != ERR_NOERROR) return result;
   result = ApplyParams(params);
-  m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "ApplyParams returned= %d", result);
+  m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "ApplyParams returned= %d", result);
   if (result != ERR_NOERROR) return result;
   result = CheckHWError(true);
   if (result != ERR_NOERROR) return result;
-  m_Log.Write(kMiddleType, kLevelTrace, "KqSensor::SensorCommand", "returned= ERR_NOERROR");
+  m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "returned= ERR_NOERROR");
   return ERR_NOERROR;
 }
 
