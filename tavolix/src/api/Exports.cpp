@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "api/SensorFactory.h"
@@ -96,8 +97,7 @@ template <class Setter>
 int32_t SetParam(int32_t h, const char *function, const char *name, const std::string &valueText, bool valueGiven,
                  Setter &&set) {
   return Call(
-      h, function,
-      [&] { return StrFormat("instanceHandle= %d, paramName is '%s', ", h, Str(name)) + valueText; },
+      h, function, [&] { return StrFormat("instanceHandle= %d, paramName is '%s', ", h, Str(name)) + valueText; },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         if (name == nullptr || !valueGiven) {
           leave = Returned(ERR_WRONG_PARAMETER);
@@ -113,7 +113,9 @@ template <class T, class Getter>
 int32_t GetParam(int32_t h, const char *function, const char *name, T *value, const char *leaveFormat, Getter &&get) {
   return Call(
       h, function,
-      [&] { return StrFormat("instanceHandle= %d, paramName is '%s', paramValue= 0x%08" PRIxPTR, h, Str(name), Ptr(value)); },
+      [&] {
+        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue= 0x%08" PRIxPTR, h, Str(name), Ptr(value));
+      },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         int32_t result = ERR_NOERROR;
         T v{};
@@ -139,11 +141,11 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
       [&] {
         if (maxLen == nullptr)
           return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%s', maxLen= (n.a.)", h, Str(name),
-                        value ? "" : "(null)");
+                           value ? "" : "(null)");
         // The caller's buffer is read only within its size.
         const std::size_t shown = value ? strnlen(value, *maxLen) : 0;
-        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%.*s', maxLen= 0x%08x (%d)", h, Str(name),
-                      static_cast<int>(shown), value ? value : "", *maxLen, static_cast<int>(*maxLen));
+        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%.*s', maxLen= 0x%08x (%d)", h,
+                         Str(name), static_cast<int>(shown), value ? value : "", *maxLen, static_cast<int>(*maxLen));
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         int32_t result = ERR_NOERROR;
@@ -176,7 +178,8 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
 
 void DumpValues(KqSensor &sensor, const char *context, const int32_t *raw, const double *scaled, int count) {
   if (count <= 0) return;
-  if (raw) sensor.Log().Dump(LOGTYPE_HIGH, LOGLEVEL_DATA, context, "<raw>", count * 4, reinterpret_cast<const uint8_t *>(raw));
+  if (raw)
+    sensor.Log().Dump(LOGTYPE_HIGH, LOGLEVEL_DATA, context, "<raw>", count * 4, reinterpret_cast<const uint8_t *>(raw));
   if (scaled)
     sensor.Log().Dump(LOGTYPE_HIGH, LOGLEVEL_DATA, context, "<scaled>", count * 8,
                       reinterpret_cast<const uint8_t *>(scaled));
@@ -218,7 +221,8 @@ TAVOLIX_API int32_t SetParameterDouble(int32_t h, const char *paramName, double 
 }
 
 TAVOLIX_API int32_t SetParameterString(int32_t h, const char *paramName, const char *paramValue) {
-  return SetParam(h, "SetParameterString", paramName, StrFormat("paramValue is '%s'", Str(paramValue)), paramValue != nullptr,
+  return SetParam(h, "SetParameterString", paramName, StrFormat("paramValue is '%s'", Str(paramValue)),
+                  paramValue != nullptr,
                   [&](ParamExchange &p) { p.SetString(paramName, std::string(paramValue), true); });
 }
 
@@ -234,8 +238,8 @@ TAVOLIX_API int32_t SetParameterStringL(int32_t h, const char *paramName, const 
         if (len > 0)
           entry.Sensor().Log().Dump(LOGTYPE_HIGH, LOGLEVEL_TRACE, "SetParameterStringL", "<v>", len,
                                     reinterpret_cast<const uint8_t *>(paramValue));
-        entry.Params().SetString(paramName, len > 0 ? std::string(paramValue, static_cast<std::size_t>(len)) : std::string(),
-                                 true);
+        entry.Params().SetString(
+            paramName, len > 0 ? std::string(paramValue, static_cast<std::size_t>(len)) : std::string(), true);
         return ERR_NOERROR;
       });
 }
@@ -323,8 +327,8 @@ TAVOLIX_API int32_t TransferData(int32_t h, int32_t *rawData, double *scaledData
       h, "TransferData",
       [&] {
         return StrFormat("instanceHandle= %d, rawData= 0x%08" PRIxPTR ", scaledData= 0x%08" PRIxPTR
-                      ", maxValues= %d, read= 0x%08" PRIxPTR,
-                      h, Ptr(rawData), Ptr(scaledData), maxValues, Ptr(read));
+                         ", maxValues= %d, read= 0x%08" PRIxPTR,
+                         h, Ptr(rawData), Ptr(scaledData), maxValues, Ptr(read));
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         if (read) *read = 0;
@@ -346,7 +350,7 @@ TAVOLIX_API int32_t Poll(int32_t h, int32_t *rawData, double *scaledData, int32_
       h, "Poll",
       [&] {
         return StrFormat("instanceHandle= %d, rawData= 0x%08" PRIxPTR ", scaledData= 0x%08" PRIxPTR ", maxValues= %d",
-                      h, Ptr(rawData), Ptr(scaledData), maxValues);
+                         h, Ptr(rawData), Ptr(scaledData), maxValues);
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         if (maxValues < 1) {
@@ -363,7 +367,10 @@ TAVOLIX_API int32_t Poll(int32_t h, int32_t *rawData, double *scaledData, int32_
 TAVOLIX_API int32_t GetError(int32_t h, char *errText, uint32_t maxLen) {
   return Call(
       h, "GetError",
-      [&] { return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(errText), static_cast<int>(maxLen)); },
+      [&] {
+        return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(errText),
+                         static_cast<int>(maxLen));
+      },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         if (errText == nullptr || maxLen == 0) {
           leave = Returned(ERR_WRONG_PARAMETER);

@@ -56,8 +56,7 @@ int32_t SensorList::Add(std::unique_ptr<KqSensor> sensor) {
 
 int SensorList::Release(int32_t instanceHandle) {
   std::lock_guard<std::mutex> list(m_ListLock);
-  if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size())
-    return ERR_INSTANCE_NOT_EXIST;
+  if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size()) return ERR_INSTANCE_NOT_EXIST;
   SENSOR &entry = *m_Entries[instanceHandle - 1];
   std::lock_guard<std::mutex> lock(entry.m_EntryLock);
   if (!entry.m_Sensor) return ERR_INSTANCE_NOT_EXIST;

@@ -11,9 +11,9 @@
 
 #include "data/DataBuffer.h"
 #include "data/DeviceList.h"
-#include "support/TCString.h"
 #include "sensor/KqSensor.h"
 #include "support/RingBuffer.h"
+#include "support/TCString.h"
 
 namespace tavolix {
 
@@ -31,8 +31,8 @@ void KqSensor::ProcessReadDataToRingBuffer(const uint8_t *data, int length) {
   // The ring takes the writer lock for each piece, and the reader lock as well when the piece
   // overwrites unread bytes; OnDataReceived runs for every piece under those locks.
   dev->Ring().Store(
-      data, length, [](void *self, const uint8_t *piece, int n) { static_cast<KqSensor *>(self)->OnDataReceived(piece, n); },
-      this);
+      data, length,
+      [](void *self, const uint8_t *piece, int n) { static_cast<KqSensor *>(self)->OnDataReceived(piece, n); }, this);
   ProcessDataAvailEvent();
 }
 
@@ -123,8 +123,8 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
     if (!CheckFrameStart(bytes, length, frame)) break;
     if (frame > pos) {
       skipped += frame - pos;
-      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos, frame,
-                  frame - pos);
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos,
+                  frame, frame - pos);
     }
     if (frame + L > length) break;  // the family's value readers may rely on a whole frame
     pos = frame + H;
@@ -204,7 +204,8 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
   const int frames = CalcFrames(start);
   if (frames < needed) {
     reader.unlock();
-    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues, V * frames);
+    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
+                                  V * frames);
   }
   const int L = GetFrameLength();
   const int bytes = static_cast<int>(needed) * L;
@@ -240,8 +241,7 @@ void KqSensor::CheckTimeout() {
 }
 
 int KqSensor::RegisterDataAvailEvent(ParamExchange *params) {
-  const int32_t count =
-      params ? params->GetIntDefault("IP_EventOnAvailableValues", -1, -1, INT_MAX, &m_Error) : -1;
+  const int32_t count = params ? params->GetIntDefault("IP_EventOnAvailableValues", -1, -1, INT_MAX, &m_Error) : -1;
   const double fill = params ? params->GetDoubleDefault("IP_EventOnBufferFillsize", 1.0, 0.0, 1.0, &m_Error) : 1.0;
   m_EventOnAvailableValues.store(count);
   m_EventOnBufferFillsize.store(fill);
@@ -254,8 +254,7 @@ int KqSensor::RegisterDataAvailEvent(ParamExchange *params) {
   } else if (!active && m_DataAvailEvent >= 0) {
     const int fd = m_DataAvailEvent;
     m_DataAvailEvent = -1;
-    if (close(fd) != 0)
-      m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "RegisterDataAvailEvent, CloseHandle:", errno);
+    if (close(fd) != 0) m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "RegisterDataAvailEvent, CloseHandle:", errno);
   }
   if (params)
     params->SetDWORD("IA_DataAvailEvent",
@@ -283,8 +282,8 @@ void KqSensor::ProcessDataAvailEvent() {
   const uint64_t one = 1;
   if (write(m_DataAvailEvent, &one, sizeof one) != static_cast<ssize_t>(sizeof one))
     // Runs on the timer thread, which must not touch the caller's error store: trace only.
-    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessDataAvailEvent", "ProcessDataAvailEvent, SetEvent: %s",
-                std::strerror(errno));
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessDataAvailEvent",
+                "ProcessDataAvailEvent, SetEvent: %s", std::strerror(errno));
 }
 
 int KqSensor::ClearBuffers(bool purge) {

@@ -21,7 +21,7 @@ struct KindName {
 };
 // Compared case-sensitively, in this order.
 constexpr KindName kKinds[] = {
-    {"RS232", kInterfaceRS232},   {"KartoA", kInterfaceKartoA},          {"KartoB", kInterfaceKartoB},
+    {"RS232", kInterfaceRS232},  {"KartoA", kInterfaceKartoA},           {"KartoB", kInterfaceKartoB},
     {"TCP/IP", kInterfaceTCPIP}, {"DriverX_USB", kInterfaceDriverX_USB}, {"USBIO", kInterfaceUSBIO},
 };
 
@@ -77,7 +77,8 @@ int KqSensor::Open(ParamExchange &params) {
     return m_Error.Error_SetTextF(ERR_INTERFACE_NOT_SUPPORTED, "Interface '%s' does not exist!", kindText.c_str());
   m_InterfaceKind = kind;
   if (!IsInterfaceSupported())
-    return m_Error.Error_SetTextF(ERR_INTERFACE_NOT_SUPPORTED, "Interface '%s' is not supported for this sensor!", kindText.c_str());
+    return m_Error.Error_SetTextF(ERR_INTERFACE_NOT_SUPPORTED, "Interface '%s' is not supported for this sensor!",
+                                  kindText.c_str());
   m_ScaleErrorValues = params.GetIntDefault("IP_ScaleErrorValues", 1, 1, 3, &m_Error);
 
   for (int i = 0; i < GetInterfaceCount() && i < 2; ++i) {
@@ -179,8 +180,8 @@ int KqSensor::SensorCommand(ParamExchange &params) {
     m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, "KqSensor::SensorCommand", "ReadAnswer returned= %d", result);
   } while (result == ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND && NowNs() < deadline);
   if (result == ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND && m_Error.GetCode() == ERR_NOERROR)
-    m_Error.Error_SetTextF(result, "No answer to '%s' within %d ms, only answers to other commands",
-                                         command.c_str(), answerTimeout + kAnswerRetryMarginMs);
+    m_Error.Error_SetTextF(result, "No answer to '%s' within %d ms, only answers to other commands", command.c_str(),
+                           answerTimeout + kAnswerRetryMarginMs);
 
   m_InCommand.store(false);
   cmd->ReadAnswerDone(params);
@@ -218,8 +219,8 @@ int KqSensor::PrepareSending(ParamExchange &params) {
 
 int KqSensor::OnReadAnswerError(ParamExchange &params, int code, const std::string &message) {
   const std::string command = params.GetStringRef("S_Command", nullptr);
-  return m_Error.Error_SetTextF(
-      code, "%s at function KqSensor::OnReadAnswerError '%s'", message.c_str(), command.c_str());
+  return m_Error.Error_SetTextF(code, "%s at function KqSensor::OnReadAnswerError '%s'", message.c_str(),
+                                command.c_str());
 }
 
 int KqSensor::CheckHWError(bool) {
@@ -244,7 +245,8 @@ int KqSensor::ApplyParams(ParamExchange &params) {
     double d = 0.0;
     bool flag = false;
     constexpr double kMax = 1.7976931348623157e308;
-    if (params.GetIntInRange("IP_ScaleErrorValues", i, 1, 3, &m_Error, false)) m_ScaleErrorValues = i, m_SettingsChanged = true;
+    if (params.GetIntInRange("IP_ScaleErrorValues", i, 1, 3, &m_Error, false))
+      m_ScaleErrorValues = i, m_SettingsChanged = true;
     const bool rangeGiven = params.GetDoubleInRange("IP_Range", d, 0.0, kMax, &m_Error, false);
     if (rangeGiven) m_Range = d, m_SettingsChanged = true;
     const bool sampleGiven = params.GetDoubleInRange("IP_Samplerate", d, 0.0, kMax, &m_Error, false);
@@ -259,7 +261,8 @@ int KqSensor::ApplyParams(ParamExchange &params) {
       if (code == ERR_NOERROR && data != cmd) code = ResizeRing(*data, i);
       if (code != ERR_NOERROR) return code;
     }
-    if (params.GetBool("IP_CheckRingBufferOverflow", flag, &m_Error, false)) m_CheckOverflow = flag, m_SettingsChanged = true;
+    if (params.GetBool("IP_CheckRingBufferOverflow", flag, &m_Error, false))
+      m_CheckOverflow = flag, m_SettingsChanged = true;
     const double samplerate = m_Samplerate;
     if (!sampleGiven && GetSamplerate() != samplerate) m_SettingsChanged = true;
     const double datarate = m_Datarate;
@@ -309,10 +312,10 @@ int KqSensor::GetError(char *buffer, uint32_t maxLen) {
       const int length = GetFrameLength();
       if (length != 0)
         m_Error.Error_SetTextF(ERR_OVERFLOW, "Ringbuffer overflow: %d bytes, sync lost: %d bytes, complete: %d values.",
-                                                   m_Overflow, m_SyncLost,
-                                                   GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length));
+                               m_Overflow, m_SyncLost, GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length));
       else
-        m_Error.Error_SetTextF(ERR_OVERFLOW, "Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow, m_SyncLost);
+        m_Error.Error_SetTextF(ERR_OVERFLOW, "Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow,
+                               m_SyncLost);
       code = hand(m_Error);
     }
     m_Overflow = 0;

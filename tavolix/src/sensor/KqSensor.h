@@ -15,10 +15,10 @@
 #include <string>
 
 #include "hw/HWInterface.h"
-#include "support/RingBuffer.h"
 #include "params/ParamExchange.h"
 #include "sensor/DataTimer.h"
 #include "support/ErrorMsg.h"
+#include "support/RingBuffer.h"
 #include "support/TCLogFile.h"
 
 namespace tavolix {

@@ -2,11 +2,11 @@
 // UTF-16 variants and the refusal of bad pointers and sizes. The sensors behind the handles are a
 // small family of the test's own that needs no hardware.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,7 +158,7 @@ TEST_F(Exports, GetParameterStringBufferRules) {
   EXPECT_EQ(GetParameterString(h, "S", buf, &len), 0);
   EXPECT_EQ(len, 6u);
   EXPECT_STREQ(buf, "abcdef");
-  EXPECT_EQ(buf[9], 0);    // zero-filled up to the given size
+  EXPECT_EQ(buf[9], 0);     // zero-filled up to the given size
   EXPECT_EQ(buf[10], '#');  // and not beyond it
   std::memset(buf, '#', sizeof buf);
   len = 4;
@@ -314,8 +314,14 @@ TEST_F(Exports, Utf16Variants) {
   EXPECT_EQ(SetParameterStringU(h, u"Stra\u00dfe", u"Gr\u00fc\u00dfe \U0001F600"), 0);
   char utf8[32];
   uint32_t len = sizeof utf8;
-  ASSERT_EQ(GetParameterString(h, "Stra\xc3\x9f" "e", utf8, &len), 0);
-  EXPECT_EQ(std::string(utf8, len), "Gr\xc3\xbc\xc3\x9f" "e \xf0\x9f\x98\x80");
+  ASSERT_EQ(GetParameterString(h,
+                               "Stra\xc3\x9f"
+                               "e",
+                               utf8, &len),
+            0);
+  EXPECT_EQ(std::string(utf8, len),
+            "Gr\xc3\xbc\xc3\x9f"
+            "e \xf0\x9f\x98\x80");
   // maxLen counts UTF-16 units: 6 + a surrogate pair = 8.
   len = 0;
   EXPECT_EQ(GetParameterStringU(h, u"STRA\u00dfE", nullptr, &len), 0);

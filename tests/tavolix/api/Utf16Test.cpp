@@ -1,9 +1,8 @@
-#include "api/Utf16.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "api/Utf16.h"
 
 namespace tavolix {
 namespace {
@@ -18,13 +17,17 @@ TEST(Utf16, ToUtf8Table) {
   const ToUtf8Case cases[] = {
       {u"", 0, ""},
       {u"IP_Port", 0, "IP_Port"},
-      {u"Gr\u00f6\u00dfe", 0, "Gr\xc3\xb6\xc3\x9f" "e"},
+      {u"Gr\u00f6\u00dfe", 0,
+       "Gr\xc3\xb6\xc3\x9f"
+       "e"},
       {u"\u20ac", 0, "\xe2\x82\xac"},
-      {u"\U0001F600", 0, "\xf0\x9f\x98\x80"},       // a surrogate pair
-      {std::u16string(1, u'\xD83D'), -18, ""},       // lone high surrogate at the end
-      {std::u16string(u"a\xD83D" u"b"), -18, ""},       // high surrogate followed by no low one
-      {std::u16string(1, u'\xDE00'), -18, ""},       // lone low surrogate
-      {std::u16string(u"\xDE00\xD83D"), -18, ""},   // pair in the wrong order
+      {u"\U0001F600", 0, "\xf0\x9f\x98\x80"},   // a surrogate pair
+      {std::u16string(1, u'\xD83D'), -18, ""},  // lone high surrogate at the end
+      {std::u16string(u"a\xD83D"
+                      u"b"),
+       -18, ""},                                   // high surrogate followed by no low one
+      {std::u16string(1, u'\xDE00'), -18, ""},     // lone low surrogate
+      {std::u16string(u"\xDE00\xD83D"), -18, ""},  // pair in the wrong order
   };
   for (const auto &c : cases) {
     std::string out = "junk";

@@ -172,10 +172,12 @@ TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {
   int32_t raw[2];
   int32_t read = 0;
   EXPECT_EQ(Poll(s.Handle(), raw, nullptr, 1), ERR_NO_SENSORDATA_AVAILABLE);
-  EXPECT_EQ(s.Error(), "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function Poll, no values per data frame specified in driver!");
-  EXPECT_EQ(TransferData(s.Handle(), raw, nullptr, 1, &read), ERR_NO_SENSORDATA_AVAILABLE);
   EXPECT_EQ(s.Error(),
-            "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function TransferData, no values per data frame specified in driver!");
+            "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function Poll, no values per data frame specified in driver!");
+  EXPECT_EQ(TransferData(s.Handle(), raw, nullptr, 1, &read), ERR_NO_SENSORDATA_AVAILABLE);
+  EXPECT_EQ(
+      s.Error(),
+      "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function TransferData, no values per data frame specified in driver!");
 }
 
 TEST(DataPath, ClearBuffersOfThisOrOfAllDevices) {

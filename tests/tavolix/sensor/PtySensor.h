@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "api/SensorFactory.h"
-#include "api/SensorList.h"
 #include "PtyPeer.h"
 #include "TestFamily.h"
+#include "api/SensorFactory.h"
+#include "api/SensorList.h"
 #include "tavolix.h"
 
 namespace tavolix::testing {
