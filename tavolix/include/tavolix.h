@@ -54,7 +54,8 @@
  *     - one registry lock (short, guards the list of instances);
  *     - one lock per instance, held for the whole of every call on it: calls on one instance are
  *       serialised, calls on different instances run in parallel. The registry lock is always taken
- *       before an instance lock and released as soon as the instance is found.
+ *       before an instance lock and released as soon as the instance is found; a call that waits
+ *       for a busy instance does so without holding the registry lock.
  *     - inside the data path: the ring buffer's reader/writer locks, then one process-wide scratch
  *       buffer lock (held only while frames are converted).
  *   Threads the library starts:

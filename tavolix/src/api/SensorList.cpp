@@ -29,9 +29,21 @@ SensorList::~SensorList() {
 }
 
 SensorList::Locked SensorList::Lookup(int32_t instanceHandle) {
-  std::lock_guard<std::mutex> list(m_ListLock);
-  if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size()) return {};
-  SENSOR *entry = m_Entries[instanceHandle - 1].get();
+  SENSOR *entry = nullptr;
+  {
+    std::lock_guard<std::mutex> list(m_ListLock);
+    if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size()) return {};
+    entry = m_Entries[instanceHandle - 1].get();
+    std::unique_lock<std::mutex> lock(entry->m_EntryLock, std::try_to_lock);
+    if (lock.owns_lock()) {
+      if (!entry->m_Sensor) return {};
+      return Locked(entry, std::move(lock));
+    }
+  }
+  // The instance is busy with another call. Waiting for it while holding the registry would stop
+  // calls on every other instance for as long as that call lasts (a command can take seconds), so
+  // the wait happens outside; the entry cannot move or vanish meanwhile. Whether it still holds a
+  // sensor is decided once it is ours: a release in between makes the handle unknown.
   std::unique_lock<std::mutex> lock(entry->m_EntryLock);
   if (!entry->m_Sensor) return {};
   return Locked(entry, std::move(lock));

@@ -2,7 +2,8 @@
 // The process-wide registry of sensor instances. A handle is an entry's position plus one. Entries
 // live at stable addresses (each is allocated once and never moved when the array grows), so a
 // thread that holds an entry's lock never sees the lock move under it. Lock order: m_ListLock, then
-// an entry's m_EntryLock; m_ListLock is held only while an entry is found, created or released.
+// an entry's m_EntryLock; m_ListLock is held only while an entry is found, created or released, and a
+// lookup never waits for a busy instance while it holds m_ListLock.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,7 @@
 namespace tavolix {
 
 struct SENSOR {
-  // Guarded by m_ListLock for writes; read under m_EntryLock after a successful lookup.
+  // Written under both locks; read under m_EntryLock.
   std::unique_ptr<KqSensor> m_Sensor;
   // The instance's parameters; belongs to the slot and outlives a close or a release.
   ParamExchange m_Params;

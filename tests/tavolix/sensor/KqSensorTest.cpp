@@ -171,3 +171,39 @@ TEST(KqSensorCommand, SettingsChangedAndDriverSettings) {
 
 }  // namespace
 }  // namespace tavolix::testing
+
+namespace tavolix::testing {
+namespace {
+
+TEST(KqSensorConcurrency, ABusyInstanceDoesNotHoldUpCallsOnOthers) {
+  PtySensor a, b;
+  ASSERT_EQ(a.Open(), 0) << a.Error();
+  a.Peer().Mute(true);
+  std::atomic<bool> commandDone{false};
+  // A command that waits for an answer that never comes.
+  SetParameterInt(a.Handle(), "CP_SensorAnswerTimeout", 3000);
+  SetParameterString(a.Handle(), "S_Command", "PING");
+  std::thread slow([&] {
+    SensorCommand(a.Handle());
+    commandDone = true;
+  });
+  while (a.Peer().CommandsSeen() == 0) std::this_thread::yield();  // the command is under way
+  // A second call on the busy instance waits for it...
+  std::thread waiting([&] {
+    int32_t n;
+    DataAvail(a.Handle(), &n);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it reach its wait
+  // ...but calls on another instance go through meanwhile.
+  int32_t v = 0;
+  EXPECT_EQ(SetParameterInt(b.Handle(), "x", 1), 0);
+  EXPECT_EQ(GetParameterInt(b.Handle(), "x", &v), 0);
+  EXPECT_FALSE(commandDone.load());
+  const std::string answer = "OK PING\r";  // now let the command end
+  a.Peer().Send(std::vector<uint8_t>(answer.begin(), answer.end()));
+  slow.join();
+  waiting.join();
+}
+
+}  // namespace
+}  // namespace tavolix::testing
