@@ -53,11 +53,13 @@ int32_t SensorList::Add(std::unique_ptr<KqSensor> sensor) {
   std::lock_guard<std::mutex> list(m_ListLock);
   for (std::size_t i = 0; i < m_Entries.size(); ++i) {
     SENSOR &entry = *m_Entries[i];
+    // Every writer of m_Sensor holds m_ListLock, so an occupied slot is seen without its entry lock
+    // (which a long call on that instance may hold). A free slot's lock is held at most for a moment,
+    // by a lookup that finds it empty.
+    if (entry.m_Sensor) continue;
     std::lock_guard<std::mutex> lock(entry.m_EntryLock);
-    if (!entry.m_Sensor) {
-      entry.m_Sensor = std::move(sensor);
-      return static_cast<int32_t>(i + 1);
-    }
+    entry.m_Sensor = std::move(sensor);
+    return static_cast<int32_t>(i + 1);
   }
   if (m_Entries.size() >= 0x7FFFFFFF) return 0;
   auto entry = std::make_unique<SENSOR>();
@@ -67,14 +69,25 @@ int32_t SensorList::Add(std::unique_ptr<KqSensor> sensor) {
 }
 
 int SensorList::Release(int32_t instanceHandle) {
-  std::lock_guard<std::mutex> list(m_ListLock);
-  if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size()) return ERR_INSTANCE_NOT_EXIST;
-  SENSOR &entry = *m_Entries[instanceHandle - 1];
-  std::lock_guard<std::mutex> lock(entry.m_EntryLock);
-  if (!entry.m_Sensor) return ERR_INSTANCE_NOT_EXIST;
-  entry.m_Sensor->Close();
-  entry.m_Sensor.reset();
-  return ERR_NOERROR;
+  for (;;) {
+    SENSOR *entry = nullptr;
+    {
+      std::lock_guard<std::mutex> list(m_ListLock);
+      if (instanceHandle < 1 || static_cast<std::size_t>(instanceHandle) > m_Entries.size())
+        return ERR_INSTANCE_NOT_EXIST;
+      entry = m_Entries[instanceHandle - 1].get();
+      std::unique_lock<std::mutex> lock(entry->m_EntryLock, std::try_to_lock);
+      if (lock.owns_lock()) {
+        if (!entry->m_Sensor) return ERR_INSTANCE_NOT_EXIST;
+        entry->m_Sensor->Close();
+        entry->m_Sensor.reset();
+        return ERR_NOERROR;
+      }
+    }
+    // A call is running on the instance: wait for it to end without holding the registry, then
+    // take both locks in their order again.
+    std::lock_guard<std::mutex> wait(entry->m_EntryLock);
+  }
 }
 
 int32_t SensorList::CountForTest() {

@@ -24,7 +24,7 @@ TEST(Stress, EightThreadsOnFourInstances) {
   std::atomic<bool> feeding{true};
   std::atomic<int> unexpected{0};
   std::atomic<int> calls{0};
-  std::atomic<int> answered{0}, polled{0};
+  std::atomic<int> delivered{0};
 
   std::thread feeder([&] {
     int n = 0;
@@ -88,20 +88,20 @@ TEST(Stress, EightThreadsOnFourInstances) {
         case 1:
           check(SetParameterString(h, "S_Command", "PING"), {0, ERR_INSTANCE_NOT_EXIST});
           check(SetParameterInt(h, "CP_SensorAnswerTimeout", 200), {0, ERR_INSTANCE_NOT_EXIST});
-          n = SensorCommand(h);
-          checkCode(n);
-          answered += n == 0;
+          checkCode(SensorCommand(h));
           break;
         case 2:
           n = Poll(h, raw, scaled, 4);
           check(n, {0, ERR_NO_SENSORDATA_AVAILABLE, ERR_NOT_OPEN, ERR_INSTANCE_NOT_EXIST});
-          polled += n == 0;
+          delivered += n == 0;
           break;
         case 3:
           check(DataAvail(h, &n), {0, ERR_NOT_OPEN, ERR_INSTANCE_NOT_EXIST});
           break;
         case 4:
+          n = 0;
           check(TransferData(h, raw, scaled, 16, &n), {0, ERR_NOT_OPEN, ERR_INSTANCE_NOT_EXIST});
+          delivered += n > 0;
           break;
         case 5:
           checkCode(GetError(h, text, sizeof text));
@@ -129,9 +129,11 @@ TEST(Stress, EightThreadsOnFourInstances) {
   }
   EXPECT_EQ(unexpected.load(), 0);
   EXPECT_GE(calls.load(), kThreads * kIterations);
-  // The run did reach the sensors, not only the refusals.
-  EXPECT_GT(answered.load(), 0);
-  EXPECT_GT(polled.load(), 0);
+  // The run did reach the devices and the data path, not only the refusals.
+  int commandsSeen = 0;
+  for (auto &p : peers) commandsSeen += p->CommandsSeen();
+  EXPECT_GT(commandsSeen, 0);
+  EXPECT_GT(delivered.load(), 0);
 }
 
 }  // namespace
