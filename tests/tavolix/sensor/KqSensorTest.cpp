@@ -198,6 +198,9 @@ TEST(KqSensorConcurrency, ABusyInstanceDoesNotHoldUpCallsOnOthers) {
   int32_t v = 0;
   EXPECT_EQ(SetParameterInt(b.Handle(), "x", 1), 0);
   EXPECT_EQ(GetParameterInt(b.Handle(), "x", &v), 0);
+  const int32_t c = CreateSensorInstance(kTestType);  // the registry is not held up either
+  EXPECT_NE(c, 0);
+  EXPECT_EQ(ReleaseSensorInstance(c), 0);
   EXPECT_FALSE(commandDone.load());
   const std::string answer = "OK PING\r";  // now let the command end
   a.Peer().Send(std::vector<uint8_t>(answer.begin(), answer.end()));
