@@ -142,6 +142,17 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
   return m_FirstData.load() < 0 ? 0 : skipped;
 }
 
+double KqSensor::ScaleErrorValue(int32_t raw) {
+  switch (m_ScaleErrorValues) {
+    case 2:
+      return -1.0;
+    case 3:
+      return static_cast<double>(GetErrorValue(raw));
+    default:
+      return GetErrorScaled(raw);
+  }
+}
+
 int KqSensor::DataAvail(int32_t &avail) {
   avail = 0;
   HWInterface *dev = DataHWDev();

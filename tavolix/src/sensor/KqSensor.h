@@ -122,6 +122,9 @@ class KqSensor : public HWOwner {
   static constexpr int kAnswerRetryMarginMs = 1000;
 
  protected:
+  // What a family's Scale returns for a raw value that the sensor uses as an error code, by
+  // m_ScaleErrorValues: 1 GetErrorScaled(raw), 2 the constant -1.0, 3 GetErrorValue(raw).
+  double ScaleErrorValue(int32_t raw);
   // Number of values waiting, without changing the ring or any counter: the timer thread's view.
   int CountAvailableValues();
   // The frame search shared by CalcFrames and CountAvailableValues.

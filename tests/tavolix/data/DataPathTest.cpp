@@ -166,6 +166,25 @@ TEST(DataPath, DataAvailableEventFiresAtTheConfiguredFill) {
   EXPECT_EQ(poll(&p, 1, 10000), 1);
 }
 
+TEST(DataPath, ErrorValuesAreScaledAsIP_ScaleErrorValuesSays) {
+  struct Case {
+    int mode;
+    double expected;
+  };
+  for (const Case c : {Case{1, 99.0}, Case{2, -1.0}, Case{3, -3.0}}) {
+    PtySensor s;
+    SetParameterInt(s.Handle(), "IP_ScaleErrorValues", c.mode);
+    ASSERT_EQ(s.Open(), 0) << s.Error();
+    s.Peer().Send(PtyPeer::Frames(16003, 1));
+    ASSERT_TRUE(s.WaitAvail(1));
+    int32_t raw = 0;
+    double scaled = 0;
+    ASSERT_EQ(Poll(s.Handle(), &raw, &scaled, 1), 0);
+    EXPECT_EQ(raw, 16003);
+    EXPECT_EQ(scaled, c.expected) << "mode " << c.mode;
+  }
+}
+
 TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {
   PtySensor s([](TestFamily &f) { f.m_ValuesPerFrame = 0; });
   ASSERT_EQ(s.Open(), 0) << s.Error();

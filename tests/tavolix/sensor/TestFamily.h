@@ -35,7 +35,10 @@ class TestFamily : public KqSensor {
     offset += 3;
     return raw;
   }
-  double Scale(int32_t raw, int, int) override { return raw / 1000.0; }
+  // Raw values from 16000 on are the sensor's error codes.
+  double Scale(int32_t raw, int, int) override { return raw >= 16000 ? ScaleErrorValue(raw) : raw / 1000.0; }
+  int32_t GetErrorValue(int32_t raw) override { return 16000 - raw; }
+  double GetErrorScaled(int32_t) override { return 99.0; }
   int GetFrameLength() override { return 3 * m_ValuesPerFrame; }
   int GetValuesPerFrame() override { return m_ValuesPerFrame; }
 
