@@ -9,6 +9,9 @@
 // ProcessReadDataToRingBuffer and OnDataReceived, which the timer thread calls for every received
 // chunk. What both threads touch is atomic (flags, the data timer, the event settings, m_FirstData)
 // or guarded by the ring's locks (the bytes) or m_EventLock (the data-available eventfd).
+// While a data-available event is registered, the timer thread also counts frames, so a family's
+// GetFrameLength, GetValuesPerFrame and CheckFrameStart must only read settings that are atomic or
+// fixed while the sensor is open.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
