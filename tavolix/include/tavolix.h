@@ -62,9 +62,11 @@
  *     - one timer thread per process, which moves received bytes of serial lines (and interface cards)
  *       into their ring buffers every 20 ms; it starts when the first such interface opens and is
  *       joined when the last one closes;
- *     - one socket event thread for network interfaces, started with the first socket;
- *     - a read thread per open USB interface.
- *   None of them ever calls back into the caller. The only notification is the optional
+ *     - one socket event thread for network interfaces, started with the first socket and joined
+ *       when the last one closes;
+ *     - a read thread per open USB interface, stopped when it closes.
+ *   So once every instance is closed or released, no library thread runs. None of them ever calls
+ *   back into the caller. The only notification is the optional
  *   data-available event (command "DataAvail_Event"): its file descriptor, an eventfd, is reported
  *   as the DWORD parameter "IA_DataAvailEvent" (0xFFFFFFFF when no event exists); it becomes
  *   readable when IP_EventOnAvailableValues values are waiting (or the ring is filled to the fraction
