@@ -215,7 +215,7 @@ TAVOLIX_API int32_t GetDLLVersion(char *buffer, uint32_t size);
  * GetParameterStringU: *maxLen counts char16_t units, otherwise as GetParameterString (values longer
  *   than 2047 bytes of UTF-8 give -19).
  * GetErrorU: maxLen counts char16_t units; -24 leaves the buffer untouched; a text that does not fit
- *   with its terminator gives -18 (the pending error is then consumed).
+ *   with its terminator gives -18 and leaves the error pending.
  * GetDLLVersionU: -18 when the text does not fit with its terminator. */
 TAVOLIX_API int32_t SetParameterIntU(int32_t instanceHandle, const char16_t *paramName, int32_t paramValue);
 TAVOLIX_API int32_t SetParameterDWORDU(int32_t instanceHandle, const char16_t *paramName, uint32_t paramValue);

@@ -486,15 +486,34 @@ TAVOLIX_API int32_t GetErrorU(int32_t h, char16_t *errText, uint32_t maxLen) {
       char none = 0;
       return GetError(h, &none, 0);  // -24 for an unknown handle, else -18; the pending error stays
     }
-    char buffer[kUStringBuffer];
-    const int32_t code = GetError(h, buffer, sizeof buffer);
-    if (code == ERR_INSTANCE_NOT_EXIST) return code;
-    const long units = Utf16Length(buffer);
-    if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) return ERR_WRONG_PARAMETER;
-    std::memset(errText, 0, std::size_t{maxLen} * sizeof(char16_t));
-    std::size_t written = 0;
-    Utf8ToUtf16(buffer, errText, maxLen - 1, &written);
-    return code;
+    return Call(
+        h, "GetErrorU",
+        [&] {
+          return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(errText),
+                           static_cast<int>(maxLen));
+        },
+        [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
+          // The text is looked at first and only fetched when it fits with its terminator, so a buffer
+          // that is too small loses nothing: the error stays pending for a second try.
+          char buffer[kUStringBuffer];
+          entry.Sensor().GetError(buffer, sizeof buffer, false);
+          long units = Utf16Length(buffer);
+          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {
+            leave = Returned(ERR_WRONG_PARAMETER);
+            return ERR_WRONG_PARAMETER;
+          }
+          const int32_t code = entry.Sensor().GetError(buffer, sizeof buffer, true);
+          units = Utf16Length(buffer);  // a reading thread may have set another text meanwhile
+          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {
+            leave = Returned(ERR_WRONG_PARAMETER);
+            return ERR_WRONG_PARAMETER;
+          }
+          std::memset(errText, 0, std::size_t{maxLen} * sizeof(char16_t));
+          std::size_t written = 0;
+          Utf8ToUtf16(buffer, errText, maxLen - 1, &written);
+          leave = StrFormat("returned %d, errText is '%s'", code, buffer);
+          return code;
+        });
   });
 }
 

@@ -291,14 +291,16 @@ int KqSensor::ResizeRing(HWInterface &iface, int32_t size) {
   return ERR_NOERROR;
 }
 
-int KqSensor::GetError(char *buffer, uint32_t maxLen) {
+int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {
   if (buffer == nullptr || maxLen == 0) return ERR_WRONG_PARAMETER;
   std::memset(buffer, 0, maxLen);
-  auto hand = [&](ErrorMsg &e) {
-    const std::string &text = e.GetText();
+  auto copy = [&](const TCString &text) {
     std::memcpy(buffer, text.data(), std::min<std::size_t>(text.size(), maxLen - 1));
+  };
+  auto hand = [&](ErrorMsg &e) {
+    copy(e.GetText());
     const int code = e.GetCode();
-    e.Clear();
+    if (consume) e.Clear();
     return code;
   };
   if (m_Error.GetCode() != ERR_NOERROR) return hand(m_Error);
@@ -306,23 +308,26 @@ int KqSensor::GetError(char *buffer, uint32_t maxLen) {
   HWInterface *data = DataHWDev();
   if (cmd && cmd->Error().GetCode() != ERR_NOERROR) return hand(cmd->Error());
   if (data && data->Error().GetCode() != ERR_NOERROR) return hand(data->Error());
-  if (m_Overflow != 0 || m_SyncLost != 0) {
-    int code = ERR_NOERROR;
-    if (m_CheckOverflow) {
-      const int length = GetFrameLength();
-      if (length != 0)
-        m_Error.Error_SetTextF(ERR_OVERFLOW, "Ringbuffer overflow: %d bytes, sync lost: %d bytes, complete: %d values.",
-                               m_Overflow, m_SyncLost, GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length));
-      else
-        m_Error.Error_SetTextF(ERR_OVERFLOW, "Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow,
-                               m_SyncLost);
-      code = hand(m_Error);
+  if (m_Overflow == 0 && m_SyncLost == 0) return ERR_NOERROR;
+  int code = ERR_NOERROR;
+  if (m_CheckOverflow) {
+    const int length = GetFrameLength();
+    const TCString explanation =
+        length != 0 ? StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes, complete: %d values.", m_Overflow,
+                                m_SyncLost, GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length))
+                    : StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow, m_SyncLost);
+    if (!consume) {
+      copy(ErrorMsg::MakeText(ERR_OVERFLOW, explanation.c_str()));
+      return ERR_OVERFLOW;
     }
+    m_Error.Error_SetText(ERR_OVERFLOW, explanation.c_str());
+    code = hand(m_Error);
+  }
+  if (consume) {
     m_Overflow = 0;
     m_SyncLost = 0;
-    return code;
   }
-  return ERR_NOERROR;
+  return code;
 }
 
 }  // namespace tavolix

@@ -84,7 +84,8 @@ class KqSensor : public HWOwner {
   int DataAvail(int32_t &avail);
   int TransferData(int32_t *rawData, double *scaledData, int32_t maxValues, int32_t &read);
   int Poll(int32_t *rawData, double *scaledData, int32_t maxValues);
-  int GetError(char *buffer, uint32_t maxLen);
+  // The pending error's code and text (at most maxLen-1 bytes); consume clears it, otherwise it stays.
+  int GetError(char *buffer, uint32_t maxLen, bool consume = true);
 
   // --- measured-data path ---
   // Number of complete frames waiting in the data ring; start receives the offset of the first one.

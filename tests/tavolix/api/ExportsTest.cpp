@@ -363,7 +363,11 @@ TEST_F(Exports, Utf16Variants) {
   EXPECT_EQ(GetErrorU(h, err, 80), 0);
   EXPECT_EQ(err[0], 0);
   ASSERT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  // Too small a buffer loses nothing: the error is still there for a larger one.
   EXPECT_EQ(GetErrorU(h, err, 10), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetErrorU(h, err, 80), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(std::u16string(err), u"-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is missing!");
+  EXPECT_EQ(GetErrorU(h, err, 80), 0);
 }
 
 TEST(ExportsVersion, VersionTextAndItsBufferRules) {
