@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <vector>
 
 #include "support/ErrorCodes.h"
 
@@ -54,7 +53,13 @@ int HWUSBBase::Open(ParamExchange &params) {
     return rc;
   }
   m_ReadFailed.store(false);
-  m_Thread.Start(&HWInterface::ThreadStepEntry, this, m_ThreadPriority);
+  m_ReadBuffer.assign(static_cast<size_t>(m_ReadBufSize), 0);
+  if (!m_Thread.Start(&HWInterface::ThreadStepEntry, this, m_ThreadPriority)) {
+    HWInterface::Close();
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Device.reset();
+    return m_Error.Error_SetTextF(ERR_CANNOT_OPEN, "%s: the read thread could not be started", KindName());
+  }
   m_Thread.SetName("USBRead");
   Trace(LOGLEVEL_TRACE, "HWUSBBase::Open", "%s device '%s' opened", KindName(), request.deviceName.c_str());
   return ERR_NOERROR;
@@ -69,12 +74,11 @@ void HWUSBBase::ThreadStep(int state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kReadWaitMs));
     return;
   }
-  std::vector<uint8_t> buffer(static_cast<size_t>(m_ReadBufSize));
-  const int n = device->Read(buffer.data(), m_ReadBufSize, kReadWaitMs);
+  const int n = device->Read(m_ReadBuffer.data(), m_ReadBufSize, kReadWaitMs);
   if (n > 0) {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
-    TraceDump(LOGLEVEL_DATA, "HWUSBBase::Read", "<r>", n, buffer.data());
-    HandReceived(buffer.data(), n);
+    TraceDump(LOGLEVEL_DATA, "HWUSBBase::Read", "<r>", n, m_ReadBuffer.data());
+    HandReceived(m_ReadBuffer.data(), n);
   } else if (n < 0) {
     m_ReadFailed.store(true);
     if (!m_Error.HasError()) m_Error.Error_SetSysText(ERR_READING_SENSOR_DATA, ReadFailureText(), -n);

@@ -12,6 +12,7 @@
 // USBIO also CP_InterfaceGuid, CP_ConfigurationIndex, CP_NbOfInterfaces; DriverX_USB CP_FriendlyName.
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "hw/DeviceBackends.h"
 #include "hw/HWInterface.h"
@@ -55,6 +56,7 @@ class HWUSBBase : public HWInterface {
  private:
   std::atomic<bool> m_ReadFailed{false};
   std::atomic<uint64_t> m_Steps{0};
+  std::vector<uint8_t> m_ReadBuffer;  // used by the read thread only, sized at open
 };
 
 class HWUSBIO : public HWUSBBase {

@@ -30,6 +30,13 @@ struct Calibration {
 
 TCExactTimeDiff::TCExactTimeDiff(double timeoutMs) : m_StartNs(NowNs()), m_TimeoutMs(timeoutMs) {}
 
+TCExactTimeDiff TCExactTimeDiff::FromDeadline(int64_t deadlineNs) {
+  TCExactTimeDiff t(0.0);
+  t.m_TimeoutMs = static_cast<double>(deadlineNs - t.m_StartNs) / 1e6;
+  if (t.m_TimeoutMs < 0) t.m_TimeoutMs = 0;  // already past: expires at once, never "no timeout"
+  return t;
+}
+
 void TCExactTimeDiff::Restart() {
   m_StartNs = NowNs();
   m_Running = true;

@@ -15,6 +15,8 @@ class TCExactTimeDiff {
   using ClockFn = int64_t (*)();  // monotonic nanoseconds
 
   explicit TCExactTimeDiff(double timeoutMs = -1.0);
+  // A stopwatch started now that expires at the given NowNs() value.
+  static TCExactTimeDiff FromDeadline(int64_t deadlineNs);
 
   // Starts again from now, keeping (or replacing) the timeout.
   void Restart();

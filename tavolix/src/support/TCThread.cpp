@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 namespace tavolix {
 
@@ -22,8 +23,9 @@ void TCThread::SetName(const char *name) {
   pthread_setname_np(m_Thread.native_handle(), shortName);
 }
 
-void TCThread::Start(StepFn step, void *arg, int priority) {
-  if (m_Thread.joinable() || !step) return;
+bool TCThread::Start(StepFn step, void *arg, int priority) {
+  if (m_Thread.joinable()) return true;
+  if (!step) return false;
   m_Step = step;
   m_Arg = arg;
   m_Priority = priority;
@@ -33,9 +35,14 @@ void TCThread::Start(StepFn step, void *arg, int priority) {
     m_Started = false;
     m_Finished = false;
   }
-  m_Thread = std::thread([this] { Run(); });
+  try {
+    m_Thread = std::thread([this] { Run(); });
+  } catch (const std::system_error &) {
+    return false;
+  }
   std::unique_lock<std::mutex> lock(m_Mutex);
   m_Cond.wait(lock, [this] { return m_Started; });
+  return true;
 }
 
 void TCThread::Run() {

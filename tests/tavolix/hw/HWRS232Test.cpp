@@ -319,3 +319,50 @@ TEST_F(SerialLine, LineErrorsFromTheDriverCountersAreReportedOnce) {
   ASSERT_EQ(plain.Open(q), 0);
   EXPECT_EQ(plain.CheckHWError(), 0);
 }
+
+TEST_F(SerialLine, WithoutTimerAndThreadTheAnswerHelpersReadTheLineThemselves) {
+  HWRS232 hw;
+  ParamExchange p = PortParams(m_Sim.SlavePath());
+  p.SetInt("CP_TimerActive", 0);
+  p.SetInt("CP_ThreadActive", 0);
+  OpenAndApply(hw, p);
+  ASSERT_TRUE(m_Sim.Write("ANSWER\r"));
+  uint8_t got[7];
+  int read = 0;
+  ASSERT_EQ(hw.ReadData(got, 7, read, TCExactTimeDiff(kDeadlineMs)), 0);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(got), 7), "ANSWER\r");
+}
+
+TEST_F(SerialLine, ReceivedAndSentBytesAreDumpedIntoTheOwnersLog) {
+  char path[] = "/tmp/rs232logXXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  TCLogFile log;
+  ASSERT_TRUE(log.Open(LOGTYPE_LOW | LOGTYPE_ERROR, LOGLEVEL_TRACE | LOGLEVEL_DATA | LOGLEVEL_ERROR, path, false, false));
+  {
+    HWRS232 hw;
+    hw.SetLog(&log);
+    ParamExchange p = PortParams(m_Sim.SlavePath());
+    p.SetInt("IP_Baudrate", 19200);
+    OpenAndApply(hw, p);
+    ASSERT_TRUE(m_Sim.Write("in"));
+    ASSERT_TRUE(WaitFor([&] { return hw.Ring().Used() == 2; }));
+    ParamExchange cmd;
+    cmd.SetString("SP_CmdStr", "out");
+    ASSERT_EQ(hw.SendCmdToSensor(cmd), 0);
+    p.SetInt("IP_TimerResolution", 0);
+    ASSERT_EQ(hw.ApplyParams(p), 0);
+    EXPECT_EQ(hw.GetTimerResolution(), 1) << "0 asks for the smallest period";
+    hw.ClearBuffers(false);
+    EXPECT_EQ(hw.ApplyParams(p), 0);
+  }
+  log.Close();
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(path);
+  EXPECT_NE(all.find(", Low type   , Data     , HWRS232::ReadRS232, <r:2>in\r\n"), std::string::npos) << all;
+  EXPECT_NE(all.find(", Low type   , Data     , HWRS232::SendCmdToSensor, <s:3>out\r\n"), std::string::npos);
+  EXPECT_NE(all.find(", Low type   , Trace    , HWRS232::ApplyParams, m_Baudrate= 19200\r\n"), std::string::npos);
+  EXPECT_NE(all.find("m_TimerResolution= 1 (0)"), std::string::npos);
+}

@@ -54,6 +54,18 @@ TEST(TCExactTimeDiff, ElapsedRemainingAndExpiryFollowTheClock) {
   EXPECT_TRUE(t.IsExpired());
 }
 
+TEST(TCExactTimeDiff, CreatedFromADeadline) {
+  FakeClockScope clock;
+  const int64_t deadline = TCExactTimeDiff::NowNs() + 30'000'000;
+  TCExactTimeDiff t = TCExactTimeDiff::FromDeadline(deadline);
+  EXPECT_DOUBLE_EQ(t.GetTimeout(), 30.0);
+  clock.AdvanceMs(31);
+  EXPECT_TRUE(t.IsExpired());
+  TCExactTimeDiff past = TCExactTimeDiff::FromDeadline(deadline);  // already behind us
+  clock.AdvanceMs(0.001);
+  EXPECT_TRUE(past.IsExpired());
+}
+
 TEST(TCExactTimeDiff, NegativeTimeoutNeverExpires) {
   FakeClockScope clock;
   TCExactTimeDiff t(-1.0);
