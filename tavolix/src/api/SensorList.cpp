@@ -90,9 +90,4 @@ int SensorList::Release(int32_t instanceHandle) {
   }
 }
 
-int32_t SensorList::CountForTest() {
-  std::lock_guard<std::mutex> list(m_ListLock);
-  return static_cast<int32_t>(m_Entries.size());
-}
-
 }  // namespace tavolix

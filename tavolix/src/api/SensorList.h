@@ -49,8 +49,6 @@ class SensorList {
   // Closes and destroys the instance; ERR_NOERROR, or ERR_INSTANCE_NOT_EXIST.
   int Release(int32_t instanceHandle);
 
-  int32_t CountForTest();
-
  private:
   SensorList();
   std::mutex m_ListLock;

@@ -23,11 +23,6 @@ class DataBuffer {
     std::lock_guard<std::mutex> m_Lock;
   };
 
-  std::size_t CapacityForTest() {
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return m_Bytes.size();
-  }
-
  private:
   DataBuffer() = default;
   std::mutex m_Lock;

@@ -110,13 +110,9 @@ class KqSensor : public HWOwner {
   TCString OwnerModelName() const override { return GetSensorName(); }
 
   TCLogFile &Log() { return m_Log; }
-  ErrorMsg &Error() { return m_Error; }
-  int32_t InterfaceKind() const { return m_InterfaceKind; }
 
   // The clock of the data timeout and of the command deadline; tests use a fake one.
   void SetClockForTest(ClockFn clock) { m_Clock.store(clock); }
-  int SyncLostForTest() const { return m_SyncLost; }
-  int OverflowForTest() const { return m_Overflow; }
 
   // IA_DataAvailEvent when no event exists.
   static constexpr uint32_t kNoDataAvailEvent = 0xFFFFFFFFu;
