@@ -1,0 +1,237 @@
+/*
+ * tavolix.h - the public interface of libtavolix.so, a driver library for a family of displacement
+ * sensors and controllers reached over serial lines, network sockets, USB and interface cards.
+ *
+ * NAMING
+ *   Every function is a plain C function exported under its undecorated name (no prefix). A caller
+ *   creates an instance by sensor type number (TAVOLIX_TYPE_*), gets a 32-bit instance handle, sets
+ *   named parameters, opens the sensor, sends named commands and fetches measured values, then closes
+ *   and releases the instance. Functions ending in "U" take and return zero-terminated UTF-16 strings
+ *   (char16_t) and otherwise behave like their 8-bit twins. 8-bit strings are zero-terminated UTF-8.
+ *
+ *   Parameter names are compared without regard to case. Their first characters say who writes them:
+ *     "IP_"  caller: instance and interface settings   (removed after every OpenSensor/SensorCommand)
+ *     "CP_"  caller: control of one command             (removed after every OpenSensor/SensorCommand)
+ *     "SP_"  caller: arguments of the command          (removed after every OpenSensor/SensorCommand)
+ *     "S_Command" caller: name of the command to run   (removed after every OpenSensor/SensorCommand)
+ *     "SA_"  library: values parsed from the answer     (removed before every SensorCommand)
+ *     "IA_"  library: reports about the instance        (removed before every SensorCommand)
+ *     "IO_"  library: settings an interface really uses (removed before every SensorCommand)
+ *   These prefixes are matched case-sensitively. Names with any other start stay until
+ *   ClearAllParameters. The parameter store belongs to the handle's slot: it survives CloseSensor,
+ *   and a slot reused by a later CreateSensorInstance keeps what its previous instance left.
+ *
+ * HANDLES
+ *   A handle is the instance's position in the library's registry plus one. 0 never names an
+ *   instance; CreateSensorInstance returns 0 on failure. A released handle's slot is reused by the
+ *   next CreateSensorInstance (the lowest free handle wins), so a handle must not be used after its
+ *   ReleaseSensorInstance: it may already name somebody else's new instance.
+ *
+ * BUFFER OWNERSHIP
+ *   Every buffer passed in belongs to the caller and is only used during the call; the library keeps
+ *   no pointer to it. Strings passed in are copied. Out-buffers are written only within the size the
+ *   caller gives (maxLen, size, maxValues); a missing out-pointer or a zero size is refused with
+ *   ERR_WRONG_PARAMETER (-18) before anything is written. Objects the library creates (sensor
+ *   objects, parameter stores, threads, the data-available eventfd) are owned and freed by the library.
+ *   Counted sizes are in bytes for 8-bit strings and in char16_t units for UTF-16 strings.
+ *
+ * ERROR MODEL
+ *   Every function except CreateSensorInstance returns an int32_t: 0 (ERR_NOERROR) is success, every
+ *   failure is one of the negative codes below. No C++ exception ever leaves the library. A sensor
+ *   operation that fails also leaves an English explanation in the instance, of the form
+ *   "<code> (<NAME>): <explanation>"; GetError/GetErrorU hand out the pending code and text and clear
+ *   them. A pending error stays until it is fetched: a later failure does not replace its text, and
+ *   the operations that report the instance's error state (OpenSensor, SensorCommand) answer with a
+ *   pending earlier code as well, so fetch the error with GetError after every failure.
+ *   Codes that say "the caller's fault": -18 (bad pointer, size or parameter value), -24 (no such
+ *   instance), -25 (parameter missing or of another type), -19 (buffer too small), -11/-3 (wrong open
+ *   state), -14 (unknown command). Codes -2, -5, -7, -8, -9, -13, -15..-17, -20..-23 report the device,
+ *   the line or the data stream. Parameter getters record no error text.
+ *   An unknown handle gives -24 from every function, and nothing is written or traced.
+ *
+ * THREAD MODEL
+ *   Any thread may call any function at any time. Locks:
+ *     - one registry lock (short, guards the list of instances);
+ *     - one lock per instance, held for the whole of every call on it: calls on one instance are
+ *       serialised, calls on different instances run in parallel. The registry lock is always taken
+ *       before an instance lock and released as soon as the instance is found; a call that waits
+ *       for a busy instance does so without holding the registry lock.
+ *     - inside the data path: the ring buffer's reader/writer locks, then one process-wide scratch
+ *       buffer lock (held only while frames are converted).
+ *   Threads the library starts:
+ *     - one timer thread per process, which moves received bytes of serial lines (and interface cards)
+ *       into their ring buffers every 20 ms; it starts when the first such interface opens and is
+ *       joined when the last one closes;
+ *     - one socket event thread for network interfaces, started with the first socket and joined
+ *       when the last one closes;
+ *     - a read thread per open USB interface, stopped when it closes.
+ *   So once every instance is closed or released, no library thread runs. None of them ever calls
+ *   back into the caller. The only notification is the optional
+ *   data-available event (command "DataAvail_Event"): its file descriptor, an eventfd, is reported
+ *   as the DWORD parameter "IA_DataAvailEvent" (0xFFFFFFFF when no event exists); it becomes
+ *   readable when IP_EventOnAvailableValues values are waiting (or the ring is filled to the fraction
+ *   IP_EventOnBufferFillsize); reading it resets it. The caller may poll()/read() it but must not
+ *   close it; the library closes it when the trigger is switched off or the instance is released.
+ *   ReleaseSensorInstance must not race with other calls on the same handle that the caller still
+ *   expects to reach the old instance (see HANDLES).
+ */
+#ifndef TAVOLIX_H
+#define TAVOLIX_H
+
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define TAVOLIX_API __attribute__((visibility("default")))
+#else
+#define TAVOLIX_API
+#endif
+
+/* Error codes (an enumeration, not macros, so C++ code may reuse the names in a namespace). */
+enum {
+  ERR_NOERROR = 0,
+  ERR_FUNCTION_NOT_SUPPORTED = -1,
+  ERR_CANNOT_OPEN = -2,
+  ERR_NOT_OPEN = -3,
+  ERR_APPLYING_PARAMS = -4,
+  ERR_SEND_CMD_TO_SENSOR = -5,
+  ERR_CLEARUNG_BUFFER = -6,
+  ERR_HW_COMMUNICATION = -7,
+  ERR_TIMEOUT_READING_FROM_SENSOR = -8,
+  ERR_READING_SENSOR_DATA = -9,
+  ERR_INTERFACE_NOT_SUPPORTED = -10,
+  ERR_ALREADY_OPEN = -11,
+  ERR_CANNOT_CREATE_INTERFACE = -12,
+  ERR_NO_SENSORDATA_AVAILABLE = -13,
+  ERR_UNKNOWN_SENSOR_COMMAND = -14,
+  ERR_UNKNOWN_SENSOR_ANSWER = -15,
+  ERR_SENSOR_ANSWER_ERROR = -16,
+  ERR_SENSOR_ANSWER_TOO_SHORT = -17,
+  ERR_WRONG_PARAMETER = -18,
+  ERR_NOMEMORY = -19,
+  ERR_NO_ANSWER_RECEIVED = -20,
+  ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND = -21,
+  ERR_BAUDRATE_TOO_LOW = -22,
+  ERR_OVERFLOW = -23,
+  ERR_INSTANCE_NOT_EXIST = -24,
+  ERR_NOT_FOUND = -25
+};
+
+/* Sensor type numbers for CreateSensorInstance. */
+#define TAVOLIX_TYPE_LASKO_B 1
+#define TAVOLIX_TYPE_LASKO_D 2
+#define TAVOLIX_TYPE_LASKO_E 3
+#define TAVOLIX_TYPE_LASKO_F 4
+#define TAVOLIX_TYPE_LASKO_G 5
+#define TAVOLIX_TYPE_KONFO_A 6
+#define TAVOLIX_TYPE_KONFO_C 7
+#define TAVOLIX_TYPE_MIKRA_A 8
+#define TAVOLIX_TYPE_MIKRA_B 9
+#define TAVOLIX_TYPE_ENCODER_KARTO_A 10
+#define TAVOLIX_TYPE_SPEKT_A 11
+#define TAVOLIX_TYPE_KONFO_B 12
+#define TAVOLIX_TYPE_KONFO_D 13
+#define TAVOLIX_TYPE_CONTROLLER_LASKO_B 14
+#define TAVOLIX_TYPE_CONTROLLER_KAPO_B 15
+#define TAVOLIX_TYPE_KAPO_A 16
+#define TAVOLIX_TYPE_CONTROLLER_WIRBO_A 17
+#define TAVOLIX_TYPE_CONTROLLER_WIRBO_B 18
+#define TAVOLIX_TYPE_RANGO_C 19
+#define TAVOLIX_TYPE_RANGO_A 20
+#define TAVOLIX_TYPE_RANGO_B 21
+#define TAVOLIX_TYPE_PCICARD_KARTO_B 22
+#define TAVOLIX_TYPE_LASKO_C 23
+#define TAVOLIX_TYPE_LASKO_A 24
+
+/* Instances.
+ * CreateSensorInstance: returns the new handle (>= 1), or 0 for an unknown type or on failure.
+ * ReleaseSensorInstance: closes the sensor, destroys it and frees the handle; 0, or -24. */
+TAVOLIX_API int32_t CreateSensorInstance(int32_t sensorType);
+TAVOLIX_API int32_t ReleaseSensorInstance(int32_t instanceHandle);
+
+/* Parameter setters: store the value under paramName, replacing a parameter of that name whatever its
+ * type. A null paramName (or null paramValue for strings) gives -18. SetParameterStringL stores len
+ * bytes (which may contain zero bytes); len < 0, or a null paramValue with len > 0, gives -18. */
+TAVOLIX_API int32_t SetParameterInt(int32_t instanceHandle, const char *paramName, int32_t paramValue);
+TAVOLIX_API int32_t SetParameterDWORD(int32_t instanceHandle, const char *paramName, uint32_t paramValue);
+TAVOLIX_API int32_t SetParameterDouble(int32_t instanceHandle, const char *paramName, double paramValue);
+TAVOLIX_API int32_t SetParameterString(int32_t instanceHandle, const char *paramName, const char *paramValue);
+TAVOLIX_API int32_t SetParameterStringL(int32_t instanceHandle, const char *paramName, const char *paramValue,
+                                        int32_t len);
+
+/* Parameter getters: a null paramName or paramValue gives -18; a parameter that is missing or has
+ * another type gives -25 (no conversion between int, DWORD and double); else 0.
+ * GetParameterString: maxLen is required (-18). With paramValue null, *maxLen receives the string's
+ * length in bytes without terminator (a length query). Otherwise *maxLen is the buffer size in bytes
+ * (0 gives -18): the buffer is zero-filled; a longer string gives -19 and its first *maxLen bytes
+ * (without terminator); else *maxLen becomes the length and the string is copied (terminated when
+ * the buffer has room for it). */
+TAVOLIX_API int32_t GetParameterInt(int32_t instanceHandle, const char *paramName, int32_t *paramValue);
+TAVOLIX_API int32_t GetParameterDWORD(int32_t instanceHandle, const char *paramName, uint32_t *paramValue);
+TAVOLIX_API int32_t GetParameterDouble(int32_t instanceHandle, const char *paramName, double *paramValue);
+TAVOLIX_API int32_t GetParameterString(int32_t instanceHandle, const char *paramName, char *paramValue,
+                                       uint32_t *maxLen);
+TAVOLIX_API int32_t ClearAllParameters(int32_t instanceHandle);
+
+/* Sensor operations. OpenSensor sets up the trace log (IP_LogType, IP_LogLevel, IP_LogFile,
+ * IP_LogFlush, IP_LogAppend) and opens the interface named by IP_Interface; an open instance gives
+ * -11. CloseSensor on a closed instance gives 0. SensorCommand runs the command named by "S_Command"
+ * with its "SP_"/"CP_" parameters and leaves the results as "SA_"/"IA_"/"IO_" parameters. */
+TAVOLIX_API int32_t OpenSensor(int32_t instanceHandle);
+TAVOLIX_API int32_t CloseSensor(int32_t instanceHandle);
+TAVOLIX_API int32_t SensorCommand(int32_t instanceHandle);
+
+/* Measured data.
+ * DataAvail: *avail receives the number of complete values waiting (avail null: -18).
+ * TransferData: moves up to maxValues of the oldest values out of the buffer into rawData and/or
+ *   scaledData (each may be null; both null drops everything waiting, with a hardware purge);
+ *   *read (if given) receives the count. maxValues < 1 with an array given is -18. Whole frames only.
+ * Poll: copies the newest maxValues values without removing them; -13 when fewer are waiting.
+ *   maxValues < 1 is -18.
+ * Each array must have room for maxValues elements. */
+TAVOLIX_API int32_t DataAvail(int32_t instanceHandle, int32_t *avail);
+TAVOLIX_API int32_t TransferData(int32_t instanceHandle, int32_t *rawData, double *scaledData, int32_t maxValues,
+                                 int32_t *read);
+TAVOLIX_API int32_t Poll(int32_t instanceHandle, int32_t *rawData, double *scaledData, int32_t maxValues);
+
+/* Errors and version.
+ * GetError: zero-fills maxLen bytes of errText, copies at most maxLen-1 bytes of the pending error
+ *   text, clears the pending error and returns its code (0 when none). errText null or maxLen 0: -18,
+ *   and the pending error stays.
+ * GetDLLVersion: zero-fills buffer and copies at most size-1 bytes of the version text "a.b.c.d";
+ *   buffer null or size 0: -18. */
+TAVOLIX_API int32_t GetError(int32_t instanceHandle, char *errText, uint32_t maxLen);
+TAVOLIX_API int32_t GetDLLVersion(char *buffer, uint32_t size);
+
+/* UTF-16 variants. Input strings must be well-formed UTF-16 whose UTF-8 form is shorter than 1024
+ * bytes (2048 for the name of GetParameterStringU); a longer string, an unpaired surrogate or a
+ * null pointer gives -18 before anything else happens.
+ * GetParameterStringU: *maxLen counts char16_t units, otherwise as GetParameterString (values longer
+ *   than 2047 bytes of UTF-8 give -19).
+ * GetErrorU: maxLen counts char16_t units; -24 leaves the buffer untouched; a text that does not fit
+ *   with its terminator gives -18 and leaves the error pending.
+ * GetDLLVersionU: -18 when the text does not fit with its terminator. */
+TAVOLIX_API int32_t SetParameterIntU(int32_t instanceHandle, const char16_t *paramName, int32_t paramValue);
+TAVOLIX_API int32_t SetParameterDWORDU(int32_t instanceHandle, const char16_t *paramName, uint32_t paramValue);
+TAVOLIX_API int32_t SetParameterDoubleU(int32_t instanceHandle, const char16_t *paramName, double paramValue);
+TAVOLIX_API int32_t SetParameterStringU(int32_t instanceHandle, const char16_t *paramName,
+                                        const char16_t *paramValue);
+TAVOLIX_API int32_t GetParameterIntU(int32_t instanceHandle, const char16_t *paramName, int32_t *paramValue);
+TAVOLIX_API int32_t GetParameterDWORDU(int32_t instanceHandle, const char16_t *paramName, uint32_t *paramValue);
+TAVOLIX_API int32_t GetParameterDoubleU(int32_t instanceHandle, const char16_t *paramName, double *paramValue);
+TAVOLIX_API int32_t GetParameterStringU(int32_t instanceHandle, const char16_t *paramName, char16_t *paramValue,
+                                        uint32_t *maxLen);
+TAVOLIX_API int32_t GetErrorU(int32_t instanceHandle, char16_t *errText, uint32_t maxLen);
+TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TAVOLIX_H */

@@ -1,0 +1,342 @@
+// The measured-data path of KqSensor: bytes from the timer thread into the data ring, frame search,
+// conversion, the three fetch operations, the data timeout, the data-available event and clearing.
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "data/DataBuffer.h"
+#include "data/DeviceList.h"
+#include "sensor/KqSensor.h"
+#include "support/RingBuffer.h"
+#include "support/TCString.h"
+
+namespace tavolix {
+
+namespace {
+constexpr const char *kCalcFrames = "KqSensor::CalcFrames";
+}  // namespace
+
+void KqSensor::ProcessReadDataToRingBuffer(const uint8_t *data, int length) {
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr || dev->Ring().Capacity() < 1) {
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessReadDataToRingBuffer",
+                "No ring buffer, %d bytes dropped", length);
+    return;
+  }
+  // The ring takes the writer lock for each piece, and the reader lock as well when the piece
+  // overwrites unread bytes; OnDataReceived runs for every piece under those locks.
+  dev->Ring().Store(
+      data, length,
+      [](void *self, const uint8_t *piece, int n) { static_cast<KqSensor *>(self)->OnDataReceived(piece, n); }, this);
+  ProcessDataAvailEvent();
+}
+
+int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {
+  const int L = GetFrameLength();
+  start = skip;
+  if (L <= 0) return 0;
+  // The search window of two frames; frames of ordinary size need no allocation.
+  uint8_t small[128];
+  std::vector<uint8_t> large;
+  uint8_t *window = small;
+  if (2 * L > static_cast<int>(sizeof small)) {
+    large.resize(static_cast<std::size_t>(2 * L));
+    window = large.data();
+  }
+  int pos = skip;
+  while (pos <= used - L) {
+    const int n = used - pos >= 2 * L ? 2 * L : L;
+    ring.Peek(window, n, pos);
+    int offset = 0;
+    const bool found = CheckFrameStart(window, n, offset);
+    pos += offset;
+    start = pos;
+    if (found) return (used - pos) / L;
+    if (offset <= 0) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, kCalcFrames,
+                  "CheckFrameStart failed and index was not increased, can occur if framesize is not set correct");
+      break;
+    }
+  }
+  return 0;
+}
+
+int KqSensor::CalcFrames(int &start) {
+  start = 0;
+  HWInterface *dev = DataHWDev();
+  const int L = GetFrameLength();
+  if (dev == nullptr || L <= 0) return 0;
+  RingBuffer &ring = dev->Ring();
+  bool report = true;
+  const int first = m_FirstData.load();
+  if (first > 0) {
+    const int discarded = ring.Read(nullptr, first);
+    m_FirstData.store(first - discarded);
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "m_FirstData= %d, overread %d bytes", first, discarded);
+    report = false;
+  } else if (first < 0) {
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "m_FirstData<0, do not tell sync errors");
+    report = false;
+  }
+  const int frames = FindFrames(ring, ring.Used(), 0, start);
+  if (start != 0) {
+    if (!report) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "Sync lost (discard %d bytes)", start);
+      start -= ring.Read(nullptr, start);
+    } else {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, kCalcFrames, "Sync lost (%d bytes)", start);
+    }
+  }
+  return frames;
+}
+
+int KqSensor::CountAvailableValues() {
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return 0;
+  RingBuffer &ring = dev->Ring();
+  std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
+  const int used = ring.Used();
+  const int skip = std::clamp(m_FirstData.load(), 0, used);
+  int start = 0;
+  return GetValuesPerFrame() * FindFrames(ring, used, skip, start);
+}
+
+int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, double *scaledData, int32_t maxValues,
+                          int32_t &read) {
+  read = 0;
+  if (bytes == nullptr || length <= 0 || maxValues < 1) return 0;
+  const int L = GetFrameLength();
+  const int H = GetFrameHeaderLength();
+  const int V = GetValuesPerFrame();
+  const int T = GetFrameTrailerLength();
+  if (L <= 0) return 0;
+  int pos = 0;
+  int32_t index = 0;
+  int skipped = 0;
+  while (pos + L <= length && index < maxValues) {
+    int frame = pos;
+    if (!CheckFrameStart(bytes, length, frame)) break;
+    if (frame > pos) {
+      skipped += frame - pos;
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos,
+                  frame, frame - pos);
+    }
+    if (frame + L > length) break;  // the family's value readers may rely on a whole frame
+    pos = frame + H;
+    for (int v = 0; v < V && index < maxValues; ++v) {
+      int extra = 0;
+      const int32_t raw = GetRawValue(bytes, pos, extra);
+      if (rawData) rawData[index] = raw;
+      if (scaledData) scaledData[index] = Scale(raw, v, extra);
+      ++index;
+    }
+    pos += T;
+    if (pos <= frame) pos = frame + L;  // a reader that did not advance must not stall the loop
+  }
+  read = index;
+  return m_FirstData.load() < 0 ? 0 : skipped;
+}
+
+double KqSensor::ScaleErrorValue(int32_t raw) {
+  switch (m_ScaleErrorValues) {
+    case 2:
+      return -1.0;
+    case 3:
+      return static_cast<double>(GetErrorValue(raw));
+    default:
+      return GetErrorScaled(raw);
+  }
+}
+
+int KqSensor::DataAvail(int32_t &avail) {
+  avail = 0;
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::DataAvail");
+  dev->Read();
+  {
+    RingBuffer &ring = dev->Ring();
+    std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
+    m_Overflow += ring.TakeLost();
+    int start = 0;
+    avail = GetValuesPerFrame() * CalcFrames(start);
+  }
+  CheckTimeout();
+  return ERR_NOERROR;
+}
+
+int KqSensor::TransferData(int32_t *rawData, double *scaledData, int32_t maxValues, int32_t &read) {
+  read = 0;
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::TransferData");
+  const int V = GetValuesPerFrame();
+  if (V < 1)
+    return m_Error.Error_SetText(ERR_NO_SENSORDATA_AVAILABLE,
+                                 "At function TransferData, no values per data frame specified in driver!");
+  if (rawData == nullptr && scaledData == nullptr) return dev->ClearBuffers(true);
+  if (maxValues < 1) return m_Error.Error_SetText(ERR_WRONG_PARAMETER, "At function TransferData, maxValues < 1");
+  dev->Read();
+  RingBuffer &ring = dev->Ring();
+  std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
+  int start = 0;
+  int frames = CalcFrames(start);
+  m_SyncLost += start;
+  frames = std::min(frames, maxValues / V);
+  const int L = GetFrameLength();
+  ring.Read(nullptr, start);
+  const int bytes = frames * L;
+  DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
+  const int got = ring.Read(lease.Data(), bytes);
+  m_Overflow += ring.TakeLost();
+  reader.unlock();
+  m_SyncLost += ConvertData(lease.Data(), got, rawData, scaledData, maxValues, read);
+  if (read > 0 && m_FirstData.load() < 0) m_FirstData.store(0);
+  return ERR_NOERROR;
+}
+
+int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::Poll");
+  const int V = GetValuesPerFrame();
+  // Without values per frame there is nothing to count frames by (and nothing to divide by).
+  if (V < 1)
+    return m_Error.Error_SetText(ERR_NO_SENSORDATA_AVAILABLE,
+                                 "At function Poll, no values per data frame specified in driver!");
+  if (maxValues < 1) return m_Error.Error_SetText(ERR_WRONG_PARAMETER, "At function Poll, maxValues < 1");
+  const int64_t needed = (static_cast<int64_t>(maxValues) + V - 1) / V;
+  dev->Read();
+  RingBuffer &ring = dev->Ring();
+  std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
+  int start = 0;
+  const int frames = CalcFrames(start);
+  if (frames < needed) {
+    reader.unlock();
+    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
+                                  V * frames);
+  }
+  const int L = GetFrameLength();
+  const int bytes = static_cast<int>(needed) * L;
+  DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(bytes));
+  ring.Peek(lease.Data(), bytes, start + (frames - static_cast<int>(needed)) * L);
+  reader.unlock();
+  int32_t read = 0;
+  ConvertData(lease.Data(), bytes, rawData, scaledData, maxValues, read);
+  if (read < maxValues)
+    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), converted: %d", maxValues, read);
+  return ERR_NOERROR;
+}
+
+void KqSensor::CheckTimeout() {
+  const bool dataOn = IsDataOn();
+  double gap;
+  if (dataOn && m_Datarate > 0.0) {
+    gap = 3000.0 / m_Datarate;  // the time of three frames
+  } else {
+    m_DataTimer.Stop();
+    return;
+  }
+  if (!m_DataTimer.IsRunning()) m_DataTimer.Start();
+  gap = std::max(gap, 1000.0);
+  const double elapsed = m_DataTimer.ElapsedMs();
+  if (elapsed > gap) {
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::CheckTimeout",
+                "Timeout occured, CheckDataOn= %s, m_Datarate= %.3f, (%.3f > %.3f)", dataOn ? "true" : "false",
+                m_Datarate, elapsed, gap);
+    m_Error.Error_SetText(ERR_TIMEOUT_READING_FROM_SENSOR, "Not enough data frames received from sensor");
+    m_DataTimer.Stop();
+  }
+}
+
+int KqSensor::RegisterDataAvailEvent(ParamExchange *params) {
+  const int32_t count = params ? params->GetIntDefault("IP_EventOnAvailableValues", -1, -1, INT_MAX, &m_Error) : -1;
+  const double fill = params ? params->GetDoubleDefault("IP_EventOnBufferFillsize", 1.0, 0.0, 1.0, &m_Error) : 1.0;
+  m_EventOnAvailableValues.store(count);
+  m_EventOnBufferFillsize.store(fill);
+  const bool active = count != -1 || fill < 1.0;
+  std::lock_guard<std::mutex> lock(m_EventLock);
+  if (active && m_DataAvailEvent < 0) {
+    m_DataAvailEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_DataAvailEvent < 0)
+      m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "RegisterDataAvailEvent, CreateEvent:", errno);
+  } else if (!active && m_DataAvailEvent >= 0) {
+    const int fd = m_DataAvailEvent;
+    m_DataAvailEvent = -1;
+    if (close(fd) != 0) m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "RegisterDataAvailEvent, CloseHandle:", errno);
+  }
+  if (params)
+    params->SetDWORD("IA_DataAvailEvent",
+                     m_DataAvailEvent >= 0 ? static_cast<uint32_t>(m_DataAvailEvent) : kNoDataAvailEvent, true);
+  return m_Error.GetCode();
+}
+
+void KqSensor::ProcessDataAvailEvent() {
+  std::lock_guard<std::mutex> lock(m_EventLock);
+  if (m_DataAvailEvent < 0) return;
+  bool fire = false;
+  const int32_t count = m_EventOnAvailableValues.load();
+  if (count != -1 && CountAvailableValues() >= count) fire = true;
+  const double fill = m_EventOnBufferFillsize.load();
+  if (!fire && fill < 1.0) {
+    HWInterface *dev = DataHWDev();
+    if (dev) {
+      RingBuffer &ring = dev->Ring();
+      std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
+      const int capacity = ring.Capacity();
+      fire = capacity > 0 && ring.Used() >= fill * capacity;
+    }
+  }
+  if (!fire) return;
+  const uint64_t one = 1;
+  if (write(m_DataAvailEvent, &one, sizeof one) != static_cast<ssize_t>(sizeof one))
+    // Runs on the timer thread, which must not touch the caller's error store: trace only.
+    m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessDataAvailEvent",
+                "ProcessDataAvailEvent, SetEvent: %s", std::strerror(errno));
+}
+
+int KqSensor::ClearBuffers(bool purge) {
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::ClearBuffers");
+  m_FirstData.store(-1);
+  return dev->ClearBuffers(purge);
+}
+
+int KqSensor::CtrlDAQ(bool on) {
+  HWInterface *dev = DataHWDev();
+  if (dev == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::CtrlDAQ");
+  dev->SetReadMode(on, on);
+  return ERR_NOERROR;
+}
+
+int KqSensor::ClearData(bool allDevices) {
+  if (DataHWDev() == nullptr) return m_Error.Error_SetText(ERR_NOT_OPEN, "At function KqSensor::ClearData");
+  if (!allDevices) return ClearBuffers(true);
+  // The passes reach other instances without their entry locks; they touch only what is safe from
+  // another thread: the published interface pointers (under the owner's m_IfaceLock, so the owner
+  // cannot close an interface in the middle), the interfaces' own locked operations and m_FirstData.
+  // No virtual call is made on another sensor: it may be in the middle of its destructor. All four
+  // passes run under one hold of the list, so reading is never left switched off.
+  const bool ok = DeviceList::Instance().WithAll([](auto &&each) {
+    auto pass = [&](auto &&step) {
+      each([&](KqSensor *s) {
+        std::lock_guard<std::mutex> lock(s->m_IfaceLock);
+        for (auto &slot : s->m_Interface)
+          if (HWInterface *dev = slot.load(std::memory_order_acquire)) step(s, dev);
+      });
+    };
+    pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(false, false); });
+    pass([](KqSensor *s, HWInterface *dev) {
+      s->m_FirstData.store(-1);
+      dev->ClearBuffers(true);
+    });
+    pass([](KqSensor *, HWInterface *dev) { dev->ClearBuffers(false); });
+    pass([](KqSensor *, HWInterface *dev) { dev->SetReadMode(true, true); });
+  });
+  if (!ok) return m_Error.Error_SetText(ERR_CLEARUNG_BUFFER, "");
+  return m_Error.GetCode();
+}
+
+}  // namespace tavolix

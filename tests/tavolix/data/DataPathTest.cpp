@@ -1,0 +1,258 @@
+// The measured-data path through the exported functions, with the test family's three-byte frames
+// arriving from a pty peer: counting, oldest-first transfer, newest-first polling, garbage and
+// overflow accounting, the data timeout on a fake clock, the data-available eventfd and clearing.
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "../sensor/PtySensor.h"
+
+namespace tavolix::testing {
+namespace {
+
+std::atomic<int64_t> g_FakeNow{0};
+int64_t FakeNow() { return g_FakeNow.load(); }
+void AdvanceMs(int ms) { g_FakeNow += int64_t{ms} * 1000000; }
+
+TEST(DataPath, CountTransferOldestPollNewest) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(100, 10));
+  ASSERT_TRUE(s.WaitAvail(10));
+
+  int32_t raw[8] = {};
+  double scaled[8] = {};
+  int32_t read = -1;
+  ASSERT_EQ(TransferData(s.Handle(), raw, scaled, 4, &read), 0);
+  EXPECT_EQ(read, 4);
+  EXPECT_EQ(std::vector<int32_t>(raw, raw + 4), (std::vector<int32_t>{100, 101, 102, 103}));
+  EXPECT_DOUBLE_EQ(scaled[3], 0.103);
+  EXPECT_EQ(s.Avail(), 6);
+
+  ASSERT_EQ(Poll(s.Handle(), raw, scaled, 1), 0);
+  EXPECT_EQ(raw[0], 109);
+  EXPECT_DOUBLE_EQ(scaled[0], 0.109);
+  ASSERT_EQ(Poll(s.Handle(), raw, nullptr, 3), 0);
+  EXPECT_EQ(std::vector<int32_t>(raw, raw + 3), (std::vector<int32_t>{107, 108, 109}));
+  EXPECT_EQ(s.Avail(), 6);
+
+  EXPECT_EQ(Poll(s.Handle(), raw, scaled, 7), ERR_NO_SENSORDATA_AVAILABLE);
+  EXPECT_EQ(s.Error(), "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function Poll (7), available: 6");
+
+  // Both arrays absent: everything waiting is dropped.
+  ASSERT_EQ(TransferData(s.Handle(), nullptr, nullptr, 0, &read), 0);
+  EXPECT_EQ(read, 0);
+  EXPECT_EQ(s.Avail(), 0);
+}
+
+TEST(DataPath, WholeFramesOnlyWithTwoValuesPerFrame) {
+  PtySensor s([](TestFamily &f) { f.m_ValuesPerFrame = 2; });
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(1, 6));  // three frames of two values
+  ASSERT_TRUE(s.WaitAvail(6));
+  int32_t raw[8] = {};
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 5, &read), 0);
+  EXPECT_EQ(read, 4);
+  EXPECT_EQ(std::vector<int32_t>(raw, raw + 4), (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(s.Avail(), 2);
+  // Poll of an odd count takes the newest whole frames and hands out as many values as asked.
+  ASSERT_EQ(Poll(s.Handle(), raw, nullptr, 1), 0);
+  EXPECT_EQ(raw[0], 5);
+}
+
+TEST(DataPath, GarbageIsSilentAfterOpenAndCountedAfterTheFirstTransfer) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  std::vector<uint8_t> bytes = {0xC1, 0xC2};  // two bytes that start no frame
+  const auto frames = PtyPeer::Frames(10, 3);
+  bytes.insert(bytes.end(), frames.begin(), frames.end());
+  s.Peer().Send(bytes);
+  ASSERT_TRUE(s.WaitAvail(3));
+  int32_t raw[8];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 8, &read), 0);
+  EXPECT_EQ(read, 3);
+  EXPECT_EQ(raw[0], 10);
+  EXPECT_EQ(s.Error(), "");  // discarded silently
+
+  s.Peer().Send(bytes);
+  ASSERT_TRUE(s.WaitAvail(3));
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 8, &read), 0);
+  EXPECT_EQ(read, 3);
+  EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: 2 bytes, complete: 0 values.");
+  EXPECT_EQ(s.Error(), "");
+}
+
+TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(0, 204));  // 612 bytes into a ring of 512
+  // The newest 512 bytes stay; the oldest surviving byte is the middle of a frame, dropped silently.
+  ASSERT_TRUE(s.WaitAvail(170));
+  EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 100 bytes, sync lost: 0 bytes, complete: 33 values.");
+  EXPECT_EQ(s.Error(), "");
+  int32_t raw[200];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 200, &read), 0);
+  EXPECT_EQ(read, 170);
+  EXPECT_EQ(raw[169], 203);
+}
+
+TEST(DataPath, SilenceLongerThanTheDataTimeoutGivesMinus8) {
+  PtySensor s([](TestFamily &f) { f.SetClockForTest(&FakeNow); });
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  SetParameterInt(s.Handle(), "IP_DataOn", 1);
+  SetParameterDouble(s.Handle(), "IP_Datarate", 100.0);  // three frames take 30 ms; at least 1000 ms apply
+  ASSERT_EQ(s.Command("Use_Defaults"), 0) << s.Error();
+  EXPECT_EQ(s.Avail(), 0);
+  AdvanceMs(1000);
+  EXPECT_EQ(s.Avail(), 0);
+  EXPECT_EQ(s.Error(), "");
+  AdvanceMs(1);
+  EXPECT_EQ(s.Avail(), 0);
+  EXPECT_EQ(s.Error(), "-8 (ERR_TIMEOUT_READING_FROM_SENSOR): Not enough data frames received from sensor");
+  // Data restart the watch.
+  s.Peer().Send(PtyPeer::Frames(1, 1));
+  ASSERT_TRUE(s.WaitAvail(1));
+  AdvanceMs(900);
+  EXPECT_EQ(s.Avail(), 1);
+  EXPECT_EQ(s.Error(), "");
+}
+
+TEST(DataPath, DataAvailableEventFiresAtTheConfiguredCount) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  uint32_t fd = 0;
+  SetParameterInt(s.Handle(), "IP_EventOnAvailableValues", 10);
+  ASSERT_EQ(s.Command("DataAvail_Event"), 0) << s.Error();
+  ASSERT_EQ(GetParameterDWORD(s.Handle(), "IA_DataAvailEvent", &fd), 0);
+  ASSERT_NE(fd, KqSensor::kNoDataAvailEvent);
+  pollfd p{static_cast<int>(fd), POLLIN, 0};
+
+  s.Peer().Send(PtyPeer::Frames(0, 9));
+  ASSERT_TRUE(s.WaitAvail(9));
+  EXPECT_EQ(poll(&p, 1, 0), 0);
+  s.Peer().Send(PtyPeer::Frames(9, 1));
+  ASSERT_EQ(poll(&p, 1, 10000), 1);
+  uint64_t count = 0;
+  EXPECT_EQ(read(static_cast<int>(fd), &count, sizeof count), static_cast<ssize_t>(sizeof count));
+  EXPECT_GE(count, 1u);
+  EXPECT_EQ(s.Avail(), 10);
+
+  // Switching the trigger off closes the event.
+  SetParameterInt(s.Handle(), "IP_EventOnAvailableValues", -1);
+  ASSERT_EQ(s.Command("DataAvail_Event"), 0);
+  ASSERT_EQ(GetParameterDWORD(s.Handle(), "IA_DataAvailEvent", &fd), 0);
+  EXPECT_EQ(fd, KqSensor::kNoDataAvailEvent);
+}
+
+TEST(DataPath, DataAvailableEventFiresAtTheConfiguredFill) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  SetParameterDouble(s.Handle(), "IP_EventOnBufferFillsize", 0.5);  // 256 of 512 bytes
+  ASSERT_EQ(s.Command("DataAvail_Event"), 0) << s.Error();
+  uint32_t fd = 0;
+  ASSERT_EQ(GetParameterDWORD(s.Handle(), "IA_DataAvailEvent", &fd), 0);
+  ASSERT_NE(fd, KqSensor::kNoDataAvailEvent);
+  pollfd p{static_cast<int>(fd), POLLIN, 0};
+  s.Peer().Send(PtyPeer::Frames(0, 80));  // 240 bytes
+  ASSERT_TRUE(s.WaitAvail(80));
+  EXPECT_EQ(poll(&p, 1, 0), 0);
+  s.Peer().Send(PtyPeer::Frames(80, 10));  // 270 bytes
+  EXPECT_EQ(poll(&p, 1, 10000), 1);
+}
+
+TEST(DataPath, ErrorValuesAreScaledAsIP_ScaleErrorValuesSays) {
+  struct Case {
+    int mode;
+    double expected;
+  };
+  for (const Case c : {Case{1, 99.0}, Case{2, -1.0}, Case{3, -3.0}}) {
+    PtySensor s;
+    SetParameterInt(s.Handle(), "IP_ScaleErrorValues", c.mode);
+    ASSERT_EQ(s.Open(), 0) << s.Error();
+    s.Peer().Send(PtyPeer::Frames(16003, 1));
+    ASSERT_TRUE(s.WaitAvail(1));
+    int32_t raw = 0;
+    double scaled = 0;
+    ASSERT_EQ(Poll(s.Handle(), &raw, &scaled, 1), 0);
+    EXPECT_EQ(raw, 16003);
+    EXPECT_EQ(scaled, c.expected) << "mode " << c.mode;
+  }
+}
+
+TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {
+  PtySensor s([](TestFamily &f) { f.m_ValuesPerFrame = 0; });
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  int32_t raw[2];
+  int32_t read = 0;
+  EXPECT_EQ(Poll(s.Handle(), raw, nullptr, 1), ERR_NO_SENSORDATA_AVAILABLE);
+  EXPECT_EQ(s.Error(),
+            "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function Poll, no values per data frame specified in driver!");
+  EXPECT_EQ(TransferData(s.Handle(), raw, nullptr, 1, &read), ERR_NO_SENSORDATA_AVAILABLE);
+  EXPECT_EQ(
+      s.Error(),
+      "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function TransferData, no values per data frame specified in driver!");
+}
+
+TEST(DataPath, ClearBuffersOfThisOrOfAllDevices) {
+  PtySensor a, b;
+  ASSERT_EQ(a.Open(), 0) << a.Error();
+  ASSERT_EQ(b.Open(), 0) << b.Error();
+  a.Peer().Send(PtyPeer::Frames(0, 5));
+  b.Peer().Send(PtyPeer::Frames(0, 5));
+  ASSERT_TRUE(a.WaitAvail(5));
+  ASSERT_TRUE(b.WaitAvail(5));
+  ASSERT_EQ(a.Command("Clear_Buffers"), 0) << a.Error();
+  EXPECT_EQ(a.Avail(), 0);
+  EXPECT_EQ(b.Avail(), 5);
+  a.Peer().Send(PtyPeer::Frames(0, 5));
+  ASSERT_TRUE(a.WaitAvail(5));
+  SetParameterInt(a.Handle(), "SP_AllDevices", 1);
+  ASSERT_EQ(a.Command("Clear_Buffers"), 0) << a.Error();
+  EXPECT_EQ(a.Avail(), 0);
+  EXPECT_EQ(b.Avail(), 0);
+  // Reading is on again afterwards.
+  b.Peer().Send(PtyPeer::Frames(0, 2));
+  EXPECT_TRUE(b.WaitAvail(2));
+}
+
+TEST(DataPath, FramesOverTheNetworkInterface) {
+  // The bytes arrive on the socket event thread instead of the timer thread.
+  PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
+  devsim::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
+  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_TRUE(server.WaitForClient(10000));
+  const auto frames = PtyPeer::Frames(40, 5);
+  ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
+  ASSERT_TRUE(s.WaitAvail(5));
+  int32_t raw[5];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 5, &read), 0);
+  EXPECT_EQ(read, 5);
+  EXPECT_EQ(raw[4], 44);
+  EXPECT_EQ(CloseSensor(s.Handle()), 0);
+}
+
+TEST(DataPath, NotOpenGivesMinus3) {
+  PtySensor s;
+  int32_t n = 0, raw[1];
+  EXPECT_EQ(DataAvail(s.Handle(), &n), ERR_NOT_OPEN);
+  EXPECT_EQ(s.Error(), "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  EXPECT_EQ(Poll(s.Handle(), raw, nullptr, 1), ERR_NOT_OPEN);
+  EXPECT_EQ(s.Error(), "-3 (ERR_NOT_OPEN): At function KqSensor::Poll");
+  EXPECT_EQ(TransferData(s.Handle(), raw, nullptr, 1, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(s.Error(), "-3 (ERR_NOT_OPEN): At function KqSensor::TransferData");
+}
+
+}  // namespace
+}  // namespace tavolix::testing
