@@ -44,6 +44,14 @@ void KonstanteAustragen(const std::string& name)
 
 } // namespace
 
+template <class F> void TSchaltung::FuerJeden(std::size_t n, F&& aktion)
+{
+    // By index: a block may process window messages inside its computation, and a block the user
+    // adds then is appended, which would invalidate iterators. Entfernen and AllesLoeschen wait
+    // while a run is active, so the first n blocks stay where they are.
+    for (std::size_t i = 0; i < n && i < elemente_.size(); ++i) aktion(*elemente_[i]);
+}
+
 TSchaltung::TSchaltung(TSchaltungsUmgebung* umgebung) : umgebung_(umgebung)
 {
     Konstantentabelle() = TKonstantentabelle{};
@@ -183,53 +191,71 @@ void TSchaltung::Initialisieren()
 
     // Constants first, because terms read KonstantenWerte; outputs last, because they read
     // everything else. Within a group, circuit order.
-    for (const auto& e : elemente_)
-        if (e->Typ == TypRecord) e->Init();
-    for (const auto& e : elemente_)
-        if (IstKonstanteOderRegler(*e)) e->Init();
+    const std::size_t n = elemente_.size();
+    initialisiert_ = n;
+    auto jeder = [&](auto&& aktion) { FuerJeden(n, aktion); };
+    jeder([](TBauElement& e) {
+        if (e.Typ == TypRecord) e.Init();
+    });
+    jeder([this](TBauElement& e) {
+        if (IstKonstanteOderRegler(e)) e.Init();
+    });
     if (g.StartInit && umgebung_ && umgebung_->GrafikNeuCB()) umgebung_->FelderZeichnen();
-    for (const auto& e : elemente_)
-        if (!IstKonstanteOderRegler(*e) && e->Typ != TypRecord && e->Typ != TypGleichung && !Ist<TSynchronElement>(*e) &&
-            !Ist<TAusgabeElement>(*e))
-            e->Init();
-    for (const auto& e : elemente_) {
-        if (Ist<TSynchronElement>(*e)) e->Init();
-        if (e->Typ == TypCommElement) g.Zeitverbrauch += e->Zeitbedarf();
-    }
-    for (const auto& e : elemente_)
-        if (e->Typ == TypGleichung) e->Init();
-    for (const auto& e : elemente_)
-        if (Ist<TAusgabeElement>(*e)) e->Init();
+    jeder([this](TBauElement& e) {
+        if (!IstKonstanteOderRegler(e) && e.Typ != TypRecord && e.Typ != TypGleichung && !Ist<TSynchronElement>(e) &&
+            !Ist<TAusgabeElement>(e))
+            e.Init();
+    });
+    jeder([&g](TBauElement& e) {
+        if (Ist<TSynchronElement>(e)) e.Init();
+        if (e.Typ == TypCommElement) g.Zeitverbrauch += e.Zeitbedarf();
+    });
+    jeder([](TBauElement& e) {
+        if (e.Typ == TypGleichung) e.Init();
+    });
+    jeder([](TBauElement& e) {
+        if (Ist<TAusgabeElement>(e)) e.Init();
+    });
 }
 
 void TSchaltung::Takt()
 {
     ++Global().SchrittNr;
+    // During a run only the blocks that the last initialisation prepared take part; one added
+    // since then joins with the next initialisation.
+    const std::size_t n = laufAktiv_ ? std::min(initialisiert_, elemente_.size()) : elemente_.size();
     // All state blocks latch at the old time, then time advances, then the other states follow,
     // then the outputs see the new state.
-    for (const auto& e : elemente_)
-        if (Ist<TSynchronElement>(*e)) e->up();
-    for (const auto& e : elemente_)
-        if (e->Typ == TypZeit && Ist<TSynchronElement>(*e)) e->down();
-    for (const auto& e : elemente_)
-        if (e->Typ != TypZeit && Ist<TSynchronElement>(*e)) e->down();
-    for (const auto& e : elemente_)
-        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(e.get())) ausgabe->Clock();
+    FuerJeden(n, [](TBauElement& e) {
+        if (Ist<TSynchronElement>(e)) e.up();
+    });
+    FuerJeden(n, [](TBauElement& e) {
+        if (e.Typ == TypZeit && Ist<TSynchronElement>(e)) e.down();
+    });
+    FuerJeden(n, [](TBauElement& e) {
+        if (e.Typ != TypZeit && Ist<TSynchronElement>(e)) e.down();
+    });
+    FuerJeden(n, [](TBauElement& e) {
+        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) ausgabe->Clock();
+    });
 }
 
 bool TSchaltung::NaechsterLauf(bool beschriften)
 {
+    // Konstanten may grow while a graph writes its labels; visit the constants present now.
+    const std::size_t k = Konstanten.size();
     if (beschriften) {
         std::vector<std::string> beschriftungen;
-        for (TBauElement* k : Konstanten)
-            if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->AnzahlWerte() > 1)
+        for (std::size_t i = 0; i < k; ++i)
+            if (auto* reihe = dynamic_cast<TWertreihe*>(Konstanten[i]); reihe && reihe->AnzahlWerte() > 1)
                 beschriftungen.push_back(reihe->Beschriftung());
-        for (const auto& e : elemente_)
-            if (auto* graph = dynamic_cast<TKurvenbeschriftung*>(e.get())) graph->KurveBeschriften(beschriftungen);
+        FuerJeden(elemente_.size(), [&](TBauElement& e) {
+            if (auto* graph = dynamic_cast<TKurvenbeschriftung*>(&e)) graph->KurveBeschriften(beschriftungen);
+        });
     }
     // An odometer: the first constant turns fastest; a wrap carries to the next one.
-    for (TBauElement* k : Konstanten)
-        if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->NaechsterWert()) return true;
+    for (std::size_t i = 0; i < k && i < Konstanten.size(); ++i)
+        if (auto* reihe = dynamic_cast<TWertreihe*>(Konstanten[i]); reihe && reihe->NaechsterWert()) return true;
     return false;
 }
 
@@ -242,13 +268,13 @@ void TSchaltung::Abschliessen()
     } catch (...) {
         fehler = std::current_exception();
     }
-    for (const auto& e : elemente_) {
+    FuerJeden(elemente_.size(), [&fehler](TBauElement& e) {
         try {
-            e->Beenden();
+            e.Beenden();
         } catch (...) {
             if (!fehler) fehler = std::current_exception();
         }
-    }
+    });
     if (fehler) std::rethrow_exception(fehler);
 }
 
@@ -260,36 +286,36 @@ void TSchaltung::DebugAnzeige(bool an)
     // the run; showing values must not fail on it: it keeps its plain title. Any other failure is
     // raised once every title is consistent and the widgets have them.
     std::exception_ptr fehler;
-    for (const auto& e : elemente_) {
-        e->TypLabel.Normal();
-        if (!an || e->AnzahlAusgaenge < 1) continue;
+    FuerJeden(elemente_.size(), [&](TBauElement& e) {
+        e.TypLabel.Normal();
+        if (!an || e.AnzahlAusgaenge < 1) return;
         try {
-            const std::string wert = ZahlFest(e->GetA(), 4);
-            e->TypLabel.Farbe = FarbeRot;
-            e->TypLabel.Beschriftung = e->TypLabel.Bezeichner + "=" + wert;
+            const std::string wert = ZahlFest(e.GetA(), 4);
+            e.TypLabel.Farbe = FarbeRot;
+            e.TypLabel.Beschriftung = e.TypLabel.Bezeichner + "=" + wert;
         } catch (const EFehler&) {
-            const bool benutzt = std::any_of(e->AusgangBenutzt.begin() + 1, e->AusgangBenutzt.end(), [](bool b) { return b; });
+            const bool benutzt = std::any_of(e.AusgangBenutzt.begin() + 1, e.AusgangBenutzt.end(), [](bool b) { return b; });
             if (benutzt && !fehler) fehler = std::current_exception();
         }
-    }
+    });
     if (umgebung_) umgebung_->TitelAktualisieren();
     if (fehler) std::rethrow_exception(fehler);
 }
 
 void TSchaltung::Neuskalieren()
 {
-    for (const auto& e : elemente_) {
-        const int breite = Skaliere(e->GrundBreite);
-        if (e->Breite == e->MinBreite || e->Breite < breite) e->Breite = breite;
-        const int hoehe = Skaliere(e->GrundHoehe);
-        if (e->Hoehe == e->MinHoehe || e->Hoehe < hoehe) e->Hoehe = hoehe;
-        e->MinBreite = breite;
-        e->MinHoehe = hoehe;
+    FuerJeden(elemente_.size(), [](TBauElement& e) {
+        const int breite = Skaliere(e.GrundBreite);
+        if (e.Breite == e.MinBreite || e.Breite < breite) e.Breite = breite;
+        const int hoehe = Skaliere(e.GrundHoehe);
+        if (e.Hoehe == e.MinHoehe || e.Hoehe < hoehe) e.Hoehe = hoehe;
+        e.MinBreite = breite;
+        e.MinHoehe = hoehe;
         // The resize notification: connectors, title and inner controls follow the new scale
         // (also when the size stayed, since their offsets are scaled too); a text block then
         // keeps the minimum height its lines need, as after any other relayout.
-        e->Resizing();
-    }
+        e.Resizing();
+    });
 }
 
 void TSchaltung::Nummerieren()

@@ -111,10 +111,13 @@ private:
     void NamenEintragen(TBauElement& block);
     void NamenAustragen(TBauElement& block);
     bool IstKonstanteOderRegler(const TBauElement& block) const;
+    // aktion(block) for the first n blocks, safe against blocks appended meanwhile.
+    template <class F> void FuerJeden(std::size_t n, F&& aktion);
 
     TSchaltungsUmgebung* umgebung_;
     std::vector<std::unique_ptr<TBauElement>> elemente_;
     bool laufAktiv_ = false;
+    std::size_t initialisiert_ = 0;                   // blocks prepared by the last Initialisieren
     std::vector<std::function<void()>> nachLauf_;
     int abbauten_ = 0;                                // AllesLoeschen done so far
 };

@@ -505,3 +505,50 @@ TEST_F(Lauf, FehlerBeimAbschlussLaesstDenLaufNichtAktiv)
     EXPECT_TRUE(l.SchliessenAnfordern([&] { geschlossen = true; })) << "the window may close";
     EXPECT_FALSE(geschlossen);
 }
+
+TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDerNaechstenInitialisierung)
+{
+    // A state block that processes window messages inside its latch (like a long Pascal program);
+    // meanwhile the user adds blocks. Enough of them that the block list has to grow its storage.
+    class TNachrichtenblock : public TSpeicherblock {
+    public:
+        TNachrichtenblock(TSchaltung& s, std::vector<TRekorder*>& neue) : TSpeicherblock("S1"), s_(s), neue_(neue) {}
+        void up() override
+        {
+            TSpeicherblock::up();
+            if (Global().SchrittNr != 2 || !neue_.empty()) return;
+            for (int i = 0; i < 64; ++i) {
+                neue_.push_back(&Neu<TRekorder>(s_, s_.NeuerBezeichner(TypAnzeige)));
+                Verbinde(*this, 1, *neue_.back(), 1);
+            }
+        }
+        TSchaltung& s_;
+        std::vector<TRekorder*>& neue_;
+    };
+    std::vector<TRekorder*> neue;
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TNachrichtenblock>(schaltung, schaltung, neue);
+    Verbinde(z, 1, s, 1);
+    auto& r = Neu<TRekorder>(schaltung, "A1");
+    Verbinde(s, 1, r, 1);
+    Neu<TWert>(schaltung, "K1", "1;2"); // a series: the second run initialises again
+    fenster.tEnde.text = "0.005";
+    lauf.Starten();
+
+    // The blocks present from the start were stepped exactly once per step, in both runs.
+    EXPECT_EQ(Anzahl("Z1.down"), 10);
+    EXPECT_EQ(Anzahl("S1.down"), 10);
+    EXPECT_EQ(Anzahl("A1.Clock"), 10);
+    ASSERT_EQ(neue.size(), 64u);
+    EXPECT_EQ(schaltung.Anzahl(), 4 + 64);
+    // An added block is not stepped before it was initialised: it joins the second run.
+    const std::string& erster = neue.front()->TypLabel.Bezeichner;
+    const auto& p = Protokoll();
+    const auto init = std::find(p.begin(), p.end(), erster + ".Init");
+    const auto clock = std::find(p.begin(), p.end(), erster + ".Clock");
+    ASSERT_NE(init, p.end());
+    EXPECT_LT(init - p.begin(), clock - p.begin()) << "Init before the first Clock";
+    EXPECT_EQ(Anzahl(erster + ".Init"), 1);
+    EXPECT_EQ(Anzahl(erster + ".Clock"), 5);
+    EXPECT_EQ(Anzahl(erster + ".Beenden"), 1) << "the end step reaches every block";
+}
