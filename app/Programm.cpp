@@ -4,6 +4,7 @@
 #include "HauptFormular.h"
 
 #include <QApplication>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,10 +18,34 @@ bool QtUebersetzungLaden(QApplication& anwendung, QTranslator& uebersetzer)
     return anwendung.installTranslator(&uebersetzer);
 }
 
+namespace {
+
+// Qt's X11 plugin aborts the process when the X server that DISPLAY names cannot be reached (a
+// stale DISPLAY, an X server that has ended): ask the X library first. When the library cannot be
+// loaded, Qt decides.
+bool XServerErreichbar()
+{
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    using Verbinden = void* (*)(const char* anzeige, int* bildschirm);
+    using Fehler = int (*)(void* verbindung);
+    using Trennen = void (*)(void* verbindung);
+    const auto verbinden = reinterpret_cast<Verbinden>(xcb.resolve("xcb_connect"));
+    const auto fehler = reinterpret_cast<Fehler>(xcb.resolve("xcb_connection_has_error"));
+    const auto trennen = reinterpret_cast<Trennen>(xcb.resolve("xcb_disconnect"));
+    if (!verbinden || !fehler || !trennen) return true;
+    void* verbindung = verbinden(nullptr, nullptr); // never null; a failed one reports its error
+    const bool erreichbar = fehler(verbindung) == 0;
+    trennen(verbindung);
+    return erreichbar;
+}
+
+} // namespace
+
 bool AnzeigeVorhanden()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") && XServerErreichbar();
 }
 
 TProgramm::TProgramm(const QStringList& argumente)

@@ -16,7 +16,8 @@ class TEinstellungenFormular;
 // Qt's own German texts (Ja, Nein, Abbrechen in message boxes); false when the translation is missing.
 bool QtUebersetzungLaden(QApplication& anwendung, QTranslator& uebersetzer);
 
-// True when Qt can show windows: a display is named or a platform plugin is chosen explicitly.
+// True when Qt can show windows: a platform plugin is chosen explicitly, a Wayland display is named,
+// or the X server that DISPLAY names answers.
 bool AnzeigeVorhanden();
 
 class TProgramm {

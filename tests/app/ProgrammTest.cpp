@@ -28,17 +28,22 @@ TEST_F(ProgrammTest, QtsOwnButtonsSpeakGerman)
 
 TEST_F(ProgrammTest, WithoutADisplayTheProgramSaysSoInOneLine)
 {
-    QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(v);
-    programm.setProcessEnvironment(umgebung);
-    programm.start(SIMULATION_PROGRAMM, {});
-    ASSERT_TRUE(programm.waitForFinished(30000));
-    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit); // no abort
-    EXPECT_NE(programm.exitCode(), 0);
-    const QString fehler = QString::fromUtf8(programm.readAllStandardError());
-    EXPECT_EQ(fehler.count('\n'), 1) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains("no display")) << fehler.toStdString();
+    // No display named, and one named whose X server does not exist (a stale DISPLAY).
+    for (const char* anzeige : {"", ":4711"}) {
+        SCOPED_TRACE(anzeige);
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(v);
+        if (*anzeige) umgebung.insert("DISPLAY", anzeige);
+        programm.setProcessEnvironment(umgebung);
+        programm.start(SIMULATION_PROGRAMM, {});
+        ASSERT_TRUE(programm.waitForFinished(30000));
+        EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit); // no abort
+        EXPECT_NE(programm.exitCode(), 0);
+        const QString fehler = QString::fromUtf8(programm.readAllStandardError());
+        EXPECT_EQ(fehler.count('\n'), 1) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("no display")) << fehler.toStdString();
+    }
 }
 
 TEST_F(ProgrammTest, StartCreatesTheMainWindowAndTheSettingsDialog)
