@@ -78,6 +78,14 @@ void TSimulationslauf::DebugGeklickt()
     } catch (...) {
         fehler = std::current_exception();
     }
+    // Unchecking restores the plain titles, which needs no initialisation: a bad run field must
+    // not leave values shown beside the unchecked box. The first error is the one reported.
+    if (fehler && !umgebung_.DebugCB()) {
+        try {
+            schaltung_.DebugAnzeige(false);
+        } catch (...) {
+        }
+    }
     aktiv_ = false;
     try {
         schaltung_.LaufEndet();

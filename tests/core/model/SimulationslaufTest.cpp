@@ -552,3 +552,20 @@ TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDerNaechstenInitial
     EXPECT_EQ(Anzahl(erster + ".Clock"), 5);
     EXPECT_EQ(Anzahl(erster + ".Beenden"), 1) << "the end step reaches every block";
 }
+
+TEST_F(Lauf, DebugAusRestauriertDieTitelAuchWennDieInitialisierungScheitert)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "2");
+    fenster.debug = true;
+    lauf.DebugGeklickt();
+    ASSERT_EQ(k.TypLabel.Beschriftung, "K1=2.0000");
+    fenster.deltaT.text = "0,001";
+    fenster.debug = false;
+    EXPECT_THROW(lauf.DebugGeklickt(), EFehler);
+    EXPECT_EQ(k.TypLabel.Beschriftung, "Konstante K1");
+    EXPECT_EQ(k.TypLabel.Farbe, FarbeBlau);
+    // Checking the box with the bad field shows nothing new.
+    fenster.debug = true;
+    EXPECT_THROW(lauf.DebugGeklickt(), EFehler);
+    EXPECT_EQ(k.TypLabel.Beschriftung, "Konstante K1");
+}
