@@ -52,6 +52,13 @@ template <class F> void TSchaltung::FuerJeden(std::size_t n, F&& aktion)
     for (std::size_t i = 0; i < n && i < elemente_.size(); ++i) aktion(*elemente_[i]);
 }
 
+std::size_t TSchaltung::Vorbereitete() const
+{
+    // During a run only the blocks that its fresh initialisation prepared take part; one added
+    // since then joins with the next start.
+    return laufAktiv_ ? std::min(initialisiert_, elemente_.size()) : elemente_.size();
+}
+
 TSchaltung::TSchaltung(TSchaltungsUmgebung* umgebung) : umgebung_(umgebung)
 {
     Konstantentabelle() = TKonstantentabelle{};
@@ -191,8 +198,14 @@ void TSchaltung::Initialisieren()
 
     // Constants first, because terms read KonstantenWerte; outputs last, because they read
     // everything else. Within a group, circuit order.
-    const std::size_t n = elemente_.size();
-    initialisiert_ = n;
+    // The next run of a series continues with the blocks of the first; a block added during the
+    // run has never had a fresh start and joins with the next one.
+    const bool fortsetzung = laufAktiv_ && !g.StartInit;
+    const std::size_t n = fortsetzung ? Vorbereitete() : elemente_.size();
+    if (!fortsetzung) {
+        initialisiert_ = n;
+        initialisierteKonstanten_ = Konstanten.size();
+    }
     auto jeder = [&](auto&& aktion) { FuerJeden(n, aktion); };
     jeder([](TBauElement& e) {
         if (e.Typ == TypRecord) e.Init();
@@ -221,9 +234,7 @@ void TSchaltung::Initialisieren()
 void TSchaltung::Takt()
 {
     ++Global().SchrittNr;
-    // During a run only the blocks that the last initialisation prepared take part; one added
-    // since then joins with the next initialisation.
-    const std::size_t n = laufAktiv_ ? std::min(initialisiert_, elemente_.size()) : elemente_.size();
+    const std::size_t n = Vorbereitete();
     // All state blocks latch at the old time, then time advances, then the other states follow,
     // then the outputs see the new state.
     FuerJeden(n, [](TBauElement& e) {
@@ -242,14 +253,14 @@ void TSchaltung::Takt()
 
 bool TSchaltung::NaechsterLauf(bool beschriften)
 {
-    // Konstanten may grow while a graph writes its labels; visit the constants present now.
-    const std::size_t k = Konstanten.size();
+    // Only the constants the run's fresh initialisation prepared; Konstanten may grow meanwhile.
+    const std::size_t k = laufAktiv_ ? std::min(initialisierteKonstanten_, Konstanten.size()) : Konstanten.size();
     if (beschriften) {
         std::vector<std::string> beschriftungen;
         for (std::size_t i = 0; i < k; ++i)
             if (auto* reihe = dynamic_cast<TWertreihe*>(Konstanten[i]); reihe && reihe->AnzahlWerte() > 1)
                 beschriftungen.push_back(reihe->Beschriftung());
-        FuerJeden(elemente_.size(), [&](TBauElement& e) {
+        FuerJeden(Vorbereitete(), [&](TBauElement& e) {
             if (auto* graph = dynamic_cast<TKurvenbeschriftung*>(&e)) graph->KurveBeschriften(beschriftungen);
         });
     }

@@ -113,11 +113,14 @@ private:
     bool IstKonstanteOderRegler(const TBauElement& block) const;
     // aktion(block) for the first n blocks, safe against blocks appended meanwhile.
     template <class F> void FuerJeden(std::size_t n, F&& aktion);
+    // How many blocks, from the first, a step visits.
+    std::size_t Vorbereitete() const;
 
     TSchaltungsUmgebung* umgebung_;
     std::vector<std::unique_ptr<TBauElement>> elemente_;
     bool laufAktiv_ = false;
-    std::size_t initialisiert_ = 0;                   // blocks prepared by the last Initialisieren
+    std::size_t initialisiert_ = 0;                   // blocks prepared by the fresh Initialisieren
+    std::size_t initialisierteKonstanten_ = 0;        // and constants
     std::vector<std::function<void()>> nachLauf_;
     int abbauten_ = 0;                                // AllesLoeschen done so far
 };

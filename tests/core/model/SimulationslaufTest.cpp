@@ -506,10 +506,11 @@ TEST_F(Lauf, FehlerBeimAbschlussLaesstDenLaufNichtAktiv)
     EXPECT_FALSE(geschlossen);
 }
 
-TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDerNaechstenInitialisierung)
+TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDemNaechstenStart)
 {
     // A state block that processes window messages inside its latch (like a long Pascal program);
-    // meanwhile the user adds blocks. Enough of them that the block list has to grow its storage.
+    // meanwhile the user adds blocks: displays, enough that the block list has to grow its storage,
+    // and a constant with two values.
     class TNachrichtenblock : public TSpeicherblock {
     public:
         TNachrichtenblock(TSchaltung& s, std::vector<TRekorder*>& neue) : TSpeicherblock("S1"), s_(s), neue_(neue) {}
@@ -521,6 +522,7 @@ TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDerNaechstenInitial
                 neue_.push_back(&Neu<TRekorder>(s_, s_.NeuerBezeichner(TypAnzeige)));
                 Verbinde(*this, 1, *neue_.back(), 1);
             }
+            Neu<TWert>(s_, "K2", "5;6");
         }
         TSchaltung& s_;
         std::vector<TRekorder*>& neue_;
@@ -540,17 +542,26 @@ TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDerNaechstenInitial
     EXPECT_EQ(Anzahl("S1.down"), 10);
     EXPECT_EQ(Anzahl("A1.Clock"), 10);
     ASSERT_EQ(neue.size(), 64u);
-    EXPECT_EQ(schaltung.Anzahl(), 4 + 64);
-    // An added block is not stepped before it was initialised: it joins the second run.
-    const std::string& erster = neue.front()->TypLabel.Bezeichner;
+    EXPECT_EQ(schaltung.Anzahl(), 4 + 64 + 1);
+    // The added blocks had no fresh start in this run: not initialised, not stepped, not counted
+    // by the series; the end step reaches every block.
+    const std::string erster = neue.front()->TypLabel.Bezeichner;
+    EXPECT_EQ(Anzahl(erster + ".Init"), 0);
+    EXPECT_EQ(Anzahl(erster + ".Clock"), 0);
+    EXPECT_EQ(Anzahl("K2.Init"), 0);
+    EXPECT_EQ(Anzahl("K1.Init"), 2);
+    EXPECT_EQ(Anzahl(erster + ".Beenden"), 1);
+
+    // The next start takes them in: 2 x 2 runs of 5 steps.
+    Protokoll().clear();
+    lauf.Starten();
+    EXPECT_EQ(Anzahl("K1.Init"), 4);
+    EXPECT_EQ(Anzahl("K2.Init"), 4);
+    EXPECT_EQ(Anzahl(erster + ".Init"), 4);
+    EXPECT_EQ(Anzahl(erster + ".Clock"), 20);
     const auto& p = Protokoll();
-    const auto init = std::find(p.begin(), p.end(), erster + ".Init");
-    const auto clock = std::find(p.begin(), p.end(), erster + ".Clock");
-    ASSERT_NE(init, p.end());
-    EXPECT_LT(init - p.begin(), clock - p.begin()) << "Init before the first Clock";
-    EXPECT_EQ(Anzahl(erster + ".Init"), 1);
-    EXPECT_EQ(Anzahl(erster + ".Clock"), 5);
-    EXPECT_EQ(Anzahl(erster + ".Beenden"), 1) << "the end step reaches every block";
+    EXPECT_LT(std::find(p.begin(), p.end(), erster + ".Init") - p.begin(),
+              std::find(p.begin(), p.end(), erster + ".Clock") - p.begin());
 }
 
 TEST_F(Lauf, DebugAusRestauriertDieTitelAuchWennDieInitialisierungScheitert)
