@@ -295,11 +295,15 @@ void TSchaltung::DebugAnzeige(bool an)
 {
     // A block whose output feeds nothing may have open inputs and is never asked for its value by
     // the run; showing values must not fail on it: it keeps its plain title. Any other failure is
-    // raised once every title is consistent and the widgets have them.
+    // raised once every title is consistent and the widgets have them. A block added during a
+    // run has not been initialised: it has no value to show yet.
     std::exception_ptr fehler;
+    const std::size_t vorbereitet = Vorbereitete();
+    std::size_t index = 0;
     FuerJeden(elemente_.size(), [&](TBauElement& e) {
+        const bool initialisiert = index++ < vorbereitet;
         e.TypLabel.Normal();
-        if (!an || e.AnzahlAusgaenge < 1) return;
+        if (!an || e.AnzahlAusgaenge < 1 || !initialisiert) return;
         try {
             const std::string wert = ZahlFest(e.GetA(), 4);
             e.TypLabel.Farbe = FarbeRot;

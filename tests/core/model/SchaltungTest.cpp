@@ -248,6 +248,26 @@ TEST_F(Schaltung, WertanzeigeInDenTiteln)
     EXPECT_EQ(fenster.titel, 2);
 }
 
+TEST_F(Schaltung, WertanzeigeImLaufNurFuerInitialisierteBloecke)
+{
+    // A block that cannot give a value before its initialisation (its value list is read there).
+    struct TUnfertig : TWert {
+        TUnfertig() : TWert("K3", "7") {}
+        long double GetA() override { return std::stold(liste.at(0)); }
+    };
+    auto& k = Neu<TWert>(schaltung, "K1", "2");
+    schaltung.LaufBeginnt();
+    schaltung.Initialisieren();
+    auto& neu = Neu<TUnfertig>(schaltung); // added by the user while the run processes messages
+    EXPECT_NO_THROW(schaltung.DebugAnzeige(true));
+    EXPECT_EQ(k.TypLabel.Beschriftung, "K1=2.0000");
+    EXPECT_EQ(neu.TypLabel.Beschriftung, "Konstante K3");
+    schaltung.LaufEndet();
+    schaltung.Initialisieren();
+    schaltung.DebugAnzeige(true);
+    EXPECT_EQ(neu.TypLabel.Beschriftung, "K3=7.0000");
+}
+
 TEST_F(Schaltung, NeuskalierenUndNummerieren)
 {
     auto& k = Neu<TWert>(schaltung, "K1", "1");
