@@ -169,10 +169,11 @@ private:
             else if (argumente[i] == ')') --klammern;
             else if (argumente[i] == ',' && klammern == 0) komma = i;
         }
+        // The arguments are read first, so that a fault inside them is reported as such.
+        TTermZeiger erstes = Lies(komma == Keine ? argumente : argumente.substr(0, komma), tiefe + 1);
+        TTermZeiger zweites = komma == Keine ? nullptr : Lies(argumente.substr(komma + 1), tiefe + 1);
         if ((komma == Keine) != (stellen == 1)) throw syntaxFehler(t, "Falsche Anzahl von Argumenten für " + name);
-        if (komma == Keine) return TStandardFunktion::Neu(name, Lies(argumente, tiefe + 1));
-        TTermZeiger erstes = Lies(argumente.substr(0, komma), tiefe + 1);
-        TTermZeiger zweites = Lies(argumente.substr(komma + 1), tiefe + 1);
+        if (komma == Keine) return TStandardFunktion::Neu(name, std::move(erstes));
         return std::make_unique<TStandardFunktion2>(name, std::move(erstes), std::move(zweites));
     }
 

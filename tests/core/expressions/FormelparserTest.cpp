@@ -109,6 +109,9 @@ TEST_F(Formelparser, MeldungenSindByteGenau)
         {"max(1)", "Term: max(1)" + nichtOk + "Falsche Anzahl von Argumenten für max"},
         {"m(1)", "Term: m(1)" + nichtOk + "Falsche Anzahl von Argumenten für m"},
         {"sin(1,2)", "Term: sin(1,2)" + nichtOk + "Falsche Anzahl von Argumenten für sin"},
+        {"max(q)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},          // the argument's fault first
+        {"sin(1,q)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},
+        {"sin(q,1)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},
         {"1+max(1,2,3)", "Term: 2,3" + nichtOk + "unbekannter Bezeichner:2,3"},
     };
     for (const auto& f : faelle) EXPECT_EQ(MeldungVon(f.formel), f.meldung) << f.formel;
