@@ -47,6 +47,7 @@ TEST_F(Formelparser, BaeumeFolgenRangUndLinksassoziativitaet)
         {"e^x1", "(exp var:x1@1)"},
         {"e^x1^2", "(^ (exp var:x1@1) 2/1)"},
         {"x1\u00B03", "(root3 var:x1@1)"},
+        {"x1\u00B00X1a", "(root26 var:x1@1)"},                  // the integer reader's hexadecimal prefix
         {"sin(x1)^2", "(^ (sin var:x1@1) 2/1)"},
         {"K1*sin(x1)+x2^2", "(+ (* const:K1@3 (sin var:x1@1)) (^ var:x2@2 2/1))"},
         {"xA+xF+x0", "(+ (+ var:xA@10 var:xF@15) var:x0@0)"},
@@ -106,6 +107,8 @@ TEST_F(Formelparser, MeldungenSindByteGenau)
         {"sin;cos(x1)", "Term: sin;cos(x1)" + nichtOk + "Unbekannter Funktionsbezeichner: sin;cos"},
         {"x1\u00B0(3)", "Term: x1\u00B0(3)" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
         {"x1\u00B01.5", "Term: x1\u00B01.5" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
+        {"x1\u00B00X", "Term: x1\u00B00X" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
+        {"x1\u00B00X80000000", "Term: x1\u00B00X80000000" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
         {"max(1)", "Term: max(1)" + nichtOk + "Falsche Anzahl von Argumenten für max"},
         {"m(1)", "Term: m(1)" + nichtOk + "Falsche Anzahl von Argumenten für m"},
         {"sin(1,2)", "Term: sin(1,2)" + nichtOk + "Falsche Anzahl von Argumenten für sin"},
