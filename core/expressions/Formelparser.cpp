@@ -12,6 +12,7 @@
 #include "model/Konstantentabelle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 namespace sim {
@@ -37,6 +38,24 @@ EFehler syntaxFehler(const std::string& t, const std::string& grund)
 bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 int hexWert(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+// The degree of a root: an integer literal as the language's integer reader takes it, decimal or
+// after a hexadecimal prefix ("$", "0x", "0X"; after blank removal only "0X3" can get this far).
+bool liesGrad(std::string_view s, std::int32_t& grad)
+{
+    if (TextAlsGanzzahl(s, grad)) return true;
+    const bool negativ = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    if (s.starts_with('$')) s.remove_prefix(1);
+    else if (s.starts_with("0x") || s.starts_with("0X")) s.remove_prefix(2);
+    else return false;
+    std::uint32_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert, 16);
+    if (s.empty() || fehler != std::errc{} || ende != s.data() + s.size()) return false;
+    if (wert > (negativ ? 0x80000000u : 0x7FFFFFFFu)) return false;
+    grad = static_cast<std::int32_t>(negativ ? -static_cast<std::int64_t>(wert) : static_cast<std::int64_t>(wert));
+    return true;
+}
 
 class TFormelparser {
 public:
@@ -120,7 +139,7 @@ private:
         TTermZeiger basis = Lies(links, tiefe + 1);
         if (k.op == OpWurzel) {
             std::int32_t grad = 0;
-            if (!TextAlsGanzzahl(rechts, grad)) throw syntaxFehler(t, "Grad einer Wurzel muss ganzzahlig sein.");
+            if (!liesGrad(rechts, grad)) throw syntaxFehler(t, "Grad einer Wurzel muss ganzzahlig sein.");
             return std::make_unique<TWurzel>(std::move(basis), grad);
         }
         return TPotenz::Neu(std::move(basis), Lies(rechts, tiefe + 1));
@@ -169,10 +188,11 @@ private:
             else if (argumente[i] == ')') --klammern;
             else if (argumente[i] == ',' && klammern == 0) komma = i;
         }
+        // The arguments are read first, so that a fault inside them is reported as such.
+        TTermZeiger erstes = Lies(komma == Keine ? argumente : argumente.substr(0, komma), tiefe + 1);
+        TTermZeiger zweites = komma == Keine ? nullptr : Lies(argumente.substr(komma + 1), tiefe + 1);
         if ((komma == Keine) != (stellen == 1)) throw syntaxFehler(t, "Falsche Anzahl von Argumenten für " + name);
-        if (komma == Keine) return TStandardFunktion::Neu(name, Lies(argumente, tiefe + 1));
-        TTermZeiger erstes = Lies(argumente.substr(0, komma), tiefe + 1);
-        TTermZeiger zweites = Lies(argumente.substr(komma + 1), tiefe + 1);
+        if (komma == Keine) return TStandardFunktion::Neu(name, std::move(erstes));
         return std::make_unique<TStandardFunktion2>(name, std::move(erstes), std::move(zweites));
     }
 

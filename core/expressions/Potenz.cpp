@@ -30,8 +30,10 @@ long double WiederholtMultipliziert(long double basis, long double anzahl)
     std::uint64_t i = 0;
     for (; i < n && i < MaxMultiplikationen; ++i) {
         const long double neu = produkt * basis;
-        if (neu == produkt) return neu; // every further multiplication gives the same value
-        if (neu == -produkt) {          // every further multiplication flips the sign
+        // Every further multiplication gives the same value; a zero whose sign a negative base flips
+        // (0 == -0) alternates instead.
+        if (neu == produkt && std::signbit(neu) == std::signbit(produkt)) return neu;
+        if (neu == -produkt) { // every further multiplication flips the sign
             const std::uint64_t schon = i + 1;
             const bool restUngerade = riesig ? (schon & 1) != 0 : ((n - schon) & 1) != 0;
             return restUngerade ? -neu : neu;

@@ -47,6 +47,7 @@ TEST_F(Formelparser, BaeumeFolgenRangUndLinksassoziativitaet)
         {"e^x1", "(exp var:x1@1)"},
         {"e^x1^2", "(^ (exp var:x1@1) 2/1)"},
         {"x1\u00B03", "(root3 var:x1@1)"},
+        {"x1\u00B00X1a", "(root26 var:x1@1)"},                  // the integer reader's hexadecimal prefix
         {"sin(x1)^2", "(^ (sin var:x1@1) 2/1)"},
         {"K1*sin(x1)+x2^2", "(+ (* const:K1@3 (sin var:x1@1)) (^ var:x2@2 2/1))"},
         {"xA+xF+x0", "(+ (+ var:xA@10 var:xF@15) var:x0@0)"},
@@ -106,9 +107,14 @@ TEST_F(Formelparser, MeldungenSindByteGenau)
         {"sin;cos(x1)", "Term: sin;cos(x1)" + nichtOk + "Unbekannter Funktionsbezeichner: sin;cos"},
         {"x1\u00B0(3)", "Term: x1\u00B0(3)" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
         {"x1\u00B01.5", "Term: x1\u00B01.5" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
+        {"x1\u00B00X", "Term: x1\u00B00X" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
+        {"x1\u00B00X80000000", "Term: x1\u00B00X80000000" + nichtOk + "Grad einer Wurzel muss ganzzahlig sein."},
         {"max(1)", "Term: max(1)" + nichtOk + "Falsche Anzahl von Argumenten für max"},
         {"m(1)", "Term: m(1)" + nichtOk + "Falsche Anzahl von Argumenten für m"},
         {"sin(1,2)", "Term: sin(1,2)" + nichtOk + "Falsche Anzahl von Argumenten für sin"},
+        {"max(q)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},          // the argument's fault first
+        {"sin(1,q)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},
+        {"sin(q,1)", "Term: q" + nichtOk + "unbekannter Bezeichner:q"},
         {"1+max(1,2,3)", "Term: 2,3" + nichtOk + "unbekannter Bezeichner:2,3"},
     };
     for (const auto& f : faelle) EXPECT_EQ(MeldungVon(f.formel), f.meldung) << f.formel;

@@ -21,8 +21,9 @@ long double wirklichWiederholt(long double b, std::uint64_t n)
 
 TEST(Potenz, GleichDerWiederholtenMultiplikation)
 {
-    // Bases that overflow, underflow, alternate or keep growing within the loop.
-    const long double basen[] = {1.1L, -1.1L, 0.7L, -0.7L, 1.5L, -1.5L, 1.001L, -0.999L, 10, 1e-300L, -1, 1, 0, 3.3e-4000L};
+    // Bases that overflow, underflow (-0.5 to a zero whose sign keeps alternating), alternate or keep
+    // growing within the loop.
+    const long double basen[] = {1.1L, -1.1L, 0.7L, -0.7L, -0.5L, 1.5L, -1.5L, 1.001L, -0.999L, 10, 1e-300L, -1, 1, 0, 3.3e-4000L};
     const std::uint64_t anzahlen[] = {0, 1, 2, 3, 63, 64, 65, 1000, 12345, 20000, 20001, 60001};
     for (long double b : basen)
         for (std::uint64_t n : anzahlen) {
