@@ -36,6 +36,13 @@ int HWKartoBase::Open(ParamExchange &params) {
     return m_Error.Error_SetSysText(ERR_CANNOT_OPEN, where.c_str(), error ? error : ENODEV);
   }
   if (const int rc = CheckCard(*card); rc != 0) return rc;
+  if (m_Log) {
+    // The card's driver writes under a log type of its own.
+    m_Log->RegisterTypeName(LOGTYPE_DRIVER, "Driver type");
+    const int fpga = card->FpgaVersion();
+    m_Log->Write(LOGTYPE_DRIVER, LOGLEVEL_TRACE, "HWKarto::Open", "%s card %d opened, FPGA version %d.%d", KindName(),
+                 m_CardInstance, fpga >> 8, fpga & 0xFF);
+  }
   {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     m_Card = std::move(card);

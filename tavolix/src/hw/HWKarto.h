@@ -8,7 +8,7 @@
 // Parameters: IP_CardInstance (0..255); KartoA: IP_EncCountMode, IP_EncSwapTraceA_B,
 // IP_EncInvertTraceA_B, IP_EncLatchSrc, IP_EncLoadOnRef; KartoB: IP_Baudrate, IP_Parity (none or even).
 // CheckHWError reports what the card's driver counted since the last check (FIFO and ring overflows,
-// synchronisation errors) as -7.
+// synchronisation errors) as -7. The card's driver traces into the owner's log as "Driver type".
 #include <atomic>
 #include <memory>
 

@@ -313,6 +313,9 @@ int HWRS232::WriteChunk(const uint8_t *data, int length) {
 int HWRS232::CloseDevice() {
   std::lock_guard<std::recursive_mutex> lock(m_Lock);
   if (m_Fd >= 0) {
+    // The exclusive mode belongs to the terminal, not to this descriptor: it would outlast the close
+    // while any other descriptor keeps the terminal open, and bar every later open of the line.
+    ::ioctl(m_Fd, TIOCNXCL);
     ::close(m_Fd);
     m_Fd = -1;
   }

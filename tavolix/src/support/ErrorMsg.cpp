@@ -32,15 +32,16 @@ TCString ErrorMsg::SystemMessage(int sysError) {
 }
 
 int ErrorMsg::SetLocked(TCString text) {
+  // The text set here is the one logged and whose code is returned, even when another thread sets
+  // the next text before the log line is written.
   TCLogFile *log;
   {
     std::lock_guard<std::mutex> lock(m_Lock);
-    m_Text = std::move(text);
+    m_Text = text;
     log = m_Log;
   }
-  const TCString copy = GetText();
-  if (log && !copy.empty()) log->Write(LOGTYPE_ERROR, LOGLEVEL_ERROR, "ErrorMsg::Error_SetText", "%s", copy.c_str());
-  return GetCode();
+  if (log && !text.empty()) log->Write(LOGTYPE_ERROR, LOGLEVEL_ERROR, "ErrorMsg::Error_SetText", "%s", text.c_str());
+  return text.empty() ? 0 : static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
 int ErrorMsg::Error_SetText(int code, const char *explanation) {

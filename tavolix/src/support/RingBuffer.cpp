@@ -6,6 +6,14 @@
 
 namespace tavolix {
 
+namespace {
+
+// A position plus an offset, taken modulo the array size. Both are below the size, so their sum fits
+// 64 bits; in 32 bits it would overflow for rings above 1 GiB.
+int32_t Wrap(int64_t position, int32_t size) { return static_cast<int32_t>(position % size); }
+
+}  // namespace
+
 int RingBuffer::Allocate(int capacity) {
   if (capacity < 1) return -1;
   if (capacity + 1 != m_Size.load() || !m_Data) {
@@ -51,7 +59,7 @@ int RingBuffer::Used() const {
   if (size <= 0) return 0;
   const int write = m_Write.load(std::memory_order_acquire);
   const int read = m_Read.load(std::memory_order_acquire);
-  return (write - read + size) % size;
+  return Wrap(int64_t{write} - read + size, size);
 }
 
 uint8_t *RingBuffer::GetWritePos(int &room, bool overwrite) {
@@ -76,12 +84,12 @@ int RingBuffer::Commit(int n) {
     std::lock_guard<std::recursive_mutex> r(m_ReaderLock);
     const int dropped = n - Free();
     if (dropped > 0) {
-      m_Read.store((m_Read.load() + dropped) % size, std::memory_order_release);
+      m_Read.store(Wrap(int64_t{m_Read.load()} + dropped, size), std::memory_order_release);
       m_Lost.fetch_add(dropped);
     }
-    m_Write.store((write + n) % size, std::memory_order_release);
+    m_Write.store(Wrap(int64_t{write} + n, size), std::memory_order_release);
   } else {
-    m_Write.store((write + n) % size, std::memory_order_release);
+    m_Write.store(Wrap(int64_t{write} + n, size), std::memory_order_release);
   }
   m_DataEvent.Set();
   return 0;
@@ -118,13 +126,13 @@ int RingBuffer::Read(uint8_t *dst, int n) {
     std::memcpy(dst, m_Data.get() + read, static_cast<size_t>(first));
     if (n > first) std::memcpy(dst + first, m_Data.get(), static_cast<size_t>(n - first));
   }
-  m_Read.store((read + n) % size, std::memory_order_release);
+  m_Read.store(Wrap(int64_t{read} + n, size), std::memory_order_release);
   return n;
 }
 
 uint8_t RingBuffer::At(int index) const {
   const int size = m_Size.load();
-  return m_Data[static_cast<size_t>((m_Read.load(std::memory_order_relaxed) + index) % size)];
+  return m_Data[static_cast<size_t>(Wrap(int64_t{m_Read.load(std::memory_order_relaxed)} + index, size))];
 }
 
 int RingBuffer::Peek(uint8_t *dst, int n, int offset) const {
@@ -135,7 +143,7 @@ int RingBuffer::Peek(uint8_t *dst, int n, int offset) const {
   const int start = offset < 0 ? used + offset : offset;
   if (start < 0 || start >= used) return 0;
   n = std::min(n, used - start);
-  const int from = (m_Read.load(std::memory_order_relaxed) + start) % size;
+  const int from = Wrap(int64_t{m_Read.load(std::memory_order_relaxed)} + start, size);
   const int first = std::min(n, size - from);
   std::memcpy(dst, m_Data.get() + from, static_cast<size_t>(first));
   if (n > first) std::memcpy(dst + first, m_Data.get(), static_cast<size_t>(n - first));

@@ -103,7 +103,7 @@ void TCLogFile::WriteV(uint32_t type, uint32_t level, const char *context, const
   std::lock_guard<std::recursive_mutex> lock(m_Lock);
   if (!PassesLocked(type, level)) return;
   const TCString message = format ? StrFormatV(format, args) : TCString();
-  WriteLineLocked(type, level, context, message, true);
+  WriteLineLocked(type, level, context, message);
 }
 
 void TCLogFile::Dump(uint32_t type, uint32_t level, const char *context, const char *tag, int length,
@@ -115,12 +115,11 @@ void TCLogFile::Dump(uint32_t type, uint32_t level, const char *context, const c
   if (length < 0 || !bytes) length = 0;
   const TCString head = TCString(t.substr(0, t.size() - 1));
   const TCString message = StrFormat("%s:%d>", head.c_str(), length);
-  WriteLineLocked(type, level, context, message, false, bytes, length);
+  WriteLineLocked(type, level, context, message, bytes, length);
 }
 
 void TCLogFile::WriteLineLocked(uint32_t type, uint32_t level, const char *context,
-                                std::string_view message, bool lineEnd, const void *raw,
-                                int rawLength) {
+                                std::string_view message, const void *raw, int rawLength) {
   const int tid = static_cast<int>(::syscall(SYS_gettid));
   const TCString stamp = TimeStamp();
   const TCString typeName = TypeName(type);
@@ -131,7 +130,7 @@ void TCLogFile::WriteLineLocked(uint32_t type, uint32_t level, const char *conte
                       : StrFormat("%s, %4d, %s, %s, %s, %s", stamp.c_str(), tid, typeName.c_str(),
                                   LevelName(level), context ? context : "", escaped.c_str());
   if (raw && rawLength > 0) line.append(static_cast<const char *>(raw), static_cast<size_t>(rawLength));
-  if (lineEnd || raw) line.append("\r\n");
+  line.append("\r\n");  // a dump's line ends after its raw bytes, even when there are none
   if (WriteAll(m_Fd, line.data(), line.size()) && m_Flush) ::fdatasync(m_Fd);
 }
 

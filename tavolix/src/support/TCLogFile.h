@@ -76,7 +76,7 @@ class TCLogFile {
 
  private:
   void WriteLineLocked(uint32_t type, uint32_t level, const char *context, std::string_view message,
-                       bool lineEnd, const void *raw = nullptr, int rawLength = 0);
+                       const void *raw = nullptr, int rawLength = 0);
   bool PassesLocked(uint32_t type, uint32_t level) const;
   void PadNamesLocked();
 

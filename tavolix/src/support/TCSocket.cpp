@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -147,8 +148,15 @@ int TCSocket::Connect(const char *address, int port, int timeoutMs) {
     }
     int rc = ::connect(fd, a->ai_addr, a->ai_addrlen);
     if (rc != 0 && errno == EINPROGRESS) {
+      // A signal that interrupts the wait does not end it: the rest of the timeout is waited for.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
       pollfd p{fd, POLLOUT, 0};
-      rc = ::poll(&p, 1, timeoutMs);
+      for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now()).count();
+        rc = ::poll(&p, 1, timeoutMs < 0 ? -1 : static_cast<int>(std::max<decltype(left)>(left, 0)));
+        if (rc >= 0 || errno != EINTR) break;
+      }
       if (rc == 0) {
         errno = ETIMEDOUT;
         rc = -1;

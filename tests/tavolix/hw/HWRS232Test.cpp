@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +198,25 @@ TEST_F(SerialLine, ASecondOpenOfTheSameLineFails) {
             "-2 (ERR_CANNOT_OPEN): At port '" + m_Sim.SlavePath() + "': Device or resource busy");
   first.Close();
   EXPECT_EQ(second.Open(p), 0) << second.Error().GetText();
+}
+
+// The line is held exclusively while open, and given free again at close: a terminal that another
+// descriptor keeps open (here the simulator's) would otherwise stay barred to every later open.
+TEST_F(SerialLine, CloseEndsTheExclusiveHold) {
+  const int probe = ::open(m_Sim.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(probe, 0);
+  auto exclusive = [&] {
+    int flag = -1;
+    EXPECT_EQ(::ioctl(probe, TIOCGEXCL, &flag), 0);
+    return flag;
+  };
+  HWRS232 hw;
+  ParamExchange p = PortParams(m_Sim.SlavePath());
+  ASSERT_EQ(hw.Open(p), 0) << hw.Error().GetText();
+  EXPECT_EQ(exclusive(), 1);
+  EXPECT_EQ(hw.Close(), 0);
+  EXPECT_EQ(exclusive(), 0);
+  ::close(probe);
 }
 
 TEST(SerialTimer, TwoOpenPortsShareOneTimerThreadThatEndsWithTheLast) {

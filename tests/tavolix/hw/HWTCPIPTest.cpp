@@ -1,9 +1,17 @@
 // The network interface against a loopback server, and the socket event thread.
 #include "hw/HWTCPIP.h"
 
+#include <arpa/inet.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -182,4 +190,68 @@ TEST(TCSocket, ErrorTextForms) {
             "110 (ETIMEDOUT): Connecting socket (connect) (Connection timed out)\r\n");
   EXPECT_EQ(TCSocket::ErrorText(9999, "Sending data (send)"), "9999 (Unknown error): Unknown error\r\n");
   EXPECT_STREQ(TCSocket::ErrorName(EAGAIN), "EWOULDBLOCK");
+}
+
+namespace {
+
+void IgnoreSignal(int) {}
+
+// The system call a thread of this process is blocked in (-1 when it cannot be told).
+long BlockedSyscall(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  long number = -1;
+  in >> number;
+  return number;
+}
+
+bool IsPollCall(long number) {
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
+}
+
+}  // namespace
+
+// A signal that interrupts the wait for a connection in progress does not fail the connect.
+TEST(TCSocket, ASignalDuringTheConnectWaitDoesNotFailIt) {
+  // A listener whose accept queue is full drops further connection requests, so a connect to it stays
+  // in progress until the queue has room again (the client repeats its request after about a second).
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+  const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+
+  struct sigaction action {}, previous{};
+  action.sa_handler = &IgnoreSignal;
+  sigemptyset(&action.sa_mask);
+  ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+
+  TCSocket socket(nullptr);
+  std::atomic<pid_t> tid{0};
+  std::atomic<int> rc{-1};
+  std::thread connecting([&] {
+    tid.store(static_cast<pid_t>(::syscall(SYS_gettid)));
+    rc.store(socket.Connect("127.0.0.1", ntohs(addr.sin_port), kDeadlineMs));
+  });
+  // Signalled once it waits; a connect that needed no wait has nothing to interrupt.
+  EXPECT_TRUE(WaitFor([&] { return rc.load() != -1 || (tid.load() != 0 && IsPollCall(BlockedSyscall(tid.load()))); }));
+  ::pthread_kill(connecting.native_handle(), SIGUSR1);
+  // Room in the queue: the repeated request is answered and the connect completes.
+  const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  connecting.join();
+  EXPECT_EQ(rc.load(), 0) << socket.GetErrorText();
+  EXPECT_TRUE(socket.IsConnected());
+  socket.Close();
+  ::sigaction(SIGUSR1, &previous, nullptr);
+  ::close(accepted);
+  ::close(filler);
+  ::close(listener);
 }

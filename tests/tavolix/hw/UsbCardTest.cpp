@@ -1,7 +1,9 @@
 // The USB and interface-card kinds: their "no such device" default and their behaviour on fakes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -242,4 +244,31 @@ TEST(CardKinds, SettingsAndFamiliesTheCardsRefuse) {
   fakeA.FailReads(EIO);
   ASSERT_TRUE(WaitFor([&] { return accepted.Error().HasError(); }));
   EXPECT_EQ(accepted.Error().GetText(), "-9 (ERR_READING_SENSOR_DATA): KartoA read: Input/output error");
+}
+
+// A card's driver writes into its owner's log under its own type, "Driver type".
+TEST(CardKinds, TheCardDriverTracesAsDriverType) {
+  char path[] = "/tmp/kartologXXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  FakeCardBackend fake;
+  Installed<HWKartoA, FakeCardBackend> installed(fake);
+  TCLogFile log;
+  ASSERT_TRUE(log.Open(LOGTYPE_DRIVER, LOGLEVEL_TRACE, path, false, false));
+  {
+    HWKartoA hw;
+    hw.SetLog(&log);
+    ParamExchange p = Params();
+    p.SetInt("IP_CardInstance", 3);
+    ASSERT_EQ(hw.Open(p), 0) << hw.Error().GetText();
+    EXPECT_EQ(log.TypeName(LOGTYPE_DRIVER), "Driver type");
+  }
+  log.Close();
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(path);
+  EXPECT_NE(all.find(", Driver type, Trace    , HWKarto::Open, KartoA card 3 opened, FPGA version 1.2\r\n"),
+            std::string::npos)
+      << all;
 }

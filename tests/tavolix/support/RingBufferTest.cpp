@@ -94,6 +94,32 @@ TEST(RingBuffer, CommitBeyondRoomFailsAndWrapsAtArrayEnd) {
   EXPECT_EQ(Drain(ring), Sequence(7, 4));
 }
 
+// A ring above 1 GiB: the sum of two of its positions does not fit 32 bits, its index arithmetic must
+// still hold. Committing without writing moves only the indexes, so the array is never touched.
+TEST(RingBuffer, IndexArithmeticHoldsForTheLargestRings) {
+  RingBuffer ring;
+  const int capacity = (1 << 30) + 8;
+  if (ring.SetSize(capacity) == -2) GTEST_SKIP() << "no memory for a ring this large";
+  int room = 0;
+  ASSERT_NE(ring.GetWritePos(room, false), nullptr);
+  ASSERT_EQ(room, capacity);
+  ASSERT_EQ(ring.Commit(room), 0);
+  EXPECT_EQ(ring.Used(), capacity);
+  EXPECT_EQ(ring.Free(), 0);
+  const std::vector<uint8_t> tail = Sequence(16, 100);
+  EXPECT_EQ(ring.Store(tail.data(), 16), 16);  // across the array end, overwriting the oldest
+  EXPECT_EQ(ring.Lost(), 16);
+  EXPECT_EQ(ring.Used(), capacity);
+  std::vector<uint8_t> newest(16);
+  EXPECT_EQ(ring.Peek(newest.data(), 16, -16), 16);
+  EXPECT_EQ(newest, tail);
+  EXPECT_EQ(ring.Read(nullptr, capacity - 16), capacity - 16);  // the read index ends near the array end
+  EXPECT_EQ(ring.Used(), 16);
+  EXPECT_EQ(ring.Find(tail.data() + 10, 6), 10);
+  EXPECT_EQ(ring.Read(newest.data(), 16), 16);
+  EXPECT_EQ(newest, tail);
+}
+
 TEST(RingBuffer, PeekFindAndReadDoNotMixUp) {
   RingBuffer ring;
   ASSERT_EQ(ring.SetSize(10), 0);

@@ -137,6 +137,20 @@ TEST_F(LogFileTest, DumpWritesTagLengthAndRawBytes) {
   EXPECT_EQ(dump.find("\r\n"), dump.size() - 2 - 0) << "the line end comes only after the raw bytes";
 }
 
+// A dump of nothing (no bytes, or none given) still ends its line, so the next entry starts on its own.
+TEST_F(LogFileTest, AnEmptyDumpStillEndsItsLine) {
+  ASSERT_TRUE(m_Log.Open(7, 127, m_Path.c_str(), false, false));
+  const char bytes[] = {'x'};
+  m_Log.Dump(LOGTYPE_LOW, LOGLEVEL_DATA, "Empty", "<r>", 0, bytes);
+  m_Log.Dump(LOGTYPE_LOW, LOGLEVEL_DATA, "NoBytes", "<r>", 5, nullptr);
+  m_Log.Write(LOGTYPE_LOW, LOGLEVEL_TRACE, "Next", "after");
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[1].ends_with(", Empty, <r:0>")) << lines[1];
+  EXPECT_TRUE(lines[2].ends_with(", NoBytes, <r:0>")) << lines[2];
+  EXPECT_TRUE(lines[3].ends_with(", Next, after")) << lines[3];
+}
+
 TEST_F(LogFileTest, AppendKeepsAndCreateReplacesAndCloseIsLogged) {
   ASSERT_TRUE(m_Log.Open(7, 127, m_Path.c_str(), false, false));
   m_Log.Write(0, LOGLEVEL_TRACE, "First", "one");
