@@ -16,36 +16,15 @@
 #include "devsim/Simulator.h"
 #include "hw/MMTimer.h"
 #include "support/ErrorCodes.h"
+#include "../TestWait.h"
 
 using namespace tavolix;
+using testwait::kDeadlineMs;
+using testwait::WaitFor;
+using testwait::ThreadsNamed;
 
 namespace {
 
-constexpr int kDeadlineMs = 20000;  // bound for a broken test, never a timing
-
-bool WaitFor(const std::function<bool()> &condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-int ThreadsNamed(const std::string &wanted) {
-  int count = 0;
-  if (DIR *dir = opendir("/proc/self/task")) {
-    while (dirent *e = readdir(dir)) {
-      if (e->d_name[0] == '.') continue;
-      std::ifstream in(std::string("/proc/self/task/") + e->d_name + "/comm");
-      std::string name;
-      std::getline(in, name);
-      if (name == wanted) ++count;
-    }
-    closedir(dir);
-  }
-  return count;
-}
 
 ParamExchange PortParams(const std::string &port) {
   ParamExchange p;

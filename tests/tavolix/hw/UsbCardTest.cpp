@@ -13,23 +13,16 @@
 #include "hw/HWUSB.h"
 #include "hw/MMTimer.h"
 #include "support/ErrorCodes.h"
+#include "../TestWait.h"
 
 using namespace tavolix;
+using testwait::kDeadlineMs;
+using testwait::WaitFor;
 using fakes::FakeCardBackend;
 using fakes::FakeUsbBackend;
 
 namespace {
 
-constexpr int kDeadlineMs = 20000;
-
-bool WaitFor(const std::function<bool()> &condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeadlineMs);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 ParamExchange Params() {
   ParamExchange p;

@@ -14,8 +14,10 @@
 #include "support/TCLogFile.h"
 #include "support/TCString.h"
 #include "support/TCThread.h"
+#include "../TestWait.h"
 
 using namespace tavolix;
+using testwait::ThreadNames;
 
 namespace {
 
@@ -100,20 +102,6 @@ void RecordStep(void *arg, int state) {
   }
 }
 
-std::vector<std::string> ThreadNames() {
-  std::vector<std::string> names;
-  if (DIR *dir = opendir("/proc/self/task")) {
-    while (dirent *e = readdir(dir)) {
-      if (e->d_name[0] == '.') continue;
-      std::ifstream in(std::string("/proc/self/task/") + e->d_name + "/comm");
-      std::string name;
-      std::getline(in, name);
-      names.push_back(name);
-    }
-    closedir(dir);
-  }
-  return names;
-}
 
 }  // namespace
 
