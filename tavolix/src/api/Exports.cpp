@@ -194,11 +194,14 @@ void DumpValues(KqSensor &sensor, const char *context, const int32_t *raw, const
 extern "C" {
 
 TAVOLIX_API int32_t CreateSensorInstance(int32_t sensorType) {
-  return Guard([&]() -> int32_t {
+  // The result is a handle, and callers test it against 0: every failure, an exception included, is 0.
+  try {
     std::unique_ptr<KqSensor> sensor = CreateSensorObject(sensorType);
     if (!sensor) return 0;
     return SensorList::Instance().Add(std::move(sensor));
-  });
+  } catch (...) {
+    return 0;
+  }
 }
 
 TAVOLIX_API int32_t ReleaseSensorInstance(int32_t instanceHandle) {

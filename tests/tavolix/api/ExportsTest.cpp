@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,17 @@ TEST_F(Exports, HandlesArePositionsAndTheFirstFreeSlotIsReused) {
   EXPECT_EQ(v, 7);
   ASSERT_EQ(ClearAllParameters(4), 0);
   EXPECT_EQ(GetParameterInt(4, "Keep", &v), ERR_NOT_FOUND);
+}
+
+TEST_F(Exports, CreationThatFailsGivesHandleZero) {
+  // Whatever goes wrong while the object is made (memory, a family's constructor), the caller gets
+  // the one failure value of CreateSensorInstance, not an error code that looks like a handle.
+  SetSensorCreatorForTest([](int32_t type) -> std::unique_ptr<KqSensor> {
+    if (type == kFake) throw std::bad_alloc();
+    throw std::runtime_error("constructor failed");
+  });
+  EXPECT_EQ(CreateSensorInstance(kFake), 0);
+  EXPECT_EQ(CreateSensorInstance(kThrowing), 0);
 }
 
 TEST_F(Exports, UnknownHandlesGiveMinus24Everywhere) {
@@ -249,6 +261,25 @@ TEST_F(Exports, OpenAndCommandPruneTheCallersInputs) {
   EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::SensorCommand (Get_Info)");
 }
 
+TEST_F(Exports, PendingErrorUntilFetched) {
+  const int32_t h = Create();
+  int32_t n = 0;
+  char err[128];
+  // A later failure replaces the pending text...
+  ASSERT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
+  EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  // ...a parameter that cannot be read (no S_Command) does not, and an open or a command answers with
+  // the pending code.
+  ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(SensorCommand(h), ERR_NOT_OPEN);
+  EXPECT_EQ(OpenSensor(h), ERR_NOT_OPEN);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
+  EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  EXPECT_EQ(GetError(h, err, sizeof err), 0);
+}
+
 TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   const int32_t h = Create();
   const std::string file = ::testing::TempDir() + "tavolix_exports_" + std::to_string(getpid()) + ".log";
@@ -336,6 +367,16 @@ TEST_F(Exports, Utf16Variants) {
   len = 3;
   EXPECT_EQ(GetParameterStringU(h, u"Stra\u00dfe", wide, &len), ERR_NOMEMORY);
   EXPECT_EQ(std::u16string(wide, 3), u"Gr\u00fc");
+  // The 8-bit value is fetched through a buffer of 2048 bytes: a value that fills it exactly still comes.
+  std::u16string big(2100, u'#');
+  ASSERT_EQ(SetParameterString(h, "Big", std::string(2048, 'a').c_str()), 0);
+  len = static_cast<uint32_t>(big.size());
+  EXPECT_EQ(GetParameterStringU(h, u"Big", big.data(), &len), 0);
+  EXPECT_EQ(len, 2048u);
+  EXPECT_EQ(big.substr(0, 2049), std::u16string(2048, u'a') + u'\0');
+  ASSERT_EQ(SetParameterString(h, "Big", std::string(2049, 'a').c_str()), 0);
+  len = static_cast<uint32_t>(big.size());
+  EXPECT_EQ(GetParameterStringU(h, u"Big", big.data(), &len), ERR_NOMEMORY);
 
   const char16_t lone[] = {u'a', 0xD800, 0};
   EXPECT_EQ(SetParameterIntU(h, lone, 1), ERR_WRONG_PARAMETER);
