@@ -139,13 +139,13 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
   return Call(
       h, "GetParameterString",
       [&] {
-        if (maxLen == nullptr)
-          return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%s', maxLen= (n.a.)", h, Str(name),
-                           value ? "" : "(null)");
-        // The caller's buffer is read only within its size.
-        const std::size_t shown = value ? strnlen(value, *maxLen) : 0;
-        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%.*s', maxLen= 0x%08x (%d)", h,
-                         Str(name), static_cast<int>(shown), value ? value : "", *maxLen, static_cast<int>(*maxLen));
+        // maxLen is shown as the pointer and the size it points to; the caller's buffer is read only
+        // within that size.
+        const std::string shown =
+            value == nullptr ? std::string("(null)") : std::string(value, maxLen ? strnlen(value, *maxLen) : 0);
+        const std::string size = maxLen ? StrFormat("(%d)", static_cast<int>(*maxLen)) : std::string("(n.a.)");
+        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%s', maxLen= 0x%08" PRIxPTR " %s", h,
+                         Str(name), shown.c_str(), Ptr(maxLen), size.c_str());
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         int32_t result = ERR_NOERROR;
@@ -489,16 +489,17 @@ TAVOLIX_API int32_t GetErrorU(int32_t h, char16_t *errText, uint32_t maxLen) {
       char none = 0;
       return GetError(h, &none, 0);  // -24 for an unknown handle, else -18; the pending error stays
     }
+    // Traced as the GetError call that fetches the text into a buffer of its own.
+    char buffer[kUStringBuffer];
     return Call(
-        h, "GetErrorU",
+        h, "GetError",
         [&] {
-          return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(errText),
-                           static_cast<int>(maxLen));
+          return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(buffer),
+                           static_cast<int>(sizeof buffer));
         },
         [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
           // The text is looked at first and only fetched when it fits with its terminator, so a buffer
           // that is too small loses nothing: the error stays pending for a second try.
-          char buffer[kUStringBuffer];
           entry.Sensor().GetError(buffer, sizeof buffer, false);
           long units = Utf16Length(buffer);
           if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {

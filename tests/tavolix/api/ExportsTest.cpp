@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -292,6 +293,13 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   int32_t v = 0;
   ASSERT_EQ(GetParameterInt(h, "x", &v), 0);
   EXPECT_EQ(GetParameterInt(h, "x", nullptr), ERR_WRONG_PARAMETER);
+  ASSERT_EQ(SetParameterString(h, "s", "abc"), 0);
+  char buf[8] = "";
+  uint32_t len = sizeof buf;
+  ASSERT_EQ(GetParameterString(h, "s", buf, &len), 0);
+  EXPECT_EQ(GetParameterString(h, "s", nullptr, nullptr), ERR_WRONG_PARAMETER);
+  char16_t wide[128];
+  ASSERT_EQ(GetErrorU(h, wide, 128), ERR_WRONG_PARAMETER);  // the failed open's error
   ASSERT_EQ(ReleaseSensorInstance(h), 0);
   m_Handles.clear();
   std::ifstream in(file, std::ios::binary);
@@ -304,8 +312,22 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
       "SetParameterInt, Leave\r\n",
       "GetParameterInt, Leave, returned 0, *paramValue= 5\r\n",
       "GetParameterInt, Leave, returned -18\r\n",
+      // maxLen is shown as the pointer and, when there is one, the size it points to.
+      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '', maxLen= 0x%08" PRIxPTR
+                " (8)\r\n",
+                h, reinterpret_cast<uintptr_t>(&len)),
+      "GetParameterString, Leave, returned 0, *maxLen= 3\r\n",
+      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '(null)', maxLen= "
+                "0x00000000 (n.a.)\r\n",
+                h),
+      // GetErrorU fetches through GetError with a buffer of its own.
+      ", maxLen= 2048\r\n",
+      "GetError, Leave, returned -18, errText is '-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is "
+      "missing!'\r\n",
   };
   for (const std::string &line : lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_NE(log.find(StrFormat("GetError, Enter, instanceHandle= %d, errText= 0x", h)), std::string::npos) << log;
+  EXPECT_EQ(log.find("GetErrorU"), std::string::npos) << log;
   std::remove(file.c_str());
 }
 
