@@ -161,7 +161,7 @@ int KqSensor::DataAvail(int32_t &avail) {
   {
     RingBuffer &ring = dev->Ring();
     std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
-    m_Overflow += ring.TakeLost();
+    AddLoss(m_Overflow, ring.TakeLost());
     int start = 0;
     avail = GetValuesPerFrame() * CalcFrames(start);
   }
@@ -184,16 +184,16 @@ int KqSensor::TransferData(int32_t *rawData, double *scaledData, int32_t maxValu
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
   int start = 0;
   int frames = CalcFrames(start);
-  m_SyncLost += start;
+  AddLoss(m_SyncLost, start);
   frames = std::min(frames, maxValues / V);
   const int L = GetFrameLength();
   ring.Read(nullptr, start);
   const int bytes = frames * L;
   DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
   const int got = ring.Read(lease.Data(), bytes);
-  m_Overflow += ring.TakeLost();
+  AddLoss(m_Overflow, ring.TakeLost());
   reader.unlock();
-  m_SyncLost += ConvertData(lease.Data(), got, rawData, scaledData, maxValues, read);
+  AddLoss(m_SyncLost, ConvertData(lease.Data(), got, rawData, scaledData, maxValues, read));
   if (read > 0 && m_FirstData.load() < 0) m_FirstData.store(0);
   return ERR_NOERROR;
 }

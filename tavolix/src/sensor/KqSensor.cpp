@@ -312,9 +312,11 @@ int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {
   int code = ERR_NOERROR;
   if (m_CheckOverflow) {
     const int length = GetFrameLength();
+    // In 64 bits: both counts may stand at their limit.
+    const int64_t complete = length != 0 ? GetValuesPerFrame() * ((int64_t{m_Overflow} + m_SyncLost) / length) : 0;
     const TCString explanation =
         length != 0 ? StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes, complete: %d values.", m_Overflow,
-                                m_SyncLost, GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length))
+                                m_SyncLost, static_cast<int>(std::clamp<int64_t>(complete, INT32_MIN, INT32_MAX)))
                     : StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow, m_SyncLost);
     if (!consume) {
       copy(ErrorMsg::MakeText(ERR_OVERFLOW, explanation.c_str()));

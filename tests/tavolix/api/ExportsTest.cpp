@@ -313,8 +313,8 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
       "GetParameterInt, Leave, returned 0, *paramValue= 5\r\n",
       "GetParameterInt, Leave, returned -18\r\n",
       // maxLen is shown as the pointer and, when there is one, the size it points to.
-      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '', maxLen= 0x%08" PRIxPTR
-                " (8)\r\n",
+      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '', "
+                "maxLen= 0x%08" PRIxPTR " (8)\r\n",
                 h, reinterpret_cast<uintptr_t>(&len)),
       "GetParameterString, Leave, returned 0, *maxLen= 3\r\n",
       StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '(null)', maxLen= "

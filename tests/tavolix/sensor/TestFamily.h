@@ -91,6 +91,12 @@ class TestFamily : public KqSensor {
     return KqSensor::ApplyParams(params);
   }
 
+  // The loss counts as a long run without GetError leaves them.
+  void SetLossCountsForTest(int32_t overflow, int32_t syncLost) {
+    m_Overflow = overflow;
+    m_SyncLost = syncLost;
+  }
+
   // Set before the sensor opens (the timer thread reads it).
   int m_ValuesPerFrame = 1;
   int m_Answers = 0;
