@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "data/DataBuffer.h"
@@ -34,6 +35,21 @@ void KqSensor::ProcessReadDataToRingBuffer(const uint8_t *data, int length) {
       data, length,
       [](void *self, const uint8_t *piece, int n) { static_cast<KqSensor *>(self)->OnDataReceived(piece, n); }, this);
   ProcessDataAvailEvent();
+}
+
+void KqSensor::OnInterfaceData(HWInterface &, const uint8_t *data, int length) {
+  try {
+    try {
+      ProcessReadDataToRingBuffer(data, length);
+    } catch (const std::exception &e) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, "KqSensor::OnInterfaceData", "%d bytes not processed: %s",
+                  length, e.what());
+    } catch (...) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, "KqSensor::OnInterfaceData", "%d bytes not processed", length);
+    }
+  } catch (...) {
+    // Not even the trace line could be written.
+  }
 }
 
 int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {

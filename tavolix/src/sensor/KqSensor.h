@@ -105,10 +105,10 @@ class KqSensor : public HWOwner {
   int CtrlDAQ(bool on);
   int ClearData(bool allDevices);
 
-  // HWOwner: a chunk received by one of the interfaces (on the reading thread).
-  void OnInterfaceData(HWInterface &, const uint8_t *data, int length) override {
-    ProcessReadDataToRingBuffer(data, length);
-  }
+  // HWOwner: a chunk received by one of the interfaces (on the reading thread, or on a caller's
+  // thread that reads for it). Nothing thrown here may leave: on a library thread it would end the
+  // process.
+  void OnInterfaceData(HWInterface &, const uint8_t *data, int length) override;
   TCString OwnerModelName() const override { return GetSensorName(); }
 
   TCLogFile &Log() { return m_Log; }

@@ -218,6 +218,20 @@ TEST(DataPath, ErrorValuesAreScaledAsIP_ScaleErrorValuesSays) {
   }
 }
 
+TEST(DataPath, AnExceptionOnTheReadingThreadStaysInTheLibrary) {
+  // A family's hook that throws on the timer thread must not end the caller's process; the bytes
+  // already stored stay.
+  PtySensor s([](TestFamily &f) { f.m_ThrowOnData = true; });
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(7, 3));
+  ASSERT_TRUE(s.WaitAvail(3));
+  int32_t raw[3];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 3, &read), 0);
+  EXPECT_EQ(read, 3);
+  EXPECT_EQ(raw[2], 9);
+}
+
 TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {
   PtySensor s([](TestFamily &f) { f.m_ValuesPerFrame = 0; });
   ASSERT_EQ(s.Open(), 0) << s.Error();

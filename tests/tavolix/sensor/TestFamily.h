@@ -3,6 +3,7 @@
 // scaled by 1/1000, over a serial line only; text commands "NAME\r" answered by "OK NAME\r".
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -84,6 +85,11 @@ class TestFamily : public KqSensor {
     return ERR_NOERROR;
   }
 
+  void OnDataReceived(const uint8_t *data, int length) override {
+    if (m_ThrowOnData) throw std::runtime_error("family fault on the reading thread");
+    KqSensor::OnDataReceived(data, length);
+  }
+
   int ApplyParams(ParamExchange &params) override {
     const std::string command = params.GetStringRef("S_Command", nullptr);
     if (command == "Dat_Out_On") m_DataOn = true;
@@ -102,6 +108,7 @@ class TestFamily : public KqSensor {
   int m_Answers = 0;
   bool m_AllowNetwork = false;
   bool m_AllowAnyInterface = false;
+  bool m_ThrowOnData = false;
 };
 
 }  // namespace tavolix::testing
