@@ -459,7 +459,7 @@ TAVOLIX_API int32_t GetParameterStringU(int32_t h, const char16_t *paramName, ch
   return Guard([&]() -> int32_t {
     std::string name;
     if (Utf16ToUtf8(paramName, name, kUStringBuffer) != ERR_NOERROR || maxLen == nullptr) return ERR_WRONG_PARAMETER;
-    char buffer[kUStringBuffer];
+    char buffer[kUStringBuffer] = {};  // the Enter line shows what it holds
     uint32_t len = sizeof buffer;
     std::string text;
     const int32_t got = GetString(h, name.c_str(), buffer, &len, &text);

@@ -299,6 +299,8 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   ASSERT_EQ(GetParameterString(h, "s", buf, &len), 0);
   EXPECT_EQ(GetParameterString(h, "s", nullptr, nullptr), ERR_WRONG_PARAMETER);
   char16_t wide[128];
+  len = 128;
+  ASSERT_EQ(GetParameterStringU(h, u"s", wide, &len), 0);
   ASSERT_EQ(GetErrorU(h, wide, 128), ERR_WRONG_PARAMETER);  // the failed open's error
   ASSERT_EQ(ReleaseSensorInstance(h), 0);
   m_Handles.clear();
@@ -328,6 +330,12 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   for (const std::string &line : lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_NE(log.find(StrFormat("GetError, Enter, instanceHandle= %d, errText= 0x", h)), std::string::npos) << log;
   EXPECT_EQ(log.find("GetErrorU"), std::string::npos) << log;
+  // GetParameterStringU fetches through a buffer of its own, which holds nothing before the call.
+  const std::size_t own = log.find(" (2048)\r\n");
+  ASSERT_NE(own, std::string::npos) << log;
+  const std::size_t line = log.rfind("GetParameterString, Enter", own);
+  EXPECT_NE(log.substr(line, own - line).find("paramName is 's', paramValue is '', maxLen= 0x"), std::string::npos)
+      << log.substr(line, own - line);
   std::remove(file.c_str());
 }
 
