@@ -216,7 +216,8 @@ TAVOLIX_API int32_t GetDLLVersion(char *buffer, uint32_t size);
  * GetParameterStringU: *maxLen counts char16_t units, otherwise as GetParameterString (values longer
  *   than 2048 bytes of UTF-8 give -19).
  * GetErrorU: maxLen counts char16_t units; -24 leaves the buffer untouched; a text that does not fit
- *   with its terminator gives -18 and leaves the error pending.
+ *   with its terminator gives -18 and leaves the error pending; a text that is not valid UTF-8 (bytes
+ *   of a device or a caller's 8-bit value in it) gives -18 and is cleared.
  * GetDLLVersionU: -18 when the text does not fit with its terminator. */
 TAVOLIX_API int32_t SetParameterIntU(int32_t instanceHandle, const char16_t *paramName, int32_t paramValue);
 TAVOLIX_API int32_t SetParameterDWORDU(int32_t instanceHandle, const char16_t *paramName, uint32_t paramValue);

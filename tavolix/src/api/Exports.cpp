@@ -499,10 +499,11 @@ TAVOLIX_API int32_t GetErrorU(int32_t h, char16_t *errText, uint32_t maxLen) {
         },
         [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
           // The text is looked at first and only fetched when it fits with its terminator, so a buffer
-          // that is too small loses nothing: the error stays pending for a second try.
+          // that is too small loses nothing: the error stays pending for a second try. A text that is
+          // not UTF-8 would never fit: it is fetched and refused below.
           entry.Sensor().GetError(buffer, sizeof buffer, false);
           long units = Utf16Length(buffer);
-          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {
+          if (units >= 0 && static_cast<unsigned long>(units) + 1 > maxLen) {
             leave = Returned(ERR_WRONG_PARAMETER);
             return ERR_WRONG_PARAMETER;
           }

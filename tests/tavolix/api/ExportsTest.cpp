@@ -441,6 +441,19 @@ TEST_F(Exports, Utf16Variants) {
   EXPECT_EQ(GetErrorU(h, err, 80), 0);
 }
 
+TEST_F(Exports, GetErrorUWithATextThatIsNotUtf8) {
+  // Such a text cannot be converted however large the buffer: it is handed out as a failure and goes,
+  // so that it does not stay pending for ever and keep a caller of the UTF-16 functions from opening.
+  const int32_t h = Create();
+  ASSERT_EQ(SetParameterStringL(h, "IP_Interface", "\xff", 1), 0);
+  ASSERT_EQ(OpenSensor(h), ERR_INTERFACE_NOT_SUPPORTED);  // "Interface '\xff' does not exist!"
+  char16_t err[80];
+  EXPECT_EQ(GetErrorU(h, err, 80), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetErrorU(h, err, 80), 0);
+  EXPECT_EQ(err[0], 0);
+  EXPECT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);  // the open's own failure, IP_Interface was pruned
+}
+
 TEST(ExportsVersion, VersionTextAndItsBufferRules) {
   char buf[16];
   std::memset(buf, '#', sizeof buf);
