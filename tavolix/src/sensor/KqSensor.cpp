@@ -119,17 +119,17 @@ int KqSensor::Open(ParamExchange &params) {
 
 int KqSensor::Close() {
   int result = ERR_NOERROR;
-  for (auto &slot : m_Interface) {
-    HWInterface *iface;
-    {
-      // Once the pointer is gone, no clearing pass of another instance can reach the interface.
-      std::lock_guard<std::mutex> lock(m_IfaceLock);
-      iface = slot.exchange(nullptr, std::memory_order_acq_rel);
-    }
-    if (iface == nullptr) continue;
-    if (iface->Close() != ERR_NOERROR) result = m_Error.CopyFrom(iface->Error());
-    delete iface;
+  HWInterface *ifaces[2];
+  {
+    // Once the pointers are gone, no clearing pass of another instance can reach the interfaces.
+    std::lock_guard<std::mutex> lock(m_IfaceLock);
+    for (int i = 0; i < 2; ++i) ifaces[i] = m_Interface[i].exchange(nullptr, std::memory_order_acq_rel);
   }
+  // All are closed before any is destroyed: the reading thread of one interface stores into the data
+  // interface's ring, which may be the other one.
+  for (HWInterface *iface : ifaces)
+    if (iface && iface->Close() != ERR_NOERROR) result = m_Error.CopyFrom(iface->Error());
+  for (HWInterface *iface : ifaces) delete iface;
   return result;
 }
 
