@@ -83,7 +83,7 @@ TEST_F(Exports, HandlesArePositionsAndTheFirstFreeSlotIsReused) {
 
 TEST_F(Exports, CreationThatFailsGivesHandleZero) {
   // Whatever goes wrong while the object is made (memory, a family's constructor), the caller gets
-  // the one failure value of CreateSensorInstance, not an error code that looks like a handle.
+  // the one failure value of CreateSensorInstance, not an error code in the handle's place.
   SetSensorCreatorForTest([](int32_t type) -> std::unique_ptr<KqSensor> {
     if (type == kFake) throw std::bad_alloc();
     throw std::runtime_error("constructor failed");
