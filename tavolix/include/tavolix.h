@@ -40,9 +40,10 @@
  *   failure is one of the negative codes below. No C++ exception ever leaves the library. A sensor
  *   operation that fails also leaves an English explanation in the instance, of the form
  *   "<code> (<NAME>): <explanation>"; GetError/GetErrorU hand out the pending code and text and clear
- *   them. A pending error stays until it is fetched: a later failure does not replace its text, and
- *   the operations that report the instance's error state (OpenSensor, SensorCommand) answer with a
- *   pending earlier code as well, so fetch the error with GetError after every failure.
+ *   them. A pending error stays until it is fetched or a later failure replaces it (a parameter that
+ *   cannot be read, or is out of range, leaves an earlier error in place), and the operations that
+ *   report the instance's error state (OpenSensor, SensorCommand) answer with a pending earlier code
+ *   as well, so fetch the error with GetError after every failure.
  *   Codes that say "the caller's fault": -18 (bad pointer, size or parameter value), -24 (no such
  *   instance), -25 (parameter missing or of another type), -19 (buffer too small), -11/-3 (wrong open
  *   state), -14 (unknown command). Codes -2, -5, -7, -8, -9, -13, -15..-17, -20..-23 report the device,
@@ -213,9 +214,10 @@ TAVOLIX_API int32_t GetDLLVersion(char *buffer, uint32_t size);
  * bytes (2048 for the name of GetParameterStringU); a longer string, an unpaired surrogate or a
  * null pointer gives -18 before anything else happens.
  * GetParameterStringU: *maxLen counts char16_t units, otherwise as GetParameterString (values longer
- *   than 2047 bytes of UTF-8 give -19).
+ *   than 2048 bytes of UTF-8 give -19).
  * GetErrorU: maxLen counts char16_t units; -24 leaves the buffer untouched; a text that does not fit
- *   with its terminator gives -18 and leaves the error pending.
+ *   with its terminator gives -18 and leaves the error pending; a text that is not valid UTF-8 (bytes
+ *   of a device or a caller's 8-bit value in it) gives -18 and is cleared.
  * GetDLLVersionU: -18 when the text does not fit with its terminator. */
 TAVOLIX_API int32_t SetParameterIntU(int32_t instanceHandle, const char16_t *paramName, int32_t paramValue);
 TAVOLIX_API int32_t SetParameterDWORDU(int32_t instanceHandle, const char16_t *paramName, uint32_t paramValue);

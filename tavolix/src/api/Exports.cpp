@@ -139,13 +139,13 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
   return Call(
       h, "GetParameterString",
       [&] {
-        if (maxLen == nullptr)
-          return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%s', maxLen= (n.a.)", h, Str(name),
-                           value ? "" : "(null)");
-        // The caller's buffer is read only within its size.
-        const std::size_t shown = value ? strnlen(value, *maxLen) : 0;
-        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%.*s', maxLen= 0x%08x (%d)", h,
-                         Str(name), static_cast<int>(shown), value ? value : "", *maxLen, static_cast<int>(*maxLen));
+        // maxLen is shown as the pointer and the size it points to; the caller's buffer is read only
+        // within that size.
+        const std::string shown =
+            value == nullptr ? std::string("(null)") : std::string(value, maxLen ? strnlen(value, *maxLen) : 0);
+        const std::string size = maxLen ? StrFormat("(%d)", static_cast<int>(*maxLen)) : std::string("(n.a.)");
+        return StrFormat("instanceHandle= %d, paramName is '%s', paramValue is '%s', maxLen= 0x%08" PRIxPTR " %s", h,
+                         Str(name), shown.c_str(), Ptr(maxLen), size.c_str());
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         int32_t result = ERR_NOERROR;
@@ -194,11 +194,14 @@ void DumpValues(KqSensor &sensor, const char *context, const int32_t *raw, const
 extern "C" {
 
 TAVOLIX_API int32_t CreateSensorInstance(int32_t sensorType) {
-  return Guard([&]() -> int32_t {
+  // The result is a handle, and callers test it against 0: every failure, an exception included, is 0.
+  try {
     std::unique_ptr<KqSensor> sensor = CreateSensorObject(sensorType);
     if (!sensor) return 0;
     return SensorList::Instance().Add(std::move(sensor));
-  });
+  } catch (...) {
+    return 0;
+  }
 }
 
 TAVOLIX_API int32_t ReleaseSensorInstance(int32_t instanceHandle) {
@@ -456,7 +459,7 @@ TAVOLIX_API int32_t GetParameterStringU(int32_t h, const char16_t *paramName, ch
   return Guard([&]() -> int32_t {
     std::string name;
     if (Utf16ToUtf8(paramName, name, kUStringBuffer) != ERR_NOERROR || maxLen == nullptr) return ERR_WRONG_PARAMETER;
-    char buffer[kUStringBuffer];
+    char buffer[kUStringBuffer] = {};  // the Enter line shows what it holds
     uint32_t len = sizeof buffer;
     std::string text;
     const int32_t got = GetString(h, name.c_str(), buffer, &len, &text);
@@ -486,19 +489,21 @@ TAVOLIX_API int32_t GetErrorU(int32_t h, char16_t *errText, uint32_t maxLen) {
       char none = 0;
       return GetError(h, &none, 0);  // -24 for an unknown handle, else -18; the pending error stays
     }
+    // Traced as the GetError call that fetches the text into a buffer of its own.
+    char buffer[kUStringBuffer];
     return Call(
-        h, "GetErrorU",
+        h, "GetError",
         [&] {
-          return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(errText),
-                           static_cast<int>(maxLen));
+          return StrFormat("instanceHandle= %d, errText= 0x%08" PRIxPTR ", maxLen= %d", h, Ptr(buffer),
+                           static_cast<int>(sizeof buffer));
         },
         [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
           // The text is looked at first and only fetched when it fits with its terminator, so a buffer
-          // that is too small loses nothing: the error stays pending for a second try.
-          char buffer[kUStringBuffer];
+          // that is too small loses nothing: the error stays pending for a second try. A text that is
+          // not UTF-8 would never fit: it is fetched and refused below.
           entry.Sensor().GetError(buffer, sizeof buffer, false);
           long units = Utf16Length(buffer);
-          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {
+          if (units >= 0 && static_cast<unsigned long>(units) + 1 > maxLen) {
             leave = Returned(ERR_WRONG_PARAMETER);
             return ERR_WRONG_PARAMETER;
           }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "data/DataBuffer.h"
@@ -34,6 +35,21 @@ void KqSensor::ProcessReadDataToRingBuffer(const uint8_t *data, int length) {
       data, length,
       [](void *self, const uint8_t *piece, int n) { static_cast<KqSensor *>(self)->OnDataReceived(piece, n); }, this);
   ProcessDataAvailEvent();
+}
+
+void KqSensor::OnInterfaceData(HWInterface &, const uint8_t *data, int length) {
+  try {
+    try {
+      ProcessReadDataToRingBuffer(data, length);
+    } catch (const std::exception &e) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, "KqSensor::OnInterfaceData", "%d bytes not processed: %s",
+                  length, e.what());
+    } catch (...) {
+      m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, "KqSensor::OnInterfaceData", "%d bytes not processed", length);
+    }
+  } catch (...) {
+    // Not even the trace line could be written.
+  }
 }
 
 int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {
@@ -161,7 +177,7 @@ int KqSensor::DataAvail(int32_t &avail) {
   {
     RingBuffer &ring = dev->Ring();
     std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
-    m_Overflow += ring.TakeLost();
+    AddLoss(m_Overflow, ring.TakeLost());
     int start = 0;
     avail = GetValuesPerFrame() * CalcFrames(start);
   }
@@ -184,16 +200,16 @@ int KqSensor::TransferData(int32_t *rawData, double *scaledData, int32_t maxValu
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
   int start = 0;
   int frames = CalcFrames(start);
-  m_SyncLost += start;
+  AddLoss(m_SyncLost, start);
   frames = std::min(frames, maxValues / V);
   const int L = GetFrameLength();
   ring.Read(nullptr, start);
   const int bytes = frames * L;
   DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
   const int got = ring.Read(lease.Data(), bytes);
-  m_Overflow += ring.TakeLost();
+  AddLoss(m_Overflow, ring.TakeLost());
   reader.unlock();
-  m_SyncLost += ConvertData(lease.Data(), got, rawData, scaledData, maxValues, read);
+  AddLoss(m_SyncLost, ConvertData(lease.Data(), got, rawData, scaledData, maxValues, read));
   if (read > 0 && m_FirstData.load() < 0) m_FirstData.store(0);
   return ERR_NOERROR;
 }

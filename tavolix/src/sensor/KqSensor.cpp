@@ -119,17 +119,17 @@ int KqSensor::Open(ParamExchange &params) {
 
 int KqSensor::Close() {
   int result = ERR_NOERROR;
-  for (auto &slot : m_Interface) {
-    HWInterface *iface;
-    {
-      // Once the pointer is gone, no clearing pass of another instance can reach the interface.
-      std::lock_guard<std::mutex> lock(m_IfaceLock);
-      iface = slot.exchange(nullptr, std::memory_order_acq_rel);
-    }
-    if (iface == nullptr) continue;
-    if (iface->Close() != ERR_NOERROR) result = m_Error.CopyFrom(iface->Error());
-    delete iface;
+  HWInterface *ifaces[2];
+  {
+    // Once the pointers are gone, no clearing pass of another instance can reach the interfaces.
+    std::lock_guard<std::mutex> lock(m_IfaceLock);
+    for (int i = 0; i < 2; ++i) ifaces[i] = m_Interface[i].exchange(nullptr, std::memory_order_acq_rel);
   }
+  // All are closed before any is destroyed: the reading thread of one interface stores into the data
+  // interface's ring, which may be the other one.
+  for (HWInterface *iface : ifaces)
+    if (iface && iface->Close() != ERR_NOERROR) result = m_Error.CopyFrom(iface->Error());
+  for (HWInterface *iface : ifaces) delete iface;
   return result;
 }
 
@@ -312,9 +312,11 @@ int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {
   int code = ERR_NOERROR;
   if (m_CheckOverflow) {
     const int length = GetFrameLength();
+    // In 64 bits: both counts may stand at their limit.
+    const int64_t complete = length != 0 ? GetValuesPerFrame() * ((int64_t{m_Overflow} + m_SyncLost) / length) : 0;
     const TCString explanation =
         length != 0 ? StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes, complete: %d values.", m_Overflow,
-                                m_SyncLost, GetValuesPerFrame() * ((m_Overflow + m_SyncLost) / length))
+                                m_SyncLost, static_cast<int>(std::clamp<int64_t>(complete, INT32_MIN, INT32_MAX)))
                     : StrFormat("Ringbuffer overflow: %d bytes, sync lost: %d bytes.", m_Overflow, m_SyncLost);
     if (!consume) {
       copy(ErrorMsg::MakeText(ERR_OVERFLOW, explanation.c_str()));

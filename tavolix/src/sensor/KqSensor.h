@@ -12,7 +12,9 @@
 // While a data-available event is registered, the timer thread also counts frames, so a family's
 // GetFrameLength, GetValuesPerFrame and CheckFrameStart must only read settings that are atomic or
 // fixed while the sensor is open.
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -103,10 +105,10 @@ class KqSensor : public HWOwner {
   int CtrlDAQ(bool on);
   int ClearData(bool allDevices);
 
-  // HWOwner: a chunk received by one of the interfaces (on the reading thread).
-  void OnInterfaceData(HWInterface &, const uint8_t *data, int length) override {
-    ProcessReadDataToRingBuffer(data, length);
-  }
+  // HWOwner: a chunk received by one of the interfaces (on the reading thread, or on a caller's
+  // thread that reads for it). Nothing thrown here may leave: on a library thread it would end the
+  // process.
+  void OnInterfaceData(HWInterface &, const uint8_t *data, int length) override;
   TCString OwnerModelName() const override { return GetSensorName(); }
 
   TCLogFile &Log() { return m_Log; }
@@ -130,6 +132,11 @@ class KqSensor : public HWOwner {
   // The frame search shared by CalcFrames and CountAvailableValues.
   int FindFrames(RingBuffer &ring, int used, int skip, int &start);
   int64_t NowNs() const { return m_Clock.load()(); }
+  // Adds lost bytes to m_Overflow or m_SyncLost. A caller that never fetches the error lets them grow
+  // for as long as the sensor sends, so they stop at the largest count instead of wrapping.
+  static void AddLoss(int32_t &counter, int64_t bytes) {
+    counter = static_cast<int32_t>(std::clamp<int64_t>(counter + bytes, 0, INT32_MAX));
+  }
 
   int32_t m_InterfaceKind = kInterfaceNone;
   // Owning; atomic because the timer thread reads them while a caller opens or closes.

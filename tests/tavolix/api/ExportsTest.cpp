@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -77,6 +79,17 @@ TEST_F(Exports, HandlesArePositionsAndTheFirstFreeSlotIsReused) {
   EXPECT_EQ(v, 7);
   ASSERT_EQ(ClearAllParameters(4), 0);
   EXPECT_EQ(GetParameterInt(4, "Keep", &v), ERR_NOT_FOUND);
+}
+
+TEST_F(Exports, CreationThatFailsGivesHandleZero) {
+  // Whatever goes wrong while the object is made (memory, a family's constructor), the caller gets
+  // the one failure value of CreateSensorInstance, not an error code in the handle's place.
+  SetSensorCreatorForTest([](int32_t type) -> std::unique_ptr<KqSensor> {
+    if (type == kFake) throw std::bad_alloc();
+    throw std::runtime_error("constructor failed");
+  });
+  EXPECT_EQ(CreateSensorInstance(kFake), 0);
+  EXPECT_EQ(CreateSensorInstance(kThrowing), 0);
 }
 
 TEST_F(Exports, UnknownHandlesGiveMinus24Everywhere) {
@@ -249,6 +262,25 @@ TEST_F(Exports, OpenAndCommandPruneTheCallersInputs) {
   EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::SensorCommand (Get_Info)");
 }
 
+TEST_F(Exports, PendingErrorUntilFetched) {
+  const int32_t h = Create();
+  int32_t n = 0;
+  char err[128];
+  // A later failure replaces the pending text...
+  ASSERT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
+  EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  // ...a parameter that cannot be read (no S_Command) does not, and an open or a command answers with
+  // the pending code.
+  ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(SensorCommand(h), ERR_NOT_OPEN);
+  EXPECT_EQ(OpenSensor(h), ERR_NOT_OPEN);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
+  EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  EXPECT_EQ(GetError(h, err, sizeof err), 0);
+}
+
 TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   const int32_t h = Create();
   const std::string file = ::testing::TempDir() + "tavolix_exports_" + std::to_string(getpid()) + ".log";
@@ -261,6 +293,15 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   int32_t v = 0;
   ASSERT_EQ(GetParameterInt(h, "x", &v), 0);
   EXPECT_EQ(GetParameterInt(h, "x", nullptr), ERR_WRONG_PARAMETER);
+  ASSERT_EQ(SetParameterString(h, "s", "abc"), 0);
+  char buf[8] = "";
+  uint32_t len = sizeof buf;
+  ASSERT_EQ(GetParameterString(h, "s", buf, &len), 0);
+  EXPECT_EQ(GetParameterString(h, "s", nullptr, nullptr), ERR_WRONG_PARAMETER);
+  char16_t wide[128];
+  len = 128;
+  ASSERT_EQ(GetParameterStringU(h, u"s", wide, &len), 0);
+  ASSERT_EQ(GetErrorU(h, wide, 128), ERR_WRONG_PARAMETER);  // the failed open's error
   ASSERT_EQ(ReleaseSensorInstance(h), 0);
   m_Handles.clear();
   std::ifstream in(file, std::ios::binary);
@@ -273,8 +314,28 @@ TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
       "SetParameterInt, Leave\r\n",
       "GetParameterInt, Leave, returned 0, *paramValue= 5\r\n",
       "GetParameterInt, Leave, returned -18\r\n",
+      // maxLen is shown as the pointer and, when there is one, the size it points to.
+      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '', "
+                "maxLen= 0x%08" PRIxPTR " (8)\r\n",
+                h, reinterpret_cast<uintptr_t>(&len)),
+      "GetParameterString, Leave, returned 0, *maxLen= 3\r\n",
+      StrFormat("GetParameterString, Enter, instanceHandle= %d, paramName is 's', paramValue is '(null)', maxLen= "
+                "0x00000000 (n.a.)\r\n",
+                h),
+      // GetErrorU fetches through GetError with a buffer of its own.
+      ", maxLen= 2048\r\n",
+      "GetError, Leave, returned -18, errText is '-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is "
+      "missing!'\r\n",
   };
   for (const std::string &line : lines) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_NE(log.find(StrFormat("GetError, Enter, instanceHandle= %d, errText= 0x", h)), std::string::npos) << log;
+  EXPECT_EQ(log.find("GetErrorU"), std::string::npos) << log;
+  // GetParameterStringU fetches through a buffer of its own, which holds nothing before the call.
+  const std::size_t own = log.find(" (2048)\r\n");
+  ASSERT_NE(own, std::string::npos) << log;
+  const std::size_t line = log.rfind("GetParameterString, Enter", own);
+  EXPECT_NE(log.substr(line, own - line).find("paramName is 's', paramValue is '', maxLen= 0x"), std::string::npos)
+      << log.substr(line, own - line);
   std::remove(file.c_str());
 }
 
@@ -336,6 +397,16 @@ TEST_F(Exports, Utf16Variants) {
   len = 3;
   EXPECT_EQ(GetParameterStringU(h, u"Stra\u00dfe", wide, &len), ERR_NOMEMORY);
   EXPECT_EQ(std::u16string(wide, 3), u"Gr\u00fc");
+  // The 8-bit value is fetched through a buffer of 2048 bytes: a value that fills it exactly still comes.
+  std::u16string big(2100, u'#');
+  ASSERT_EQ(SetParameterString(h, "Big", std::string(2048, 'a').c_str()), 0);
+  len = static_cast<uint32_t>(big.size());
+  EXPECT_EQ(GetParameterStringU(h, u"Big", big.data(), &len), 0);
+  EXPECT_EQ(len, 2048u);
+  EXPECT_EQ(big.substr(0, 2049), std::u16string(2048, u'a') + u'\0');
+  ASSERT_EQ(SetParameterString(h, "Big", std::string(2049, 'a').c_str()), 0);
+  len = static_cast<uint32_t>(big.size());
+  EXPECT_EQ(GetParameterStringU(h, u"Big", big.data(), &len), ERR_NOMEMORY);
 
   const char16_t lone[] = {u'a', 0xD800, 0};
   EXPECT_EQ(SetParameterIntU(h, lone, 1), ERR_WRONG_PARAMETER);
@@ -368,6 +439,19 @@ TEST_F(Exports, Utf16Variants) {
   EXPECT_EQ(GetErrorU(h, err, 80), ERR_WRONG_PARAMETER);
   EXPECT_EQ(std::u16string(err), u"-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is missing!");
   EXPECT_EQ(GetErrorU(h, err, 80), 0);
+}
+
+TEST_F(Exports, GetErrorUWithATextThatIsNotUtf8) {
+  // Such a text cannot be converted however large the buffer: it is handed out as a failure and goes,
+  // so that it does not stay pending for ever and keep a caller of the UTF-16 functions from opening.
+  const int32_t h = Create();
+  ASSERT_EQ(SetParameterStringL(h, "IP_Interface", "\xff", 1), 0);
+  ASSERT_EQ(OpenSensor(h), ERR_INTERFACE_NOT_SUPPORTED);  // "Interface '\xff' does not exist!"
+  char16_t err[80];
+  EXPECT_EQ(GetErrorU(h, err, 80), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetErrorU(h, err, 80), 0);
+  EXPECT_EQ(err[0], 0);
+  EXPECT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);  // the open's own failure, IP_Interface was pruned
 }
 
 TEST(ExportsVersion, VersionTextAndItsBufferRules) {

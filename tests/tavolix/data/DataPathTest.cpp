@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -102,6 +103,38 @@ TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {
   EXPECT_EQ(raw[169], 203);
 }
 
+TEST(DataPath, LossCountsStopAtTheirLimitInsteadOfWrapping) {
+  // A caller that polls for the newest values and never fetches the error lets the counts grow for
+  // as long as the sensor sends.
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  s.With([](TestFamily &f) { f.SetLossCountsForTest(INT32_MAX - 50, 0); });
+  s.Peer().Send(PtyPeer::Frames(0, 204));  // 100 bytes lost
+  ASSERT_TRUE(s.WaitAvail(170));
+  EXPECT_EQ(s.Error(),
+            "-23 (ERR_OVERFLOW): Ringbuffer overflow: 2147483647 bytes, sync lost: 0 bytes, complete: 715827882 "
+            "values.");
+  s.With([](TestFamily &f) { f.SetLossCountsForTest(INT32_MAX, INT32_MAX); });
+  EXPECT_EQ(s.Error(),
+            "-23 (ERR_OVERFLOW): Ringbuffer overflow: 2147483647 bytes, sync lost: 2147483647 bytes, complete: "
+            "1431655764 values.");
+  // Garbage counted into a full sync-lost count after the first transfer.
+  int32_t raw[200];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 200, &read), 0);
+  ASSERT_EQ(read, 170);
+  s.With([](TestFamily &f) { f.SetLossCountsForTest(0, INT32_MAX - 1); });
+  std::vector<uint8_t> bytes = {0xC1, 0xC2};
+  const auto frames = PtyPeer::Frames(10, 3);
+  bytes.insert(bytes.end(), frames.begin(), frames.end());
+  s.Peer().Send(bytes);
+  ASSERT_TRUE(s.WaitAvail(3));
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 8, &read), 0);
+  EXPECT_EQ(s.Error(),
+            "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: 2147483647 bytes, complete: 715827882 "
+            "values.");
+}
+
 TEST(DataPath, SilenceLongerThanTheDataTimeoutGivesMinus8) {
   PtySensor s([](TestFamily &f) { f.SetClockForTest(&FakeNow); });
   ASSERT_EQ(s.Open(), 0) << s.Error();
@@ -183,6 +216,20 @@ TEST(DataPath, ErrorValuesAreScaledAsIP_ScaleErrorValuesSays) {
     EXPECT_EQ(raw, 16003);
     EXPECT_EQ(scaled, c.expected) << "mode " << c.mode;
   }
+}
+
+TEST(DataPath, AnExceptionOnTheReadingThreadStaysInTheLibrary) {
+  // A family's hook that throws on the timer thread must not end the caller's process; the bytes
+  // already stored stay.
+  PtySensor s([](TestFamily &f) { f.m_ThrowOnData = true; });
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(7, 3));
+  ASSERT_TRUE(s.WaitAvail(3));
+  int32_t raw[3];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 3, &read), 0);
+  EXPECT_EQ(read, 3);
+  EXPECT_EQ(raw[2], 9);
 }
 
 TEST(DataPath, ZeroValuesPerFrameIsAnErrorNotADivision) {

@@ -3,6 +3,7 @@
 // scaled by 1/1000, over a serial line only; text commands "NAME\r" answered by "OK NAME\r".
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -84,6 +85,11 @@ class TestFamily : public KqSensor {
     return ERR_NOERROR;
   }
 
+  void OnDataReceived(const uint8_t *data, int length) override {
+    if (m_ThrowOnData) throw std::runtime_error("family fault on the reading thread");
+    KqSensor::OnDataReceived(data, length);
+  }
+
   int ApplyParams(ParamExchange &params) override {
     const std::string command = params.GetStringRef("S_Command", nullptr);
     if (command == "Dat_Out_On") m_DataOn = true;
@@ -91,11 +97,18 @@ class TestFamily : public KqSensor {
     return KqSensor::ApplyParams(params);
   }
 
+  // The loss counts as a long run without GetError leaves them.
+  void SetLossCountsForTest(int32_t overflow, int32_t syncLost) {
+    m_Overflow = overflow;
+    m_SyncLost = syncLost;
+  }
+
   // Set before the sensor opens (the timer thread reads it).
   int m_ValuesPerFrame = 1;
   int m_Answers = 0;
   bool m_AllowNetwork = false;
   bool m_AllowAnyInterface = false;
+  bool m_ThrowOnData = false;
 };
 
 }  // namespace tavolix::testing
