@@ -64,7 +64,8 @@
  *       into their ring buffers every 20 ms; it starts when the first such interface opens and is
  *       joined when the last one closes;
  *     - one socket event thread for network interfaces, started with the first socket and joined
- *       when the last one closes;
+ *       when the last one closes. OpenSensor on a network interface waits at most 5 seconds for
+ *       the connection to be established (then it fails with the system's error text);
  *     - a read thread per open USB interface, stopped when it closes.
  *   So once every instance is closed or released, no library thread runs. None of them ever calls
  *   back into the caller. The only notification is the optional
