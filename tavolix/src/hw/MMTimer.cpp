@@ -74,7 +74,14 @@ void MMTimer::Run() {
   while (!m_Stop) {
     if (m_Wake.wait_until(lock, next, [this] { return m_Stop; })) break;
     m_Ticks.fetch_add(1);
-    for (int i = 0; i < m_Callbacks.GetSize(); ++i) m_Callbacks[i].fn(m_Callbacks[i].arg);
+    for (int i = 0; i < m_Callbacks.GetSize(); ++i) {
+      // One device's failing tick must neither end the caller's process (an exception leaving a
+      // thread terminates it) nor stop the other devices; each interface reports its own errors.
+      try {
+        m_Callbacks[i].fn(m_Callbacks[i].arg);
+      } catch (...) {
+      }
+    }
     next += std::chrono::milliseconds(kPeriodMs);
     const auto now = Clock::now();
     if (next < now) next = now;  // a tick that ran long: no burst of catch-up ticks

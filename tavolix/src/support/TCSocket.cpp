@@ -372,7 +372,11 @@ void TCSocketList::Run() {
       // Looked up by id under the lock: a socket removed meanwhile is simply not found.
       for (int k = 0; k < m_Sockets.GetSize(); ++k)
         if (m_Sockets[k]->m_Id == id) {
-          m_Sockets[k]->OnEvents(events[i].events);
+          // As on the timer thread: a failing handler must not end the process or the other sockets.
+          try {
+            m_Sockets[k]->OnEvents(events[i].events);
+          } catch (...) {
+          }
           break;
         }
     }
