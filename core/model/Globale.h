@@ -1,6 +1,6 @@
 #pragma once
-// Program-wide settings and flags that the original keeps as globals. They live in one place so
-// that tests can reset them; the settings dialog and the model file read and write them.
+// Program-wide settings and flags. They live in one place so that tests can reset them; the
+// settings dialog and the model file read and write them.
 
 #include <string>
 
