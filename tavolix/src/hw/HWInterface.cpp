@@ -123,53 +123,53 @@ void HWInterface::PumpIfIdle() {
   if (!m_TimerRead.load() && !m_ThreadRead.load()) Read();
 }
 
+// The loop every answer helper shares: look at the ring (pumping it first while no library thread
+// reads), and wait for the next store until the deadline expires.
+template <class Found>
+int HWInterface::WaitUntil(const TCExactTimeDiff &deadline, Found found) {
+  for (;;) {
+    PumpIfIdle();
+    if (found()) return ERR_NOERROR;
+    if (deadline.IsExpired()) return ERR_TIMEOUT_READING_FROM_SENSOR;
+    WaitForData(m_Ring, deadline);
+  }
+}
+
 int HWInterface::ReadData(uint8_t *dest, int length, int &read, const TCExactTimeDiff &deadline) {
   read = 0;
   Trace(LOGLEVEL_TRACE, "HWInterface::ReadData, Enter",
         "this= 0x%08lx, data= 0x%08lx, len= %d, read= 0x%08lx, timeout= (%.3f, rest %.3f)",
         reinterpret_cast<unsigned long>(this), reinterpret_cast<unsigned long>(dest), length,
         reinterpret_cast<unsigned long>(&read), deadline.GetTimeout(), deadline.RemainingMs());
-  while (read < length) {
-    PumpIfIdle();
+  if (length <= 0) return ERR_NOERROR;
+  return WaitUntil(deadline, [&] {
     read += m_Ring.Read(dest ? dest + read : nullptr, length - read);
-    if (read >= length) break;
-    if (deadline.IsExpired()) return ERR_TIMEOUT_READING_FROM_SENSOR;
-    WaitForData(m_Ring, deadline);
-  }
-  return ERR_NOERROR;
+    return read >= length;
+  });
 }
 
 int HWInterface::PeekData(uint8_t *dest, int length, int offset, const TCExactTimeDiff &deadline) {
-  for (;;) {
-    PumpIfIdle();
-    if (offset >= 0 && m_Ring.Used() >= offset + length) {
-      m_Ring.Peek(dest, length, offset);
-      return ERR_NOERROR;
-    }
-    if (deadline.IsExpired()) return ERR_TIMEOUT_READING_FROM_SENSOR;
-    WaitForData(m_Ring, deadline);
-  }
+  return WaitUntil(deadline, [&] {
+    if (offset < 0 || m_Ring.Used() < offset + length) return false;
+    m_Ring.Peek(dest, length, offset);
+    return true;
+  });
 }
 
 int HWInterface::WaitForPattern(const uint8_t *pattern, int length, bool discard,
                                 const TCExactTimeDiff &deadline, int *offset) {
-  for (;;) {
-    PumpIfIdle();
+  return WaitUntil(deadline, [&] {
     const int at = m_Ring.Find(pattern, length, 0);
-    if (at >= 0) {
-      if (offset) *offset = at;
-      if (discard) m_Ring.Read(nullptr, at);
-      return ERR_NOERROR;
-    }
-    if (deadline.IsExpired()) return ERR_TIMEOUT_READING_FROM_SENSOR;
-    WaitForData(m_Ring, deadline);
-  }
+    if (at < 0) return false;
+    if (offset) *offset = at;
+    if (discard) m_Ring.Read(nullptr, at);
+    return true;
+  });
 }
 
 int HWInterface::WaitForAnyPattern(const TCString *patterns, int count, int &which, int &behind,
                                    const TCExactTimeDiff &deadline) {
-  for (;;) {
-    PumpIfIdle();
+  return WaitUntil(deadline, [&] {
     int best = -1;
     int bestAt = 0;
     for (int i = 0; i < count; ++i) {
@@ -180,14 +180,11 @@ int HWInterface::WaitForAnyPattern(const TCString *patterns, int count, int &whi
         bestAt = at;
       }
     }
-    if (best >= 0) {
-      which = best;
-      behind = bestAt + static_cast<int>(patterns[best].size());
-      return ERR_NOERROR;
-    }
-    if (deadline.IsExpired()) return ERR_TIMEOUT_READING_FROM_SENSOR;
-    WaitForData(m_Ring, deadline);
-  }
+    if (best < 0) return false;
+    which = best;
+    behind = bestAt + static_cast<int>(patterns[best].size());
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------------

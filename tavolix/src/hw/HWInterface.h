@@ -142,6 +142,8 @@ class HWInterface {
  private:
   // Drives Read() from the caller's thread while no library thread reads.
   void PumpIfIdle();
+  template <class Found>
+  int WaitUntil(const TCExactTimeDiff &deadline, Found found);
 };
 
 }  // namespace tavolix
