@@ -145,20 +145,22 @@ bool ParamExchange::GetBoolDefault(std::string_view name, bool defaultValue) con
   return m_Params[index].value.i != 0;
 }
 
-int32_t ParamExchange::GetIntDefault(std::string_view name, int32_t defaultValue, int32_t min,
-                                     int32_t max, ErrorMsg *errors) const {
-  int32_t v = defaultValue;
-  if (GetInt(name, v, errors, false) && (v < min || v > max))
+int32_t ParamExchange::ClampedInt(std::string_view name, int32_t start, int32_t min, int32_t max,
+                                  ErrorMsg *errors, bool required) const {
+  int32_t v = start;
+  if (GetInt(name, v, errors, required) && (v < min || v > max))
     Report(errors, StrFormat(kIntRange, m_Params[Find(name)].name.c_str(), v, min, max));
   return std::clamp(v, min, std::max(min, max));
 }
 
+int32_t ParamExchange::GetIntDefault(std::string_view name, int32_t defaultValue, int32_t min,
+                                     int32_t max, ErrorMsg *errors) const {
+  return ClampedInt(name, defaultValue, min, max, errors, false);
+}
+
 int32_t ParamExchange::GetIntRequired(std::string_view name, int32_t min, int32_t max,
                                       ErrorMsg *errors) const {
-  int32_t v = min;
-  if (GetInt(name, v, errors, true) && (v < min || v > max))
-    Report(errors, StrFormat(kIntRange, m_Params[Find(name)].name.c_str(), v, min, max));
-  return std::clamp(v, min, std::max(min, max));
+  return ClampedInt(name, min, min, max, errors, true);
 }
 
 bool ParamExchange::GetIntInRange(std::string_view name, int32_t &value, int32_t min, int32_t max,
@@ -173,20 +175,22 @@ bool ParamExchange::GetIntInRange(std::string_view name, int32_t &value, int32_t
   return true;
 }
 
-double ParamExchange::GetDoubleDefault(std::string_view name, double defaultValue, double min,
-                                       double max, ErrorMsg *errors) const {
-  double v = defaultValue;
-  if (GetDouble(name, v, errors, false) && !(v >= min && v <= max))
+double ParamExchange::ClampedDouble(std::string_view name, double start, double min, double max,
+                                    ErrorMsg *errors, bool required) const {
+  double v = start;
+  if (GetDouble(name, v, errors, required) && !(v >= min && v <= max))
     Report(errors, StrFormat(kDoubleRange, m_Params[Find(name)].name.c_str(), v, min, max));
   return ClampDouble(v, min, max);
 }
 
+double ParamExchange::GetDoubleDefault(std::string_view name, double defaultValue, double min,
+                                       double max, ErrorMsg *errors) const {
+  return ClampedDouble(name, defaultValue, min, max, errors, false);
+}
+
 double ParamExchange::GetDoubleRequired(std::string_view name, double min, double max,
                                         ErrorMsg *errors) const {
-  double v = min;
-  if (GetDouble(name, v, errors, true) && !(v >= min && v <= max))
-    Report(errors, StrFormat(kDoubleRange, m_Params[Find(name)].name.c_str(), v, min, max));
-  return ClampDouble(v, min, max);
+  return ClampedDouble(name, min, min, max, errors, true);
 }
 
 bool ParamExchange::GetDoubleInRange(std::string_view name, double &value, double min, double max,

@@ -76,6 +76,12 @@ class ParamExchange {
 
  private:
   PARAM *Slot(std::string_view name, bool overwrite);
+  // The reader behind the Default and Required forms: start when the parameter is absent, a value
+  // out of range reported, the result clamped into min..max.
+  int32_t ClampedInt(std::string_view name, int32_t start, int32_t min, int32_t max, ErrorMsg *errors,
+                     bool required) const;
+  double ClampedDouble(std::string_view name, double start, double min, double max, ErrorMsg *errors,
+                       bool required) const;
   // The parameter of that name when it has the wanted type; reports wrong type and (when required)
   // absence into errors.
   const PARAM *Lookup(std::string_view name, int32_t type, const char *typeMessage, ErrorMsg *errors,
