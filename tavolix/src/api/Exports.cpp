@@ -60,6 +60,12 @@ int32_t Call(int32_t handle, const char *function, Enter &&enter, Work &&work) {
 
 std::string Returned(int32_t result) { return StrFormat("returned %d", result); }
 
+// Sets the Leave line to the bare result and returns it.
+int32_t Leave(std::string &leave, int32_t result) {
+  leave = Returned(result);
+  return result;
+}
+
 bool StartsWith(const std::string &name, const char *prefix) { return name.compare(0, 3, prefix) == 0; }
 
 // Removes the caller's inputs of a command or an open (walking backwards so removals keep indexes).
@@ -99,10 +105,7 @@ int32_t SetParam(int32_t h, const char *function, const char *name, const std::s
   return Call(
       h, function, [&] { return StrFormat("instanceHandle= %d, paramName is '%s', ", h, Str(name)) + valueText; },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        if (name == nullptr || !valueGiven) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if (name == nullptr || !valueGiven) return Leave(leave, ERR_WRONG_PARAMETER);
         set(entry.Params());
         return ERR_NOERROR;
       });
@@ -123,10 +126,7 @@ int32_t GetParam(int32_t h, const char *function, const char *name, T *value, co
           result = ERR_WRONG_PARAMETER;
         else if (!get(entry.Params(), v))
           result = ERR_NOT_FOUND;
-        if (result != ERR_NOERROR) {
-          leave = Returned(result);
-          return result;
-        }
+        if (result != ERR_NOERROR) return Leave(leave, result);
         *value = v;
         leave = StrFormat(leaveFormat, result, v);
         return result;
@@ -154,10 +154,7 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
           result = ERR_WRONG_PARAMETER;
         else if (!entry.Params().GetString(name, stored, nullptr, false))
           result = ERR_NOT_FOUND;
-        if (result != ERR_NOERROR) {
-          leave = Returned(result);
-          return result;
-        }
+        if (result != ERR_NOERROR) return Leave(leave, result);
         if (text) *text = stored;
         if (value == nullptr) {
           *maxLen = static_cast<uint32_t>(stored.size());
@@ -174,6 +171,17 @@ int32_t GetString(int32_t h, const char *name, char *value, uint32_t *maxLen, st
         leave = StrFormat("returned %d, *maxLen= %u", result, *maxLen);
         return result;
       });
+}
+
+// The frame of the U functions that take only a name: converts it (-18 when it is malformed or too
+// long) and runs the 8-bit function with it.
+template <class F>
+int32_t WithName(const char16_t *paramName, F &&f) {
+  return Guard([&]() -> int32_t {
+    std::string name;
+    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
+    return f(name.c_str());
+  });
 }
 
 void DumpValues(KqSensor &sensor, const char *context, const int32_t *raw, const double *scaled, int count) {
@@ -234,10 +242,8 @@ TAVOLIX_API int32_t SetParameterStringL(int32_t h, const char *paramName, const 
       h, "SetParameterStringL",
       [&] { return StrFormat("instanceHandle= %d, paramName is '%s', len= %d", h, Str(paramName), len); },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        if (paramName == nullptr || len < 0 || (paramValue == nullptr && len > 0)) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if (paramName == nullptr || len < 0 || (paramValue == nullptr && len > 0))
+          return Leave(leave, ERR_WRONG_PARAMETER);
         if (len > 0)
           entry.Sensor().Log().Dump(LOGTYPE_HIGH, LOGLEVEL_TRACE, "SetParameterStringL", "<v>", len,
                                     reinterpret_cast<const uint8_t *>(paramValue));
@@ -283,8 +289,7 @@ TAVOLIX_API int32_t OpenSensor(int32_t h) {
         PruneGuard prune{entry.Params(), false};
         int32_t result = entry.Sensor().SetLogfile(entry.Params());
         if (result == ERR_NOERROR) result = entry.Sensor().Open(entry.Params());
-        leave = Returned(result);
-        return result;
+        return Leave(leave, result);
       });
 }
 
@@ -293,8 +298,7 @@ TAVOLIX_API int32_t CloseSensor(int32_t h) {
       h, "CloseSensor", [&] { return StrFormat("instanceHandle= %d", h); },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         const int32_t result = entry.Sensor().Close();
-        leave = Returned(result);
-        return result;
+        return Leave(leave, result);
       });
 }
 
@@ -304,8 +308,7 @@ TAVOLIX_API int32_t SensorCommand(int32_t h) {
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         PruneGuard prune{entry.Params(), true};
         const int32_t result = entry.Sensor().SensorCommand(entry.Params());
-        leave = Returned(result);
-        return result;
+        return Leave(leave, result);
       });
 }
 
@@ -313,10 +316,7 @@ TAVOLIX_API int32_t DataAvail(int32_t h, int32_t *avail) {
   return Call(
       h, "DataAvail", [&] { return StrFormat("instanceHandle= %d, avail= 0x%08" PRIxPTR, h, Ptr(avail)); },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        if (avail == nullptr) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if (avail == nullptr) return Leave(leave, ERR_WRONG_PARAMETER);
         int32_t n = 0;
         const int32_t result = entry.Sensor().DataAvail(n);
         *avail = n;
@@ -335,10 +335,7 @@ TAVOLIX_API int32_t TransferData(int32_t h, int32_t *rawData, double *scaledData
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
         if (read) *read = 0;
-        if ((rawData != nullptr || scaledData != nullptr) && maxValues < 1) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if ((rawData != nullptr || scaledData != nullptr) && maxValues < 1) return Leave(leave, ERR_WRONG_PARAMETER);
         int32_t n = 0;
         const int32_t result = entry.Sensor().TransferData(rawData, scaledData, maxValues, n);
         if (read) *read = n;
@@ -356,14 +353,10 @@ TAVOLIX_API int32_t Poll(int32_t h, int32_t *rawData, double *scaledData, int32_
                          h, Ptr(rawData), Ptr(scaledData), maxValues);
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        if (maxValues < 1) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if (maxValues < 1) return Leave(leave, ERR_WRONG_PARAMETER);
         const int32_t result = entry.Sensor().Poll(rawData, scaledData, maxValues);
         if (result == ERR_NOERROR) DumpValues(entry.Sensor(), "Poll", rawData, scaledData, maxValues);
-        leave = Returned(result);
-        return result;
+        return Leave(leave, result);
       });
 }
 
@@ -375,10 +368,7 @@ TAVOLIX_API int32_t GetError(int32_t h, char *errText, uint32_t maxLen) {
                          static_cast<int>(maxLen));
       },
       [&](SensorList::Locked &entry, std::string &leave) -> int32_t {
-        if (errText == nullptr || maxLen == 0) {
-          leave = Returned(ERR_WRONG_PARAMETER);
-          return ERR_WRONG_PARAMETER;
-        }
+        if (errText == nullptr || maxLen == 0) return Leave(leave, ERR_WRONG_PARAMETER);
         const int32_t result = entry.Sensor().GetError(errText, maxLen);
         leave = StrFormat("returned %d, errText is '%s'", result, errText);
         return result;
@@ -399,60 +389,35 @@ TAVOLIX_API int32_t GetDLLVersion(char *buffer, uint32_t size) {
 // function runs), call the 8-bit function, convert the outputs.
 
 TAVOLIX_API int32_t SetParameterIntU(int32_t h, const char16_t *paramName, int32_t paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return SetParameterInt(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return SetParameterInt(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t SetParameterDWORDU(int32_t h, const char16_t *paramName, uint32_t paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return SetParameterDWORD(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return SetParameterDWORD(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t SetParameterDoubleU(int32_t h, const char16_t *paramName, double paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return SetParameterDouble(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return SetParameterDouble(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t SetParameterStringU(int32_t h, const char16_t *paramName, const char16_t *paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name, value;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
+  return WithName(paramName, [&](const char *name) -> int32_t {
+    std::string value;
     if (Utf16ToUtf8(paramValue, value, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return SetParameterString(h, name.c_str(), value.c_str());
+    return SetParameterString(h, name, value.c_str());
   });
 }
 
 TAVOLIX_API int32_t GetParameterIntU(int32_t h, const char16_t *paramName, int32_t *paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return GetParameterInt(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return GetParameterInt(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t GetParameterDWORDU(int32_t h, const char16_t *paramName, uint32_t *paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return GetParameterDWORD(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return GetParameterDWORD(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t GetParameterDoubleU(int32_t h, const char16_t *paramName, double *paramValue) {
-  return Guard([&]() -> int32_t {
-    std::string name;
-    if (Utf16ToUtf8(paramName, name, kUBuffer) != ERR_NOERROR) return ERR_WRONG_PARAMETER;
-    return GetParameterDouble(h, name.c_str(), paramValue);
-  });
+  return WithName(paramName, [&](const char *name) { return GetParameterDouble(h, name, paramValue); });
 }
 
 TAVOLIX_API int32_t GetParameterStringU(int32_t h, const char16_t *paramName, char16_t *paramValue, uint32_t *maxLen) {
@@ -477,8 +442,7 @@ TAVOLIX_API int32_t GetParameterStringU(int32_t h, const char16_t *paramName, ch
       result = ERR_NOMEMORY;
     else
       *maxLen = static_cast<uint32_t>(units);
-    std::size_t written = 0;
-    Utf8ToUtf16(text, paramValue, *maxLen, &written);
+    Utf8ToUtf16(text, paramValue, *maxLen, nullptr);
     return result;
   });
 }
@@ -503,19 +467,12 @@ TAVOLIX_API int32_t GetErrorU(int32_t h, char16_t *errText, uint32_t maxLen) {
           // not UTF-8 would never fit: it is fetched and refused below.
           entry.Sensor().GetError(buffer, sizeof buffer, false);
           long units = Utf16Length(buffer);
-          if (units >= 0 && static_cast<unsigned long>(units) + 1 > maxLen) {
-            leave = Returned(ERR_WRONG_PARAMETER);
-            return ERR_WRONG_PARAMETER;
-          }
+          if (units >= 0 && static_cast<unsigned long>(units) + 1 > maxLen) return Leave(leave, ERR_WRONG_PARAMETER);
           const int32_t code = entry.Sensor().GetError(buffer, sizeof buffer, true);
           units = Utf16Length(buffer);  // a reading thread may have set another text meanwhile
-          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) {
-            leave = Returned(ERR_WRONG_PARAMETER);
-            return ERR_WRONG_PARAMETER;
-          }
+          if (units < 0 || static_cast<unsigned long>(units) + 1 > maxLen) return Leave(leave, ERR_WRONG_PARAMETER);
           std::memset(errText, 0, std::size_t{maxLen} * sizeof(char16_t));
-          std::size_t written = 0;
-          Utf8ToUtf16(buffer, errText, maxLen - 1, &written);
+          Utf8ToUtf16(buffer, errText, maxLen - 1, nullptr);
           leave = StrFormat("returned %d, errText is '%s'", code, buffer);
           return code;
         });
@@ -528,8 +485,7 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size) {
     const std::size_t len = std::strlen(kVersionText);
     if (len + 1 > size) return ERR_WRONG_PARAMETER;
     std::memset(buffer, 0, std::size_t{size} * sizeof(char16_t));
-    std::size_t written = 0;
-    Utf8ToUtf16(kVersionText, buffer, size - 1, &written);
+    Utf8ToUtf16(kVersionText, buffer, size - 1, nullptr);
     return ERR_NOERROR;
   });
 }

@@ -18,7 +18,7 @@ int Utf16ToUtf8(const char16_t *s, std::string &out, std::size_t bufferBytes);
 long Utf16Length(std::string_view utf8);
 
 // Writes the UTF-16 form of utf8 into out, at most capacity units and never half a surrogate pair;
-// *written receives the units written. Returns false when utf8 is not valid UTF-8.
+// *written (when given) receives the units written. Returns false when utf8 is not valid UTF-8.
 bool Utf8ToUtf16(std::string_view utf8, char16_t *out, std::size_t capacity, std::size_t *written);
 
 }  // namespace tavolix
