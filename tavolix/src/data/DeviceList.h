@@ -1,8 +1,9 @@
 #pragma once
 // The process's list of live sensors, used to clear the buffers of every device at once
 // ("Clear_Buffers" with SP_AllDevices). Local to the process: a sensor of another process is never
-// touched. Every access waits at most 100 ms for the list's lock and is skipped when it does not get it,
-// so a stuck clearing pass can never block a constructor or destructor for long.
+// touched. Every access but Remove waits at most 100 ms for the list's lock and is skipped when it does
+// not get it, so a stuck clearing pass can never block a constructor for long. Remove (from a sensor's
+// destructor) always waits: a pointer left behind would dangle.
 #include <array>
 #include <chrono>
 #include <mutex>

@@ -1,4 +1,4 @@
-// The measured-data path of KqSensor: bytes from the timer thread into the data ring, frame search,
+// The measured-data path of KqSensor: bytes from the reading thread into the data ring, frame search,
 // conversion, the three fetch operations, the data timeout, the data-available event and clearing.
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -308,7 +308,7 @@ void KqSensor::ProcessDataAvailEvent() {
   if (!fire) return;
   const uint64_t one = 1;
   if (write(m_DataAvailEvent, &one, sizeof one) != static_cast<ssize_t>(sizeof one))
-    // Runs on the timer thread, which must not touch the caller's error store: trace only.
+    // Runs on the reading thread, which must not touch the caller's error store: trace only.
     m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ProcessDataAvailEvent",
                 "ProcessDataAvailEvent, SetEvent: %s", std::strerror(errno));
 }

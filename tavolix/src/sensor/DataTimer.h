@@ -1,5 +1,5 @@
 #pragma once
-// The stopwatch of the data timeout. It is restarted by the timer thread with every received chunk
+// The stopwatch of the data timeout. It is restarted by the reading thread with every received chunk
 // and read by the caller's thread, so its state is atomic (the general stopwatch is not meant for
 // two threads). The clock can be replaced for tests.
 #include <atomic>

@@ -6,10 +6,11 @@
 // the virtual operations below, which the families override.
 //
 // Threads: every operation runs under the instance's entry lock (one caller at a time), except
-// ProcessReadDataToRingBuffer and OnDataReceived, which the timer thread calls for every received
-// chunk. What both threads touch is atomic (flags, the data timer, the event settings, m_FirstData)
-// or guarded by the ring's locks (the bytes) or m_EventLock (the data-available eventfd).
-// While a data-available event is registered, the timer thread also counts frames, so a family's
+// OnInterfaceData and what it calls (ProcessReadDataToRingBuffer, OnDataReceived), which the reading
+// thread of an interface (timer, socket or USB read thread) runs for every received chunk. What both
+// sides touch is atomic (flags, the data timer, the event settings, m_FirstData) or guarded by the
+// ring's locks (the bytes) or m_EventLock (the data-available eventfd).
+// While a data-available event is registered, the reading thread also counts frames, so a family's
 // GetFrameLength, GetValuesPerFrame and CheckFrameStart must only read settings that are atomic or
 // fixed while the sensor is open.
 #include <algorithm>
@@ -127,7 +128,7 @@ class KqSensor : public HWOwner {
   // What a family's Scale returns for a raw value that the sensor uses as an error code, by
   // m_ScaleErrorValues: 1 GetErrorScaled(raw), 2 the constant -1.0, 3 GetErrorValue(raw).
   double ScaleErrorValue(int32_t raw);
-  // Number of values waiting, without changing the ring or any counter: the timer thread's view.
+  // Number of values waiting, without changing the ring or any counter: the reading thread's view.
   int CountAvailableValues();
   // The frame search shared by CalcFrames and CountAvailableValues.
   int FindFrames(RingBuffer &ring, int used, int skip, int &start);
@@ -139,7 +140,7 @@ class KqSensor : public HWOwner {
   }
 
   int32_t m_InterfaceKind = kInterfaceNone;
-  // Owning; atomic because the timer thread reads them while a caller opens or closes.
+  // Owning; atomic because the reading thread reads them while a caller opens or closes.
   std::atomic<HWInterface *> m_Interface[2] = {nullptr, nullptr};
   ErrorMsg m_Error;
   int32_t m_SyncLost = 0;
@@ -152,7 +153,7 @@ class KqSensor : public HWOwner {
   double m_Samplerate = 0.0;
   double m_Datarate = 0.0;
   std::atomic<double> m_EventOnBufferFillsize{1.0};
-  std::atomic<bool> m_Ascii{false};  // read by frame tests on the timer thread
+  std::atomic<bool> m_Ascii{false};  // read by frame tests on the reading thread
   std::atomic<bool> m_DataOn{false};
   std::atomic<bool> m_InCommand{false};
   bool m_CheckOverflow = true;

@@ -5,7 +5,8 @@
 //   return m_Error.Error_SetText(ERR_NOT_OPEN, "At function HWRS232::ApplyParams");
 //   return m_Error.Error_SetSysText(ERR_CANNOT_OPEN, "At port 'COM1':", errno);   // + " " + strerror
 // The parameter store's readers record into one (only when it holds no error yet: the first wins).
-// Thread-safe: the timer thread may set a read error while a caller thread fetches the text.
+// Thread-safe: a reading thread (timer, socket, USB) may set a read error while a caller thread
+// fetches the text.
 #include <mutex>
 
 #include "support/ErrorCodes.h"
