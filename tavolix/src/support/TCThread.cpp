@@ -1,8 +1,6 @@
 #include "support/TCThread.h"
 
 #include <pthread.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -10,17 +8,21 @@
 
 namespace tavolix {
 
-void TCThread::SetCurrentName(const char *name) {
+namespace {
+
+// The system refuses names longer than 15 characters instead of shortening them.
+void NameThread(pthread_t thread, const char *name) {
   char shortName[16] = {};
   std::strncpy(shortName, name ? name : "", sizeof shortName - 1);
-  pthread_setname_np(pthread_self(), shortName);
+  pthread_setname_np(thread, shortName);
 }
 
+}  // namespace
+
+void TCThread::SetCurrentName(const char *name) { NameThread(pthread_self(), name); }
+
 void TCThread::SetName(const char *name) {
-  if (!m_Thread.joinable()) return;
-  char shortName[16] = {};
-  std::strncpy(shortName, name ? name : "", sizeof shortName - 1);
-  pthread_setname_np(m_Thread.native_handle(), shortName);
+  if (m_Thread.joinable()) NameThread(m_Thread.native_handle(), name);
 }
 
 bool TCThread::Start(StepFn step, void *arg, int priority) {
@@ -47,7 +49,6 @@ bool TCThread::Start(StepFn step, void *arg, int priority) {
 
 void TCThread::Run() {
   SetCurrentName("TCThread");
-  m_Tid.store(static_cast<pid_t>(::syscall(SYS_gettid)));
   m_Step(m_Arg, kNotRunning);
   // A stop requested during the first step is kept; otherwise the loop starts.
   int expected = kNotRunning;
@@ -77,7 +78,6 @@ void TCThread::Stop(int pollMs) {
     while (!m_Finished) m_Cond.wait_for(lock, std::chrono::milliseconds(pollMs));
   }
   m_Thread.join();
-  m_Tid.store(0);
 }
 
 }  // namespace tavolix

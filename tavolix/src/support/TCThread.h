@@ -7,12 +7,9 @@
 //   thread.Stop(10);                 // requests the stop and joins the thread
 // A step must return within a short time (wait with a timeout, not forever) so that Stop can join.
 // The thread is named "TCThread" (pthread_setname_np; shows in /proc/<pid>/task/*/comm); SetName renames.
-#include <sys/types.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace tavolix {
@@ -38,7 +35,6 @@ class TCThread {
   bool Exists() const { return m_Thread.joinable(); }
   int GetState() const { return m_State.load(); }
   int GetPriority() const { return m_Priority; }
-  pid_t GetThreadId() const { return m_Tid.load(); }
 
   // Names the running thread (at most 15 characters are kept by the system).
   void SetName(const char *name);
@@ -53,7 +49,6 @@ class TCThread {
   void *m_Arg = nullptr;
   int m_Priority = 0;
   std::atomic<int> m_State{kNotRunning};
-  std::atomic<pid_t> m_Tid{0};
   std::mutex m_Mutex;
   std::condition_variable m_Cond;
   bool m_Started = false;
