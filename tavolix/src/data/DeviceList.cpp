@@ -1,5 +1,7 @@
 #include "data/DeviceList.h"
 
+#include <thread>
+
 namespace tavolix {
 
 DeviceList &DeviceList::Instance() {

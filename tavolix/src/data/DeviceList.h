@@ -7,7 +7,6 @@
 #include <array>
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 namespace tavolix {
 

@@ -7,8 +7,6 @@
 //   MMTimer::Instance().AddCallback(&HWRS232::TimerCallback, this);
 //   MMTimer::Instance().RemoveCallback(&HWRS232::TimerCallback, this);
 // Callbacks must not add or remove callbacks themselves (they run under the timer's lock).
-#include <sys/types.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -24,7 +22,6 @@ class MMTimer {
   using CallFkt = void (*)(void *arg);
 
   static constexpr int kPeriodMs = 20;
-  static constexpr int kResolutionMs = 5;
 
   // The one timer of the process (never destroyed, so interfaces closed during static destruction can
   // still remove their callbacks).
