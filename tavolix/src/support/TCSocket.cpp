@@ -263,11 +263,8 @@ void TCSocket::OnEvents(uint32_t events) {
   if (gone) {
     m_PeerGone.store(true);
     ::epoll_ctl(TCSocketList::Instance().m_Epoll, EPOLL_CTL_DEL, fd, nullptr);
-    const TCString text = [&] {
-      Fail(error);
-      return GetErrorText();
-    }();
-    if (m_Handler) m_Handler->OnSocketClosed(text);
+    Fail(error);
+    if (m_Handler) m_Handler->OnSocketClosed(GetErrorText());
   }
 }
 
