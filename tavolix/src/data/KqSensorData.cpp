@@ -248,15 +248,12 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
 
 void KqSensor::CheckTimeout() {
   const bool dataOn = IsDataOn();
-  double gap;
-  if (dataOn && m_Datarate > 0.0) {
-    gap = 3000.0 / m_Datarate;  // the time of three frames
-  } else {
+  if (!dataOn || !(m_Datarate > 0.0)) {
     m_DataTimer.Stop();
     return;
   }
   if (!m_DataTimer.IsRunning()) m_DataTimer.Start();
-  gap = std::max(gap, 1000.0);
+  const double gap = std::max(3000.0 / m_Datarate, 1000.0);  // the time of three frames, at least 1 s
   const double elapsed = m_DataTimer.ElapsedMs();
   if (elapsed > gap) {
     m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::CheckTimeout",
