@@ -16,9 +16,11 @@
 #include "devsim/Simulator.h"
 #include "hw/MMTimer.h"
 #include "support/ErrorCodes.h"
+#include "../TestFiles.h"
 #include "../TestWait.h"
 
 using namespace tavolix;
+using testfiles::TempFile;
 using testwait::kDeadlineMs;
 using testwait::WaitFor;
 using testwait::ThreadsNamed;
@@ -333,12 +335,10 @@ TEST_F(SerialLine, WithoutTimerAndThreadTheAnswerHelpersReadTheLineThemselves) {
 }
 
 TEST_F(SerialLine, ReceivedAndSentBytesAreDumpedIntoTheOwnersLog) {
-  char path[] = "/tmp/rs232logXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TempFile file("rs232log");
+  ASSERT_TRUE(file.Ok());
   TCLogFile log;
-  ASSERT_TRUE(log.Open(LOGTYPE_LOW | LOGTYPE_ERROR, LOGLEVEL_TRACE | LOGLEVEL_DATA | LOGLEVEL_ERROR, path, false, false));
+  ASSERT_TRUE(log.Open(LOGTYPE_LOW | LOGTYPE_ERROR, LOGLEVEL_TRACE | LOGLEVEL_DATA | LOGLEVEL_ERROR, file.Path(), false, false));
   {
     HWRS232 hw;
     hw.SetLog(&log);
@@ -357,9 +357,7 @@ TEST_F(SerialLine, ReceivedAndSentBytesAreDumpedIntoTheOwnersLog) {
     EXPECT_EQ(hw.ApplyParams(p), 0);
   }
   log.Close();
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  unlink(path);
+  const std::string all = file.Contents();
   EXPECT_NE(all.find(", Low type   , Data     , HWRS232::ReadRS232, <r:2>in\r\n"), std::string::npos) << all;
   EXPECT_NE(all.find(", Low type   , Data     , HWRS232::SendCmdToSensor, <s:3>out\r\n"), std::string::npos);
   EXPECT_NE(all.find(", Low type   , Trace    , HWRS232::ApplyParams, m_Baudrate= 19200\r\n"), std::string::npos);

@@ -1,9 +1,7 @@
 // The USB and interface-card kinds: their "no such device" default and their behaviour on fakes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -13,9 +11,11 @@
 #include "hw/HWUSB.h"
 #include "hw/MMTimer.h"
 #include "support/ErrorCodes.h"
+#include "../TestFiles.h"
 #include "../TestWait.h"
 
 using namespace tavolix;
+using testfiles::TempFile;
 using testwait::kDeadlineMs;
 using testwait::WaitFor;
 using fakes::FakeCardBackend;
@@ -241,14 +241,12 @@ TEST(CardKinds, SettingsAndFamiliesTheCardsRefuse) {
 
 // A card's driver writes into its owner's log under its own type, "Driver type".
 TEST(CardKinds, TheCardDriverTracesAsDriverType) {
-  char path[] = "/tmp/kartologXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TempFile file("kartolog");
+  ASSERT_TRUE(file.Ok());
   FakeCardBackend fake;
   Installed<HWKartoA, FakeCardBackend> installed(fake);
   TCLogFile log;
-  ASSERT_TRUE(log.Open(LOGTYPE_DRIVER, LOGLEVEL_TRACE, path, false, false));
+  ASSERT_TRUE(log.Open(LOGTYPE_DRIVER, LOGLEVEL_TRACE, file.Path(), false, false));
   {
     HWKartoA hw;
     hw.SetLog(&log);
@@ -258,9 +256,7 @@ TEST(CardKinds, TheCardDriverTracesAsDriverType) {
     EXPECT_EQ(log.TypeName(LOGTYPE_DRIVER), "Driver type");
   }
   log.Close();
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  unlink(path);
+  const std::string all = file.Contents();
   EXPECT_NE(all.find(", Driver type, Trace    , HWKarto::Open, KartoA card 3 opened, FPGA version 1.2\r\n"),
             std::string::npos)
       << all;

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <dirent.h>
-#include <fstream>
 #include <mutex>
 #include <vector>
 
@@ -14,9 +12,11 @@
 #include "support/TCLogFile.h"
 #include "support/TCString.h"
 #include "support/TCThread.h"
+#include "../TestFiles.h"
 #include "../TestWait.h"
 
 using namespace tavolix;
+using testfiles::TempFile;
 using testwait::ThreadNames;
 
 namespace {
@@ -171,19 +171,15 @@ TEST(ErrorMsg, TextFormsAndCodes) {
 }
 
 TEST(ErrorMsg, EveryTextGoesToTheLogAsErrorType) {
-  char path[] = "/tmp/errmsgXXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
+  const TempFile file("errmsg");
+  ASSERT_TRUE(file.Ok());
   TCLogFile log;
   ErrorMsg e;
   e.SetLog(&log);
-  ASSERT_TRUE(log.Open(LOGTYPE_ERROR, LOGLEVEL_ERROR, path, false, false));
+  ASSERT_TRUE(log.Open(LOGTYPE_ERROR, LOGLEVEL_ERROR, file.Path(), false, false));
   e.Error_SetTextF(-18, "Parameter '%s' is missing!", "IP_Port");
   log.Close();
-  std::ifstream in(path);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  unlink(path);
+  const std::string all = file.Contents();
   EXPECT_NE(all.find(", Error type, Error    , ErrorMsg::Error_SetText, -18 (ERR_WRONG_PARAMETER): "
                      "Parameter 'IP_Port' is missing!\r\n"),
             std::string::npos)
