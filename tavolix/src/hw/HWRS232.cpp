@@ -138,23 +138,14 @@ int HWRS232::ApplyParams(ParamExchange &params) {
     params.SetInt("IO_Parity", ParityOf(t.c_cflag), true);
     params.SetInt("IO_ByteSize", ByteSizeOf(t.c_cflag), true);
 
-    int32_t v = 0;
-    if (params.GetInt("IP_Baudrate", v, &m_Error)) {
-      m_Baudrate = v;
-      Trace(LOGLEVEL_TRACE, "HWRS232::ApplyParams", "m_Baudrate= %d", m_Baudrate);
-    }
-    if (params.GetInt("IP_Stopbits", v, &m_Error)) {
-      m_StopBits = v;
-      Trace(LOGLEVEL_TRACE, "HWRS232::ApplyParams", "m_StopBits= %d", m_StopBits);
-    }
-    if (params.GetInt("IP_Parity", v, &m_Error)) {
-      m_Parity = v;
-      Trace(LOGLEVEL_TRACE, "HWRS232::ApplyParams", "m_Parity= %d", m_Parity);
-    }
-    if (params.GetInt("IP_ByteSize", v, &m_Error)) {
-      m_ByteSize = v;
-      Trace(LOGLEVEL_TRACE, "HWRS232::ApplyParams", "m_ByteSize= %d", m_ByteSize);
-    }
+    auto take = [&](const char *name, int32_t &setting, const char *settingName) {
+      if (params.GetInt(name, setting, &m_Error))
+        Trace(LOGLEVEL_TRACE, "HWRS232::ApplyParams", "%s= %d", settingName, setting);
+    };
+    take("IP_Baudrate", m_Baudrate, "m_Baudrate");
+    take("IP_Stopbits", m_StopBits, "m_StopBits");
+    take("IP_Parity", m_Parity, "m_Parity");
+    take("IP_ByteSize", m_ByteSize, "m_ByteSize");
     if (const int rc = m_Error.GetCode(); rc != 0) return rc;
     if (m_Baudrate <= 0 || m_ByteSize < 5 || m_ByteSize > 8 || m_Parity < 0 || m_Parity > 4 ||
         m_StopBits < 0 || m_StopBits > 2)
