@@ -2,12 +2,11 @@
 // A test-family instance created through the exported interface and opened on a pty peer.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "../TestWait.h"
 #include "PtyPeer.h"
 #include "TestFamily.h"
 #include "api/SensorFactory.h"
@@ -63,15 +62,8 @@ class PtySensor {
     EXPECT_EQ(DataAvail(m_Handle, &n), 0);
     return n;
   }
-  // Waits (up to a generous bound, never asserting on time) until DataAvail reports n values.
-  bool WaitAvail(int n) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < end) {
-      if (Avail() >= n) return Avail() == n;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-  }
+  // Waits until DataAvail reports at least n values; true when it then reports exactly n.
+  bool WaitAvail(int n) { return testwait::WaitFor([&] { return Avail() >= n; }) && Avail() == n; }
   // Runs f on the sensor object under its entry lock.
   template <class F>
   void With(F &&f) {
