@@ -31,7 +31,7 @@ TCString ErrorMsg::SystemMessage(int sysError) {
   return TrimRight(text ? text : "");
 }
 
-int ErrorMsg::SetLocked(TCString text) {
+int ErrorMsg::Store(TCString text) {
   // The text set here is the one logged and whose code is returned, even when another thread sets
   // the next text before the log line is written.
   TCLogFile *log;
@@ -45,7 +45,7 @@ int ErrorMsg::SetLocked(TCString text) {
 }
 
 int ErrorMsg::Error_SetText(int code, const char *explanation) {
-  SetLocked(MakeText(code, explanation));
+  Store(MakeText(code, explanation));
   return code;
 }
 
@@ -66,7 +66,7 @@ int ErrorMsg::Error_SetSysText(int code, const char *explanation, int sysError) 
 
 int ErrorMsg::CopyFrom(const ErrorMsg &other) {
   if (&other == this) return GetCode();
-  return SetLocked(other.GetText());
+  return Store(other.GetText());
 }
 
 int ErrorMsg::GetCode() const {

@@ -46,7 +46,8 @@ class ErrorMsg {
   static TCString SystemMessage(int sysError);
 
  private:
-  int SetLocked(TCString text);
+  // Sets the text under the lock, then logs it; returns its code.
+  int Store(TCString text);
 
   mutable std::mutex m_Lock;
   TCString m_Text;
