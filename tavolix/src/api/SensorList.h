@@ -15,7 +15,8 @@
 namespace tavolix {
 
 struct SENSOR {
-  // Written under both locks; read under m_EntryLock.
+  // Written under both locks, so either lock suffices to read it (Add looks for a free slot under
+  // m_ListLock alone).
   std::unique_ptr<KqSensor> m_Sensor;
   // The instance's parameters; belongs to the slot and outlives a close or a release.
   ParamExchange m_Params;

@@ -25,8 +25,9 @@ class TCThread {
   TCThread(const TCThread &) = delete;
   TCThread &operator=(const TCThread &) = delete;
 
-  // Nothing when a thread exists (true). False when no thread could be created. The priority is recorded only: the threads of this library run under
-  // the default scheduling policy, where raising a priority needs privileges the library does not ask for.
+  // True at once when a thread exists; false when none could be created. The priority is recorded
+  // only: the library's threads run under the default scheduling policy, where raising a priority
+  // needs privileges the library does not ask for.
   bool Start(StepFn step, void *arg, int priority = 0);
   // Requests the stop and waits for the thread to end (looking every pollMs), then forgets it.
   // Called from the thread itself, it only requests the stop.
