@@ -1,6 +1,7 @@
 // The exported C functions. Each one catches every exception (none may reach a C caller), looks its
 // handle up in the registry (which locks the instance for the whole call), traces its Enter and Leave
 // lines into the instance's log, and checks every pointer and size before it writes anything.
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 #include <new>

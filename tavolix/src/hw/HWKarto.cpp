@@ -1,5 +1,7 @@
 #include "hw/HWKarto.h"
 
+#include <cerrno>
+
 #include "hw/MMTimer.h"
 #include "support/ErrorCodes.h"
 

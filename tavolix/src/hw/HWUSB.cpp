@@ -1,6 +1,7 @@
 #include "hw/HWUSB.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 

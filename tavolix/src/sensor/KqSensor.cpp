@@ -1,7 +1,5 @@
 #include "sensor/KqSensor.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <climits>
 #include <cstring>
