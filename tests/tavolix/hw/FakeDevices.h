@@ -2,6 +2,7 @@
 // Fake USB and card backends for tests: install one with HWUSBIO::SetBackend(&fake) (or the card
 // kinds' SetBackend), feed bytes the "device" sends, inject failures, and look at what was written.
 // The state is shared with the device objects the interfaces own, so it outlives a Close.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
