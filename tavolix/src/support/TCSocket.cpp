@@ -314,6 +314,7 @@ int TCSocketList::Add(TCSocket *socket) {
     m_Stop.store(false);
     try {
       m_Thread = std::thread([this] { Run(); });
+      // Named from here as well, so the name shows in /proc as soon as Add returns.
       pthread_setname_np(m_Thread.native_handle(), "TCSockThread");
     } catch (const std::system_error &) {
       std::lock_guard<std::recursive_mutex> lock(m_Lock);
