@@ -57,10 +57,15 @@ int HWInterface::Open(ParamExchange &params) {
   ErrorMsg readErrors;
   const int size = params.GetIntRequired("IP_RingBufferSize", 512, 10485760, &readErrors);
   if (readErrors.HasError()) return m_Error.CopyFrom(readErrors);
-  const int rc = m_Ring.Resize(size);
-  if (rc == -2) return m_Error.Error_SetText(ERR_NOMEMORY, "HWInterface::SetBufSize");
-  if (rc != 0) return m_Error.Error_SetText(ERR_WRONG_PARAMETER, "HWInterface::SetBufSize");
+  if (const int rc = ResizeRing(size, m_Error); rc != 0) return rc;
   m_Open.store(true);
+  return ERR_NOERROR;
+}
+
+int HWInterface::ResizeRing(int size, ErrorMsg &errors) {
+  const int rc = m_Ring.Resize(size);
+  if (rc == -2) return errors.Error_SetText(ERR_NOMEMORY, "HWInterface::SetBufSize");
+  if (rc != 0) return errors.Error_SetText(ERR_WRONG_PARAMETER, "HWInterface::SetBufSize");
   return ERR_NOERROR;
 }
 

@@ -96,6 +96,10 @@ class HWInterface {
   int WaitForAnyPattern(const TCString *patterns, int count, int &which, int &behind,
                         const TCExactTimeDiff &deadline);
 
+  // Resizes the ring (its contents dropped); a failure is set into errors: -19 when the memory is
+  // missing, -18 for a size the ring refuses.
+  int ResizeRing(int size, ErrorMsg &errors);
+
   // --- owner, log, state ---
   void SetOwner(HWOwner *owner) { m_Owner = owner; }
   HWOwner *GetOwner() const { return m_Owner; }

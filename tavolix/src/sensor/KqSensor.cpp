@@ -255,8 +255,8 @@ int KqSensor::ApplyParams(ParamExchange &params) {
     if (params.GetBool("IP_DataOn", flag, &m_Error, false)) m_DataOn = flag, m_SettingsChanged = true;
     if (params.GetIntInRange("IP_RingBufferSize", i, 512, 10485760, &m_Error, false)) {
       m_SettingsChanged = true;
-      int code = ResizeRing(*cmd, i);
-      if (code == ERR_NOERROR && data != cmd) code = ResizeRing(*data, i);
+      int code = cmd->ResizeRing(i, m_Error);
+      if (code == ERR_NOERROR && data != cmd) code = data->ResizeRing(i, m_Error);
       if (code != ERR_NOERROR) return code;
     }
     if (params.GetBool("IP_CheckRingBufferOverflow", flag, &m_Error, false))
@@ -280,13 +280,6 @@ int KqSensor::ApplyParams(ParamExchange &params) {
     UpdateDatarate();
   }
   return m_Error.GetCode();
-}
-
-int KqSensor::ResizeRing(HWInterface &iface, int32_t size) {
-  const int rc = iface.Ring().Resize(size);
-  if (rc == -2) return m_Error.Error_SetText(ERR_NOMEMORY, "HWInterface::SetBufSize");
-  if (rc != 0) return m_Error.Error_SetText(ERR_WRONG_PARAMETER, "HWInterface::SetBufSize");
-  return ERR_NOERROR;
 }
 
 int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {

@@ -168,10 +168,6 @@ class KqSensor : public HWOwner {
   // all devices) while this instance opens or closes.
   std::mutex m_IfaceLock;
   bool m_Listed = false;
-
- private:
-  // Resizes a ring to IP_RingBufferSize (512..10485760); the failure codes of the interface's own sizing.
-  int ResizeRing(HWInterface &iface, int32_t size);
 };
 
 // A new, closed interface object of the kind, or none when this build has no such kind.
