@@ -24,15 +24,9 @@ class DeviceList {
   // Clears the sensor's slot (if it has one).
   void Remove(KqSensor *sensor);
 
-  // Calls f(sensor) for every listed sensor while holding the list's lock; false when the lock could
-  // not be had within the wait. f must not add or remove sensors.
-  template <class F>
-  bool ForEach(F &&f) {
-    return WithAll([&](auto &&each) { each(f); });
-  }
-
   // Holds the list's lock for one block of work: body(each) may call each(f) as often as it likes to
-  // visit every listed sensor, all under the one hold. False when the lock could not be had.
+  // visit every listed sensor, all under the one hold. False when the lock could not be had within
+  // the wait. f must not add or remove sensors.
   template <class Body>
   bool WithAll(Body &&body) {
     std::unique_lock<std::mutex> lock(m_Lock, std::defer_lock);
