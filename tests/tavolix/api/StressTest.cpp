@@ -1,7 +1,10 @@
 // Many threads on few instances: create and release, parameters, commands and data calls at once.
 // Every call must answer with one of the codes its contract allows, nothing may deadlock, and the
-// run must be clean under ThreadSanitizer. Bounded by an iteration count, not by time.
+// run must be clean under ThreadSanitizer. Each thread makes at least a fixed number of calls, and
+// goes on until measured data has come through at least once (the timer moves bytes only every
+// 20 ms, and a fast run can end before that); a deadline only bounds a broken build.
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <set>
 #include <thread>
@@ -52,9 +55,11 @@ TEST(Stress, EightThreadsOnFourInstances) {
     ADD_FAILURE() << "result " << result << " outside the code table, call in line " << line;
   };
 
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   auto worker = [&](int seed) {
     std::mt19937 rng(seed);
-    for (int it = 0; it < kIterations; ++it) {
+    for (int it = 0; it < kIterations || (delivered.load() == 0 && std::chrono::steady_clock::now() < giveUp);
+         ++it) {
       const int slot = static_cast<int>(rng() % kSlots);
       int32_t h = handles[slot].load();
       if (h == 0) {
