@@ -1,8 +1,9 @@
 // Many threads on few instances: create and release, parameters, commands and data calls at once.
 // Every call must answer with one of the codes its contract allows, nothing may deadlock, and the
 // run must be clean under ThreadSanitizer. Each thread makes at least a fixed number of calls, and
-// goes on until measured data has come through at least once (the timer moves bytes only every
-// 20 ms, and a fast run can end before that); a deadline only bounds a broken build.
+// goes on until a command has reached a device and measured data has come through at least once
+// (the timer moves bytes only every 20 ms and the simulators read when they get the CPU, so a fast
+// run can end before either); a deadline only bounds a broken build.
 #include <atomic>
 #include <chrono>
 #include <random>
@@ -55,11 +56,19 @@ TEST(Stress, EightThreadsOnFourInstances) {
     ADD_FAILURE() << "result " << result << " outside the code table, call in line " << line;
   };
 
+  auto commandsSeen = [&] {
+    int seen = 0;
+    for (auto &p : peers) seen += p->CommandsSeen();
+    return seen;
+  };
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  auto goOn = [&](int it) {
+    if (it < kIterations) return true;
+    return (delivered.load() == 0 || commandsSeen() == 0) && std::chrono::steady_clock::now() < giveUp;
+  };
   auto worker = [&](int seed) {
     std::mt19937 rng(seed);
-    for (int it = 0; it < kIterations || (delivered.load() == 0 && std::chrono::steady_clock::now() < giveUp);
-         ++it) {
+    for (int it = 0; goOn(it); ++it) {
       const int slot = static_cast<int>(rng() % kSlots);
       int32_t h = handles[slot].load();
       if (h == 0) {
@@ -135,9 +144,7 @@ TEST(Stress, EightThreadsOnFourInstances) {
   EXPECT_EQ(unexpected.load(), 0);
   EXPECT_GE(calls.load(), kThreads * kIterations);
   // The run did reach the devices and the data path, not only the refusals.
-  int commandsSeen = 0;
-  for (auto &p : peers) commandsSeen += p->CommandsSeen();
-  EXPECT_GT(commandsSeen, 0);
+  EXPECT_GT(commandsSeen(), 0);
   EXPECT_GT(delivered.load(), 0);
 }
 
