@@ -89,6 +89,8 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     g.Geaendert = false;
     g.SchriftGroesse = 8;
     SchriftGroesseAnwenden();
+    // The tabs that follow the blocks start hidden and their "Ansicht" items unchecked: the model
+    // is empty.
     schaltung_->TabsAktualisieren();
 
     connect(StartButton, &QPushButton::clicked, this, &THauptFormular::StartButtonClick);
@@ -202,8 +204,6 @@ void THauptFormular::FormularAufbauen()
     auto* pascalLayout = new QVBoxLayout(PascalTS);
     pascalLayout->addWidget(PascalMemo);
 
-    // The tabs that follow the blocks of the model start hidden: the model is empty.
-    for (QWidget* tab : {TabelleTS, ZeitGrafikTS, XYGrafikTS, BalkenGrafikTS, PascalTS}) TabZeigen(tab, false);
     PageControl1->setCurrentWidget(KonstruktionTS);
 
     auto* spalte = new QVBoxLayout(zentrum);
@@ -271,7 +271,6 @@ QAction* THauptFormular::AnsichtEintrag(const QString& text, const char* name, Q
     QAction* eintrag = AnsichtMenu->addAction(text);
     eintrag->setObjectName(name);
     eintrag->setCheckable(true);
-    eintrag->setChecked(TabSichtbar(tab));
     connect(eintrag, &QAction::triggered, this, [this, eintrag, tab] { AnsichtUmschalten(eintrag, tab); });
     return eintrag;
 }
