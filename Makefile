@@ -25,8 +25,9 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# Runs every benchmark; fails when one of them fails (its variants computed different results).
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@status=0; for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || status=1; done; exit $$status
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own.
 sanitize: deps
