@@ -27,10 +27,6 @@
 
 #include <clocale>
 
-#ifndef SIM_VERSION
-#define SIM_VERSION "0"
-#endif
-
 namespace simapp {
 
 namespace {
@@ -261,8 +257,8 @@ void THauptFormular::MenuesAufbauen()
     UeberMI = HilfeMenu->addAction("über Simulation");
     UeberMI->setObjectName("UeberMI");
     connect(UeberMI, &QAction::triggered, this, [this] {
-        Meldung(this, QStringLiteral("Simulation\nVersion %1").arg(QStringLiteral(SIM_VERSION)),
-                QStringLiteral("über Simulation"));
+        // SIM_VERSION: the project version, defined by the build.
+        Meldung(this, QStringLiteral("Simulation\nVersion " SIM_VERSION), QStringLiteral("über Simulation"));
     });
 }
 
