@@ -58,7 +58,7 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget* eltern) : QDialog(eltern
     haupt->addStretch();
     haupt->addLayout(knoepfe);
 
-    connect(GleichnamigCB, &QCheckBox::toggled, DokNameEdit, [this](bool an) { DokNameEdit->setEnabled(!an); });
+    connect(GleichnamigCB, &QCheckBox::toggled, DokNameEdit, &QWidget::setDisabled);
     connect(OKButton, &QPushButton::clicked, this, &TEinstellungenFormular::OKButtonClick);
     // Abbrechen and Escape (QDialog's own key handling) close without storing.
     connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);

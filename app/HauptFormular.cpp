@@ -27,10 +27,6 @@
 
 #include <clocale>
 
-#ifndef SIM_VERSION
-#define SIM_VERSION "0"
-#endif
-
 namespace simapp {
 
 namespace {
@@ -89,6 +85,8 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     g.Geaendert = false;
     g.SchriftGroesse = 8;
     SchriftGroesseAnwenden();
+    // The tabs that follow the blocks start hidden and their "Ansicht" items unchecked: the model
+    // is empty.
     schaltung_->TabsAktualisieren();
 
     connect(StartButton, &QPushButton::clicked, this, &THauptFormular::StartButtonClick);
@@ -202,8 +200,6 @@ void THauptFormular::FormularAufbauen()
     auto* pascalLayout = new QVBoxLayout(PascalTS);
     pascalLayout->addWidget(PascalMemo);
 
-    // The tabs that follow the blocks of the model start hidden: the model is empty.
-    for (QWidget* tab : {TabelleTS, ZeitGrafikTS, XYGrafikTS, BalkenGrafikTS, PascalTS}) TabZeigen(tab, false);
     PageControl1->setCurrentWidget(KonstruktionTS);
 
     auto* spalte = new QVBoxLayout(zentrum);
@@ -261,8 +257,8 @@ void THauptFormular::MenuesAufbauen()
     UeberMI = HilfeMenu->addAction("über Simulation");
     UeberMI->setObjectName("UeberMI");
     connect(UeberMI, &QAction::triggered, this, [this] {
-        Meldung(this, QStringLiteral("Simulation\nVersion %1").arg(QStringLiteral(SIM_VERSION)),
-                QStringLiteral("über Simulation"));
+        // SIM_VERSION: the project version, defined by the build.
+        Meldung(this, QStringLiteral("Simulation\nVersion " SIM_VERSION), QStringLiteral("über Simulation"));
     });
 }
 
@@ -271,7 +267,6 @@ QAction* THauptFormular::AnsichtEintrag(const QString& text, const char* name, Q
     QAction* eintrag = AnsichtMenu->addAction(text);
     eintrag->setObjectName(name);
     eintrag->setCheckable(true);
-    eintrag->setChecked(TabSichtbar(tab));
     connect(eintrag, &QAction::triggered, this, [this, eintrag, tab] { AnsichtUmschalten(eintrag, tab); });
     return eintrag;
 }

@@ -36,7 +36,8 @@ public:
     sim::TSchaltung& Schaltung() { return *schaltung_; }
     sim::TSimulationslauf& Lauf() { return *lauf_; }
 
-    // Shows or hides the view tabs as the circuit's tab data says (after TabsAktualisieren).
+    // Shows or hides the view tabs and checks their "Ansicht" items as the circuit's tab data says
+    // (after TabsAktualisieren).
     void TabsAnwenden();
 
     // Opens the model file named on the command line (program start).
@@ -49,7 +50,7 @@ public:
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
 
-    // Shows or hides a view tab; the "Ansicht" item of the tab shows the visibility as check mark.
+    // Whether the view tab whose page is `tab` is shown.
     bool TabSichtbar(QWidget* tab) const;
 
     // Group "Einstellungen"

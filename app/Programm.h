@@ -11,7 +11,6 @@ class QTranslator;
 namespace simapp {
 
 class THauptFormular;
-class TEinstellungenFormular;
 
 // Qt's own German texts (Ja, Nein, Abbrechen in message boxes); false when the translation is missing.
 bool QtUebersetzungLaden(QApplication& anwendung, QTranslator& uebersetzer);

@@ -12,12 +12,10 @@ int main(int argc, char* argv[])
     // Without a display Qt aborts with a long diagnostic; say what is missing in one line instead.
     if (!simapp::AnzeigeVorhanden()) {
         const QByteArray anzeige = qgetenv("DISPLAY");
-        if (anzeige.isEmpty())
-            std::fprintf(stderr, "simulation: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-                                 "start it on a desktop, or as: xvfb-run -a simulation\n");
-        else
-            std::fprintf(stderr, "simulation: no display found (the X server of DISPLAY=%s does not answer); "
-                                 "start it on a desktop, or as: xvfb-run -a simulation\n", anzeige.constData());
+        const QByteArray grund = anzeige.isEmpty() ? QByteArray("DISPLAY and WAYLAND_DISPLAY are not set")
+                                                   : "the X server of DISPLAY=" + anzeige + " does not answer";
+        std::fprintf(stderr, "simulation: no display found (%s); start it on a desktop, or as: xvfb-run -a simulation\n",
+                     grund.constData());
         return 2;
     }
 

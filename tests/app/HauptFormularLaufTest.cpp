@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +88,9 @@ protected:
         QWidget* fokus = QApplication::focusWidget();
         QTest::keyClick(fokus ? fokus : hf.get(), Qt::Key_F7);
     }
+
+    // A click on the check mark at the box's left end, where a user clicks.
+    void DebugKlicken() { QTest::mouseClick(hf->DebugCB, Qt::LeftButton, {}, QPoint(5, hf->DebugCB->height() / 2)); }
 
     std::unique_ptr<THauptFormular> hf;
     TZaehler* zaehler = nullptr;
@@ -234,14 +236,14 @@ TEST_F(HauptFormularLaufTest, StartWhileARunIsActiveIsIgnored)
 
 TEST_F(HauptFormularLaufTest, DebugBoxShowsAndHidesTheValuesInTheTitles)
 {
-    QTest::mouseClick(hf->DebugCB, Qt::LeftButton, {}, QPoint(5, hf->DebugCB->height() / 2));
+    DebugKlicken();
     ASSERT_TRUE(hf->DebugCB->isChecked());
     EXPECT_EQ(zaehler->TypLabel.Beschriftung, "R1=0.0000");
-    QTest::mouseClick(hf->DebugCB, Qt::LeftButton, {}, QPoint(5, hf->DebugCB->height() / 2));
+    DebugKlicken();
     EXPECT_EQ(zaehler->TypLabel.Beschriftung, "Random R1");
 
     hf->TEndeEdit->setText("");
-    QTest::mouseClick(hf->DebugCB, Qt::LeftButton, {}, QPoint(5, hf->DebugCB->height() / 2));
+    DebugKlicken();
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], "Eingabe von TEnde fehlt.");
 }

@@ -1,7 +1,6 @@
 // The main window: captions, defaults, menus, view tabs and the shutdown question.
 
 #include "AppTestHilfen.h"
-#include "EinstellungenFormular.h"
 #include "HauptFormular.h"
 
 #include <QAction>
@@ -15,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace simapp::test {
 namespace {
