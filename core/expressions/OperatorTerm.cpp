@@ -73,7 +73,7 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
     o.term = &t;
     long double wert = 0;
     if (const auto* v = dynamic_cast<const TVariable*>(&t)) {
-        if (v->Index() < 0 || v->Index() >= 16) return Art::Term; // not ok when evaluated
+        if (!v->HatSlot()) return Art::Term; // not ok when evaluated
         o.slot = static_cast<std::size_t>(v->Index());
         return Art::Variable;
     }

@@ -122,7 +122,7 @@ TTermZeiger TPotenz::Neu(TTermZeiger basis, TTermZeiger exponent)
         return std::make_unique<TPotenz>(std::move(basis), std::move(exponent));
     const int n = r->Zaehler();
     const auto* v = dynamic_cast<const TVariable*>(basis.get());
-    if (v && v->Index() >= 0 && v->Index() < 16)
+    if (v && v->HatSlot())
         return std::make_unique<TKleinePotenz<true>>(std::move(basis), std::move(exponent), n, static_cast<std::size_t>(v->Index()));
     return std::make_unique<TKleinePotenz<false>>(std::move(basis), std::move(exponent), n, 0);
 }
