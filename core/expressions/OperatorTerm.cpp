@@ -84,12 +84,7 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
             return Art::Tabelle;
         }
         wert = b->Festwert(); // a built-in value never changes
-    } else if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
-        if (r->Nenner() == 0) return Art::Term; // not ok when evaluated
-        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
-    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
-        wert = z->Zahl();
-    } else {
+    } else if (!FesterZahlwert(t, wert)) {
         return Art::Term;
     }
     o.wert = wert;

@@ -50,14 +50,7 @@ TPotenz::TPotenz(TTermZeiger basis, TTermZeiger exponent)
 {
     if (!exponent_) throw std::invalid_argument("power without exponent");
     SetzeIstKonstant(Argument().IstKonstant() && exponent_->IstKonstant());
-    // Named constants are constant terms too, but their value can change between evaluations.
-    if (const auto* r = dynamic_cast<const TRationaleKonstante*>(exponent_.get()); r && r->Nenner() != 0) {
-        festerExponent_ = true;
-        festerWert_ = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
-    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(exponent_.get())) {
-        festerExponent_ = true;
-        festerWert_ = z->Zahl();
-    }
+    festerExponent_ = FesterZahlwert(*exponent_, festerWert_);
 }
 
 long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
