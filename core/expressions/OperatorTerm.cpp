@@ -23,6 +23,15 @@ namespace {
 
 inline long double wahr(bool b) { return b ? 1.0L : 0.0L; }
 
+inline long double geteilt(long double a, long double b, bool& ok)
+{
+    if (b == 0) {
+        ok = false;
+        return 0;
+    }
+    return a / b;
+}
+
 long double ganzzahlig(char32_t op, long double a, long double b, bool& ok)
 {
     std::int32_t n = 0, d = 0;
@@ -40,12 +49,7 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     case U'+': return a + b;
     case U'-': return a - b;
     case U'*': return a * b;
-    case U'/':
-        if (b == 0) {
-            ok = false;
-            return 0;
-        }
-        return a / b;
+    case U'/': return geteilt(a, b, ok);
     case U':':
     case U'%': return ganzzahlig(op, a, b, ok);
     case U'<': return wahr(a < b);
@@ -106,13 +110,8 @@ public:
         if constexpr (O == U'+') return a + b;
         else if constexpr (O == U'-') return a - b;
         else if constexpr (O == U'*') return a * b;
-        else if constexpr (O == U'/') {
-            if (b == 0) {
-                ok = false;
-                return 0;
-            }
-            return a / b;
-        } else return anwenden(TOperatorTerm::Op(), a, b, ok);
+        else if constexpr (O == U'/') return geteilt(a, b, ok);
+        else return anwenden(TOperatorTerm::Op(), a, b, ok);
     }
 
 private:

@@ -15,6 +15,16 @@ constexpr std::uint64_t MaxMultiplikationen = std::uint64_t{1} << 16;
 constexpr long double Zwei64 = 18446744073709551616.0L; // 2^64
 constexpr std::uint64_t KleineAnzahl = 64;             // up to here a plain loop is cheapest
 
+// The power for a negative integer exponent, from the product for its magnitude.
+inline long double kehrwert(long double produkt, bool& ok)
+{
+    if (produkt == 0) {
+        ok = false;
+        return 0;
+    }
+    return 1 / produkt;
+}
+
 } // namespace
 
 long double WiederholtMultipliziert(long double basis, long double anzahl)
@@ -65,12 +75,7 @@ long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
         return 0;
     }
     const long double produkt = WiederholtMultipliziert(b, std::fabs(p));
-    if (p >= 0) return produkt;
-    if (produkt == 0) {
-        ok = false;
-        return 0;
-    }
-    return 1 / produkt;
+    return p >= 0 ? produkt : kehrwert(produkt, ok);
 }
 
 namespace {
@@ -90,12 +95,7 @@ public:
         else b = argument_->Berechne(x, ok);
         long double produkt = 1;
         for (int i = 0; i < anzahl_; ++i) produkt *= b;
-        if (!negativ_) return produkt;
-        if (produkt == 0) {
-            ok = false;
-            return 0;
-        }
-        return 1 / produkt;
+        return negativ_ ? kehrwert(produkt, ok) : produkt;
     }
 
 private:
