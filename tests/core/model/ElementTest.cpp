@@ -10,16 +10,7 @@ using namespace testbloecke;
 
 namespace {
 
-class Elemente : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Zuruecksetzen();
-        Protokoll().clear();
-    }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
-};
+class Elemente : public MitSchaltung {};
 
 std::string FehlerVon(const std::function<void()>& f)
 {

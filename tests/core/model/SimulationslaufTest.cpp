@@ -10,13 +10,8 @@ using namespace testbloecke;
 
 namespace {
 
-class Lauf : public ::testing::Test {
+class Lauf : public MitSchaltung {
 protected:
-    void SetUp() override
-    {
-        Zuruecksetzen();
-        Protokoll().clear();
-    }
     std::string StartFehler()
     {
         try {
@@ -30,8 +25,6 @@ protected:
     {
         return static_cast<int>(std::count(Protokoll().begin(), Protokoll().end(), eintrag));
     }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
     TSimulationslauf lauf{schaltung, fenster};
 };
 
