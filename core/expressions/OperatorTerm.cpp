@@ -4,7 +4,6 @@
 #include "expressions/Variable.h"
 #include "model/Konstantentabelle.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>

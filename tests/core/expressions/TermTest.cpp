@@ -2,9 +2,8 @@
 
 #include "TermHilfen.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
