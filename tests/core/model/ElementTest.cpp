@@ -12,16 +12,6 @@ namespace {
 
 class Elemente : public MitSchaltung {};
 
-std::string FehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EFehler& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
-
 } // namespace
 
 TEST(Elementtypen, TabelleNamenUndBuchstaben)

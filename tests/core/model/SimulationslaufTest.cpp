@@ -14,12 +14,7 @@ class Lauf : public MitSchaltung {
 protected:
     std::string StartFehler()
     {
-        try {
-            lauf.Starten();
-        } catch (const EFehler& e) {
-            return e.what();
-        }
-        return "(kein Fehler)";
+        return FehlerVon([this] { lauf.Starten(); });
     }
     int Anzahl(const std::string& eintrag) const
     {

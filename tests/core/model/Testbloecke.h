@@ -7,6 +7,7 @@
 #include "expressions/LiesZahl.h"
 #include "expressions/Zahltext.h"
 #include "model/Elementtypen.h"
+#include "model/Fehler.h"
 #include "model/Globale.h"
 #include "model/Konstantentabelle.h"
 #include "model/Schaltung.h"
@@ -252,6 +253,17 @@ template <class T, class... Args> T& Neu(TSchaltung& s, Args&&... args)
 inline void Verbinde(TBauElement& von, int ausgang, TBauElement& nach, int eingang)
 {
     nach.Verbinden(eingang, von.Ausgaenge[static_cast<std::size_t>(ausgang)].get());
+}
+
+// The message of the EFehler that `aktion` raises, or "(kein Fehler)".
+inline std::string FehlerVon(const std::function<void()>& aktion)
+{
+    try {
+        aktion();
+    } catch (const EFehler& e) {
+        return e.what();
+    }
+    return "(kein Fehler)";
 }
 
 // Every test starts from the default globals and an empty protocol, with a circuit of its own.
