@@ -1,7 +1,5 @@
 #include "expressions/Formeltext.h"
 
-#include "expressions/FormeltextIntern.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -23,9 +21,11 @@ int ZeichenKlasse(char32_t c)
     }
 }
 
-namespace formeltext {
+namespace {
 
-int KlasseAb(std::string_view text, std::size_t i)
+// Classes inside UTF-8 texts: "§" and "°" are the byte pairs C2 A7 and C2 B0.
+// The class of the character that starts at byte i (i < size).
+int klasseAb(std::string_view text, std::size_t i)
 {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) return ZeichenKlasse(c);
@@ -36,7 +36,8 @@ int KlasseAb(std::string_view text, std::size_t i)
     return 0;
 }
 
-int KlasseVor(std::string_view text, std::size_t i)
+// The class of the character that ends just before byte i (i > 0).
+int klasseVor(std::string_view text, std::size_t i)
 {
     const auto c = static_cast<unsigned char>(text[i - 1]);
     if (c < 0x80) return ZeichenKlasse(c);
@@ -44,25 +45,18 @@ int KlasseVor(std::string_view text, std::size_t i)
     return 0;
 }
 
-} // namespace formeltext
-
-namespace {
-
-using formeltext::KlasseAb;
-using formeltext::KlasseVor;
-
 bool istTrenner(int klasse) { return klasse >= 4 && klasse <= 7; }
 
 bool wortgrenzeVor(std::string_view text, std::size_t i, bool kommaZaehlt)
 {
     const char c = text[i - 1];
-    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(KlasseVor(text, i));
+    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(klasseVor(text, i));
 }
 
 bool wortgrenzeAb(std::string_view text, std::size_t i, bool kommaZaehlt)
 {
     const char c = text[i];
-    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(KlasseAb(text, i));
+    return c == ' ' || (kommaZaehlt && c == ',') || istTrenner(klasseAb(text, i));
 }
 
 } // namespace

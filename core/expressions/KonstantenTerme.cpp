@@ -46,4 +46,18 @@ long double TBenannteKonstante::Berechne(const TArgumente&, bool&) const
 // The copy re-derives Festwert from its (possibly cut) name, as the constructor does.
 TTermZeiger TBenannteKonstante::Kopie() const { return std::make_unique<TBenannteKonstante>(Kennung(), index_); }
 
+bool FesterZahlwert(const TTerm& t, long double& wert)
+{
+    if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
+        if (r->Nenner() == 0) return false; // not ok when evaluated
+        wert = r->Wert();
+        return true;
+    }
+    if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
+        wert = z->Zahl();
+        return true;
+    }
+    return false;
+}
+
 } // namespace sim

@@ -19,6 +19,7 @@ public:
 
     std::int32_t Zaehler() const { return zaehler_; }
     std::int32_t Nenner() const { return nenner_; }
+    long double Wert() const { return wert_; } // 0 for a zero denominator
 
 private:
     std::int32_t zaehler_, nenner_;
@@ -55,5 +56,10 @@ private:
     std::int32_t index_;
     const TKonstantentabelle* tabelle_; // the one circuit's table, looked up once
 };
+
+// The value of a number literal, fixed once it is built: a rational constant with a non-zero
+// denominator or a real constant sets `wert` and gives true; any other term (a named constant
+// included, whose slot may change) gives false and leaves `wert` alone.
+bool FesterZahlwert(const TTerm& t, long double& wert);
 
 } // namespace sim

@@ -22,14 +22,11 @@ std::string LiesZahlMeldung(std::string_view name, std::string_view text, std::s
 long double LiesZahl(TZahlenfeld& feld)
 {
     const std::string text = feld.Text();
-    const std::string meldung = LiesZahlMeldung(feld.Name(), text, feld.FensterTitel());
-    if (!meldung.empty()) {
-        feld.FokusSetzen();
-        throw EFehler(meldung);
-    }
     long double wert = 0;
-    TextAlsZahl(text, wert);
-    return wert;
+    if (TextAlsZahl(text, wert)) return wert;
+    const std::string meldung = LiesZahlMeldung(feld.Name(), text, feld.FensterTitel());
+    feld.FokusSetzen();
+    throw EFehler(meldung);
 }
 
 } // namespace sim

@@ -4,7 +4,6 @@
 #include "expressions/Variable.h"
 #include "model/Konstantentabelle.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -23,6 +22,15 @@ namespace {
 
 inline long double wahr(bool b) { return b ? 1.0L : 0.0L; }
 
+inline long double geteilt(long double a, long double b, bool& ok)
+{
+    if (b == 0) {
+        ok = false;
+        return 0;
+    }
+    return a / b;
+}
+
 long double ganzzahlig(char32_t op, long double a, long double b, bool& ok)
 {
     std::int32_t n = 0, d = 0;
@@ -40,12 +48,7 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     case U'+': return a + b;
     case U'-': return a - b;
     case U'*': return a * b;
-    case U'/':
-        if (b == 0) {
-            ok = false;
-            return 0;
-        }
-        return a / b;
+    case U'/': return geteilt(a, b, ok);
     case U':':
     case U'%': return ganzzahlig(op, a, b, ok);
     case U'<': return wahr(a < b);
@@ -73,7 +76,7 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
     o.term = &t;
     long double wert = 0;
     if (const auto* v = dynamic_cast<const TVariable*>(&t)) {
-        if (v->Index() < 0 || v->Index() >= 16) return Art::Term; // not ok when evaluated
+        if (!v->HatSlot()) return Art::Term; // not ok when evaluated
         o.slot = static_cast<std::size_t>(v->Index());
         return Art::Variable;
     }
@@ -84,12 +87,7 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
             return Art::Tabelle;
         }
         wert = b->Festwert(); // a built-in value never changes
-    } else if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
-        if (r->Nenner() == 0) return Art::Term; // not ok when evaluated
-        wert = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
-    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(&t)) {
-        wert = z->Zahl();
-    } else {
+    } else if (!FesterZahlwert(t, wert)) {
         return Art::Term;
     }
     o.wert = wert;
@@ -111,13 +109,8 @@ public:
         if constexpr (O == U'+') return a + b;
         else if constexpr (O == U'-') return a - b;
         else if constexpr (O == U'*') return a * b;
-        else if constexpr (O == U'/') {
-            if (b == 0) {
-                ok = false;
-                return 0;
-            }
-            return a / b;
-        } else return anwenden(TOperatorTerm::Op(), a, b, ok);
+        else if constexpr (O == U'/') return geteilt(a, b, ok);
+        else return anwenden(TOperatorTerm::Op(), a, b, ok);
     }
 
 private:

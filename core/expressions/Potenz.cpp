@@ -15,6 +15,16 @@ constexpr std::uint64_t MaxMultiplikationen = std::uint64_t{1} << 16;
 constexpr long double Zwei64 = 18446744073709551616.0L; // 2^64
 constexpr std::uint64_t KleineAnzahl = 64;             // up to here a plain loop is cheapest
 
+// The power for a negative integer exponent, from the product for its magnitude.
+inline long double kehrwert(long double produkt, bool& ok)
+{
+    if (produkt == 0) {
+        ok = false;
+        return 0;
+    }
+    return 1 / produkt;
+}
+
 } // namespace
 
 long double WiederholtMultipliziert(long double basis, long double anzahl)
@@ -50,14 +60,7 @@ TPotenz::TPotenz(TTermZeiger basis, TTermZeiger exponent)
 {
     if (!exponent_) throw std::invalid_argument("power without exponent");
     SetzeIstKonstant(Argument().IstKonstant() && exponent_->IstKonstant());
-    // Named constants are constant terms too, but their value can change between evaluations.
-    if (const auto* r = dynamic_cast<const TRationaleKonstante*>(exponent_.get()); r && r->Nenner() != 0) {
-        festerExponent_ = true;
-        festerWert_ = static_cast<long double>(r->Zaehler()) / static_cast<long double>(r->Nenner());
-    } else if (const auto* z = dynamic_cast<const TReelleKonstante*>(exponent_.get())) {
-        festerExponent_ = true;
-        festerWert_ = z->Zahl();
-    }
+    festerExponent_ = FesterZahlwert(*exponent_, festerWert_);
 }
 
 long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
@@ -72,12 +75,7 @@ long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
         return 0;
     }
     const long double produkt = WiederholtMultipliziert(b, std::fabs(p));
-    if (p >= 0) return produkt;
-    if (produkt == 0) {
-        ok = false;
-        return 0;
-    }
-    return 1 / produkt;
+    return p >= 0 ? produkt : kehrwert(produkt, ok);
 }
 
 namespace {
@@ -97,12 +95,7 @@ public:
         else b = argument_->Berechne(x, ok);
         long double produkt = 1;
         for (int i = 0; i < anzahl_; ++i) produkt *= b;
-        if (!negativ_) return produkt;
-        if (produkt == 0) {
-            ok = false;
-            return 0;
-        }
-        return 1 / produkt;
+        return negativ_ ? kehrwert(produkt, ok) : produkt;
     }
 
 private:
@@ -122,7 +115,7 @@ TTermZeiger TPotenz::Neu(TTermZeiger basis, TTermZeiger exponent)
         return std::make_unique<TPotenz>(std::move(basis), std::move(exponent));
     const int n = r->Zaehler();
     const auto* v = dynamic_cast<const TVariable*>(basis.get());
-    if (v && v->Index() >= 0 && v->Index() < 16)
+    if (v && v->HatSlot())
         return std::make_unique<TKleinePotenz<true>>(std::move(basis), std::move(exponent), n, static_cast<std::size_t>(v->Index()));
     return std::make_unique<TKleinePotenz<false>>(std::move(basis), std::move(exponent), n, 0);
 }

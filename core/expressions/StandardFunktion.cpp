@@ -129,7 +129,7 @@ template <TRechenfunktion F>
 TTermZeiger baue(std::string_view name, TTermZeiger argument)
 {
     const auto* v = dynamic_cast<const TVariable*>(argument.get());
-    if (v && v->Index() >= 0 && v->Index() < 16)
+    if (v && v->HatSlot())
         return std::make_unique<TSpezial<F, true>>(name, std::move(argument), static_cast<std::size_t>(v->Index()));
     return std::make_unique<TSpezial<F, false>>(name, std::move(argument), 0);
 }

@@ -6,6 +6,7 @@
 #include "expressions/Term.h"
 
 #include <cstdint>
+#include <tuple>
 
 namespace sim {
 
@@ -14,13 +15,16 @@ public:
     TVariable(std::string_view name, std::int32_t index) : TTerm(name, false), index_(index) {}
     long double Berechne(const TArgumente& x, bool& ok) const override
     {
-        if (static_cast<std::uint32_t>(index_) < x.size()) return x[static_cast<std::size_t>(index_)];
+        if (HatSlot()) return x[static_cast<std::size_t>(index_)];
         ok = false;
         return 0;
     }
     TTermZeiger Kopie() const override { return std::make_unique<TVariable>(Kennung(), index_); }
 
     std::int32_t Index() const { return index_; }
+    // Index names a slot of the argument vector (0..15); the specialised evaluations of the
+    // operator, power and function terms read such a variable in place.
+    bool HatSlot() const { return static_cast<std::uint32_t>(index_) < std::tuple_size_v<TArgumente>; }
 
 private:
     std::int32_t index_;

@@ -39,15 +39,3 @@ long long Runde(long double x)
 int Skaliere(int x) { return Skaliere(x, Global().SchriftGroesse); }
 
 } // namespace sim
-
-#include "model/Konstantentabelle.h"
-
-namespace sim {
-
-TKonstantentabelle& Konstantentabelle()
-{
-    static TKonstantentabelle tabelle;
-    return tabelle;
-}
-
-} // namespace sim

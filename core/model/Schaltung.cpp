@@ -2,6 +2,7 @@
 
 #include "expressions/Zahltext.h"
 #include "model/Elementtypen.h"
+#include "model/ErsterFehler.h"
 #include "model/Fehler.h"
 #include "model/Globale.h"
 #include "model/Konstantentabelle.h"
@@ -274,18 +275,10 @@ void TSchaltung::Abschliessen()
 {
     // Every block gets its Beenden (files, ports, streams) even when an earlier one fails.
     std::exception_ptr fehler;
-    try {
+    Versuche(fehler, [this] {
         if (umgebung_) umgebung_->SeriellePortsSchliessen();
-    } catch (...) {
-        fehler = std::current_exception();
-    }
-    FuerJeden(elemente_.size(), [&fehler](TBauElement& e) {
-        try {
-            e.Beenden();
-        } catch (...) {
-            if (!fehler) fehler = std::current_exception();
-        }
     });
+    FuerJeden(elemente_.size(), [&fehler](TBauElement& e) { Versuche(fehler, [&e] { e.Beenden(); }); });
     if (fehler) std::rethrow_exception(fehler);
 }
 
@@ -406,13 +399,7 @@ void TSchaltung::LaufEndet()
     while (!nachLauf_.empty()) {
         auto aktionen = std::move(nachLauf_);
         nachLauf_.clear();
-        for (auto& aktion : aktionen) {
-            try {
-                aktion();
-            } catch (...) {
-                if (!fehler) fehler = std::current_exception();
-            }
-        }
+        for (auto& aktion : aktionen) Versuche(fehler, aktion);
     }
     if (fehler) std::rethrow_exception(fehler);
 }

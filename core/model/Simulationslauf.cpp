@@ -1,5 +1,6 @@
 #include "model/Simulationslauf.h"
 
+#include "model/ErsterFehler.h"
 #include "model/Fehler.h"
 #include "model/Globale.h"
 #include "model/Umwandlung.h"
@@ -72,12 +73,10 @@ void TSimulationslauf::DebugGeklickt()
     aktiv_ = true;
     schaltung_.LaufBeginnt();
     std::exception_ptr fehler;
-    try {
+    Versuche(fehler, [this] {
         schaltung_.Initialisieren();
         schaltung_.DebugAnzeige();
-    } catch (...) {
-        fehler = std::current_exception();
-    }
+    });
     // Unchecking restores the plain titles, which needs no initialisation: a bad run field must
     // not leave values shown beside the unchecked box. The first error is the one reported.
     if (fehler && !umgebung_.DebugCB()) {
@@ -87,11 +86,7 @@ void TSimulationslauf::DebugGeklickt()
         }
     }
     aktiv_ = false;
-    try {
-        schaltung_.LaufEndet();
-    } catch (...) {
-        if (!fehler) fehler = std::current_exception();
-    }
+    Versuche(fehler, [this] { schaltung_.LaufEndet(); });
     if (fehler) std::rethrow_exception(fehler);
 }
 
@@ -102,40 +97,20 @@ void TSimulationslauf::Starten()
     schaltung_.LaufBeginnt();
 
     std::exception_ptr fehler;
-    try {
-        Lauf();
-    } catch (...) {
-        fehler = std::current_exception();
-    }
+    Versuche(fehler, [this] { Lauf(); });
 
     // The end, reached in every case.
-    try {
-        schaltung_.Abschliessen();
-    } catch (...) {
-        if (!fehler) fehler = std::current_exception();
-    }
+    Versuche(fehler, [this] { schaltung_.Abschliessen(); });
     Programmzustand& g = Global();
     g.Zeitverbrauch = 0;
     g.StartInit = true;
-    try {
-        umgebung_.GrafikBilderSpeichern();
-    } catch (...) {
-        if (!fehler) fehler = std::current_exception();
-    }
-    try {
-        umgebung_.FortschrittSetzen(0);
-    } catch (...) {
-        if (!fehler) fehler = std::current_exception();
-    }
+    Versuche(fehler, [this] { umgebung_.GrafikBilderSpeichern(); });
+    Versuche(fehler, [this] { umgebung_.FortschrittSetzen(0); });
 
     // Reached whatever failed above: a run left marked active would refuse every later Start and
     // hold back closing the window for good.
     aktiv_ = false;
-    try {
-        schaltung_.LaufEndet(); // deferred deletions and tear-down
-    } catch (...) {
-        if (!fehler) fehler = std::current_exception();
-    }
+    Versuche(fehler, [this] { schaltung_.LaufEndet(); }); // deferred deletions and tear-down
 
     if (fehler) {
         try {

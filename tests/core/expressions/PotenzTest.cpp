@@ -6,6 +6,7 @@
 #include "TermHilfen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace sim;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,15 +46,21 @@ inline std::string Baum(const sim::TTerm& t)
 
 inline std::string BaumVon(const std::string& formel) { return Baum(*sim::LiesTerm(formel)); }
 
-// The message LiesTerm raises for `formel`, or "(kein Fehler)".
-inline std::string MeldungVon(const std::string& formel)
+// The message of the EFehler that `aktion` raises, or "(kein Fehler)".
+inline std::string FehlerVon(const std::function<void()>& aktion)
 {
     try {
-        sim::LiesTerm(formel);
+        aktion();
     } catch (const sim::EFehler& e) {
         return e.what();
     }
     return "(kein Fehler)";
+}
+
+// The message LiesTerm raises for `formel`, or "(kein Fehler)".
+inline std::string MeldungVon(const std::string& formel)
+{
+    return FehlerVon([&] { sim::LiesTerm(formel); });
 }
 
 struct Ergebnis {

@@ -2,14 +2,14 @@
 
 #include "TermHilfen.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
 using namespace sim;
 using termtest::Baum;
+using termtest::FehlerVon;
 using termtest::Werte;
 
 namespace {
@@ -298,22 +298,14 @@ TEST(Term, KurznamenWaehlenDieErsteFunktionDieSoBeginnt)
 
 TEST(Term, UnbekannteStandardfunktionWirdAbgelehnt)
 {
-    auto meldung = [](auto&& bauen) {
-        try {
-            bauen();
-        } catch (const EFehler& e) {
-            return std::string(e.what());
-        }
-        return std::string("(kein Fehler)");
-    };
-    EXPECT_EQ(meldung([] { TStandardFunktion("Sin", std::make_unique<TVariable>("x1", 1)); }),
+    EXPECT_EQ(FehlerVon([] { TStandardFunktion("Sin", std::make_unique<TVariable>("x1", 1)); }),
               "Kennung Sin! nicht bekannt oder Subterm = nil");
-    EXPECT_EQ(meldung([] { TStandardFunktion("sin", nullptr); }), "Kennung sin! nicht bekannt oder Subterm = nil");
-    EXPECT_EQ(meldung([] { TStandardFunktion("max", std::make_unique<TVariable>("x1", 1)); }),
+    EXPECT_EQ(FehlerVon([] { TStandardFunktion("sin", nullptr); }), "Kennung sin! nicht bekannt oder Subterm = nil");
+    EXPECT_EQ(FehlerVon([] { TStandardFunktion("max", std::make_unique<TVariable>("x1", 1)); }),
               "Kennung max! nicht bekannt oder Subterm = nil");
-    EXPECT_EQ(meldung([] { TStandardFunktion2("sin", std::make_unique<TVariable>("x1", 1), std::make_unique<TVariable>("x2", 2)); }),
+    EXPECT_EQ(FehlerVon([] { TStandardFunktion2("sin", std::make_unique<TVariable>("x1", 1), std::make_unique<TVariable>("x2", 2)); }),
               "Kennung sin! nicht bekannt oder Subterm = nil");
-    EXPECT_EQ(meldung([] { TStandardFunktion2("mi", std::make_unique<TVariable>("x1", 1), nullptr); }),
+    EXPECT_EQ(FehlerVon([] { TStandardFunktion2("mi", std::make_unique<TVariable>("x1", 1), nullptr); }),
               "Kennung mi! nicht bekannt oder Subterm = nil");
 }
 

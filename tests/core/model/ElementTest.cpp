@@ -10,26 +10,7 @@ using namespace testbloecke;
 
 namespace {
 
-class Elemente : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Zuruecksetzen();
-        Protokoll().clear();
-    }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
-};
-
-std::string FehlerVon(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EFehler& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
+class Elemente : public MitSchaltung {};
 
 } // namespace
 

@@ -11,19 +11,12 @@ using namespace testbloecke;
 
 namespace {
 
-class Schaltung : public ::testing::Test {
+class Schaltung : public MitSchaltung {
 protected:
-    void SetUp() override
-    {
-        Zuruecksetzen();
-        Protokoll().clear();
-    }
     static bool Enthaelt(const std::vector<std::string>& liste, const std::string& s)
     {
         return std::find(liste.begin(), liste.end(), s) != liste.end();
     }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
 };
 
 // A block that fails in Beenden, to show that the others still get theirs.

@@ -10,28 +10,16 @@ using namespace testbloecke;
 
 namespace {
 
-class Lauf : public ::testing::Test {
+class Lauf : public MitSchaltung {
 protected:
-    void SetUp() override
-    {
-        Zuruecksetzen();
-        Protokoll().clear();
-    }
     std::string StartFehler()
     {
-        try {
-            lauf.Starten();
-        } catch (const EFehler& e) {
-            return e.what();
-        }
-        return "(kein Fehler)";
+        return FehlerVon([this] { lauf.Starten(); });
     }
     int Anzahl(const std::string& eintrag) const
     {
         return static_cast<int>(std::count(Protokoll().begin(), Protokoll().end(), eintrag));
     }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
     TSimulationslauf lauf{schaltung, fenster};
 };
 

@@ -1,15 +1,19 @@
 #pragma once
 // Small blocks and a fake main window for the model tests: a constant-like value block with a
 // value series, an operator-like sum of two inputs, a function-like block with a growing input
-// list, a time block, a store, and an output block that records what it sees.
+// list, a time block, a store, and an output block that records what it sees; and the fixture
+// that puts a circuit on the fake window.
 
 #include "expressions/LiesZahl.h"
 #include "expressions/Zahltext.h"
 #include "model/Elementtypen.h"
+#include "model/Fehler.h"
 #include "model/Globale.h"
 #include "model/Konstantentabelle.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -250,5 +254,28 @@ inline void Verbinde(TBauElement& von, int ausgang, TBauElement& nach, int einga
 {
     nach.Verbinden(eingang, von.Ausgaenge[static_cast<std::size_t>(ausgang)].get());
 }
+
+// The message of the EFehler that `aktion` raises, or "(kein Fehler)".
+inline std::string FehlerVon(const std::function<void()>& aktion)
+{
+    try {
+        aktion();
+    } catch (const EFehler& e) {
+        return e.what();
+    }
+    return "(kein Fehler)";
+}
+
+// Every test starts from the default globals and an empty protocol, with a circuit of its own.
+class MitSchaltung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zuruecksetzen();
+        Protokoll().clear();
+    }
+    TFakeFenster fenster;
+    TSchaltung schaltung{&fenster};
+};
 
 } // namespace testbloecke

@@ -1,0 +1,11 @@
+#include "model/Konstantentabelle.h"
+
+namespace sim {
+
+TKonstantentabelle& Konstantentabelle()
+{
+    static TKonstantentabelle tabelle;
+    return tabelle;
+}
+
+} // namespace sim
