@@ -33,13 +33,7 @@ void TQtLaufUmgebung::TitelAktualisieren() { formular_.update(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
 
-void TQtLaufUmgebung::AllesGeloescht()
-{
-    formular_.setWindowTitle(QString());
-    // The view tabs the user showed by hand belonged to the old model: the menu items lose their
-    // check marks and the tabs follow the blocks again.
-    for (sim::TAnsichtTab& tab : formular_.Schaltung().Tabs) tab.AnsichtGeprueft = false;
-}
+void TQtLaufUmgebung::AllesGeloescht() { formular_.setWindowTitle(QString()); }
 
 void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -167,7 +167,8 @@ void TSchaltung::AllesLoeschen()
     Namen.clear();
     Konstanten.clear();
     Konstantentabelle() = TKonstantentabelle{};
-    for (auto& tab : Tabs) tab.Sichtbar = false;
+    // Tabs the user showed by hand belonged to the old model: they follow the blocks again.
+    for (auto& tab : Tabs) tab.Sichtbar = tab.AnsichtGeprueft = false;
     if (umgebung_) {
         umgebung_->AllesGeloescht();
         umgebung_->TabsAktualisiert();

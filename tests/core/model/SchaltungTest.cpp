@@ -217,7 +217,11 @@ TEST_F(Schaltung, AllesLoeschen)
     EXPECT_TRUE(schaltung.Konstanten.empty());
     EXPECT_TRUE(Konstantentabelle().KonstantenNamen.empty());
     EXPECT_TRUE(Konstantentabelle().KonstantenWerte.empty());
-    for (const auto& tab : schaltung.Tabs) EXPECT_FALSE(tab.Sichtbar) << tab.Name;
+    for (const auto& tab : schaltung.Tabs) {
+        EXPECT_FALSE(tab.Sichtbar) << tab.Name;
+        // The tabs the user showed by hand belonged to the old model: they follow the blocks again.
+        EXPECT_FALSE(tab.AnsichtGeprueft) << tab.Name;
+    }
     EXPECT_EQ(fenster.geloescht, 1);
     EXPECT_EQ(schaltung.NeuerBezeichner(TypKonstante), "K1");
 }
