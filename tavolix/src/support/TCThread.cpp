@@ -47,9 +47,18 @@ bool TCThread::Start(StepFn step, void *arg, int priority) {
   return true;
 }
 
+void TCThread::CallStep(int state) {
+  // As on the timer and socket threads: a failing step must not end the caller's process (an
+  // exception leaving a thread terminates it); the step's owner reports its own errors.
+  try {
+    m_Step(m_Arg, state);
+  } catch (...) {
+  }
+}
+
 void TCThread::Run() {
   SetCurrentName("TCThread");
-  m_Step(m_Arg, kNotRunning);
+  CallStep(kNotRunning);
   // A stop requested during the first step is kept; otherwise the loop starts.
   int expected = kNotRunning;
   m_State.compare_exchange_strong(expected, kRunning);
@@ -58,8 +67,8 @@ void TCThread::Run() {
     m_Started = true;
   }
   m_Cond.notify_all();
-  while (m_State.load() == kRunning) m_Step(m_Arg, kRunning);
-  m_Step(m_Arg, m_State.load());
+  while (m_State.load() == kRunning) CallStep(kRunning);
+  CallStep(m_State.load());
   m_State.store(kNotRunning);
   {
     std::lock_guard<std::mutex> lock(m_Mutex);

@@ -44,6 +44,7 @@ class TCThread {
 
  private:
   void Run();
+  void CallStep(int state);
 
   std::thread m_Thread;
   StepFn m_Step = nullptr;

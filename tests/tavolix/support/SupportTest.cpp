@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "support/ErrorMsg.h"
@@ -125,6 +126,22 @@ TEST(TCThread, StepsWithStatesZeroOneThenFinalAndJoins) {
   EXPECT_EQ(log.states, (std::vector<int>{0, 1, 2}));
   EXPECT_GE(log.passes.load(), 3);
   thread.Stop(10);  // a second stop does nothing
+}
+
+TEST(TCThread, AThrowingStepDoesNotEndTheThread) {
+  static std::atomic<int> calls{0};
+  calls = 0;
+  TCThread thread;
+  ASSERT_TRUE(thread.Start(
+      [](void *, int) {
+        ++calls;
+        throw std::runtime_error("step failed");
+      },
+      nullptr, 0));
+  for (int i = 0; i < 100000 && calls < 3; ++i) usleep(100);
+  EXPECT_GE(calls.load(), 3) << "the loop goes on after a throwing step";
+  thread.Stop(1);
+  EXPECT_FALSE(thread.Exists());
 }
 
 TEST(TCThread, StartOnARunningThreadDoesNothing) {
