@@ -1,6 +1,6 @@
 #include "EinstellungenFormular.h"
 
-#include "model/Globale.h"
+#include "base/Globale.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

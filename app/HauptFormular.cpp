@@ -3,7 +3,7 @@
 #include "Dialoge.h"
 #include "EinstellungenFormular.h"
 #include "QtLaufUmgebung.h"
-#include "model/Globale.h"
+#include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The number-field interface of the core over a Qt line edit.
 
-#include "expressions/LiesZahl.h"
+#include "base/LiesZahl.h"
 
 #include <QPointer>
 

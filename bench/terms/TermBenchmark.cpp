@@ -4,7 +4,7 @@
 // formulas, and the cost of a one-node tree as the floor of any tree evaluation.
 
 #include "expressions/Formelparser.h"
-#include "model/Konstantentabelle.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <muParser.h>
 

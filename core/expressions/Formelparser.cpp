@@ -7,9 +7,9 @@
 #include "expressions/StandardFunktion.h"
 #include "expressions/Variable.h"
 #include "expressions/Wurzel.h"
-#include "expressions/Zahltext.h"
-#include "model/Fehler.h"
-#include "model/Konstantentabelle.h"
+#include "base/Zahltext.h"
+#include "base/Fehler.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <algorithm>
 #include <charconv>

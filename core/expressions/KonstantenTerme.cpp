@@ -1,7 +1,7 @@
 #include "expressions/KonstantenTerme.h"
 
-#include "expressions/Zahltext.h"
-#include "model/Konstantentabelle.h"
+#include "base/Zahltext.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 
 #include "expressions/KonstantenTerme.h"
 #include "expressions/Variable.h"
-#include "model/Konstantentabelle.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <cmath>
 #include <cstdint>

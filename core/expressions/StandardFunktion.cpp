@@ -1,7 +1,7 @@
 #include "expressions/StandardFunktion.h"
 
 #include "expressions/Variable.h"
-#include "model/Fehler.h"
+#include "base/Fehler.h"
 
 #include <cmath>
 #include <numbers>

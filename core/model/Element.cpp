@@ -1,13 +1,13 @@
 #include "model/Element.h"
 
-#include "expressions/Zahltext.h"
+#include "base/Zahltext.h"
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
-#include "model/Fehler.h"
-#include "model/Globale.h"
+#include "base/Fehler.h"
+#include "base/Globale.h"
 #include "model/Gleichungsliste.h"
 #include "model/Schaltung.h"
-#include "model/Umwandlung.h"
+#include "base/Umwandlung.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "model/Elementtypen.h"
 
-#include "model/Fehler.h"
+#include "base/Fehler.h"
 
 #include <array>
 

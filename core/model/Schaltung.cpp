@@ -1,11 +1,11 @@
 #include "model/Schaltung.h"
 
-#include "expressions/Zahltext.h"
+#include "base/Zahltext.h"
 #include "model/Elementtypen.h"
 #include "model/ErsterFehler.h"
-#include "model/Fehler.h"
-#include "model/Globale.h"
-#include "model/Konstantentabelle.h"
+#include "base/Fehler.h"
+#include "base/Globale.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <algorithm>
 #include <exception>

@@ -3,7 +3,7 @@
 // the blocks), the registry of their identifiers, and the operations that initialise, step, repeat
 // and finish a run and keep the main window's views in step with the set of blocks.
 
-#include "expressions/LiesZahl.h"
+#include "base/LiesZahl.h"
 #include "model/Element.h"
 
 #include <array>

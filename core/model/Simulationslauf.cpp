@@ -1,9 +1,9 @@
 #include "model/Simulationslauf.h"
 
 #include "model/ErsterFehler.h"
-#include "model/Fehler.h"
-#include "model/Globale.h"
-#include "model/Umwandlung.h"
+#include "base/Fehler.h"
+#include "base/Globale.h"
+#include "base/Umwandlung.h"
 
 #include <climits>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Shared fixture of the GUI tests: fresh globals, and message boxes recorded instead of shown.
 
 #include "Dialoge.h"
-#include "model/Globale.h"
+#include "base/Globale.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "AppTestHilfen.h"
 #include "HauptFormular.h"
 #include "QtZahlenfeld.h"
-#include "model/Fehler.h"
+#include "base/Fehler.h"
 
 #include <QDialog>
 #include <QLineEdit>

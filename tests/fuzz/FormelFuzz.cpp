@@ -5,8 +5,8 @@
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
 #include "expressions/Variable.h"
-#include "model/Fehler.h"
-#include "model/Konstantentabelle.h"
+#include "base/Fehler.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <array>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "expressions/StandardFunktion.h"
 #include "expressions/Variable.h"
 #include "expressions/Wurzel.h"
-#include "model/Fehler.h"
-#include "model/Konstantentabelle.h"
+#include "base/Fehler.h"
+#include "expressions/Konstantentabelle.h"
 
 #include <gtest/gtest.h>
 

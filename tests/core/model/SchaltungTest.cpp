@@ -1,7 +1,7 @@
 #include "Testbloecke.h"
 
 #include "model/Eigenschaften.h"
-#include "model/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

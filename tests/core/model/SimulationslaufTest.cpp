@@ -1,6 +1,6 @@
 #include "Testbloecke.h"
 
-#include "model/Fehler.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // list, a time block, a store, and an output block that records what it sees; and the fixture
 // that puts a circuit on the fake window.
 
-#include "expressions/LiesZahl.h"
-#include "expressions/Zahltext.h"
+#include "base/LiesZahl.h"
+#include "base/Zahltext.h"
 #include "model/Elementtypen.h"
-#include "model/Fehler.h"
-#include "model/Globale.h"
-#include "model/Konstantentabelle.h"
+#include "base/Fehler.h"
+#include "base/Globale.h"
+#include "expressions/Konstantentabelle.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
 

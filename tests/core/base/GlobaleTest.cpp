@@ -1,4 +1,4 @@
-#include "model/Globale.h"
+#include "base/Globale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/Konstantentabelle.h"
+#include "expressions/Konstantentabelle.h"
 
 namespace sim {
 

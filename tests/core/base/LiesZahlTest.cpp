@@ -1,5 +1,5 @@
-#include "expressions/LiesZahl.h"
-#include "model/Fehler.h"
+#include "base/LiesZahl.h"
+#include "base/Fehler.h"
 
 #include <gtest/gtest.h>
 

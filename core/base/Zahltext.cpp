@@ -1,4 +1,4 @@
-#include "expressions/Zahltext.h"
+#include "base/Zahltext.h"
 
 #include <algorithm>
 #include <cerrno>

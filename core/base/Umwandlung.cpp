@@ -1,7 +1,7 @@
-#include "model/Umwandlung.h"
+#include "base/Umwandlung.h"
 
-#include "expressions/Zahltext.h"
-#include "model/Fehler.h"
+#include "base/Zahltext.h"
+#include "base/Fehler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "expressions/LiesZahl.h"
+#include "base/LiesZahl.h"
 
-#include "expressions/Zahltext.h"
-#include "model/Fehler.h"
+#include "base/Zahltext.h"
+#include "base/Fehler.h"
 
 namespace sim {
 
