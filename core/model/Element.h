@@ -21,6 +21,7 @@ namespace sim {
 class TBauElement;
 class TAusgang;
 class TEigenschaften;
+class TGespeicherteKinder;
 class TGleichungsListe;
 class TSchaltung;
 
@@ -183,6 +184,9 @@ public:
     void Init() override;                             // open-input check, then the TElement part
     void Resizing() override;                         // relayout of connectors and title
     virtual void Store(std::vector<std::string>& zeilen) const; // the XML start line
+    // The type's children of the model file read back (Store's counterpart); raises EFehler for a
+    // missing or malformed required child. The base reads nothing.
+    virtual void Laden(const TGespeicherteKinder& /*kinder*/) {}
     virtual void Verbinden(int index, TAusgang* quelle);
     virtual void Einordnen(std::vector<TBauElement*>& liste);
     virtual void GetEigenschaften(TEigenschaften& editor) const; // "Name"

@@ -1,0 +1,21 @@
+#pragma once
+// A block element of the model file as the reader hands it to the block: its children by name.
+// The persistence layer implements it over its XML parser; tests over a plain list.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+class TGespeicherteKinder {
+public:
+    virtual ~TGespeicherteKinder() = default;
+    virtual bool Hat(std::string_view name) const = 0;
+    // The text of the first child of that name, entity references resolved; "" when absent.
+    virtual std::string Text(std::string_view name) const = 0;
+    // The texts of every child of that name, in file order (table rows, bar classes).
+    virtual std::vector<std::string> Alle(std::string_view name) const = 0;
+};
+
+} // namespace sim
