@@ -4,6 +4,7 @@
 #include "base/Globale.h"
 #include "base/Zahltext.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -41,7 +42,10 @@ TZieltyp TypVonName(std::string_view typname)
 long double NachZieltyp(TZieltyp typ, long double wert)
 {
     switch (typ) {
-    case TZieltyp::Ganzzahl: return static_cast<long double>(Runde(wert));
+    case TZieltyp::Ganzzahl:
+        // Runde's value without its conversion to a 64-bit integer and back, where that is exact.
+        // (+ 0 makes the -0 of rint(-0.4) the 0 that Runde gives.)
+        return std::fabs(wert) < 9.2233720368547758e18L ? std::rint(wert) + 0.0L : static_cast<long double>(Runde(wert));
     case TZieltyp::Reell: return wert;
     case TZieltyp::Logisch: return wert > 0.5L ? 1.0L : 0.0L;
     }
@@ -75,7 +79,7 @@ void TZaehlschleife::Ausfuehren(TKontext& kontext) const
     const std::int64_t a = grenze(wertVon(*Anfangswert, x));
     const std::int64_t b = grenze(wertVon(*Endwert, x));
     for (std::int64_t i = a; i <= b; ++i) {
-        if (i % 100 == 0 && kontext.Abgebrochen()) return;
+        if ((i % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
         kontext.SchreibeWert(Laufvariable, static_cast<long double>(i));
         Rumpf->Ausfuehren(kontext);
     }
@@ -86,7 +90,7 @@ void TWhileSchleife::Ausfuehren(TKontext& kontext) const
     const TArgumente* x = &kontext.SlotsLesen();
     for (std::uint64_t n = 1;; ++n) {
         if (!(wertVon(*Bedingung, *x) > 0)) return;
-        if (n % 100 == 0 && kontext.Abgebrochen()) return;
+        if ((n % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
         Rumpf->Ausfuehren(kontext);
         x = &kontext.SlotsLesen();
     }
@@ -95,7 +99,7 @@ void TWhileSchleife::Ausfuehren(TKontext& kontext) const
 void TRepeatSchleife::Ausfuehren(TKontext& kontext) const
 {
     for (std::uint64_t n = 1;; ++n) {
-        if (n % 100 == 0 && kontext.Abgebrochen()) return;
+        if ((n % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
         Rumpf->Ausfuehren(kontext);
         if (wertVon(*Bedingung, kontext.SlotsLesen()) > 0) return;
     }

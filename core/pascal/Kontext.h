@@ -30,6 +30,9 @@ public:
     std::array<long double, AnzahlSlots> Lokalwerte{};
     // Messages and writeln lines go here; none: writeln prints nothing, and no messages are processed.
     TPascalUmgebung* Umgebung = nullptr;
+    // Loop iterations left before every loop stops as on "Abbrechen"; negative: no limit. Bounds
+    // the run of an untrusted program (the fuzzer's), whose nested short loops never reach a check.
+    std::int64_t Durchlaufbudget = -1;
 
     const TAusgang* Quelle(int i) const { return quellen_[static_cast<std::size_t>(i)]; }
     void QuelleSetzen(int i, const TAusgang* quelle);
@@ -43,6 +46,15 @@ public:
     // All 16 slots read afresh, as every evaluating statement reads them. Without sources the local
     // values are the argument vector themselves; with sources each source is asked once, in slot order.
     const TArgumente& SlotsLesen();
+
+    // Counts one loop iteration against Durchlaufbudget; false when the budget is used up.
+    bool NochEinDurchlauf()
+    {
+        if (Durchlaufbudget < 0) return true;
+        if (Durchlaufbudget == 0) return false;
+        --Durchlaufbudget;
+        return true;
+    }
 
     // The check of long programs: process pending messages, then tell whether the run was aborted.
     bool Abgebrochen();

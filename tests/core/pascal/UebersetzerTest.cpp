@@ -5,6 +5,8 @@
 
 #include "expressions/Formelparser.h"
 
+#include <cmath>
+
 using namespace sim;
 using namespace pascaltest;
 
@@ -56,6 +58,23 @@ TEST_F(PascalProgramm, Ergebnisse)
         TLauf lauf(f.quelltext);
         EXPECT_EQ(lauf.Ausfuehren(), f.ergebnis);
     }
+}
+
+TEST_F(PascalProgramm, GanzzahlenRundenOhneNegativeNull)
+{
+    TLauf lauf("var i: Integer; begin i:=-0.4; Result:=i; end");
+    const long double wert = lauf.Ausfuehren();
+    EXPECT_EQ(wert, 0);
+    EXPECT_FALSE(std::signbit(wert));
+}
+
+TEST_F(PascalProgramm, DurchlaufbudgetBeendetJedeSchleife)
+{
+    TLauf lauf("var i, j: Integer; begin for i:=1 to 50 do for j:=1 to 50 do Result:=Result+1; end");
+    // 3 outer and 50 + 50 + 17 inner iterations use up 120; then the inner and the outer loop end.
+    lauf.kontext.Durchlaufbudget = 120;
+    EXPECT_EQ(lauf.Ausfuehren(), 100 + 17);
+    EXPECT_EQ(lauf.kontext.Durchlaufbudget, 0);
 }
 
 TEST_F(PascalProgramm, EingaengeHeissenWieIhreQuellen)
