@@ -35,6 +35,7 @@ public:
     bool SekundenCB() const override;
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
+    void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
 
 private:
