@@ -54,6 +54,7 @@ int32_t Call(int32_t handle, const char *function, Enter &&enter, Work &&work) {
     if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Enter", enter());
     std::string leave;
     const int32_t result = work(entry, leave);
+    sensor.SettleErrors();
     if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Leave", leave);
     return result;
   });

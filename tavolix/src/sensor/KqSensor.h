@@ -89,6 +89,9 @@ class KqSensor : public HWOwner {
   int Poll(int32_t *rawData, double *scaledData, int32_t maxValues);
   // The pending error's code and text (at most maxLen-1 bytes); consume clears it, otherwise it stays.
   int GetError(char *buffer, uint32_t maxLen, bool consume = true);
+  // Called when an exported call ends: its errors stay for GetError but no longer count as the
+  // outcome of the next call (ErrorMsg::Settle).
+  void SettleErrors();
 
   // --- measured-data path ---
   // Number of complete frames waiting in the data ring; start receives the offset of the first one.
