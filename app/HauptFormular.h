@@ -24,6 +24,7 @@ class TSimulationslauf;
 namespace simapp {
 
 class TEinstellungenFormular;
+class TGrafikverwaltung;
 class TQtLaufUmgebung;
 
 class THauptFormular : public QMainWindow {
@@ -49,6 +50,9 @@ public:
 
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
+
+    // The forms of the graphics windows.
+    TGrafikverwaltung& Grafiken() { return *grafiken_; }
 
     // Whether the view tab whose page is `tab` is shown.
     bool TabSichtbar(QWidget* tab) const;
@@ -127,6 +131,7 @@ private:
     std::unique_ptr<sim::TSchaltung> schaltung_;
     std::unique_ptr<sim::TSimulationslauf> lauf_;
     bool schliessenNachLauf_ = false;
+    TGrafikverwaltung* grafiken_ = nullptr; // a child object
 };
 
 } // namespace simapp
