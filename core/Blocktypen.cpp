@@ -1,5 +1,7 @@
 #include "Blocktypen.h"
 
+#include "blocks/Rechenbloecke.h"
+#include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 
 namespace sim {
@@ -7,6 +9,8 @@ namespace sim {
 // Each block folder adds one line here as its blocks arrive.
 void AlleBlocktypenEintragen()
 {
+    RechenbloeckeEintragen();
+    AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
 }
 
