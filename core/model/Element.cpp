@@ -258,6 +258,41 @@ void TBauElement::NeuerAusgang()
     Ausgaenge[static_cast<std::size_t>(AnzahlAusgaenge)] = std::make_unique<TAusgang>(*this, AnzahlAusgaenge);
 }
 
+void TBauElement::EingangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlEingaenge) return;
+    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(nummer)]);
+    static_cast<TEingang&>(*AbgehaengterAnschluss).Loesen();
+    for (int j = nummer; j < AnzahlEingaenge; ++j) {
+        auto& platz = Eingaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+    }
+    --AnzahlEingaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
+void TBauElement::AusgangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlAusgaenge) return;
+    AbgehaengterAnschluss = std::move(Ausgaenge[static_cast<std::size_t>(nummer)]);
+    for (int j = nummer; j < AnzahlAusgaenge; ++j) {
+        auto& platz = Ausgaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Ausgaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+        AusgangBenutzt[static_cast<std::size_t>(j)] = !platz->Ziele().empty();
+    }
+    AusgangBenutzt[static_cast<std::size_t>(AnzahlAusgaenge)] = false;
+    --AnzahlAusgaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
 void TBauElement::EingangOffen(int i) const
 {
     throw EFehler("Eingang " + std::to_string(i) + " von " + TypLabel.Typname + " " + TypLabel.Bezeichner + " offen");
@@ -282,11 +317,43 @@ TBauElement* TBauElement::Quellblock(int i) const
     return quelle ? &quelle->Besitzer() : nullptr;
 }
 
+namespace {
+
+// One self-dependency check is the outermost QuellenSetzenVoraus and everything it asks; each
+// check gets a number of its own, so the marks of an earlier check are stale without clearing.
+struct TPruefung {
+    unsigned nummer = 0;
+    int tiefe = 0;
+};
+thread_local TPruefung pruefung;
+
+} // namespace
+
 bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 {
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i); q && q->SetztVoraus(other)) return true;
-    return false;
+    // A ladder of blocks that each read the one before twice would otherwise be asked 2^n times.
+    // The answer of a block depends only on `other` and the wiring, both fixed during one check.
+    if (pruefung.tiefe == 0 && ++pruefung.nummer == 0) ++pruefung.nummer;
+    ++pruefung.tiefe;
+    bool ergebnis = false;
+    try {
+        for (int i = 1; i <= AnzahlEingaenge && !ergebnis; ++i) {
+            TBauElement* q = Quellblock(i);
+            if (q == nullptr) continue;
+            if (q->pruefung_ != pruefung.nummer) {
+                // Marked before asking: a loop without a state block (from a model file) ends here.
+                q->pruefung_ = pruefung.nummer;
+                q->pruefErgebnis_ = false;
+                q->pruefErgebnis_ = q->SetztVoraus(other);
+            }
+            ergebnis = q->pruefErgebnis_;
+        }
+    } catch (...) {
+        --pruefung.tiefe;
+        throw;
+    }
+    --pruefung.tiefe;
+    return ergebnis;
 }
 
 // ---- TEditierbaresElement ----
