@@ -25,6 +25,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
