@@ -39,6 +39,7 @@ TEigenschaftenFormular::TEigenschaftenFormular(QWidget* eltern) : QDialog(eltern
     AbbrechenButton->setObjectName("AbbrechenButton");
 
     auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(8, 0, 8, 0);
     knoepfe->addWidget(OKButton);
     knoepfe->addWidget(HilfeButton);
     knoepfe->addWidget(AbbrechenButton);

@@ -384,7 +384,8 @@ void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
     if (menueBlock_ == &block) menueBlock_ = nullptr;
     TBlockWidget* w = BlockWidget(&block);
     if (!w) return;
-    if (gedrueckt_ && w == QWidget::mouseGrabber()) gedrueckt_ = false;
+    gedrueckt_ = false;
+    Rahmen = QRect();
     w->Vergessen();
     w->hide();
     w->deleteLater(); // it may be inside its own menu's event

@@ -158,7 +158,16 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
+    // The labels follow the font size: the connectors' "o" and the title are a text line high.
+    const auto groesse = [](TAnschluss* a) {
+        if (a == nullptr) return;
+        a->Breite = Skaliere(6);
+        a->Hoehe = Global().HoeheO;
+    };
+    for (auto& e : Eingaenge) groesse(e.get());
+    for (auto& a : Ausgaenge) groesse(a.get());
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
+    TypLabel.Hoehe = Global().HoeheO;
 }
 
 void TBauElement::Resizing() { AnschluesseLayout(); }

@@ -364,6 +364,24 @@ TEST_F(KonstruktionsblattTest, SheetScrollsToBlocksBeyondTheVisibleArea)
     EXPECT_GT(blatt->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(KonstruktionsblattTest, NewFontSizeRescalesBlocksConnectorsAndWires)
+{
+    TBauElement& o = Anlegen("Operator", QPoint(20, 40));
+    TBauElement& a = Anlegen("Anzeige", QPoint(300, 40));
+    Verbinden(o, a, 1);
+    sim::Global().SchriftGroesse = 12;
+    hf->SchriftGroesseAnwenden();
+    EXPECT_EQ(Widget(a)->size(), QSize(112, 75)) << "75 x 50 at 12/8, ties to even";
+    QWidget* eingang = Anschluss(a, true, 1);
+    EXPECT_EQ(eingang->y(), 22);
+    EXPECT_EQ(eingang->height(), sim::Global().HoeheO);
+    EXPECT_EQ(Widget(a)->Titel()->height(), sim::Global().HoeheO);
+    // The wire still meets the middle of the input's "o".
+    const sim::TStrecke ende = blatt->Verdrahtung().Strecken.back();
+    EXPECT_EQ(ende.x2, 301);
+    EXPECT_EQ(ende.y2, a.Oben + 22 + sim::Global().HoeheO - (sim::Global().HoeheO / 2 - 1) - 30);
+}
+
 TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
 {
     TBauElement& k = Anlegen("Konstante", QPoint(20, 40));
