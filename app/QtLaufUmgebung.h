@@ -26,6 +26,7 @@ public:
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
     void GrafikenLoeschen() override;
+    void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;

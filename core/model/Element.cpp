@@ -159,7 +159,16 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
+    // The labels follow the font size: the connectors' "o" and the title are a text line high.
+    const auto groesse = [](TAnschluss* a) {
+        if (a == nullptr) return;
+        a->Breite = Skaliere(6);
+        a->Hoehe = Global().HoeheO;
+    };
+    for (auto& e : Eingaenge) groesse(e.get());
+    for (auto& a : Ausgaenge) groesse(a.get());
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
+    TypLabel.Hoehe = Global().HoeheO;
 }
 
 void TBauElement::Resizing() { AnschluesseLayout(); }
@@ -260,6 +269,41 @@ void TBauElement::NeuerAusgang()
     Ausgaenge[static_cast<std::size_t>(AnzahlAusgaenge)] = std::make_unique<TAusgang>(*this, AnzahlAusgaenge);
 }
 
+void TBauElement::EingangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlEingaenge) return;
+    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(nummer)]);
+    static_cast<TEingang&>(*AbgehaengterAnschluss).Loesen();
+    for (int j = nummer; j < AnzahlEingaenge; ++j) {
+        auto& platz = Eingaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+    }
+    --AnzahlEingaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
+void TBauElement::AusgangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlAusgaenge) return;
+    AbgehaengterAnschluss = std::move(Ausgaenge[static_cast<std::size_t>(nummer)]);
+    for (int j = nummer; j < AnzahlAusgaenge; ++j) {
+        auto& platz = Ausgaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Ausgaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+        AusgangBenutzt[static_cast<std::size_t>(j)] = !platz->Ziele().empty();
+    }
+    AusgangBenutzt[static_cast<std::size_t>(AnzahlAusgaenge)] = false;
+    --AnzahlAusgaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
 void TBauElement::EingangOffen(int i) const
 {
     throw EFehler("Eingang " + std::to_string(i) + " von " + TypLabel.Typname + " " + TypLabel.Bezeichner + " offen");
@@ -285,11 +329,43 @@ TBauElement* TBauElement::Quellblock(int i) const
     return quelle ? &quelle->Besitzer() : nullptr;
 }
 
+namespace {
+
+// One self-dependency check is the outermost QuellenSetzenVoraus and everything it asks; each
+// check gets a number of its own, so the marks of an earlier check are stale without clearing.
+struct TPruefung {
+    unsigned nummer = 0;
+    int tiefe = 0;
+};
+thread_local TPruefung pruefung;
+
+} // namespace
+
 bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 {
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i); q && q->SetztVoraus(other)) return true;
-    return false;
+    // A ladder of blocks that each read the one before twice would otherwise be asked 2^n times.
+    // The answer of a block depends only on `other` and the wiring, both fixed during one check.
+    if (pruefung.tiefe == 0 && ++pruefung.nummer == 0) ++pruefung.nummer;
+    ++pruefung.tiefe;
+    bool ergebnis = false;
+    try {
+        for (int i = 1; i <= AnzahlEingaenge && !ergebnis; ++i) {
+            TBauElement* q = Quellblock(i);
+            if (q == nullptr) continue;
+            if (q->pruefung_ != pruefung.nummer) {
+                // Marked before asking: a loop without a state block (from a model file) ends here.
+                q->pruefung_ = pruefung.nummer;
+                q->pruefErgebnis_ = false;
+                q->pruefErgebnis_ = q->SetztVoraus(other);
+            }
+            ergebnis = q->pruefErgebnis_;
+        }
+    } catch (...) {
+        --pruefung.tiefe;
+        throw;
+    }
+    --pruefung.tiefe;
+    return ergebnis;
 }
 
 // ---- TEditierbaresElement ----

@@ -247,6 +247,16 @@ public:
     virtual int Zeitbedarf() const { return 0; }
     // Called after the circuit accepted a new identifier (tables, sliders, records follow it).
     virtual void Umbenannt(const std::string& /*alt*/) {}
+    // The user removed input `nummer` (dropped it open on itself; the sheet asks only blocks
+    // with a growing input list): the inputs below move up a row and are renumbered, the block
+    // shrinks by a row, and the connector is parked in AbgehaengterAnschluss, because the
+    // widget showing it may be inside its own event. Blocks whose controls follow the rows
+    // extend it.
+    virtual void EingangEntfernen(int nummer);
+    // The same for output `nummer` (an aggregator's unused parameter output).
+    virtual void AusgangEntfernen(int nummer);
+    // The user disconnected input `nummer` (function graphs follow their input).
+    virtual void EingangGetrennt(int /*nummer*/) {}
 
     // Non-virtual operations.
     void Trennen(int index);                          // disconnect input `index`
@@ -268,7 +278,9 @@ public:
     // The block feeding input i, or none.
     TBauElement* Quellblock(int i) const;
     // True if any block feeding one of the inputs SetztVoraus(other): the recursion of the
-    // combinational blocks' SetztVoraus.
+    // combinational blocks' SetztVoraus. One check asks every block at most once (a block read
+    // through several paths answers from its first visit), so a check takes time linear in the
+    // size of the network.
     bool QuellenSetzenVoraus(const TElementBasis* other) const;
     // Places the connectors and the title as Resizing does.
     void AnschluesseLayout();
@@ -276,6 +288,11 @@ public:
 protected:
     // Connects without the self-dependency check (state blocks).
     void VerbindenOhnePruefung(int index, TAusgang* quelle);
+
+private:
+    // The visited mark of the self-dependency check: the check it belongs to and its answer.
+    mutable unsigned pruefung_ = 0;
+    mutable bool pruefErgebnis_ = false;
 };
 
 // Place and size of a small control inside a block (a label, a button), in pixels.

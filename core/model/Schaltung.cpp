@@ -462,12 +462,8 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
                     return ablehnen("Bezeichner \"" + alt + " wird von " + e->TypLabel.Bezeichner + " benötigt.");
         }
     }
+    if (!BezeichnerPruefen(alt, neu)) return false;
     if (neu == alt) return true;
-    if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end())
-        return ablehnen("Bezeichner \"" + neu + " bereits vergeben.");
-    EntferneErstes(Namen, alt);
-    Namen.push_back(neu);
-    Global().Geaendert = true;
 
     block.TypLabel.Bezeichner = neu;
     block.TypLabel.Normal();
@@ -481,6 +477,19 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
         tabelle.KonstantenWerte.back() = wert;
     }
     block.Umbenannt(alt);
+    return true;
+}
+
+bool TSchaltung::BezeichnerPruefen(const std::string& alt, const std::string& neu)
+{
+    if (neu == alt) return true;
+    if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end()) {
+        if (umgebung_) umgebung_->Meldung("Bezeichner \"" + neu + " bereits vergeben.");
+        return false;
+    }
+    EntferneErstes(Namen, alt);
+    Namen.push_back(neu);
+    Global().Geaendert = true;
     return true;
 }
 

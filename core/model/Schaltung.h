@@ -107,6 +107,10 @@ public:
 
     // Renames the block behind a title; false (after a message) when refused.
     bool Umbenennen(TBauElement& block, const std::string& neu);
+    // Moves `alt` to `neu` in Namen and marks the document modified; false (after a message)
+    // when `neu` is taken. An unchanged name is accepted as it is. Graphics windows check their
+    // captions the same way.
+    bool BezeichnerPruefen(const std::string& alt, const std::string& neu);
 
     // A run holds the circuit: tear-down requests wait until it has unwound.
     bool LaufAktiv() const { return laufAktiv_; }
