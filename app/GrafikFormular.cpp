@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace simapp {
@@ -130,7 +131,15 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
             [this] { GrafikPopupMenu->popup(GrafikMenuButton->mapToGlobal(QPoint(GrafikMenuButton->width() + 10, 0))); });
 
     bild_ = new TBildflaeche(*this);
-    flaeche_.BeiAenderung = [this] { bild_->update(); };
+    // A run draws point by point; the picture is shown again at most every 40 ms, when the run
+    // processes messages, instead of once per point.
+    neuZeichnen_ = new QTimer(this);
+    neuZeichnen_->setSingleShot(true);
+    neuZeichnen_->setInterval(40);
+    connect(neuZeichnen_, &QTimer::timeout, bild_, qOverload<>(&QWidget::update));
+    flaeche_.BeiAenderung = [this] {
+        if (!neuZeichnen_->isActive()) neuZeichnen_->start();
+    };
     fenster_.Grafik.Image = &flaeche_;
 
     auto* oben = new QHBoxLayout;
@@ -184,7 +193,11 @@ void TGrafikFormular::Aktualisieren()
     xMaxEdit->setEnabled(!xautomatischCB->isChecked());
 }
 
-void TGrafikFormular::SchnappschussNehmen() { schnappschuss_ = flaeche_.Bild().copy(); }
+void TGrafikFormular::SchnappschussNehmen()
+{
+    schnappschuss_ = flaeche_.Bild().copy();
+    bild_->update();
+}
 
 void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
 {

@@ -12,6 +12,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QTimer;
 
 namespace sim {
 class TGrafikFenster;
@@ -65,6 +66,7 @@ private:
     TQtZeichenflaeche flaeche_;
     QImage schnappschuss_;
     TBildflaeche* bild_;
+    QTimer* neuZeichnen_;                 // one repaint per interval, however much was drawn
 };
 
 } // namespace simapp
