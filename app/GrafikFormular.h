@@ -29,7 +29,9 @@ public:
     TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern = nullptr);
     ~TGrafikFormular() override;
 
-    sim::TGrafikFenster& Fenster() { return fenster_; }
+    sim::TGrafikFenster& Fenster() { return *fenster_; }
+    // The core window goes away: the form lets go of it (it is freed itself soon after).
+    void Abkoppeln();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
@@ -61,7 +63,7 @@ private:
     void DruckenDialog();
     void Umbenennen();
 
-    sim::TGrafikFenster& fenster_;
+    sim::TGrafikFenster* fenster_;
     sim::TSchaltung& schaltung_;
     TQtZeichenflaeche flaeche_;
     QImage schnappschuss_;
