@@ -140,14 +140,17 @@ int KqSensor::CalcFrames(int &start, int limit, int *end) {
   return span.frames;
 }
 
-int KqSensor::CountAvailableValues() {
+bool KqSensor::ValuesAvailable(int32_t values) {
+  if (values <= 0) return true;
+  const int V = GetValuesPerFrame();
   HWInterface *dev = DataHWDev();
-  if (dev == nullptr) return 0;
+  if (dev == nullptr || V < 1) return false;
   RingBuffer &ring = dev->Ring();
   std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
   const int used = ring.Used();
   const int skip = std::clamp(m_FirstData.load(), 0, used);
-  return GetValuesPerFrame() * ScanFrames(ring, skip, used, 0, INT_MAX).frames;
+  const int frames = static_cast<int>((int64_t{values} + V - 1) / V);
+  return ScanFrames(ring, skip, used, 0, frames).frames >= frames;
 }
 
 int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, double *scaledData, int32_t maxValues,
@@ -324,7 +327,7 @@ void KqSensor::ProcessDataAvailEvent() {
   if (m_DataAvailEvent < 0) return;
   bool fire = false;
   const int32_t count = m_EventOnAvailableValues.load();
-  if (count != -1 && CountAvailableValues() >= count) fire = true;
+  if (count != -1 && ValuesAvailable(count)) fire = true;
   const double fill = m_EventOnBufferFillsize.load();
   if (!fire && fill < 1.0) {
     HWInterface *dev = DataHWDev();

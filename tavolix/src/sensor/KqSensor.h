@@ -133,8 +133,9 @@ class KqSensor : public HWOwner {
   // What a family's Scale returns for a raw value that the sensor uses as an error code, by
   // m_ScaleErrorValues: 1 GetErrorScaled(raw), 2 the constant -1.0, 3 GetErrorValue(raw).
   double ScaleErrorValue(int32_t raw);
-  // Number of values waiting, without changing the ring or any counter: the reading thread's view.
-  int CountAvailableValues();
+  // Whether at least `values` values are waiting, without changing the ring or any counter: the
+  // reading thread's view. The search stops there, so a large ring costs no more than the trigger.
+  bool ValuesAvailable(int32_t values);
   // Frames found in the ring between the offsets from and used: the first `skipFrames` are passed
   // over, then up to `limit` are counted. first is the offset of the first one counted and end the
   // offset just past the last one; without a frame both are where the search stopped, which is where
