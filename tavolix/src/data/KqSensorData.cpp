@@ -260,17 +260,30 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
   dev->Read();
   RingBuffer &ring = dev->Ring();
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
-  int start = 0;
-  const int frames = CalcFrames(start);
-  if (frames < needed) {
-    reader.unlock();
-    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
-                                  V * frames);
-  }
   // The newest complete frames: pass over the older ones frame by frame, so that garbage anywhere in
-  // the ring costs no more than the frames it hit.
-  const FrameSpan newest = ScanFrames(ring, start, ring.Used(), frames - static_cast<int>(needed),
-                                      static_cast<int>(needed));
+  // the ring costs no more than the frames it hit. A caller that polls again and again (and never
+  // empties the ring) would have the whole ring searched every time; the search starts at the frame
+  // the last Poll started at instead, while the ring still holds it and enough frames follow.
+  FrameSpan newest{0, 0, 0};
+  const PollAnchor &anchor = m_PollAnchor;
+  if (anchor.valid && anchor.position >= ring.Removed() &&
+      anchor.position - ring.Removed() < static_cast<uint64_t>(ring.Used())) {
+    const int from = static_cast<int>(anchor.position - ring.Removed());
+    const int used = ring.Used();
+    const int after = ScanFrames(ring, from, used, 0, INT_MAX).frames;
+    if (after >= needed) newest = ScanFrames(ring, from, used, after - static_cast<int>(needed), static_cast<int>(needed));
+  }
+  if (newest.frames < needed) {
+    int start = 0;
+    const int frames = CalcFrames(start);
+    if (frames < needed) {
+      reader.unlock();
+      return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
+                                    V * frames);
+    }
+    newest = ScanFrames(ring, start, ring.Used(), frames - static_cast<int>(needed), static_cast<int>(needed));
+  }
+  m_PollAnchor = PollAnchor{true, ring.Removed() + static_cast<uint64_t>(newest.first)};
   const int bytes = newest.end - newest.first;
   DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
   ring.Peek(lease.Data(), bytes, newest.first);

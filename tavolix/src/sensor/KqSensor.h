@@ -122,6 +122,14 @@ class KqSensor : public HWOwner {
   // The clock of the data timeout and of the command deadline; tests use a fake one.
   void SetClockForTest(ClockFn clock) { m_Clock.store(clock); }
 
+  // The frame the last Poll started at, as a stream position of the data ring (RingBuffer::Removed):
+  // the next Poll continues the frame search from there instead of from the oldest byte, as long as
+  // the ring still holds it and enough frames follow it. Entry lock and reader lock held.
+  struct PollAnchor {
+    bool valid = false;
+    uint64_t position = 0;
+  };
+
   // IA_DataAvailEvent when no event exists.
   static constexpr uint32_t kNoDataAvailEvent = 0xFFFFFFFFu;
 
@@ -182,6 +190,7 @@ class KqSensor : public HWOwner {
   // all devices) while this instance opens or closes.
   std::mutex m_IfaceLock;
   bool m_Listed = false;
+  PollAnchor m_PollAnchor;
 };
 
 // A new, closed interface object of the kind, or none when this build has no such kind.
