@@ -81,6 +81,10 @@ KqSensor::FrameSpan KqSensor::ScanFrames(RingBuffer &ring, int from, int used, i
         offset = std::max(offset, at);
         break;
       }
+      if (at < offset) {  // a frame test that went back would search for ever
+        stalled = true;
+        break;
+      }
       if (at + L > n) {  // the frame runs past the window: look again from its start
         offset = at;
         break;
@@ -166,7 +170,7 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
   int skipped = 0;
   while (pos + L <= length && index < maxValues) {
     int frame = pos;
-    if (!CheckFrameStart(bytes, length, frame)) break;
+    if (!CheckFrameStart(bytes, length, frame) || frame < pos) break;
     if (frame + L > length) break;  // the family's value readers may rely on a whole frame
     if (frame > pos) {
       skipped += frame - pos;
