@@ -275,7 +275,8 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
     const int from = static_cast<int>(anchor.position - ring.Removed());
     const int used = ring.Used();
     const int after = ScanFrames(ring, from, used, 0, INT_MAX).frames;
-    if (after >= needed) newest = ScanFrames(ring, from, used, after - static_cast<int>(needed), static_cast<int>(needed));
+    if (after >= needed)
+      newest = ScanFrames(ring, from, used, after - static_cast<int>(needed), static_cast<int>(needed));
   }
   if (newest.frames < needed) {
     int start = 0;
