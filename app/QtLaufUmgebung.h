@@ -25,6 +25,8 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void GrafikenLoeschen() override;
+    void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
@@ -37,6 +39,7 @@ public:
     void PascalAusgabeLoeschen() override;
     void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
+    void GrafikBilderSpeichern() override;
 
 private:
     THauptFormular& formular_;

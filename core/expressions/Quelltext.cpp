@@ -2,38 +2,47 @@
 
 namespace sim {
 
-std::string QuelltextBereinigen(std::string_view text)
+std::string QuelltextBereinigen(const std::string& text)
 {
-    enum class Kommentar { Keiner, Klammer, Zeile };
-    Kommentar kommentar = Kommentar::Keiner;
-    bool zitat = false;
-    std::string t;
-    t.reserve(text.size());
+    enum class Zustand { Text, Zitat, Klammerkommentar, Zeilenkommentar };
+    Zustand zustand = Zustand::Text;
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (kommentar == Kommentar::Klammer) {
-            if (c == '}') kommentar = Kommentar::Keiner;
+        switch (zustand) {
+        case Zustand::Klammerkommentar:
+            if (c == '}') zustand = Zustand::Text;
             continue;
-        }
-        if (kommentar == Kommentar::Zeile) {
+        case Zustand::Zeilenkommentar:
             if (c != '\r' && c != '\n') continue;
-            kommentar = Kommentar::Keiner;
+            zustand = Zustand::Text;
+            break; // the line end itself is copied
+        case Zustand::Zitat:
+            if (c == '\'') zustand = Zustand::Text;
+            if (c == '{' || c == '}') continue;
+            break;
+        case Zustand::Text:
+            if (c == '\'') zustand = Zustand::Zitat;
+            else if (c == '{') {
+                zustand = Zustand::Klammerkommentar;
+                continue;
+            } else if (c == '}')
+                continue;
+            else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+                zustand = Zustand::Zeilenkommentar;
+                ++i;
+                continue;
+            }
+            break;
         }
-        if (c == '\'') {
-            zitat = !zitat;
-        } else if (c == '{' || c == '}') {
-            if (c == '{' && !zitat) kommentar = Kommentar::Klammer;
-            continue;
-        } else if (c == '/' && !zitat && i + 1 < text.size() && text[i + 1] == '/') {
-            kommentar = Kommentar::Zeile;
-            ++i;
-            continue;
-        }
-        t += (c == '\r' || c == '\n') ? ' ' : c;
+        ergebnis += (c == '\r' || c == '\n') ? ' ' : c;
     }
-    const std::size_t anfang = t.find_first_not_of(' ');
-    if (anfang == std::string::npos) return {};
-    return t.substr(anfang, t.find_last_not_of(' ') - anfang + 1);
+    const auto leer = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    std::size_t anfang = 0, ende = ergebnis.size();
+    while (anfang < ende && leer(ergebnis[anfang])) ++anfang;
+    while (ende > anfang && leer(ergebnis[ende - 1])) --ende;
+    return ergebnis.substr(anfang, ende - anfang);
 }
 
 } // namespace sim

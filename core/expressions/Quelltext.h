@@ -1,18 +1,13 @@
 #pragma once
-// The source cleaner of Pascal programs, also used by the identifier dialog on a typed name.
+// The cleaner of Pascal source text, also used for identifiers typed by the user.
 
 #include <string>
-#include <string_view>
 
 namespace sim {
 
-// `text` without comments, with every carriage return and line feed turned into a blank and
-// without blanks, carriage returns and line feeds at both ends.
-//
-// Comments: outside quotes, "{" opens a comment that the next "}" closes, and "//" opens one that
-// ends at the next carriage return or line feed (which is kept). An apostrophe outside a comment
-// toggles the quoted state and is kept; inside quotes "//" is plain text. Braces are never copied:
-// inside quotes they are dropped without opening or closing a comment.
-std::string QuelltextBereinigen(std::string_view text);
+// Removes comments ("{...}" and "//" to the end of the line, both outside apostrophe quotes),
+// turns every carriage return and line feed into a blank and trims blanks, carriage returns and
+// line feeds at both ends. "{" and "}" are never copied, not even inside quotes.
+std::string QuelltextBereinigen(const std::string& text);
 
 } // namespace sim

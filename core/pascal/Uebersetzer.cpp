@@ -174,7 +174,7 @@ std::string_view TPascalUebersetzer::Typname(int index) const
 std::string_view TPascalUebersetzer::Bereinigt(std::string_view text)
 {
     if (istRein(text)) return ohneRandleer(text);
-    return texte_.emplace_back(QuelltextBereinigen(text));
+    return texte_.emplace_back(QuelltextBereinigen(std::string(text)));
 }
 
 std::pair<std::string_view, std::string_view> TPascalUebersetzer::Teilen(std::string_view text, std::string_view wort)
@@ -204,7 +204,7 @@ bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 std::string TPascalUebersetzer::VariablenDeklarationLesen(std::string_view text)
 {
     Variablenliste.clear();
-    const std::string t = QuelltextBereinigen(text);
+    const std::string t = QuelltextBereinigen(std::string(text));
     const std::size_t anfang = findeOhneFall(t, "begin");
     if (anfang == Keine) throw EFehler("\"begin\" fehlt");
     if (!IstSchluesselwort(t, 0, "var") || anfang < 3) return t;

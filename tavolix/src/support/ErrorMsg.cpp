@@ -32,12 +32,19 @@ TCString ErrorMsg::SystemMessage(int sysError) {
 }
 
 int ErrorMsg::Store(TCString text) {
+  if (text.size() > kMaxText) {
+    // Not inside a UTF-8 sequence: back over its continuation bytes (at most three).
+    std::size_t cut = kMaxText;
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k) --cut;
+    text.resize(cut);
+  }
   // The text set here is the one logged and whose code is returned, even when another thread sets
   // the next text before the log line is written.
   TCLogFile *log;
   {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Text = text;
+    m_Current = true;
     log = m_Log;
   }
   if (log && !text.empty()) log->Write(LOGTYPE_ERROR, LOGLEVEL_ERROR, "ErrorMsg::Error_SetText", "%s", text.c_str());
@@ -71,8 +78,19 @@ int ErrorMsg::CopyFrom(const ErrorMsg &other) {
 
 int ErrorMsg::GetCode() const {
   std::lock_guard<std::mutex> lock(m_Lock);
+  if (m_Text.empty() || !m_Current) return 0;
+  return static_cast<int>(std::strtol(m_Text.c_str(), nullptr, 10));
+}
+
+int ErrorMsg::PendingCode() const {
+  std::lock_guard<std::mutex> lock(m_Lock);
   if (m_Text.empty()) return 0;
   return static_cast<int>(std::strtol(m_Text.c_str(), nullptr, 10));
+}
+
+void ErrorMsg::Settle() {
+  std::lock_guard<std::mutex> lock(m_Lock);
+  m_Current = false;
 }
 
 TCString ErrorMsg::GetText() const {

@@ -1,34 +1,35 @@
-// The source cleaner: comments, quotes, line breaks and the trimmed ends.
-
 #include "expressions/Quelltext.h"
 
 #include <gtest/gtest.h>
 
-using namespace sim;
-
 namespace {
 
-TEST(Quelltext, Bereinigen)
+struct TFall {
+    const char* text;
+    const char* bereinigt;
+};
+
+TEST(QuelltextBereinigen, KommentareZeilenendenUndRaender)
 {
-    const struct {
-        const char* text;
-        const char* ergebnis;
-    } faelle[] = {
-        {"a {Kommentar} b", "a  b"},
-        {"a // bis zum Zeilenende\r\nb", "a   b"},            // the line end after "//" stays, as a blank
-        {"a{x\ny}b", "ab"},                                   // a brace comment spans lines
-        {"a { b } c } d", "a  c  d"},                         // a lone "}" is dropped
-        {"x := '{kein Kommentar}'", "x := 'kein Kommentar'"}, // braces inside quotes are dropped
-        {"'a//b' // weg", "'a//b'"},                          // "//" inside quotes is text
-        {"{ 'x } y'", "y'"},                                  // an apostrophe inside a comment means nothing
-        {"// 'x\n'y // z'", "'y // z'"},
-        {"a/b / /c", "a/b / /c"},
-        {"{ offen bis zum Ende", ""},
-        {" \r\n\tx\t \r\n", "\tx\t"},                         // only blanks and line breaks are trimmed
-        {"a\rb\nc", "a b c"},
+    const TFall faelle[] = {
+        {"  Masse // Kommentar", "Masse"},
+        {"\r\n  x1 \r\n", "x1"},
+        {"a{Kommentar}b", "ab"},
+        {"a{ // noch Kommentar }b", "ab"},
+        {"a // Kommentar\r\nb", "a   b"},              // the line ends after the comment stay
+        {"a // { kein Kommentaranfang\nb } c", "a  b  c"},
+        {"writeln('x // y')", "writeln('x // y')"},    // "//" inside quotes is text
+        {"'{a}' b", "'a' b"},                          // braces in quotes are dropped, nothing opens
+        {"x } y", "x  y"},                             // a lone closing brace is dropped
+        {"a{offen", "a"},                              // an unclosed comment runs to the end
+        {"// nur Kommentar", ""},
         {"", ""},
+        {"a / b", "a / b"},
+        {"a\tb", "a\tb"},                              // tabs are neither line ends nor trimmed
+        {"{ 'x } y'", "y'"},                           // an apostrophe inside a comment means nothing
+        {"// 'x\n'y // z'", "'y // z'"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(QuelltextBereinigen(f.text), f.ergebnis) << f.text;
+    for (const TFall& f : faelle) EXPECT_EQ(sim::QuelltextBereinigen(f.text), f.bereinigt) << f.text;
 }
 
 } // namespace
