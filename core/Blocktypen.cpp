@@ -3,6 +3,7 @@
 #include "blocks/Rechenbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
+#include "pascal/PascalFunktion.h"
 
 namespace sim {
 
@@ -12,6 +13,7 @@ void AlleBlocktypenEintragen()
     RechenbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
+    PascalBlockEintragen();
 }
 
 } // namespace sim

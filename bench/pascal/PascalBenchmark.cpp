@@ -1,12 +1,11 @@
-// Execution speed of compiled Pascal programs (statement tree and term trees, as the Pascal
-// function block runs them on every evaluation) against the same programs compiled by Free Pascal
+// Execution speed of Pascal programs run by the Pascal function block (its GetA: the compiled
+// statement tree on the block's variable store, as on every evaluation) against the same programs compiled by Free Pascal
 // with -O2, whose extended type is the same 80-bit format: the limit. Both run in this process's
 // run, taking turns, the fastest of several rounds counting. Free Pascal's time is that of its
 // process at a larger loop count minus the same binary's time at count 0 (start-up), per iteration.
 // Prints ns per inner iteration and the ratio with the target; fails when the results differ.
 
-#include "pascal/Kontext.h"
-#include "pascal/Uebersetzer.h"
+#include "pascal/PascalFunktion.h"
 #include "base/Fehler.h"
 #include "base/Zahltext.h"
 #include "expressions/Konstantentabelle.h"
@@ -101,9 +100,9 @@ int main()
     Fpc fpc{std::filesystem::temp_directory_path() / ("bench-pascal-" + std::to_string(::getpid()))};
     std::filesystem::create_directories(fpc.ordner);
 
-    std::printf("bench_pascal: ns per inner loop iteration (fastest of %d rounds); tree: the compiled statement tree\n"
-                "  run on a block's variable store; fpc: Free Pascal 3.2 -O2, extended (the limit)\n", Runden);
-    std::printf("%-32s %10s %10s %9s %7s\n", "program", "tree", "fpc", "tree/fpc", "target");
+    std::printf("bench_pascal: ns per inner loop iteration (fastest of %d rounds); block: one GetA of a Pascal\n"
+                "  function block; fpc: Free Pascal 3.2 -O2, extended (the limit)\n", Runden);
+    std::printf("%-32s %10s %10s %9s %7s\n", "program", "block", "fpc", "block/fpc", "target");
     bool gleich = true, alleZiele = true;
     for (int nummer = 0; nummer < static_cast<int>(std::size(programme)); ++nummer) {
         const Programm& p = programme[nummer];
@@ -114,24 +113,23 @@ int main()
         }
         sim::Konstantentabelle().KonstantenNamen = {"Anzahl"};
         sim::Konstantentabelle().KonstantenWerte = {static_cast<long double>(p.n)};
-        sim::TAnweisungsZeiger baum;
+        sim::TPascalFunktion block(0, 0, "P1");
+        block.Memo.Text = p.text;
         try {
-            baum = sim::UebersetzeProgramm(p.text, {}, "P1");
+            block.Init();
         } catch (const sim::EFehler& e) {
             std::printf("%-32s %s\n", p.name, e.what());
             gleich = false;
             continue;
         }
 
-        double besteBaum = 1e300, besteFpc = 1e300;
+        double besteBlock = 1e300, besteFpc = 1e300;
         long double ergebnis = 0;
         std::string fpcErgebnis;
         for (int r = 0; r < Runden; ++r) {
-            sim::TKontext kontext;
             const auto start = std::chrono::steady_clock::now();
-            baum->Ausfuehren(kontext);
-            besteBaum = std::min(besteBaum, sekunden(std::chrono::steady_clock::now() - start));
-            ergebnis = kontext.LiesWert(0);
+            ergebnis = block.GetA();
+            besteBlock = std::min(besteBlock, sekunden(std::chrono::steady_clock::now() - start));
 
             double leer = 0, voll = 0;
             fpc.Lauf(nummer, 0, leer);
@@ -142,14 +140,14 @@ int main()
         fpcErgebnis = fpc.Lauf(nummer, p.n, unbenutzt);
 
         const double iterationen = static_cast<double>(p.n * p.innen);
-        const double verhaeltnis = besteBaum / besteFpc;
+        const double verhaeltnis = besteBlock / besteFpc;
         alleZiele &= verhaeltnis <= Ziel;
-        std::printf("%-32s %10.2f %10.2f %9.1f %7.0f%s\n", p.name, besteBaum * 1e9 / iterationen, besteFpc * 1e9 / iterationen,
+        std::printf("%-32s %10.2f %10.2f %9.1f %7.0f%s\n", p.name, besteBlock * 1e9 / iterationen, besteFpc * 1e9 / iterationen,
                     verhaeltnis, Ziel, verhaeltnis <= Ziel ? "" : " MISSED");
         long double erwartet = 0;
         const bool gelesen = sim::TextAlsZahl(fpcErgebnis, erwartet);
         if (!gelesen || std::fabs(ergebnis - erwartet) > 1e-15L * std::max(1.0L, std::fabs(erwartet))) {
-            std::printf("  results differ: tree %.19Lg, fpc %s\n", ergebnis, fpcErgebnis.c_str());
+            std::printf("  results differ: block %.19Lg, fpc %s\n", ergebnis, fpcErgebnis.c_str());
             gleich = false;
         }
     }

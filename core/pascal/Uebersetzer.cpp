@@ -226,11 +226,16 @@ std::string TPascalUebersetzer::VariablenDeklarationLesen(std::string_view text)
     return std::string(Bereinigt(std::string_view(t).substr(anfang)));
 }
 
+void TPascalUebersetzer::VariablenzahlPruefen(std::size_t eingaenge, const std::string& bezeichner) const
+{
+    if (Variablenliste.size() + eingaenge > static_cast<std::size_t>(MaxPascalVariablen))
+        throw EFehler("Zu viele Variablen in " + bezeichner);
+}
+
 std::string TPascalUebersetzer::NamenErsetzen(std::string_view text, const std::vector<std::string>& eingangsnamen,
                                               const std::string& bezeichner)
 {
-    if (Variablenliste.size() + eingangsnamen.size() > static_cast<std::size_t>(MaxPascalVariablen))
-        throw EFehler("Zu viele Variablen in " + bezeichner);
+    VariablenzahlPruefen(eingangsnamen.size(), bezeichner);
     std::vector<std::string> liste{"Result:Extended"};
     for (const std::string& name : eingangsnamen) liste.push_back(name + ":Extended");
     liste.insert(liste.end(), Variablenliste.begin(), Variablenliste.end());

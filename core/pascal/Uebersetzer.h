@@ -48,6 +48,10 @@ public:
     std::string NamenErsetzen(std::string_view text, const std::vector<std::string>& eingangsnamen,
                               const std::string& bezeichner);
 
+    // Raises "Zu viele Variablen in " + bezeichner when the declared variables and `eingaenge`
+    // inputs are more than MaxPascalVariablen.
+    void VariablenzahlPruefen(std::size_t eingaenge, const std::string& bezeichner) const;
+
     // One statement text (names already replaced by codes) as a tree owned by the caller.
     TAnweisungsZeiger UebersetzeAnweisung(std::string_view text);
 

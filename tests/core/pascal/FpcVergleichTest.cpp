@@ -1,9 +1,10 @@
-// Small programs of the subset give the values that the same programs compiled by Free Pascal
-// give (80-bit extended there too). All cases go into one Free Pascal program, one function each,
+// Small programs of the subset, run by a Pascal function block, give the values that the same
+// programs compiled by Free Pascal give (80-bit extended there too). All cases go into one Free Pascal program, one function each,
 // compiled at test time; without fpc the test is skipped.
 
 #include "PascalTestHilfen.h"
 
+#include "pascal/PascalFunktion.h"
 #include "base/Zahltext.h"
 
 #include <cstdio>
@@ -108,9 +109,11 @@ TEST_F(FpcVergleich, GleicheWerteWieFreePascal)
         SCOPED_TRACE(faelle[i].name + ": " + faelle[i].programm);
         long double erwartet = 0;
         ASSERT_TRUE(TextAlsZahl(fpc[i], erwartet)) << fpc[i];
-        TLauf lauf(faelle[i].programm);
+        TPascalFunktion block(0, 0, "P1");
+        block.Memo.Text = faelle[i].programm;
+        block.Init();
         // Free Pascal prints 19 significant digits, about the precision of extended.
-        EXPECT_NEAR(lauf.Ausfuehren(), erwartet, 1e-17L * (1 + std::abs(erwartet))) << "fpc: " << fpc[i];
+        EXPECT_NEAR(block.GetA(), erwartet, 1e-17L * (1 + std::abs(erwartet))) << "fpc: " << fpc[i];
     }
 }
 
