@@ -2,16 +2,21 @@
 // taken over or dropped, and the lines a running program writes appearing in the tab.
 
 #include "AppTestHilfen.h"
+#include "BlockWidgets.h"
+#include "Blocktypen.h"
 #include "HauptFormular.h"
+#include "Konstruktionsblatt.h"
 #include "PascalFormular.h"
 #include "model/Schaltung.h"
 #include "pascal/PascalFunktion.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace simapp::test {
 namespace {
@@ -35,6 +40,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        // The construction menu offers the types the factory knows when the window is built.
+        sim::AlleBlocktypenEintragen();
+        AlleBlockInhalteEintragen();
         hf = std::make_unique<THauptFormular>();
         formular = new TPascalFormular(hf.get());
         hf->show();
@@ -91,6 +99,27 @@ TEST_F(PascalFormularTest, QuelltextUebernehmenUndAbbrechen)
     EXPECT_EQ(pascal->Memo.Text, "begin\r\n Result:=7;\r\nend;");
     pascal->Init();
     EXPECT_EQ(pascal->GetA(), 7);
+}
+
+TEST_F(PascalFormularTest, PunktPunktKnopfDesBlocksOeffnetDasFenster)
+{
+    QAction* aktion = hf->Blatt->Menueeintrag("PascalFunktion");
+    ASSERT_NE(aktion, nullptr);
+    auto& s = hf->Schaltung();
+    const int vorher = s.Anzahl();
+    aktion->trigger();
+    QTest::mouseClick(hf->Blatt->Flaeche(), Qt::LeftButton, {}, QPoint(200, 150));
+    ASSERT_EQ(s.Anzahl(), vorher + 1);
+    auto* neu = dynamic_cast<sim::TPascalFunktion*>(&s.Element(s.Anzahl() - 1));
+    ASSERT_NE(neu, nullptr);
+    neu->Memo.Text = "begin Result:=5; end;";
+
+    auto* knopf = hf->Blatt->BlockWidget(neu)->findChild<QToolButton*>("AssistentButton");
+    ASSERT_NE(knopf, nullptr);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_TRUE(formular->isVisible());
+    EXPECT_EQ(formular->QuelltextMemo->toPlainText(), "begin Result:=5; end;");
+    EXPECT_EQ(sim::BearbeiteteFunktion(), neu);
 }
 
 } // namespace
