@@ -4,6 +4,7 @@
 #include "tables/CsvDatei.h"
 #include "tables/Datenbank.h"
 #include "tables/ExcelDatei.h"
+#include "tables/Tabellenspeichern.h"
 
 #include <freexl.h>
 #include <gtest/gtest.h>
@@ -208,6 +209,31 @@ TEST_F(AccessDateienTest, Jet4TableIsRead)
     const auto saetze = sim::TabelleLesen(datei, "test");
     ASSERT_FALSE(saetze.empty());
     EXPECT_EQ(saetze[0], (std::vector<std::string>{"some data", "1", "0", "0", "4", "-1", "1"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TabellendateienTest, SaveDialogNamesDecideTheFormat)
+{
+    EXPECT_EQ(sim::TabellenDateiname("/d/lauf", 2), "/d/lauf.csv");
+    EXPECT_EQ(sim::TabellenDateiname("/d/lauf", 1), "/d/lauf.xls");
+    EXPECT_EQ(sim::TabellenDateiname("/d/lauf.txt", 1), "/d/lauf.txt");
+
+    sim::TStringGridExt g(2, 1);
+    g.SetZelle(0, 0, "a");
+    sim::TabelleSpeichern(g, sim::TabellenDateiname(Datei("lauf"), 2));
+    EXPECT_EQ(Inhalt(Datei("lauf.csv")), "a;\r\n");
+    sim::TabelleSpeichern(g, Datei("LAUF.XLS"));
+    EXPECT_EQ(MitFreexlGelesen(Datei("LAUF.XLS")), "a; ");
+    try {
+        sim::TabelleSpeichern(g, Datei("lauf.txt"));
+        ADD_FAILURE() << "no error";
+    } catch (const sim::EFehler& e) {
+        EXPECT_EQ(e.what(), Datei("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+    }
+    EXPECT_FALSE(fs::exists(Datei("lauf.txt")));
 }
 
 } // namespace
