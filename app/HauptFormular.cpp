@@ -2,7 +2,10 @@
 
 #include "Dialoge.h"
 #include "EinstellungenFormular.h"
+#include "GitterAnsicht.h"
 #include "QtLaufUmgebung.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -77,6 +80,13 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     umgebung_ = std::make_unique<TQtLaufUmgebung>(*this);
     schaltung_ = std::make_unique<sim::TSchaltung>(umgebung_.get());
     lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
+
+    GitterUmgebungEinrichten();
+    TabellenSeite = new TTabellenSeite(*this, *schaltung_);
+    // Showing the "Tabelle" tab prepares the table as a run start does (not inside a run).
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabelleTS && !lauf_->Aktiv()) TabellenSeite->Vorbereiten();
+    });
 
     sim::Programmzustand& g = sim::Global();
     g.Zeitverbrauch = 0;
@@ -230,7 +240,9 @@ void THauptFormular::MenuesAufbauen()
     SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
+    QAction* ausTabelle = FunktionsGraphenMenu->addAction("aus Tabelle...");
+    ausTabelle->setObjectName("AusTabelleMI");
+    connect(ausTabelle, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
 
     FelderMenu = menuBar()->addMenu("Felder");
     FelderMenu->setObjectName("FelderMenu");
@@ -317,6 +329,12 @@ void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular
 {
     einstellungenFormular_ = formular;
     if (formular) formular->NachUebernahme = [this] { SchriftGroesseAnwenden(); };
+}
+
+TTabellenGraphFormular* THauptFormular::TabellenGraphFormular()
+{
+    if (!tabellenGraphFormular_) tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+    return tabellenGraphFormular_;
 }
 
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()

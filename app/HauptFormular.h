@@ -25,6 +25,8 @@ namespace simapp {
 
 class TEinstellungenFormular;
 class TQtLaufUmgebung;
+class TTabellenGraphFormular;
+class TTabellenSeite;
 
 class THauptFormular : public QMainWindow {
     Q_OBJECT
@@ -46,6 +48,9 @@ public:
     // The settings dialog of the program; created at program start, or on first use.
     void SetzeEinstellungenFormular(TEinstellungenFormular* formular);
     TEinstellungenFormular* EinstellungenFormular();
+
+    // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
+    TTabellenGraphFormular* TabellenGraphFormular();
 
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
@@ -71,6 +76,7 @@ public:
     QWidget* TextTS;
     QWidget* KonstruktionTS;
     QWidget* TabelleTS;
+    TTabellenSeite* TabellenSeite = nullptr;   // the filter, the menu button and the main table
     QWidget* GleichungenTS;
     QWidget* ZeitGrafikTS;
     QWidget* XYGrafikTS;
@@ -121,6 +127,7 @@ private:
     bool TasteVorab(int taste);
 
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
+    TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     // Declared in this order so that the loop goes before the circuit and the circuit before the
     // environment it calls.
     std::unique_ptr<TQtLaufUmgebung> umgebung_;

@@ -2,6 +2,7 @@
 
 #include "Dialoge.h"
 #include "HauptFormular.h"
+#include "output/Haupttabelle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,6 +33,10 @@ void TQtLaufUmgebung::Meldung(const std::string& text) { simapp::Meldung(&formul
 void TQtLaufUmgebung::TitelAktualisieren() { formular_.update(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
+
+void TQtLaufUmgebung::HaupttabelleSpalten(int anzahl) { sim::Haupttabelle().Gitter.SetColCount(anzahl); }
+
+void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle().KopfzeilenAnwenden(); }
 
 void TQtLaufUmgebung::AllesGeloescht() { formular_.setWindowTitle(QString()); }
 

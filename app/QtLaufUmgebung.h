@@ -25,6 +25,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void HaupttabelleSpalten(int anzahl) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
@@ -36,6 +37,7 @@ public:
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
+    void TabelleKopfzeilenAnwenden() override;
 
 private:
     THauptFormular& formular_;

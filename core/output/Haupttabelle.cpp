@@ -107,9 +107,8 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     long long zeilen = std::isfinite(schritte) ? Runde(schritte) + 2 : 2;
     zeilen = std::clamp<long long>(zeilen, 2, MaxZeilen);
 
+    // The cells stay: a table shown again after a run keeps its values until a run overwrites them.
     TStringGridExt::TSammeln sammeln(Gitter);
-    Gitter.Clear();
-    Gitter.SetColCount(2);
     Gitter.SetRowCount(static_cast<int>(zeilen));
 
     // 2. The sweep's parameters: constants with more than one value.
@@ -129,13 +128,16 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
         if (e->Typ == TypTabelle)
             if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
     const int n = static_cast<int>(tabellen.size());
-    Laeufe = 0;
+    std::vector<std::vector<std::string>> werte;   // per run, per parameter
     do {
-        ++Laeufe;
-        const int erste = Gitter.ColCount();
-        Gitter.SetColCount(erste + n);
-        for (int i = 0; i < KopfZeilen; ++i) Gitter.SetCells(erste, i, Wert(parameter[static_cast<std::size_t>(i)]));
+        werte.emplace_back();
+        for (const TParameter& p : parameter) werte.back().push_back(Wert(p));
     } while (NaechsteKombination(schaltung));
+    Laeufe = static_cast<int>(werte.size());
+    Gitter.SetColCount(2 + Laeufe * n);
+    for (int r = 0; r < Laeufe; ++r)
+        for (int i = 0; i < KopfZeilen; ++i)
+            Gitter.SetCells(2 + r * n, i, werte[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
 
     // 4. and 5. Width and title row.
     SetzeBreite(std::min(Gitter.ColCount() * Gitter.DefaultColWidth + 30, TabBreite - 20));

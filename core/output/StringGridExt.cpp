@@ -67,6 +67,14 @@ void TStringGridExt::Neu()
         beobachter_->NeuAufgebaut();
 }
 
+void TStringGridExt::Teilweise(void (TGitterBeobachter::*meldung)())
+{
+    if (sammeln_ > 0)
+        neu_ = true;
+    else if (beobachter_)
+        (beobachter_->*meldung)();
+}
+
 void TStringGridExt::SetColCount(int n)
 {
     n = std::max(n, 1);
@@ -98,15 +106,17 @@ void TStringGridExt::SetDefaultColWidth(int breite)
 {
     DefaultColWidth = breite;
     std::fill(breiten_.begin(), breiten_.end(), breite);
-    Neu();
+    Teilweise(&TGitterBeobachter::SpaltenbreitenGeaendert);
 }
 
 int TStringGridExt::ColWidth(int spalte) const { return breiten_.at(static_cast<std::size_t>(spalte)); }
 
 void TStringGridExt::SetColWidth(int spalte, int breite)
 {
-    breiten_.at(static_cast<std::size_t>(spalte)) = breite;
-    Neu();
+    int& alt = breiten_.at(static_cast<std::size_t>(spalte));
+    if (alt == breite) return;
+    alt = breite;
+    Teilweise(&TGitterBeobachter::SpaltenbreitenGeaendert);
 }
 
 const std::string& TStringGridExt::Cells(int spalte, int zeile) const
@@ -129,8 +139,9 @@ void TStringGridExt::SetCells(int spalte, int zeile, const std::string& text)
 
 void TStringGridExt::SetSelection(const TGitterRechteck& r)
 {
+    if (auswahl_ == r) return;
     auswahl_ = r;
-    Neu();
+    Teilweise(&TGitterBeobachter::AuswahlGeaendert);
 }
 
 void TStringGridExt::SetTopRow(int zeile)

@@ -25,6 +25,9 @@ public:
     // Counts, many cells, sizes, fixed rows or the selection changed: read everything again.
     virtual void NeuAufgebaut() = 0;
     virtual void ObersteZeileGeaendert(int /*zeile*/) {}
+    // Only column widths, or only the selection, changed (outside a group of changes).
+    virtual void SpaltenbreitenGeaendert() { NeuAufgebaut(); }
+    virtual void AuswahlGeaendert() { NeuAufgebaut(); }
 };
 
 // Pixel width of a text in the main window's font (AutoSize). The app installs its font metrics;
@@ -67,6 +70,7 @@ public:
     bool Geaendert = false;
 
     void Beobachten(TGitterBeobachter* beobachter) { beobachter_ = beobachter; }
+    TGitterBeobachter* Beobachter() const { return beobachter_; }
 
     // --- the cell interface in data coordinates, in its slot order ---
     virtual int Col(int spalte) const { return spalte; }
@@ -133,6 +137,7 @@ public:
 
 protected:
     void Neu();                                     // the view reads everything again (or later)
+    void Teilweise(void (TGitterBeobachter::*meldung)()); // a smaller change, or Neu within a group
 
 private:
     TSubGrid Bereich(const TGitterRechteck& r) const;
