@@ -41,7 +41,7 @@ void GitterUmgebungEinrichten()
     static TQtZwischenablage ablage;
     sim::ZwischenablageSetzen(&ablage);
     // Item views draw a text with a margin on either side, which the width must make room for.
-    sim::TextbreiteSetzen([](const std::string& text) {
+    sim::ZellbreiteSetzen([](const std::string& text) {
         return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(text)) + 8;
     });
 }

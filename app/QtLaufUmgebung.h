@@ -26,6 +26,8 @@ public:
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
     void HaupttabelleSpalten(int anzahl) override;
+    void GrafikenLoeschen() override;
+    void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
@@ -38,6 +40,7 @@ public:
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
     void TabelleKopfzeilenAnwenden() override;
+    void GrafikBilderSpeichern() override;
 
 private:
     THauptFormular& formular_;

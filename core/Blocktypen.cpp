@@ -1,6 +1,9 @@
 #include "Blocktypen.h"
 
 #include "output/Tabelle.h"
+#include "blocks/Rechenbloecke.h"
+#include "output/Ausgabebloecke.h"
+#include "output/Display.h"
 
 namespace sim {
 
@@ -8,6 +11,9 @@ namespace sim {
 void AlleBlocktypenEintragen()
 {
     TabellenBlocktypEintragen();
+    RechenbloeckeEintragen();
+    AusgabebloeckeEintragen();
+    GraphbloeckeEintragen();
 }
 
 } // namespace sim

@@ -9,9 +9,9 @@ namespace sim {
 
 namespace {
 
-TTextbreite& Messer()
+TZellbreite& Messer()
 {
-    static TTextbreite messen;
+    static TZellbreite messen;
     return messen;
 }
 
@@ -36,9 +36,9 @@ const std::string leer;
 
 } // namespace
 
-void TextbreiteSetzen(TTextbreite messen) { Messer() = std::move(messen); }
+void ZellbreiteSetzen(TZellbreite messen) { Messer() = std::move(messen); }
 
-int Textbreite(const std::string& text) { return Messer() ? Messer()(text) : 7 * Zeichenzahl(text); }
+int Zellbreite(const std::string& text) { return Messer() ? Messer()(text) : 7 * Zeichenzahl(text); }
 
 TStringGridExt::TSammeln::~TSammeln()
 {
@@ -158,7 +158,7 @@ void TStringGridExt::AutoSize()
     for (int c = 0; c < ColCount(); ++c) {
         int breitest = 0;
         for (const std::string& text : zellen_[static_cast<std::size_t>(c)])
-            if (!text.empty()) breitest = std::max(breitest, Textbreite(text));
+            if (!text.empty()) breitest = std::max(breitest, Zellbreite(text));
         SetColWidth(c, std::min(std::max(DefaultColWidth - 30, breitest), 120) + 5);
     }
 }

@@ -32,9 +32,9 @@ public:
 
 // Pixel width of a text in the main window's font (AutoSize). The app installs its font metrics;
 // without them every character counts 7 pixels.
-using TTextbreite = std::function<int(const std::string&)>;
-void TextbreiteSetzen(TTextbreite messen);
-int Textbreite(const std::string& text);
+using TZellbreite = std::function<int(const std::string&)>;
+void ZellbreiteSetzen(TZellbreite messen);
+int Zellbreite(const std::string& text);
 
 class TStringGridExt {
 public:

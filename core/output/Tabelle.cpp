@@ -4,6 +4,7 @@
 #include "base/Globale.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
+#include "expressions/Term.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
@@ -86,9 +87,11 @@ void TTabelle::Clock()
 
 void TTabelle::Ausgeben(TGleichungsListe& liste)
 {
-    std::string zeile = TypLabel.Bezeichner + " = ";
-    if (const TAusgang* quelle = Eingaenge[1]->Quelle()) zeile += quelle->Ausgangsname();
-    liste.Textzeile(zeile + ",  in Tabellen-Spalte " + std::to_string(Spalte));
+    liste.Schreibe(GetBezeichner() + " = ");
+    const TTermZeiger term = EingangsTermVon(1);   // none for an open input
+    liste.SchreibeTerm(term.get());
+    liste.Schreibe(",  in Tabellen-Spalte " + std::to_string(Spalte));
+    liste.NeueZeile();
 }
 
 void TTabelle::Store(std::vector<std::string>& zeilen) const

@@ -215,10 +215,10 @@ TEST_F(StringGridExtTest, CalcGridShiftsDataBelowItsHeaders)
 
 TEST_F(StringGridExtTest, AutoSizeKeepsWidthsBetweenItsBounds)
 {
-    sim::TextbreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 10; });
+    sim::ZellbreiteSetzen([](const std::string& t) { return static_cast<int>(t.size()) * 10; });
     TStringGridExt g(3, 2);
     g.StrToCells("ab;" + std::string(20, 'x') + ";abcdefg");
-    sim::TextbreiteSetzen(nullptr);
+    sim::ZellbreiteSetzen(nullptr);
     EXPECT_EQ(g.ColWidth(0), 64 - 30 + 5);   // at least the default width - 30
     EXPECT_EQ(g.ColWidth(1), 120 + 5);       // at most 120
     EXPECT_EQ(g.ColWidth(2), 70 + 5);

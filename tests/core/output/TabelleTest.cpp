@@ -1,5 +1,6 @@
 #include "../model/Testbloecke.h"
 
+#include "blocks/Konstante.h"
 #include "model/Blockfabrik.h"
 #include "model/Gespeichert.h"
 #include "model/Gleichungsliste.h"
@@ -70,8 +71,9 @@ TEST_F(TabelleTest, OnlyStepsWithinTMinTMaxAreTabulatedAndAnOpenInputIsUndefined
 
 TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
 {
-    auto& k = Neu<TWert>(schaltung, "K1", "1;2");
-    Neu<TWert>(schaltung, "K2", "7");
+    auto& k = Neu<sim::TKonstante>(schaltung, 10, 10, "K1");
+    k.Memo.Text = "1;2";
+    Neu<sim::TKonstante>(schaltung, 10, 10, "K2").Memo.Text = "7";
     auto& t1 = Neu<TTabelle>(schaltung, 10, 10, "T1");
     auto& t2 = Neu<TTabelle>(schaltung, 10, 10, "T2");
     t1.Stellen = 2;
@@ -89,7 +91,14 @@ TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
               "0;0.00;1.00;;2.00;|"
               "1;0.01;1.00;nicht def.;2.00;nicht def.|"
               "2;0.02;1.00;nicht def.;2.00;nicht def.");
-    EXPECT_EQ(k.index, 0) << "the preparation leaves the constants at their first value";
+    EXPECT_EQ(k.WertIndex, 0) << "the preparation leaves the constants at their first value";
+
+    // Showing the tab prepares the table outside a run: the constants' lists are read afresh.
+    k.Memo.Text = "1;2;3";
+    Haupttabelle().Vorbereiten(schaltung);
+    EXPECT_EQ(Haupttabelle().Laeufe, 3);
+    EXPECT_EQ(Haupttabelle().Gitter.ColCount(), 2 + 3 * 2);
+    EXPECT_EQ(Haupttabelle().Gitter.Cells(6, 0), "3");
 }
 
 struct TKinder : sim::TGespeicherteKinder {
@@ -103,9 +112,18 @@ struct TKinder : sim::TGespeicherteKinder {
     std::vector<std::string> Alle(std::string_view n) const override { return {Text(n)}; }
 };
 
+// A listing of plain text: a term is written as "<term>", a line is one text.
 struct TListe : sim::TGleichungsListe {
     std::vector<std::string> zeilen;
-    void Textzeile(const std::string& z) override { zeilen.push_back(z); }
+    std::string zeile;
+    void Schreibe(const std::string& text) override { zeile += text; }
+    void SchreibeTerm(const sim::TTerm* term) override { zeile += term ? "<term>" : ""; }
+    void Integralzeichen(const sim::TTerm*, const sim::TTerm*) override {}
+    void NeueZeile() override
+    {
+        zeilen.push_back(zeile);
+        zeile.clear();
+    }
 };
 
 TEST_F(TabelleTest, BlockFileColumnsAndListing)
@@ -143,7 +161,10 @@ TEST_F(TabelleTest, BlockFileColumnsAndListing)
     tabelle.Init();   // a run start: the column written follows the new number
     TListe liste;
     tabelle.Ausgeben(liste);
-    EXPECT_EQ(liste.zeilen, std::vector<std::string>{"Messung = Z1,  in Tabellen-Spalte 2"});
+    EXPECT_EQ(liste.zeilen, std::vector<std::string>{"Messung = <term>,  in Tabellen-Spalte 2"});
+    tabelle.Trennen(1);
+    tabelle.Ausgeben(liste);
+    EXPECT_EQ(liste.zeilen.back(), "Messung = ,  in Tabellen-Spalte 2");
 }
 
 } // namespace
