@@ -25,6 +25,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void HaupttabelleSpalten(int anzahl) override;
     void GrafikenLoeschen() override;
     void ElementWirdEntfernt(sim::TBauElement& block) override;
 
@@ -38,6 +39,7 @@ public:
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
+    void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
 
 private:
