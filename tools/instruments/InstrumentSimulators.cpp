@@ -1,5 +1,7 @@
 #include "instruments/InstrumentSimulators.h"
 
+#include <poll.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -99,7 +101,10 @@ void MultimeterSimulator::StartStreaming(int intervalMs, std::function<Frame(int
   m_StopStreaming.store(false);
   m_Streamer = std::thread([this, intervalMs, frame] {
     for (int n = 0; !m_StopStreaming.load(); ++n) {
-      Send(frame(n));
+      // While nobody reads the port its input fills up; a real instrument's frames are then lost
+      // too, and waiting for room would keep the thread from stopping.
+      pollfd room{MasterFd(), POLLOUT, 0};
+      if (::poll(&room, 1, 0) == 1 && (room.revents & POLLOUT)) Send(frame(n));
       for (int waited = 0; waited < intervalMs && !m_StopStreaming.load(); waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -282,3 +282,20 @@ TEST_F(MessTest, APeriodOfZeroIsRefusedBeforeAnythingIsSent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MessTest, AStreamingMultimeterIsReadAsItSends)
+{
+    instruments::MultimeterSimulator meter(Family::Vc9x0);
+    const Frame rahmen = instruments::Vc9x0Frame("-1.5000", instruments::Vc9x0Ranges()[1]);
+    TVC9X0MultimeterSensor sensor(meter.SlavePath(), "VC960");
+    sensor.Port->Uebertragen();
+    meter.StartStreaming(5, [&](int) { return rahmen; });
+    long double wert = 0;
+    for (int versuch = 0; versuch < 20 && wert == 0; ++versuch) wert = sensor.Messen();
+    meter.StopStreaming();
+    EXPECT_EQ(wert, -1.5L);
+}
+
+} // namespace
