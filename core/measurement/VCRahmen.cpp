@@ -47,64 +47,28 @@ std::optional<std::size_t> Suchende(std::string_view puffer)
 }
 
 struct TBereich {
-    int Stellen = 0;          // decimals p
-    long double Faktor = 1;
+    int g, r;                 // function and range; r -1: any range
+    int Stellen;              // p: digits before the decimal point
+    long double Faktor;
+};
+
+// Function and range pairs not listed have p 0 and factor 1.
+constexpr TBereich VC9X0Bereiche[] = {
+    {0, -1, 3, 1E-3L},  {3, -1, 3, 1E-3L},  {1, 1, 1, 1},       {1, 2, 2, 1},       {1, 3, 3, 1},
+    {1, 4, 4, 1},       {2, 1, 1, 1},       {2, 2, 2, 1},       {2, 3, 3, 1},       {2, 4, 4, 1},
+    {4, 1, 3, 1},       {4, 2, 1, 1E3L},    {4, 3, 2, 1E3L},    {4, 4, 3, 1E3L},    {4, 5, 1, 1E6L},
+    {4, 6, 2, 1E6L},    {5, 1, 2, 1E-9L},   {5, 2, 3, 1E-9L},   {5, 3, 1, 1E-6L},   {5, 4, 2, 1E-6L},
+    {5, 5, 3, 1E-6L},   {5, 6, 1, 1E-3L},   {5, 7, 2, 1E-3L},   {6, -1, 4, 1},      {7, 0, 3, 1E-6L},
+    {7, 1, 4, 1E-6L},   {8, 0, 2, 1E-3L},   {8, 1, 3, 1E-3L},   {9, -1, 2, 1},      {12, 0, 2, 1},
+    {12, 1, 3, 1},      {12, 2, 1, 1E3L},   {12, 3, 2, 1E3L},   {12, 4, 3, 1E3L},   {12, 5, 1, 1E6L},
+    {12, 6, 2, 1E6L},   {12, 7, 3, 1E6L},
 };
 
 TBereich VC9X0Bereich(int g, int r)
 {
-    switch (g) {
-    case 0:
-    case 3: return {3, 1E-3L};
-    case 1:
-    case 2:
-        if (r >= 1 && r <= 4) return {r, 1};
-        break;
-    case 4:
-        switch (r) {
-        case 1: return {3, 1};
-        case 2: return {1, 1E3L};
-        case 3: return {2, 1E3L};
-        case 4: return {3, 1E3L};
-        case 5: return {1, 1E6L};
-        case 6: return {2, 1E6L};
-        }
-        break;
-    case 5:
-        switch (r) {
-        case 1: return {2, 1E-9L};
-        case 2: return {3, 1E-9L};
-        case 3: return {1, 1E-6L};
-        case 4: return {2, 1E-6L};
-        case 5: return {3, 1E-6L};
-        case 6: return {1, 1E-3L};
-        case 7: return {2, 1E-3L};
-        }
-        break;
-    case 6: return {4, 1};
-    case 7:
-        if (r == 0) return {3, 1E-6L};
-        if (r == 1) return {4, 1E-6L};
-        break;
-    case 8:
-        if (r == 0) return {2, 1E-3L};
-        if (r == 1) return {3, 1E-3L};
-        break;
-    case 9: return {2, 1};
-    case 12:
-        switch (r) {
-        case 0: return {2, 1};
-        case 1: return {3, 1};
-        case 2: return {1, 1E3L};
-        case 3: return {2, 1E3L};
-        case 4: return {3, 1E3L};
-        case 5: return {1, 1E6L};
-        case 6: return {2, 1E6L};
-        case 7: return {3, 1E6L};
-        }
-        break;
-    }
-    return {};
+    for (const TBereich& b : VC9X0Bereiche)
+        if (b.g == g && (b.r == -1 || b.r == r)) return b;
+    return {g, r, 0, 1};
 }
 
 } // namespace
