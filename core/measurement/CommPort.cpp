@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -211,6 +213,19 @@ void Einstellen(TCommPort& port, const std::string& schluessel, const std::strin
     else if (schluessel == "writeTotalTimeoutConstant") t.WriteTotalTimeoutConstant = dword();
 }
 
+// A character device the kernel counts among its ttys. Asked before the open, because opening some
+// other devices has effects of its own (a watchdog starts counting).
+bool IstTtyGeraet(const struct stat& info)
+{
+    const unsigned haupt = major(info.st_rdev);
+    if (haupt >= 136 && haupt <= 143) return true; // pseudo-terminal slaves have no sysfs entry
+    std::error_code fehler;
+    if (!std::filesystem::exists("/sys/dev/char", fehler)) return true; // no sysfs: the open must tell
+    const std::string eintrag = "/sys/dev/char/" + std::to_string(haupt) + ":" + std::to_string(minor(info.st_rdev));
+    const auto ziel = std::filesystem::read_symlink(eintrag + "/subsystem", fehler);
+    return !fehler && ziel.filename() == "tty";
+}
+
 bool IstTerminal(int handle)
 {
     struct stat info {};
@@ -259,7 +274,7 @@ void TCommPort::PortOeffnen()
     const EFehler fehler(CommName + " kann nicht geöffnet werden");
     // Only a character device is opened at all: a typed path to a file or a pipe stays untouched.
     struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) throw fehler;
+    if (::stat(pfad.c_str(), &info) != 0 || !S_ISCHR(info.st_mode) || !IstTtyGeraet(info)) throw fehler;
     const int handle = ::open(pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) throw fehler;
     if (!IstTerminal(handle) || ::flock(handle, LOCK_EX | LOCK_NB) != 0 || ::ioctl(handle, TIOCEXCL) != 0) {

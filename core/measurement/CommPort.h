@@ -60,9 +60,10 @@ public:
     // False when the last Uebertragen found no modem lines (a pseudo-terminal has none).
     bool ModemleitungenVerfuegbar() const { return modemleitungen_; }
 
-    // Opens the port unless open. The name is used only once it proves to be a terminal (a
-    // character device that answers tcgetattr); nothing is written before. The port is taken
-    // exclusively. Raises "<CommName> kann nicht geöffnet werden".
+    // Opens the port unless open. The name is used only once it proves to be a terminal: a
+    // character device of the tty subsystem (asked of sysfs before the open) that answers tcgetattr
+    // (after it); nothing is written before. The port is taken exclusively. Raises
+    // "<CommName> kann nicht geöffnet werden".
     void PortOeffnen();
     void PortSchliessen();
     // Opens if needed, then writes the line settings in raw mode. A failure closes the port and
