@@ -99,6 +99,25 @@ TEST_F(CommPortTest, ASilentDeviceGivesAnEmptyTextAfterTheReadTotalTimeout)
     EXPECT_TRUE(port_->Offen());
 }
 
+TEST_F(CommPortTest, AReadTakesAtMost255BytesAndAnInfiniteIntervalReturnsAtOnce)
+{
+    port_->Uebertragen();
+    ASSERT_TRUE(sim_.Write(std::string(300, 'x')));
+    EXPECT_EQ(port_->Lesen().size(), 255u);
+    EXPECT_EQ(port_->Lesen(), std::string(45, 'x'));
+    port_->Timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
+    port_->Timeouts.ReadTotalTimeoutMultiplier = 0;
+    port_->Timeouts.ReadTotalTimeoutConstant = 0;
+    EXPECT_EQ(port_->Lesen(), "") << "nothing there: nothing waited for";
+    ASSERT_TRUE(sim_.Write("abc"));
+    std::string da;
+    for (int versuch = 0; versuch < 1000 && da.empty(); ++versuch) {
+        da = port_->Lesen();
+        if (da.empty()) usleep(1000);
+    }
+    EXPECT_EQ(da, "abc");
+}
+
 TEST_F(CommPortTest, AReadStillGoingAfterASecondTimesOutAndClosesThePort)
 {
     port_->Timeouts.ReadIntervalTimeout = 0;
