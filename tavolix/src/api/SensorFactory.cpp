@@ -1,7 +1,13 @@
 #include "api/SensorFactory.h"
 
 #include "families/CommonSensor.h"
+#include "families/SensorLaskoA.h"
+#include "families/SensorLaskoB.h"
 #include "families/SensorLaskoC.h"
+#include "families/SensorLaskoD.h"
+#include "families/SensorLaskoE.h"
+#include "families/SensorLaskoF.h"
+#include "families/SensorLaskoG.h"
 
 namespace tavolix {
 
@@ -44,11 +50,11 @@ std::unique_ptr<KqSensor> MakeCommon() {
 
 // Indexed by type number - 1.
 const Make kMakers[kLastSensorType] = {
-    nullptr,                          // 1 SensorLaskoB
-    nullptr,                          // 2 SensorLaskoD
-    nullptr,                          // 3 SensorLaskoE
-    nullptr,                          // 4 SensorLaskoF
-    nullptr,                          // 5 SensorLaskoG
+    MakeOf<SensorLaskoB>,             // 1
+    MakeOf<SensorLaskoD>,             // 2
+    MakeOf<SensorLaskoE>,             // 3
+    MakeOf<SensorLaskoF>,             // 4
+    MakeOf<SensorLaskoG>,             // 5
     MakeCommon<kKonfoA>,              // 6
     MakeCommon<kKonfoC>,              // 7
     MakeCommon<kMikraA>,              // 8
@@ -67,7 +73,7 @@ const Make kMakers[kLastSensorType] = {
     MakeCommon<kRangoB>,              // 21
     MakeCommon<kPCICardKartoB>,       // 22
     MakeOf<SensorLaskoC>,             // 23
-    nullptr,                          // 24 SensorLaskoA
+    MakeOf<SensorLaskoA>,             // 24
 };
 
 SensorCreator &TestCreator() {

@@ -222,7 +222,7 @@ int SensorLZR::TakeVerdict(ParamExchange &params, const lasko::AnswerVerdict &ve
       return verdict.code;  // an answer to an earlier command: the caller reads the next one
     case ERR_SENSOR_ANSWER_ERROR: {
       params.SetInt("SA_ErrorNumber", verdict.errorNumber, true);
-      const char *text = older ? lasko::OlderErrorText(verdict.errorNumber) : lasko::CurrentErrorText(verdict.errorNumber);
+      const char *text = AnswerErrorText(verdict.errorNumber, older);
       if (*text) params.SetString("SA_ErrorText", text, true);
       const std::string command = params.GetStringRef("S_Command", nullptr);
       return m_Error.Error_SetTextF(verdict.code, "SensorCommand (%s) failed at sensor!\n", command.c_str());
@@ -230,6 +230,10 @@ int SensorLZR::TakeVerdict(ParamExchange &params, const lasko::AnswerVerdict &ve
     default:
       return m_Error.Error_SetText(verdict.code, verdict.text.c_str());
   }
+}
+
+const char *SensorLZR::AnswerErrorText(int number, bool older) const {
+  return older ? lasko::OlderErrorText(number) : lasko::CurrentErrorText(number);
 }
 
 int SensorLZR::CheckAnswer(ParamExchange &params, std::string &payload) {

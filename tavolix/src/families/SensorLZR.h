@@ -58,6 +58,8 @@ class SensorLZR : public KqSensor {
   virtual void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words);
   // Models whose values come as three-byte frames (a KartoA card still delivers its own words).
   virtual bool ThreeByteFrames() const { return false; }
+  // The sensor's text for an error number of its answer ("" when it has none).
+  virtual const char *AnswerErrorText(int number, bool older) const;
 
   // Reads an answer of the current format into SA_CompleteAnswer (deadline CP_SensorAnswerTimeout,
   // default 300 ms).

@@ -1,0 +1,54 @@
+#include "families/SensorLaskoG.h"
+
+#include "families/LaskoCommands.h"
+
+namespace tavolix {
+
+uint32_t SensorLaskoG::ModelBit() const { return lasko::kModelG; }
+
+int SensorLaskoG::BaudrateDefault(int32_t kind) const {
+  return kind == kInterfaceRS232 || kind == kInterfaceKartoA || kind == kInterfaceKartoB ? 691200 : 0;
+}
+
+double SensorLaskoG::GetSamplerate() {
+  static const double kRates[] = {10000, 5000, 2500, 20000};
+  m_Samplerate = m_Speed >= 0 && m_Speed <= 3 ? kRates[m_Speed] : 0.0;
+  return m_Samplerate;
+}
+
+double SensorLaskoG::Scale(int32_t raw, int index, int) {
+  if (index == 1) return raw / 65535.0 * 100.0;  // intensity in percent
+  // Error codes from 65520 on count like the 16-bit models' from 16368.
+  return ScaleStandard(raw, 0, 65519, 65520.0, 16368 + (raw - 65520));
+}
+
+void SensorLaskoG::CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) {
+  auto req = [&](const char *name, int32_t min, int32_t max) {
+    words.push_back(static_cast<uint32_t>(params.GetIntRequired(name, min, max, &m_Error)));
+  };
+  if (command == "Transmit_Intensity") {
+    req("SP_TransmitIntensity", 0, 1);
+  } else if (command == "Set_AvX") {
+    req("SP_AvIndex", 0, 65535);
+  } else if (command == "Set_Av_T") {
+    req("SP_AvType", 0, 255);
+  } else {
+    SensorLaskoC::CommandWords(command, params, words);
+  }
+}
+
+int SensorLaskoG::SendDone(ParamExchange &params, int sendResult) {
+  const int result = SensorLaskoC::SendDone(params, sendResult);
+  // The frames change as soon as the sensor has the command, answered or not.
+  if (result == ERR_NOERROR && params.GetStringRef("S_Command", nullptr) == "Transmit_Intensity")
+    m_Intensity.store(params.GetIntDefault("SP_TransmitIntensity", 0, 0, 1, nullptr) != 0);
+  return result;
+}
+
+int SensorLaskoG::OnReadAnswerError(ParamExchange &params, int code, const std::string &message) {
+  // The answer may be lost among frames of the new layout: a missing answer is not an error here.
+  if (params.GetStringRef("S_Command", nullptr) == "Transmit_Intensity") return ERR_NO_ANSWER_RECEIVED;
+  return SensorLaskoC::OnReadAnswerError(params, code, message);
+}
+
+}  // namespace tavolix

@@ -1,0 +1,34 @@
+#pragma once
+// SensorLaskoG (sensor type 5): as SensorLaskoC, with the code table's bit 4,
+// three-byte frames (the KartoA card's words over that card) of 16-bit values, a second value per
+// frame, the intensity, while "Transmit_Intensity" has it on, 10000, 5000, 2500 or 20000 values per
+// second by speed 0..3, and 691200 baud.
+#include <atomic>
+
+#include "families/SensorLaskoC.h"
+
+namespace tavolix {
+
+class SensorLaskoG : public SensorLaskoC {
+ public:
+  const char *GetSensorName() const override { return "LaskoG"; }
+  bool IsDataOn() override { return KqSensor::IsDataOn(); }
+  double GetSamplerate() override;
+  double Scale(int32_t raw, int index, int extra) override;
+  int GetValuesPerFrame() override { return m_Intensity.load() ? 2 : 1; }
+  int SendDone(ParamExchange &params, int sendResult) override;
+  int OnReadAnswerError(ParamExchange &params, int code, const std::string &message) override;
+
+ protected:
+  uint32_t ModelBit() const override;
+  int RingBufferDefault() const override { return 245760; }
+  int BaudrateDefault(int32_t kind) const override;
+  const char *ModelLine() const override { return "Lasko G"; }
+  bool ThreeByteFrames() const override { return true; }
+  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) override;
+
+ private:
+  std::atomic<bool> m_Intensity{false};  // read by the frame search on the reading thread
+};
+
+}  // namespace tavolix
