@@ -135,6 +135,11 @@ void LaserSimulator::SetRange(int range) {
   m_State.range = range;
 }
 
+void LaserSimulator::SetOption(int option) {
+  std::lock_guard<std::mutex> lock(m_Lock);
+  m_State.option = option;
+}
+
 void LaserSimulator::SetSequence(int first, int step, int modulus) {
   std::lock_guard<std::mutex> lock(m_Lock);
   m_First = first;
@@ -240,6 +245,7 @@ void LaserSimulator::StreamLoop() {
       const auto raw = static_cast<int32_t>((m_First + m_Generated * static_cast<uint64_t>(m_Step)) %
                                             static_cast<uint64_t>(m_Modulus));
       m_Queue += Frame(m_Format, raw);
+      if (m_Intensity) m_Queue += Frame(m_Format, static_cast<int32_t>((m_Generated * 13) % 65536));
       ++m_Generated;
       ++count;
     }
@@ -316,22 +322,34 @@ void LaserSimulator::HandleOlder(const std::string &frame) {
   c.lineBaudrate = LineBaudrate();
   Fault fault;
   int errorNumber;
+  std::string payload;
+  bool known = true;
   {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Commands.push_back(c);
     fault = m_Fault;
     errorNumber = m_ErrorNumber;
+    switch (c.code) {
+      case 12:  // Get_Info of the older model
+        payload = "Article: 2200001\r\nOption: " + std::to_string(m_State.option) + "\r\nSerie: 99\r\nMR: " +
+                  std::to_string(m_State.range) + "\r\nSoftVer: 2.0\r\nDate: 2001-01-01\r\nOut Channel: digital\r\n";
+        break;
+      case 9: payload = "V2.0"; break;
+      case 1: case 14: case 15: case 16: case kOlderCIModeCode: break;
+      default: known = false;
+    }
   }
   m_Changed.notify_all();
   if (fault == Fault::Silence) return;
   std::string answer = "LZ";
-  if (fault == Fault::ErrorAnswer || c.code != kOlderCIModeCode) {
+  if (fault == Fault::ErrorAnswer || !known) {
     answer += static_cast<char>(0xC0 | (c.code & 0x3F));
     answer += '\1';
     answer += static_cast<char>(fault == Fault::ErrorAnswer ? errorNumber : 2);
   } else {
     answer += static_cast<char>(0x80 | (c.code & 0x3F));
-    answer += '\0';
+    answer += static_cast<char>(payload.size());
+    answer += payload;
   }
   Emit(answer);
 }
@@ -382,6 +400,7 @@ int LaserSimulator::Execute(int code, const std::vector<int32_t> &w, std::string
       break;
     }
     case 0x103: payload = std::string(8, '\x11'); break;
+    case 0x110: m_Intensity = arg(0) != 0; break;
     default: return 1;  // "Command unknown"
   }
   return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // A simulated laser triangulation sensor on a pseudo-terminal or a loopback TCP port. It answers the
-// current command format ("+++" CR "LZR1" ...) and the older one ("+++" CR "LZ" code ...), keeps the
+// current command format ("+++" CR "LZR1" ...) and the older one ("+++" CR "LZ" code ...: the older
+// model's "Get_Info", "Get_Version", "Reset_Boot", its three settings and the compatibility-mode
+// switch), keeps the
 // settings the commands change, reports them in "Get_Info" (text) and "Get_Settings" (binary), and
 // streams measured values while its data output is on: binary (2 bytes), text (5 digits and CR) or
 // three-byte frames, at a chosen rate. Faults make it answer wrongly on purpose.
@@ -68,6 +70,7 @@ class LaserSimulator {
   void SetFormat(Format format);  // "ASCII_Output" switches between Binary and Text too
   void SetDataOn(bool on);        // as "Dat_Out_On"/"Dat_Out_Off" do (the sequence restarts)
   void SetRange(int range);       // the measuring range reported as "MR" and in "Get_Settings"
+  void SetOption(int option);     // the sensor option the older "Get_Info" reports (default 15)
   void SetSequence(int first, int step, int modulus);
   void SetFault(Fault fault, int errorNumber = 2);
   // Writes raw bytes into the stream at once (between two frames).
@@ -98,6 +101,7 @@ class LaserSimulator {
     int saveMode = 0, extInput = 0, peak = 0, threshold = 1;
     float teach1 = 0, teach2 = 16368;
     int range = 10;
+    int option = 15;
   };
 
   void OnReceived(const std::string &bytes);
@@ -123,6 +127,7 @@ class LaserSimulator {
   State m_State;
   Format m_Format = Format::Binary;
   bool m_DataOn = false;
+  bool m_Intensity = false;  // "Transmit_Intensity": a second value, the intensity, in every frame
   int m_Rate = 1000;
   int m_First = 0, m_Step = 7, m_Modulus = 16368;
   Fault m_Fault = Fault::None;
