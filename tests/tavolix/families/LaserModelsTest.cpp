@@ -95,7 +95,9 @@ TEST(LaserModels, LaskoGDeliversItsIntensityAsASecondValueWhileAskedTo) {
   ASSERT_TRUE(f.Collect(100, raw, scaled));
   for (int i = 1; i < 100; i += 2) {
     ASSERT_DOUBLE_EQ(scaled[i], raw[i] / 65535.0 * 100.0) << i;
-    if (i > 1) ASSERT_EQ(raw[i - 1], (raw[i - 3] + 7) % 65520) << i;  // distances stay in sequence
+    if (i > 1) {
+      ASSERT_EQ(raw[i - 1], (raw[i - 3] + 7) % 65520) << i;  // the distances stay in sequence
+    }
   }
 }
 
