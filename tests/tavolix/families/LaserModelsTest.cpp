@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "LaskoFixture.h"
+#include "../hw/FakeDevices.h"
 #include "families/SensorLaskoB.h"
+#include "hw/HWKarto.h"
 
 namespace tavolix::testing {
 namespace {
@@ -99,6 +101,73 @@ TEST(LaserModels, LaskoGDeliversItsIntensityAsASecondValueWhileAskedTo) {
       ASSERT_EQ(raw[i - 1], (raw[i - 3] + 7) % 65520) << i;  // the distances stay in sequence
     }
   }
+}
+
+}  // namespace
+}  // namespace tavolix::testing
+
+namespace tavolix::testing {
+namespace {
+
+// The KartoA card delivers one little-endian word per value: 0xA558 in the top bits, the value in
+// the low 16.
+std::string CardWord(uint32_t value) {
+  const uint32_t w = 0xA5580000u | (value & 0xFFFF);
+  return {static_cast<char>(w), static_cast<char>(w >> 8), static_cast<char>(w >> 16), static_cast<char>(w >> 24)};
+}
+
+class OnKartoA : public ::testing::Test {
+ protected:
+  void SetUp() override { HWKartoA::SetBackend(&m_Card); }
+  void TearDown() override { HWKartoA::SetBackend(nullptr); }
+  int32_t OpenType(int32_t type) {
+    const int32_t h = CreateSensorInstance(type);
+    SetParameterString(h, "IP_Interface", "KartoA");
+    EXPECT_EQ(OpenSensor(h), 0);
+    return h;
+  }
+  fakes::FakeCardBackend m_Card;
+};
+
+TEST_F(OnKartoA, ValuesComeAsCardWordsAndTheCompatibilitySwitchIsRefused) {
+  const int32_t h = OpenType(23);
+  SetParameterString(h, "S_Command", "Set_CIMode_LaskoC");
+  EXPECT_EQ(SensorCommand(h), ERR_UNKNOWN_SENSOR_COMMAND);
+  char text[256];
+  GetError(h, text, sizeof text);
+  EXPECT_STREQ(text, "-14 (ERR_UNKNOWN_SENSOR_COMMAND): Sensor is connected via KartoA, Set_CIMode_LaskoC is not possible");
+  m_Card.Feed("\x01\x02" + CardWord(8184) + CardWord(16372) + CardWord(12));
+  int32_t raw[3] = {};
+  int32_t read = 0;
+  for (int spins = 0; spins < 2000 && read == 0; ++spins) {
+    ASSERT_EQ(TransferData(h, raw, nullptr, 3, &read), 0);
+    if (read == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(read, 3);
+  EXPECT_EQ(raw[0], 8184);
+  EXPECT_EQ(raw[1], 16372);
+  EXPECT_EQ(raw[2], 12);
+  ReleaseSensorInstance(h);
+}
+
+TEST_F(OnKartoA, LaskoFScalesItsSixteenBitValues) {
+  const int32_t h = OpenType(4);
+  SetParameterString(h, "S_Command", "Use_Defaults");
+  SetParameterDouble(h, "IP_Range", 10.0);
+  SetParameterInt(h, "IP_ScaleErrorValues", 3);
+  ASSERT_EQ(SensorCommand(h), 0);
+  m_Card.Feed(CardWord(1638) + CardWord(1638 + 62258 / 2) + CardWord(65535));
+  double scaled[3] = {};
+  int32_t read = 0;
+  for (int spins = 0; spins < 2000 && read == 0; ++spins) {
+    ASSERT_EQ(TransferData(h, nullptr, scaled, 3, &read), 0);
+    if (read == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(read, 3);
+  EXPECT_DOUBLE_EQ(scaled[0], 0.0);
+  EXPECT_DOUBLE_EQ(scaled[1], 31129 / 62258.25 * 10);
+  EXPECT_DOUBLE_EQ(scaled[2], -4.0);  // an error code of the sensor
+  ReleaseSensorInstance(h);
 }
 
 }  // namespace
