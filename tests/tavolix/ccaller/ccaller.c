@@ -287,7 +287,9 @@ int main(int argc, char **argv) {
     }
   }
 
-  dlclose(lib);
+  /* After the laser runs the library's process-wide timer and socket objects exist; they are
+   * reclaimed at process exit, so the library stays loaded until then. */
+  if (argc != 3) dlclose(lib);
   if (failures) fprintf(stderr, "%d checks failed\n", failures);
   return failures ? 1 : 0;
 }
