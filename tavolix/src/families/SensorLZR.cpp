@@ -124,7 +124,61 @@ double SensorLZR::ScaleStandard(int32_t raw, int channel, int32_t maxValid, doub
 
 uint16_t SensorLZR::CodeOf(const std::string &command) const { return lasko::CommandCode(command, ModelBit()); }
 
-void SensorLZR::CommandWords(const std::string &, ParamExchange &, std::vector<uint32_t> &) {}
+void SensorLZR::CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) {
+  // The parameters of every command of the current format; which commands a model has is decided by
+  // its code table before this is asked.
+  auto req = [&](const char *name, int32_t min, int32_t max) {
+    words.push_back(static_cast<uint32_t>(params.GetIntRequired(name, min, max, &m_Error)));
+  };
+  auto real = [&](const char *name, double min, double max) {
+    words.push_back(lasko::FloatWord(params.GetDoubleRequired(name, min, max, &m_Error)));
+  };
+  if (command == "Set_KeyLock") {
+    req("SP_KeyLock", 0, 2);
+  } else if (command == "Set_Av") {
+    const int32_t type = params.GetIntRequired("SP_AvType", 0, 1, &m_Error);
+    words.push_back(static_cast<uint32_t>(type));
+    if (type == 0)
+      req("SP_MovingCount", 1, 128);
+    else
+      words.push_back(static_cast<uint32_t>((params.GetIntRequired("SP_MedianIndex", 3, 9, &m_Error) & ~1) + 1));
+  } else if (command == "Set_Baudrate") {
+    req("SP_SensorBaudrate", 0, 4);
+  } else if (command == "Set_ErrorHandler") {
+    req("SP_ErrorHandler", 0, 99);
+  } else if (command == "Set_Speed") {
+    req("SP_Speed", 0, 4);
+  } else if (command == "ASCII_Output") {
+    req("SP_ASCII", 0, 1);
+  } else if (command == "Set_OutputType") {
+    req("SP_OutputType", 0, 1);
+  } else if (command == "Set_OutputMode") {
+    req("SP_OutputMode", 0, 2);
+  } else if (command == "Set_OutputTime") {
+    req("SP_OutputTime", 1, 65535);
+  } else if (command == "Set_SaveSettingsMode") {
+    req("SP_SaveSettingsMode", 0, 1);
+  } else if (command == "Set_ExtInputMode") {
+    req("SP_ExtInputMode", 0, 1);
+  } else if (command == "Set_TeachValue") {
+    real("SP_TeachValue1", 0.0, 16368.0);
+    real("SP_TeachValue2", 0.0, 16368.0);
+  } else if (command == "Set_PeakSearching") {
+    req("SP_PeakSearching", 0, 2);
+  } else if (command == "Set_Threshold") {
+    req("SP_Threshold", 0, 3);
+  } else if (command == "Set_AvX") {
+    req("SP_AvIndex", 0, 65535);
+  } else if (command == "Set_Av_T") {
+    req("SP_AvType", 0, 255);
+  } else if (command == "Multilayer") {
+    req("SP_NumberLayers", 1, 255);
+  } else if (command == "Refraction") {
+    real("SP_RefractIndex", 1.0, 10.0);
+  } else if (command == "Transmit_Intensity") {
+    req("SP_TransmitIntensity", 0, 1);
+  }
+}
 
 int SensorLZR::BuildCommand(ParamExchange &params, std::string &commandText) {
   const std::string command = params.GetStringRef("S_Command", nullptr);

@@ -55,7 +55,7 @@ class SensorLZR : public KqSensor {
   virtual uint16_t CodeOf(const std::string &command) const;
   // The parameter words a command sends (read from "SP_" parameters); a missing or out-of-range
   // parameter is recorded in m_Error, and then the command is not sent.
-  virtual void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words);
+  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words);
   // Models whose values come as three-byte frames (a KartoA card still delivers its own words).
   virtual bool ThreeByteFrames() const { return false; }
   // The sensor's text for an error number of its answer ("" when it has none).

@@ -21,8 +21,6 @@ constexpr int kLinePauseMs = 50;
 // The line rates of SP_SensorBaudrate 0..4.
 constexpr int32_t kSensorBaudrates[] = {115200, 57600, 38400, 19200, 9600};
 
-uint32_t Word(int32_t v) { return static_cast<uint32_t>(v); }
-
 }  // namespace
 
 uint32_t SensorLaskoC::InterfaceMask() const {
@@ -67,47 +65,6 @@ double SensorLaskoC::LineLimitedRate(double f) {
 double SensorLaskoC::GetSamplerate() { return LineLimitedRate(SpeedRate()); }
 
 // ---------------------------------------------------------------------------------------------------
-
-void SensorLaskoC::CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) {
-  auto req = [&](const char *name, int32_t min, int32_t max) {
-    words.push_back(Word(params.GetIntRequired(name, min, max, &m_Error)));
-  };
-  if (command == "Set_KeyLock") {
-    req("SP_KeyLock", 0, 2);
-  } else if (command == "Set_Av") {
-    const int32_t type = params.GetIntRequired("SP_AvType", 0, 1, &m_Error);
-    words.push_back(Word(type));
-    if (type == 0)
-      req("SP_MovingCount", 1, 128);
-    else
-      words.push_back(Word((params.GetIntRequired("SP_MedianIndex", 3, 9, &m_Error) & ~1) + 1));
-  } else if (command == "Set_Baudrate") {
-    req("SP_SensorBaudrate", 0, 4);
-  } else if (command == "Set_ErrorHandler") {
-    req("SP_ErrorHandler", 0, 99);
-  } else if (command == "Set_Speed") {
-    req("SP_Speed", 0, 4);
-  } else if (command == "ASCII_Output") {
-    req("SP_ASCII", 0, 1);
-  } else if (command == "Set_OutputType") {
-    req("SP_OutputType", 0, 1);
-  } else if (command == "Set_OutputMode") {
-    req("SP_OutputMode", 0, 2);
-  } else if (command == "Set_OutputTime") {
-    req("SP_OutputTime", 1, 65535);
-  } else if (command == "Set_SaveSettingsMode") {
-    req("SP_SaveSettingsMode", 0, 1);
-  } else if (command == "Set_ExtInputMode") {
-    req("SP_ExtInputMode", 0, 1);
-  } else if (command == "Set_TeachValue") {
-    words.push_back(lasko::FloatWord(params.GetDoubleRequired("SP_TeachValue1", 0.0, 16368.0, &m_Error)));
-    words.push_back(lasko::FloatWord(params.GetDoubleRequired("SP_TeachValue2", 0.0, 16368.0, &m_Error)));
-  } else if (command == "Set_PeakSearching") {
-    req("SP_PeakSearching", 0, 2);
-  } else if (command == "Set_Threshold") {
-    req("SP_Threshold", 0, 3);
-  }
-}
 
 int SensorLaskoC::BuildCommand(ParamExchange &params, std::string &commandText) {
   const std::string command = params.GetStringRef("S_Command", nullptr);

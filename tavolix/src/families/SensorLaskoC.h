@@ -32,7 +32,6 @@ class SensorLaskoC : public SensorLZR {
  protected:
   uint32_t InterfaceMask() const override;
   uint32_t ModelBit() const override;
-  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) override;
 
   // What differs in the models built on this one.
   virtual int RingBufferDefault() const { return 20480; }

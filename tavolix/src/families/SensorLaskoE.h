@@ -16,7 +16,6 @@ class SensorLaskoE : public SensorLaskoC {
   uint32_t ModelBit() const override;
   int BaudrateDefault(int32_t kind) const override;
   const char *ModelLine() const override { return "Lasko E"; }
-  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) override;
 };
 
 }  // namespace tavolix

@@ -32,10 +32,6 @@ void SensorLaskoF::SetDefaultParams(ParamExchange &params, HWInterface *) {
   params.SetInt("IP_Baudrate", 691200, false);
 }
 
-void SensorLaskoF::CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) {
-  if (command == "Set_AvX") words.push_back(static_cast<uint32_t>(params.GetIntRequired("SP_AvIndex", 0, 65535, &m_Error)));
-}
-
 const char *SensorLaskoF::AnswerErrorText(int number, bool) const {
   switch (number) {
     case 1: return "Timeout";

@@ -18,7 +18,6 @@ class SensorLaskoF : public SensorLZR {
   uint32_t InterfaceMask() const override { return InterfaceBit(kInterfaceKartoA); }
   uint32_t ModelBit() const override { return 0; }
   uint16_t CodeOf(const std::string &command) const override;
-  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) override;
   const char *AnswerErrorText(int number, bool older) const override;
 
  private:

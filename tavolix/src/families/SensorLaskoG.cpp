@@ -22,21 +22,6 @@ double SensorLaskoG::Scale(int32_t raw, int index, int) {
   return ScaleStandard(raw, 0, 65519, 65520.0, 16368 + (raw - 65520));
 }
 
-void SensorLaskoG::CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) {
-  auto req = [&](const char *name, int32_t min, int32_t max) {
-    words.push_back(static_cast<uint32_t>(params.GetIntRequired(name, min, max, &m_Error)));
-  };
-  if (command == "Transmit_Intensity") {
-    req("SP_TransmitIntensity", 0, 1);
-  } else if (command == "Set_AvX") {
-    req("SP_AvIndex", 0, 65535);
-  } else if (command == "Set_Av_T") {
-    req("SP_AvType", 0, 255);
-  } else {
-    SensorLaskoC::CommandWords(command, params, words);
-  }
-}
-
 int SensorLaskoG::SendDone(ParamExchange &params, int sendResult) {
   const int result = SensorLaskoC::SendDone(params, sendResult);
   // The frames change as soon as the sensor has the command, answered or not.

@@ -25,7 +25,6 @@ class SensorLaskoG : public SensorLaskoC {
   int BaudrateDefault(int32_t kind) const override;
   const char *ModelLine() const override { return "Lasko G"; }
   bool ThreeByteFrames() const override { return true; }
-  void CommandWords(const std::string &command, ParamExchange &params, std::vector<uint32_t> &words) override;
 
  private:
   std::atomic<bool> m_Intensity{false};  // read by the frame search on the reading thread
