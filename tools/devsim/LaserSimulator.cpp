@@ -237,6 +237,8 @@ void LaserSimulator::StreamLoop() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::lock_guard<std::mutex> lock(m_Lock);
     FlushLocked();
+    if (m_Fault != Fault::WrongCodeFlood) m_FloodCode = -1;
+    if (m_FloodCode >= 0 && m_Queue.size() < kQueueLimit) m_Queue += CurrentAnswer(m_FloodCode, 0x80, "");
     if (!m_DataOn || m_Queue.size() >= kQueueLimit) continue;
     const double elapsed = static_cast<double>(NowNs() - m_StreamStartNs) / 1e9;
     const auto due = static_cast<uint64_t>(elapsed * m_Rate);
@@ -419,6 +421,11 @@ void LaserSimulator::Answer(int code, const std::string &payload, bool restartDa
   switch (fault) {
     case Fault::Silence: return;
     case Fault::WrongCode: out = CurrentAnswer(otherCode, 0x80, ""); break;
+    case Fault::WrongCodeFlood: {
+      std::lock_guard<std::mutex> lock(m_Lock);
+      m_FloodCode = otherCode;
+      return;
+    }
     case Fault::WrongCodeFirst: out = CurrentAnswer(otherCode, 0x80, "") + CurrentAnswer(code, 0x80, payload); break;
     case Fault::ErrorAnswer: {
       std::string word;

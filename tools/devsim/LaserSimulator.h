@@ -40,6 +40,7 @@ class LaserSimulator {
     None,
     WrongCode,       // answers with the code of another command, and nothing else
     WrongCodeFirst,  // an answer with another command's code, then the right answer
+    WrongCodeFlood,  // answers with another command's code every few milliseconds, never the right one
     ErrorAnswer,     // the error flag with the error number of SetFault
     Silence,         // no answer at all
     Garbage,         // bytes that hold no answer instead of the answer
@@ -138,6 +139,7 @@ class LaserSimulator {
   std::vector<Command> m_Commands;
   int64_t m_StreamStartNs = 0;
   uint64_t m_Generated = 0;
+  int m_FloodCode = -1;  // the code WrongCodeFlood keeps answering with (-1: none)
 
   std::atomic<bool> m_Stop{false};
   std::thread m_Streamer;

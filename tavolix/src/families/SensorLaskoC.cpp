@@ -125,7 +125,9 @@ int SensorLaskoC::InterpretAnswer(ParamExchange &params) {
   std::string payload;
   if (command == kCIMode) {
     const int rc = CheckOlderAnswer(params, kCIModeOlderCode, payload);
-    if (rc == ERR_NOERROR || rc == ERR_SENSOR_ANSWER_ERROR) PauseAndClear(kCIModePauseMs, true);
+    // The sensor changes its mode whatever it answered; only an answer to another command means
+    // that the answer to this one is still to come.
+    if (rc != ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND) PauseAndClear(kCIModePauseMs, true);
     return rc;
   }
   if (const int rc = CheckAnswer(params, payload); rc != ERR_NOERROR) return rc;

@@ -110,6 +110,8 @@ TEST(SensorLaskoC, AnswersThatGoWrongGiveTheirCodes) {
       {F::WrongCodeFirst, "Laser_On", false, 0, ""},
       {F::WrongCode, "Laser_On", false, -8,
        "-8 (ERR_TIMEOUT_READING_FROM_SENSOR): Waiting for 'LZR' at function KqSensor::OnReadAnswerError 'Laser_On'"},
+      {F::WrongCodeFlood, "Laser_On", false, -21,
+       "-21 (ERR_SENSOR_ANSWER_DOES_NOT_MATCH_COMMAND): No answer to 'Laser_On' within"},
       {F::ErrorAnswer, "Laser_On", false, -16,
        "-16 (ERR_SENSOR_ANSWER_ERROR): SensorCommand (Laser_On) failed at sensor!\n"},
       {F::Silence, "Laser_On", false, -8,
