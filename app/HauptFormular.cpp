@@ -1,7 +1,11 @@
 #include "HauptFormular.h"
 
+#include "BezeichnerWaehlenFormular.h"
 #include "Dialoge.h"
+#include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
+#include "Grafikverwaltung.h"
+#include "Konstruktionsblatt.h"
 #include "QtLaufUmgebung.h"
 #include "base/Globale.h"
 #include "model/Schaltung.h"
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <clocale>
@@ -77,6 +82,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     umgebung_ = std::make_unique<TQtLaufUmgebung>(*this);
     schaltung_ = std::make_unique<sim::TSchaltung>(umgebung_.get());
     lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
+    grafiken_ = new TGrafikverwaltung(*this);
 
     sim::Programmzustand& g = sim::Global();
     g.Zeitverbrauch = 0;
@@ -104,6 +110,9 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
 THauptFormular::~THauptFormular()
 {
     qApp->removeEventFilter(this);
+    // The blocks go with the circuit; their widgets and the windows must not reach them after.
+    if (schaltung_)
+        for (const auto& e : schaltung_->Elemente()) ElementWirdEntfernt(*e);
 }
 
 void THauptFormular::FormularAufbauen()
@@ -193,6 +202,14 @@ void THauptFormular::FormularAufbauen()
     PageControl1->addTab(XYGrafikTS, "xy-Grafik");
     PageControl1->addTab(BalkenGrafikTS, "Balken-Grafik");
     PageControl1->addTab(PascalTS, "Pascal-Ausgabe");
+
+    Blatt = new TKonstruktionsblatt(*this, KonstruktionTS);
+    KonstruktionToolBar = Blatt->WerkzeugleisteErzeugen(KonstruktionTS);
+    auto* konstruktionLayout = new QVBoxLayout(KonstruktionTS);
+    konstruktionLayout->setContentsMargins(0, 0, 0, 0);
+    konstruktionLayout->setSpacing(0);
+    konstruktionLayout->addWidget(KonstruktionToolBar);
+    konstruktionLayout->addWidget(Blatt, 1);
 
     PascalMemo = new QPlainTextEdit(PascalTS);
     PascalMemo->setObjectName("PascalMemo");
@@ -332,7 +349,58 @@ void THauptFormular::SchriftGroesseAnwenden()
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
-    if (schaltung_) schaltung_->Neuskalieren();
+    if (schaltung_) {
+        schaltung_->Neuskalieren();
+        Blatt->AllesAnwenden();
+    }
+    update();
+}
+
+TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
+{
+    if (!eigenschaftenFormular_) {
+        eigenschaftenFormular_ = new TEigenschaftenFormular(this);
+        eigenschaftenFormular_->Gesperrt = [this] { return LaufGesperrt(); };
+        eigenschaftenFormular_->Angewendet = [this](sim::TBauElement&) { Blatt->Neuzeichnen(); };
+    }
+    return eigenschaftenFormular_;
+}
+
+TBezeichnerWaehlenFormular* THauptFormular::BezeichnerWaehlenFormular()
+{
+    if (!bezeichnerFormular_) {
+        bezeichnerFormular_ = new TBezeichnerWaehlenFormular(this);
+        bezeichnerFormular_->Gesperrt = [this] { return LaufGesperrt(); };
+        bezeichnerFormular_->Angewendet = [this](sim::TBauElement&) { Blatt->Neuzeichnen(); };
+    }
+    return bezeichnerFormular_;
+}
+
+void THauptFormular::EigenschaftenZeigen(sim::TBauElement& block) { EigenschaftenFormular()->Oeffnen(block); }
+
+void THauptFormular::BezeichnerWaehlen(sim::TBauElement& block)
+{
+    const QPoint ecke = frameGeometry().topLeft();
+    BezeichnerWaehlenFormular()->Oeffnen(*schaltung_, block, ecke + QPoint(block.Links + 80, block.Oben + 40));
+}
+
+bool THauptFormular::LaufGesperrt()
+{
+    if (!lauf_->Aktiv()) return false;
+    Meldung(this, QStringLiteral("Während der Simulation nicht möglich."));
+    return true;
+}
+
+void THauptFormular::ElementWirdEntfernt(sim::TBauElement& block)
+{
+    Blatt->ElementWirdEntfernt(block);
+    if (eigenschaftenFormular_) eigenschaftenFormular_->ZielEntfernt(block);
+    if (bezeichnerFormular_) bezeichnerFormular_->ZielEntfernt(block);
+}
+
+void THauptFormular::TitelAnwenden()
+{
+    Blatt->TitelAnwenden();
     update();
 }
 

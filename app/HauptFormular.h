@@ -14,16 +14,22 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 
 namespace sim {
 struct TAnsichtTab;
+class TBauElement;
 class TSchaltung;
 class TSimulationslauf;
 } // namespace sim
 
 namespace simapp {
 
+class TBezeichnerWaehlenFormular;
+class TEigenschaftenFormular;
 class TEinstellungenFormular;
+class TGrafikverwaltung;
+class TKonstruktionsblatt;
 class TQtLaufUmgebung;
 
 class THauptFormular : public QMainWindow {
@@ -50,6 +56,22 @@ public:
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
 
+    // The forms of the graphics windows.
+    TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The properties window and the identifier dialog; created at program start, or on first use.
+    TEigenschaftenFormular* EigenschaftenFormular();
+    TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
+    // "Eigenschaften" of the block menu.
+    void EigenschaftenZeigen(sim::TBauElement& block);
+    // "Bezeichner wählen" of the title menu: the dialog beside the block.
+    void BezeichnerWaehlen(sim::TBauElement& block);
+    // True, after telling the user, while a run forbids editing, deleting and renaming.
+    bool LaufGesperrt();
+    // Before the circuit destroys a block: the sheet and the windows let go of it.
+    void ElementWirdEntfernt(sim::TBauElement& block);
+    // The block titles changed in the core (value display).
+    void TitelAnwenden();
+
     // Whether the view tab whose page is `tab` is shown.
     bool TabSichtbar(QWidget* tab) const;
 
@@ -70,6 +92,8 @@ public:
     QTabWidget* PageControl1;
     QWidget* TextTS;
     QWidget* KonstruktionTS;
+    QToolBar* KonstruktionToolBar;
+    TKonstruktionsblatt* Blatt;
     QWidget* TabelleTS;
     QWidget* GleichungenTS;
     QWidget* ZeitGrafikTS;
@@ -121,12 +145,15 @@ private:
     bool TasteVorab(int taste);
 
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
+    TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
+    TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     // Declared in this order so that the loop goes before the circuit and the circuit before the
     // environment it calls.
     std::unique_ptr<TQtLaufUmgebung> umgebung_;
     std::unique_ptr<sim::TSchaltung> schaltung_;
     std::unique_ptr<sim::TSimulationslauf> lauf_;
     bool schliessenNachLauf_ = false;
+    TGrafikverwaltung* grafiken_ = nullptr; // a child object
 };
 
 } // namespace simapp

@@ -1,7 +1,9 @@
 #include "QtLaufUmgebung.h"
 
 #include "Dialoge.h"
+#include "Grafikverwaltung.h"
 #include "HauptFormular.h"
+#include "Konstruktionsblatt.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -29,11 +31,17 @@ bool TQtLaufUmgebung::DebugCB() const { return formular_.DebugCB->isChecked(); }
 
 void TQtLaufUmgebung::Meldung(const std::string& text) { simapp::Meldung(&formular_, QString::fromStdString(text)); }
 
-void TQtLaufUmgebung::TitelAktualisieren() { formular_.update(); }
+void TQtLaufUmgebung::TitelAktualisieren() { formular_.TitelAnwenden(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
 
-void TQtLaufUmgebung::AllesGeloescht() { formular_.setWindowTitle(QString()); }
+void TQtLaufUmgebung::AllesGeloescht()
+{
+    formular_.setWindowTitle(QString());
+    formular_.Blatt->Neuzeichnen();
+}
+
+void TQtLaufUmgebung::ElementWirdEntfernt(sim::TBauElement& block) { formular_.ElementWirdEntfernt(block); }
 
 void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -62,5 +70,9 @@ void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->s
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
+
+void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }
+
+void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().SchnappschuesseNehmen(); }
 
 } // namespace simapp
