@@ -287,9 +287,7 @@ int main(int argc, char **argv) {
     }
   }
 
-  /* After the laser runs the library's process-wide timer and socket objects exist; they are
-   * reclaimed at process exit, so the library stays loaded until then. */
-  if (argc != 3) dlclose(lib);
+  dlclose(lib);
   if (failures) fprintf(stderr, "%d checks failed\n", failures);
   return failures ? 1 : 0;
 }
