@@ -92,6 +92,35 @@ TEST_P(LaskoCStream, EveryValueSentArrivesScaled) {
   EXPECT_EQ(f.Error(), "");
 }
 
+TEST_P(LaskoCStream, StrayBytesCostNoFrameAndAreCountedExactly) {
+  LaskoFixture f(23, GetParam().link);
+  f.Sim().SetRate(20000);
+  f.Sim().SetFormat(GetParam().format);
+  ASSERT_EQ(f.Open(), 0) << f.Error();
+  if (GetParam().format == LaserSimulator::Format::Text) {
+    ASSERT_EQ(f.Command("ASCII_Output", {{"SP_ASCII", 1}}), 0) << f.Error();
+  }
+  ASSERT_EQ(f.Command("Dat_Out_On"), 0) << f.Error();
+  std::vector<int32_t> all;
+  std::vector<int32_t> raw;
+  std::vector<double> scaled;
+  // Stray bytes between frames: one that looks like a binary frame's first byte, one that does not,
+  // and a short run (none of them a frame of its own).
+  const std::string strays[] = {"\x85", "\x05", "\x05\x85"};
+  int strayBytes = 0;
+  for (const std::string &stray : strays) {
+    ASSERT_TRUE(f.Collect(500, raw, scaled));
+    all.insert(all.end(), raw.begin(), raw.end());
+    f.Sim().InjectBytes(stray);
+    strayBytes += static_cast<int>(stray.size());
+  }
+  ASSERT_TRUE(f.Collect(2000, raw, scaled));
+  all.insert(all.end(), raw.begin(), raw.end());
+  for (std::size_t i = 0; i < all.size(); ++i) ASSERT_EQ(all[i], f.Sim().ValueAt(i)) << i;
+  const std::string error = f.Error();
+  EXPECT_NE(error.find("sync lost: " + std::to_string(strayBytes) + " bytes"), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, LaskoCStream,
                          ::testing::Values(StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Binary},
                                            StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Text},
