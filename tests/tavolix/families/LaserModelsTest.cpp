@@ -126,6 +126,15 @@ class OnKartoA : public ::testing::Test {
     EXPECT_EQ(OpenSensor(h), 0);
     return h;
   }
+  // Waits for the first values the card delivers: how many came.
+  static int32_t Transfer(int32_t h, int32_t *raw, double *scaled, int32_t n) {
+    int32_t read = 0;
+    for (int spins = 0; spins < 2000 && read == 0; ++spins) {
+      EXPECT_EQ(TransferData(h, raw, scaled, n, &read), 0);
+      if (read == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return read;
+  }
   fakes::FakeCardBackend m_Card;
 };
 
@@ -138,12 +147,7 @@ TEST_F(OnKartoA, ValuesComeAsCardWordsAndTheCompatibilitySwitchIsRefused) {
   EXPECT_STREQ(text, "-14 (ERR_UNKNOWN_SENSOR_COMMAND): Sensor is connected via KartoA, Set_CIMode_LaskoC is not possible");
   m_Card.Feed("\x01\x02" + CardWord(8184) + CardWord(16372) + CardWord(12));
   int32_t raw[3] = {};
-  int32_t read = 0;
-  for (int spins = 0; spins < 2000 && read == 0; ++spins) {
-    ASSERT_EQ(TransferData(h, raw, nullptr, 3, &read), 0);
-    if (read == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_EQ(read, 3);
+  ASSERT_EQ(Transfer(h, raw, nullptr, 3), 3);
   EXPECT_EQ(raw[0], 8184);
   EXPECT_EQ(raw[1], 16372);
   EXPECT_EQ(raw[2], 12);
@@ -158,12 +162,7 @@ TEST_F(OnKartoA, LaskoFScalesItsSixteenBitValues) {
   ASSERT_EQ(SensorCommand(h), 0);
   m_Card.Feed(CardWord(1638) + CardWord(1638 + 62258 / 2) + CardWord(65535));
   double scaled[3] = {};
-  int32_t read = 0;
-  for (int spins = 0; spins < 2000 && read == 0; ++spins) {
-    ASSERT_EQ(TransferData(h, nullptr, scaled, 3, &read), 0);
-    if (read == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_EQ(read, 3);
+  ASSERT_EQ(Transfer(h, nullptr, scaled, 3), 3);
   EXPECT_DOUBLE_EQ(scaled[0], 0.0);
   EXPECT_DOUBLE_EQ(scaled[1], 31129 / 62258.25 * 10);
   EXPECT_DOUBLE_EQ(scaled[2], -4.0);  // an error code of the sensor
