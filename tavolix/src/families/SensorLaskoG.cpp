@@ -18,8 +18,7 @@ double SensorLaskoG::GetSamplerate() {
 
 double SensorLaskoG::Scale(int32_t raw, int index, int) {
   if (index == 1) return raw / 65535.0 * 100.0;  // intensity in percent
-  // Error codes from 65520 on count like the 16-bit models' from 16368.
-  return ScaleStandard(raw, 0, 65519, 65520.0, 16368 + (raw - 65520));
+  return ScaleStandard(raw, 0, 65519, 65520.0, ErrorCodeOf(raw));
 }
 
 int SensorLaskoG::SendDone(ParamExchange &params, int sendResult) {

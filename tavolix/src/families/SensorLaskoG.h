@@ -15,6 +15,7 @@ class SensorLaskoG : public SensorLaskoC {
   bool IsDataOn() override { return KqSensor::IsDataOn(); }
   double GetSamplerate() override;
   double Scale(int32_t raw, int index, int extra) override;
+  int32_t GetErrorValue(int32_t raw) override { return ErrorNumberOf(ErrorCodeOf(raw)); }
   int GetValuesPerFrame() override { return m_Intensity.load() ? 2 : 1; }
   int SendDone(ParamExchange &params, int sendResult) override;
   int OnReadAnswerError(ParamExchange &params, int code, const std::string &message) override;
@@ -27,6 +28,8 @@ class SensorLaskoG : public SensorLaskoC {
   bool ThreeByteFrames() const override { return true; }
 
  private:
+  // Error codes from 65520 on count like the 16-bit models' from 16368.
+  static int32_t ErrorCodeOf(int32_t raw) { return 16368 + (raw - 65520); }
   std::atomic<bool> m_Intensity{false};  // read by the frame search on the reading thread
 };
 
