@@ -133,6 +133,7 @@ TEST(SensorLaskoC, AnswersThatGoWrongGiveTheirCodes) {
     bool checkNoAnswer;
     int code;
     const char *text;  // expected start of the error text ("" for none)
+    LaserSimulator::Link link = LaserSimulator::Link::Pty;
   };
   using F = LaserSimulator::Fault;
   const Case cases[] = {
@@ -152,13 +153,16 @@ TEST(SensorLaskoC, AnswersThatGoWrongGiveTheirCodes) {
       {F::BadEnd, "Laser_On", false, -15, "-15 (ERR_UNKNOWN_SENSOR_ANSWER): Answer does not end with 0x20200d0a"},
       {F::ShortAnswer, "Get_Settings", false, -17,
        "-17 (ERR_SENSOR_ANSWER_TOO_SHORT): Get_Settings answer has 2 payload words, 20 needed"},
+      {F::ShortAnswer, "Get_Settings", false, -17,
+       "-17 (ERR_SENSOR_ANSWER_TOO_SHORT): Get_Settings answer has 2 payload words, 20 needed",
+       LaserSimulator::Link::Tcp},
       {F::ErrorAnswer, "Set_CIMode_LaskoC", false, -16,
        "-16 (ERR_SENSOR_ANSWER_ERROR): SensorCommand (Set_CIMode_LaskoC) failed at sensor!\n"},
       {F::Silence, "Set_CIMode_LaskoC", false, -8, "-8 (ERR_TIMEOUT_READING_FROM_SENSOR): Waiting for 'LZ'"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command + std::string(" fault ") + std::to_string(static_cast<int>(c.fault)));
-    LaskoFixture f;
+    LaskoFixture f(23, c.link);
     ASSERT_EQ(f.Open(), 0) << f.Error();
     f.Sim().SetFault(c.fault, 2);
     const int code = f.Command(c.command, {{"CP_SensorAnswerTimeout", 150}, {"CP_CheckNoSensorAnswer", c.checkNoAnswer ? 1 : 0}});
