@@ -1,5 +1,6 @@
 #include "families/SensorLZR.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -206,13 +207,11 @@ int SensorLZR::WaitForAnswerStart(ParamExchange &params, const char *pattern, co
     RingBuffer &ring = dev->Ring();
     const int used = ring.Used();
     if (used > 0) {
-      // Bytes that may still grow into the pattern do not count as other data yet.
-      uint8_t tail[8] = {};
-      const int n = std::min(used, length - 1);
-      ring.Peek(tail, n, used - n);
-      bool prefix = false;
-      for (int k = n; k > 0 && !prefix; --k) prefix = std::equal(tail + n - k, tail + n, bytes);
-      if (!prefix || used >= length) return ERR_NO_ANSWER_RECEIVED;
+      // The first bytes of an answer still on their way do not count as other data.
+      uint8_t head[8] = {};
+      if (used >= length) return ERR_NO_ANSWER_RECEIVED;
+      ring.Peek(head, used, 0);
+      if (!std::equal(head, head + used, bytes)) return ERR_NO_ANSWER_RECEIVED;
     }
     if (deadline.IsExpired()) return ERR_NO_ANSWER_RECEIVED;
   }
