@@ -285,10 +285,30 @@ TBauElement* TBauElement::Quellblock(int i) const
     return quelle ? &quelle->Besitzer() : nullptr;
 }
 
+namespace {
+
+// One query of QuellenSetzenVoraus runs from the outermost call through every nested one.
+std::uint64_t voraussetzungsFrage = 0;
+int voraussetzungsTiefe = 0;
+
+} // namespace
+
 bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 {
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i); q && q->SetztVoraus(other)) return true;
+    // A source reached again within the same query has already been found not to presuppose
+    // `other` (a true answer ends the query): without this, a network in which blocks read a
+    // shared source on several ways would be walked once per path, exponentially often.
+    if (voraussetzungsTiefe == 0) ++voraussetzungsFrage;
+    ++voraussetzungsTiefe;
+    struct TTiefe {
+        ~TTiefe() { --voraussetzungsTiefe; }
+    } tiefe;
+    for (int i = 1; i <= AnzahlEingaenge; ++i) {
+        TBauElement* q = Quellblock(i);
+        if (q == nullptr || q->ohneVoraussetzung_ == voraussetzungsFrage) continue;
+        if (q->SetztVoraus(other)) return true;
+        q->ohneVoraussetzung_ = voraussetzungsFrage;
+    }
     return false;
 }
 

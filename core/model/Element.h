@@ -276,6 +276,10 @@ public:
 protected:
     // Connects without the self-dependency check (state blocks).
     void VerbindenOhnePruefung(int index, TAusgang* quelle);
+
+private:
+    // The query of QuellenSetzenVoraus that last found this block not presupposing its `other`.
+    mutable std::uint64_t ohneVoraussetzung_ = 0;
 };
 
 // Place and size of a small control inside a block (a label, a button), in pixels.
