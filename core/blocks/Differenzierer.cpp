@@ -25,6 +25,7 @@ constexpr const char* ErsteSteigungSchluessel = "ersteSteigung";
 TDifferenzierer::TDifferenzierer(int x, int y, const std::string& bezeichner)
     : TSynchronElement(TypDifferenzierer, 1, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1018;
     Eingaenge[1]->Beschriftung = "o f(t)";
     Ausgaenge[1]->Beschriftung = "f'(t) o";

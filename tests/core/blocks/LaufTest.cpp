@@ -242,7 +242,10 @@ TEST_F(Lauf, NeueWerteJeAnfrageWerdenNieGemerkt)
     auto& o2 = Erzeuge<TOperator>(TypOperator, "O2");
     auto& s = Erzeuge<TSpeicher>(TypSpeicher, "S1");
     auto& o3 = Erzeuge<TOperator>(TypOperator, "O3");
-    for (TOperator* o : {&o1, &o2, &o3}) o->Memo.Text = "+";
+    auto& o4 = Erzeuge<TOperator>(TypOperator, "O4");
+    for (TOperator* o : {&o1, &o2, &o3, &o4}) o->Memo.Text = "+";
+    Verbinde(o3, 1, o4, 1);
+    Verbinde(o3, 1, o4, 2);
     Verbinde(quelle, 1, o1, 1);
     Verbinde(quelle, 1, o1, 2);
     Verbinde(o1, 1, o2, 1);
