@@ -4,9 +4,12 @@
 #include "Dialoge.h"
 #include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
+#include "GitterAnsicht.h"
 #include "Grafikverwaltung.h"
 #include "Konstruktionsblatt.h"
 #include "QtLaufUmgebung.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -83,6 +86,13 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     schaltung_ = std::make_unique<sim::TSchaltung>(umgebung_.get());
     lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
     grafiken_ = new TGrafikverwaltung(*this);
+
+    GitterUmgebungEinrichten();
+    TabellenSeite = new TTabellenSeite(*this, *schaltung_);
+    // Showing the "Tabelle" tab prepares the table as a run start does (not inside a run).
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabelleTS && !lauf_->Aktiv()) TabellenSeite->Vorbereiten();
+    });
 
     sim::Programmzustand& g = sim::Global();
     g.Zeitverbrauch = 0;
@@ -247,7 +257,9 @@ void THauptFormular::MenuesAufbauen()
     SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
+    QAction* ausTabelle = FunktionsGraphenMenu->addAction("aus Tabelle...");
+    ausTabelle->setObjectName("AusTabelleMI");
+    connect(ausTabelle, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
 
     FelderMenu = menuBar()->addMenu("Felder");
     FelderMenu->setObjectName("FelderMenu");
@@ -334,6 +346,12 @@ void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular
 {
     einstellungenFormular_ = formular;
     if (formular) formular->NachUebernahme = [this] { SchriftGroesseAnwenden(); };
+}
+
+TTabellenGraphFormular* THauptFormular::TabellenGraphFormular()
+{
+    if (!tabellenGraphFormular_) tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+    return tabellenGraphFormular_;
 }
 
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()

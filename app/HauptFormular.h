@@ -31,6 +31,8 @@ class TEinstellungenFormular;
 class TGrafikverwaltung;
 class TKonstruktionsblatt;
 class TQtLaufUmgebung;
+class TTabellenGraphFormular;
+class TTabellenSeite;
 
 class THauptFormular : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     // The settings dialog of the program; created at program start, or on first use.
     void SetzeEinstellungenFormular(TEinstellungenFormular* formular);
     TEinstellungenFormular* EinstellungenFormular();
+
+    // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
+    TTabellenGraphFormular* TabellenGraphFormular();
 
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
@@ -95,6 +100,7 @@ public:
     QToolBar* KonstruktionToolBar;
     TKonstruktionsblatt* Blatt;
     QWidget* TabelleTS;
+    TTabellenSeite* TabellenSeite = nullptr;   // the filter, the menu button and the main table
     QWidget* GleichungenTS;
     QWidget* ZeitGrafikTS;
     QWidget* XYGrafikTS;
@@ -145,6 +151,7 @@ private:
     bool TasteVorab(int taste);
 
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
+    TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     // Declared in this order so that the loop goes before the circuit and the circuit before the

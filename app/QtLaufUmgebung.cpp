@@ -4,6 +4,7 @@
 #include "Grafikverwaltung.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
+#include "output/Haupttabelle.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -34,6 +35,10 @@ void TQtLaufUmgebung::Meldung(const std::string& text) { simapp::Meldung(&formul
 void TQtLaufUmgebung::TitelAktualisieren() { formular_.TitelAnwenden(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
+
+void TQtLaufUmgebung::HaupttabelleSpalten(int anzahl) { sim::Haupttabelle().Gitter.SetColCount(anzahl); }
+
+void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle().KopfzeilenAnwenden(); }
 
 void TQtLaufUmgebung::AllesGeloescht()
 {

@@ -25,6 +25,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void HaupttabelleSpalten(int anzahl) override;
     void GrafikenLoeschen() override;
     void ElementWirdEntfernt(sim::TBauElement& block) override;
 
@@ -39,6 +40,7 @@ public:
     void PascalAusgabeLoeschen() override;
     void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
+    void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Blocktypen.h"
 
+#include "output/Tabelle.h"
 #include "blocks/Rechenbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
@@ -10,6 +11,7 @@ namespace sim {
 // Each block folder adds one line here as its blocks arrive.
 void AlleBlocktypenEintragen()
 {
+    TabellenBlocktypEintragen();
     RechenbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();

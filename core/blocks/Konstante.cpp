@@ -10,26 +10,30 @@ namespace sim {
 
 TKonstante::TKonstante(int x, int y, const std::string& bezeichner) : TEditierbaresElement(TypKonstante, 0, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1010;
     Vorausberechenbar = true;
+}
+
+void TKonstante::WertlisteVorbereiten()
+{
+    WertListe.clear();
+    const std::string& text = Memo.Text;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t ende = text.find(';', anfang);
+        const std::string stueck = text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+        if (!stueck.empty()) WertListe.push_back(stueck);
+        if (ende == std::string::npos) break;
+        anfang = ende + 1;
+    }
+    WertIndex = 0;
 }
 
 void TKonstante::Init()
 {
     // A later run of a series keeps the list and the entry the odometer selected.
-    if (Global().StartInit) {
-        WertListe.clear();
-        const std::string& text = Memo.Text;
-        std::size_t anfang = 0;
-        for (;;) {
-            const std::size_t ende = text.find(';', anfang);
-            const std::string stueck = text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
-            if (!stueck.empty()) WertListe.push_back(stueck);
-            if (ende == std::string::npos) break;
-            anfang = ende + 1;
-        }
-        WertIndex = 0;
-    }
+    if (Global().StartInit) WertlisteVorbereiten();
     auto& tabelle = Konstantentabelle();
     bool ok = false;
     long double wert = 0;

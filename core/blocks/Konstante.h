@@ -26,6 +26,8 @@ public:
     bool CanRandomAccess(int n) override;
 
     bool NaechsterWert() override;
+    // Splits the memo text at ";" into WertListe (empty pieces dropped) and selects entry 0.
+    void WertlisteVorbereiten() override;
     int AnzahlWerte() const override { return static_cast<int>(WertListe.size()); }
     std::string Beschriftung() const override; // "K1 = 2"
 };

@@ -70,7 +70,7 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     }
 }
 
-enum class Art { Term, Variable, Zahl, Zahl64, Tabelle };
+enum class Art { Term, Variable, Zahl, Zahl64, Tabelle, Verweis };
 
 bool passtInDouble(long double w) { return std::isfinite(w) && static_cast<long double>(static_cast<double>(w)) == w; }
 
@@ -83,6 +83,10 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
         if (!v->HatSlot()) return Art::Term; // not ok when evaluated
         o.slot = static_cast<std::size_t>(v->Index());
         return Art::Variable;
+    }
+    if (const auto* r = dynamic_cast<const TWertVerweis*>(&t)) {
+        o.ort = r->Ort();
+        return Art::Verweis;
     }
     if (const auto* b = dynamic_cast<const TBenannteKonstante*>(&t)) {
         if (b->Index() >= 0) {
@@ -125,6 +129,7 @@ private:
         else if constexpr (A == Art::Zahl) return o.wert;
         else if constexpr (A == Art::Zahl64) return o.wert64;
         else if constexpr (A == Art::Tabelle) return o.tabelle->Wert(o.index);
+        else if constexpr (A == Art::Verweis) return *o.ort;
         else return o.term->Berechne(x, ok);
     }
 };
@@ -145,6 +150,7 @@ TFabrik waehle(Art r)
     case Art::Zahl: return &baue<O, L, Art::Zahl>;
     case Art::Zahl64: return &baue<O, L, Art::Zahl64>;
     case Art::Tabelle: return &baue<O, L, Art::Tabelle>;
+    case Art::Verweis: return &baue<O, L, Art::Verweis>;
     default: return &baue<O, L, Art::Term>;
     }
 }
@@ -157,6 +163,7 @@ TFabrik waehle(Art l, Art r)
     case Art::Zahl: return waehle<O, Art::Zahl>(r);
     case Art::Zahl64: return waehle<O, Art::Zahl64>(r);
     case Art::Tabelle: return waehle<O, Art::Tabelle>(r);
+    case Art::Verweis: return waehle<O, Art::Verweis>(r);
     default: return waehle<O, Art::Term>(r);
     }
 }

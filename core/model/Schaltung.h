@@ -158,6 +158,10 @@ public:
     // Selects the next value; at the last one, wraps to the first and returns false.
     virtual bool NaechsterWert() = 0;
     virtual int AnzahlWerte() const = 0;
+    // Reads the value list afresh from the block's text, as the start of a run does (the main
+    // table prepares its parameter columns outside a run too). Blocks whose list is always
+    // current need nothing here.
+    virtual void WertlisteVorbereiten() {}
     virtual std::string Beschriftung() const = 0;    // "K1 = 2" for graph labels
 };
 

@@ -1,6 +1,7 @@
 // Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
 // "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
-// its properties window and identifier dialog, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
+// the table-to-graph window, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
 #include "AppTestbloecke.h"
 #include "BezeichnerWaehlenFormular.h"
@@ -10,6 +11,16 @@
 #include "Konstruktionsblatt.h"
 #include "Programm.h"
 #include "model/Konstruktion.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "output/Tabelle.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QMenu>
@@ -98,5 +109,21 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(bezeichner)) return 1;
     QTest::qWait(200);
     ok = bezeichner->grab().save(praefix + "-Bezeichner.png") && ok;
+    bezeichner->hide();
+
+    sim::TabellenBlocktypEintragen();
+    hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 20, 20, "T1"));
+    hf.TabellenSeite->TriggerEdit->setText("100");
+    hf.StartButton->click();
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Tabelle.png") && ok;
+
+    simapp::TTabellenGraphFormular* ausTabelle = hf.TabellenGraphFormular();
+    ausTabelle->Gitter.StrToCells("= 1 + 2;Größe|1,5;50%");
+    ausTabelle->show();
+    if (!QTest::qWaitForWindowExposed(ausTabelle)) return 1;
+    QTest::qWait(200);
+    ok = ausTabelle->grab().save(praefix + "-ausTabelle.png") && ok;
     return ok ? 0 : 1;
 }

@@ -109,7 +109,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"öffnen", false}, {"speichern unter ...", false}, {"speichern", false}, {"alles schließen", false},
           {"Einstellungen", true}, {"beenden", true}}},
         {"Funktions-Graphen",
-         {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", false}}},
+         {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
         {"Grafiken",
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
