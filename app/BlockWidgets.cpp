@@ -1,5 +1,7 @@
 #include "BlockWidgets.h"
 
+#include "PascalBlockInhalt.h"
+
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 
@@ -109,11 +111,15 @@ std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidg
 {
     if (sim::GueltigerTyp(block.Typ))
         if (const TInhaltErzeuger& erzeuger = Erzeuger()[static_cast<std::size_t>(block.Typ)]) return erzeuger(block, eltern);
-    if (auto* editierbar = dynamic_cast<sim::TEditierbaresElement*>(&block))
-        return std::make_unique<TMemoInhalt>(*editierbar, eltern);
+    if (auto* editierbar = dynamic_cast<sim::TEditierbaresElement*>(&block)) return MemoInhaltErzeugen(*editierbar, eltern);
     return nullptr;
 }
 
-void AlleBlockInhalteEintragen() {}
+std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern)
+{
+    return std::make_unique<TMemoInhalt>(block, eltern);
+}
+
+void AlleBlockInhalteEintragen() { PascalBlockInhaltEintragen(); }
 
 } // namespace simapp

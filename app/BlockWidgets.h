@@ -11,6 +11,7 @@ class QWidget;
 
 namespace sim {
 class TBauElement;
+class TEditierbaresElement;
 }
 
 namespace simapp {
@@ -37,6 +38,9 @@ void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger);
 // The controls for `block`: its type's maker, else the memo for a block with a text field, else
 // none.
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern);
+// The word-wrapping memo of an editable block, the controls of a block without a maker of its own;
+// a block kind with more controls builds on it.
+std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern);
 // The program's makers, entered once at start (each block kind adds its line here).
 void AlleBlockInhalteEintragen();
 
