@@ -93,10 +93,8 @@ private:
 
 // The outward search of SucheSpalte and SucheZeile: from the middle, mitte - i before mitte + i,
 // a try wins only when strictly cheaper, until the cost is at most 20.
-int Suche(int mitte, int grenze, const TVerlauf& verlauf)
+template <class F> int Suche(int mitte, int grenze, F&& kosten)
 {
-    const std::vector<std::int64_t> werte = verlauf.Werte();
-    const auto kosten = [&](int m) { return werte[static_cast<std::size_t>(m - verlauf.Erstes())]; };
     int best = mitte;
     std::int64_t preis = kosten(mitte);
     for (int i = 0; i <= grenze && preis > 20; ++i)
@@ -109,6 +107,16 @@ int Suche(int mitte, int grenze, const TVerlauf& verlauf)
         }
     return best;
 }
+
+int SucheImVerlauf(int mitte, int grenze, const TVerlauf& verlauf)
+{
+    const std::vector<std::int64_t> werte = verlauf.Werte();
+    return Suche(mitte, grenze, [&](int m) { return werte[static_cast<std::size_t>(m - verlauf.Erstes())]; });
+}
+
+// Beyond this many candidates (blocks far apart, as a model file may place them) the table of
+// all costs would be large; the search then evaluates the formulas one candidate at a time.
+constexpr int GrosseSuche = 1 << 16;
 
 } // namespace
 
@@ -153,13 +161,14 @@ int TRouter::SucheSpalte(int x1, int y1, int x2, int y2) const
     // Kosten3(m): the pieces along rows y1 and y2 end at m; the column piece counts while m lies
     // in the obstacle's columns.
     const int mitte = (x1 + x2) / 2, grenze = std::abs(x2 - x1) / 2 - 20;
+    if (grenze > GrosseSuche) return Suche(mitte, grenze, [&](int m) { return Kosten3(x1, y1, x2, y2, m); });
     TVerlauf verlauf(mitte, grenze);
     for (const TRechteck& r : hindernisse_) {
         if (y1 >= r.Oben && y1 <= r.Unten) verlauf.Band(x1, r.Links, r.Rechts);
         if (y2 >= r.Oben && y2 <= r.Unten) verlauf.Band(x2, r.Links, r.Rechts);
         if (const int w = Bandueberlapp(y1, y2, r.Oben, r.Unten); w != 0) verlauf.Stufe(r.Links, r.Rechts, w);
     }
-    return Suche(mitte, grenze, verlauf);
+    return SucheImVerlauf(mitte, grenze, verlauf);
 }
 
 int TRouter::SucheZeile(int x1, int y1, int x2, int y2) const
@@ -168,6 +177,7 @@ int TRouter::SucheZeile(int x1, int y1, int x2, int y2) const
     // to m; the row piece counts while m lies in the obstacle's rows.
     const int links = x1 + 10, rechts = x2 - 10;
     const int mitte = (y1 + y2) / 2, grenze = std::abs(y2 - y1) / 2 + 60;
+    if (grenze > GrosseSuche) return Suche(mitte, grenze, [&](int m) { return Kosten5(x1, y1, x2, y2, m); });
     TVerlauf verlauf(mitte, grenze);
     for (const TRechteck& r : hindernisse_) {
         verlauf.Konstante(WaagrechtUeberlapp(x1, links, y1, r) + WaagrechtUeberlapp(rechts, x2, y2, r));
@@ -175,7 +185,7 @@ int TRouter::SucheZeile(int x1, int y1, int x2, int y2) const
         if (rechts >= r.Links && rechts <= r.Rechts) verlauf.Band(y2, r.Oben, r.Unten);
         if (const int w = Bandueberlapp(links, rechts, r.Links, r.Rechts); w != 0) verlauf.Stufe(r.Oben, r.Unten, w);
     }
-    return Suche(mitte, grenze, verlauf);
+    return SucheImVerlauf(mitte, grenze, verlauf);
 }
 
 void TRouter::Waagrecht(int xa, int xb, int y)

@@ -45,6 +45,14 @@ TEST(Router, SpalteWeichtEinemBlockAus)
     EXPECT_EQ(router.Strecken(), (Strecken{{0, 100, 149, 100}, {149, 100, 149, 200}, {149, 200, 400, 200}}));
 }
 
+TEST(Router, WeitAuseinanderLiegendeBloecke)
+{
+    // Too many candidate columns for the table of all costs: the plain formulas decide.
+    TRouter router;
+    router.Hindernis(TRechteck{199900, 120, 200100, 180});
+    EXPECT_EQ(router.SucheSpalte(0, 100, 400000, 200), 199899);
+}
+
 TEST(Router, SpaetereLeitungWeichtDerFrueherenAus)
 {
     TRouter router;
