@@ -27,6 +27,16 @@ namespace {
 
 QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
 
+// The size arrows over the edges that resize; `verschieben` elsewhere.
+void Zeiger(QWidget& block, sim::TDruckart art, Qt::CursorShape verschieben)
+{
+    switch (art) {
+    case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
+    case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
+    case sim::TDruckart::Verschieben: block.setCursor(verschieben); break;
+    }
+}
+
 // Block positions are in tab coordinates; the canvas starts below the tool bar.
 QPoint AufFlaeche(const sim::TElementBasis& b) { return {b.Links, b.Oben - sim::WerkzeugleisteHoehe}; }
 
@@ -440,14 +450,10 @@ void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt)
     gedrueckt_ = true;
     druck_ = punkt;
     druckart_ = sim::Druckart(b, punkt.x(), punkt.y());
-    switch (druckart_) {
-    case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
-    case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
-    case sim::TDruckart::Verschieben:
-        block.setCursor(Qt::SizeAllCursor);
+    Zeiger(block, druckart_, Qt::SizeAllCursor);
+    if (druckart_ == sim::TDruckart::Verschieben) {
         Rahmen = block.geometry();
         flaeche_->update();
-        break;
     }
 }
 
@@ -456,11 +462,7 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
     sim::TBauElement& b = *block.Block();
     if (!gedrueckt || !gedrueckt_) {
         // Only a preview of what a press would do here.
-        switch (sim::Druckart(b, punkt.x(), punkt.y())) {
-        case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
-        case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
-        case sim::TDruckart::Verschieben: block.unsetCursor(); break;
-        }
+        Zeiger(block, sim::Druckart(b, punkt.x(), punkt.y()), Qt::ArrowCursor);
         return;
     }
     const QRect vorher(b.Links, b.Oben, b.Breite, b.Hoehe);
