@@ -28,6 +28,7 @@ namespace simapp {
 class TBezeichnerWaehlenFormular;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
+class TGrafikverwaltung;
 class TKonstruktionsblatt;
 class TQtLaufUmgebung;
 
@@ -55,6 +56,8 @@ public:
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
 
+    // The forms of the graphics windows.
+    TGrafikverwaltung& Grafiken() { return *grafiken_; }
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<sim::TSchaltung> schaltung_;
     std::unique_ptr<sim::TSimulationslauf> lauf_;
     bool schliessenNachLauf_ = false;
+    TGrafikverwaltung* grafiken_ = nullptr; // a child object
 };
 
 } // namespace simapp

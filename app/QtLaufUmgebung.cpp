@@ -1,6 +1,7 @@
 #include "QtLaufUmgebung.h"
 
 #include "Dialoge.h"
+#include "Grafikverwaltung.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
 
@@ -69,5 +70,9 @@ void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->s
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
+
+void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }
+
+void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().SchnappschuesseNehmen(); }
 
 } // namespace simapp

@@ -25,6 +25,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void GrafikenLoeschen() override;
     void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
@@ -37,6 +38,7 @@ public:
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
+    void GrafikBilderSpeichern() override;
 
 private:
     THauptFormular& formular_;

@@ -1,8 +1,17 @@
 #include "Blocktypen.h"
 
+#include "blocks/Rechenbloecke.h"
+#include "output/Ausgabebloecke.h"
+#include "output/Display.h"
+
 namespace sim {
 
 // Each block folder adds one line here as its blocks arrive.
-void AlleBlocktypenEintragen() {}
+void AlleBlocktypenEintragen()
+{
+    RechenbloeckeEintragen();
+    AusgabebloeckeEintragen();
+    GraphbloeckeEintragen();
+}
 
 } // namespace sim

@@ -8,6 +8,9 @@
 #include "model/Gleichungsliste.h"
 #include "model/Schaltung.h"
 #include "base/Umwandlung.h"
+#include "base/Dateiwerte.h"
+#include "expressions/Variable.h"
+#include "model/Gespeichert.h"
 
 #include <algorithm>
 
@@ -35,6 +38,7 @@ void TEingang::Loesen()
     ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
     if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
     quelle_ = nullptr;
+    ++Verdrahtungsstand;
 }
 
 void TEingang::Platzieren()
@@ -49,6 +53,7 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
+    ++Verdrahtungsstand;
     // A removed output leaves no used-mark behind for the output that may later take its number;
     // a successor already in its place keeps the mark of its own wires.
     const auto nummer = static_cast<std::size_t>(Nummer);
@@ -62,12 +67,6 @@ void TAusgang::Platzieren()
 {
     Links = block_->Breite - Skaliere(8);
     Oben = Skaliere(15 * Nummer);
-}
-
-long double TAusgang::Wert() const
-{
-    if (Nummer == 1) return block_->GetA();
-    return block_->A[static_cast<std::size_t>(Nummer)];
 }
 
 std::string TAusgang::Ausgangsname() const { return block_->AusgangsnameVon(Nummer); }
@@ -114,6 +113,8 @@ bool TElement::SetztVoraus(const TElementBasis* other) const { return other == t
 bool TElement::CanRandomAccess(int) { return false; }
 
 void TElement::Ausgeben(TGleichungsListe& liste) { liste.Textzeile(GetBezeichner() + " = " + ZahlAlsText(A[1])); }
+
+TTermZeiger TElement::AusgangsTerm() const { return std::make_unique<TVariable>(GetBezeichner(), -1); }
 
 long double TElement::GetA() { return A[1]; }
 
@@ -197,6 +198,7 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
     eingang.quelle_ = quelle;
     quelle->ziele_.push_back(&eingang);
     quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = true;
+    ++Verdrahtungsstand;
 }
 
 void TBauElement::Trennen(int index)
@@ -312,11 +314,12 @@ void TBauElement::SelbstVoraussetzung() const
     throw EFehler("Element " + TypLabel.Bezeichner + " setzt sich selbst voraus");
 }
 
-long double TBauElement::Eingangswert(int i) const
+TTermZeiger TBauElement::EingangsTermVon(int i) const
 {
-    TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
-    if (quelle == nullptr) EingangOffen(i);
-    return quelle->Wert();
+    const TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
+    if (quelle == nullptr) return nullptr;
+    if (quelle->Nummer == 1) return quelle->Besitzer().AusgangsTerm();
+    return std::make_unique<TVariable>(quelle->Ausgangsname(), -1);
 }
 
 TBauElement* TBauElement::Quellblock(int i) const
@@ -397,6 +400,39 @@ void TEditierbaresElement::Resizing()
     Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
 }
 
+namespace {
+
+// Line breaks as the model file keeps them: CR LF, whatever the text had.
+std::string MitCrLf(std::string_view text)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            ergebnis += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+void TEditierbaresElement::Store(std::vector<std::string>& zeilen) const
+{
+    TBauElement::Store(zeilen);
+    zeilen.push_back(KindZeile("Text", VergleichszeichenAlsWorte(MitCrLf(Memo.Text))));
+}
+
+void TEditierbaresElement::Laden(const TGespeicherteKinder& kinder)
+{
+    TBauElement::Laden(kinder);
+    if (kinder.Hat("Text")) Memo.Text = MitCrLf(WorteAlsVergleichszeichen(kinder.Text("Text")));
+}
+
 void TEditierbaresElement::GetEigenschaften(TEigenschaften& editor) const
 {
     TBauElement::GetEigenschaften(editor);
@@ -452,6 +488,18 @@ TAusgabeElement::TAusgabeElement(int typ, int eingaenge, int ausgaenge, int x, i
     : TBauElement(typ, eingaenge, ausgaenge, x, y, bezeichner)
 {
     Farbe = FarbeHellgruen;
+}
+
+void TAusgabeElement::Store(std::vector<std::string>& zeilen) const
+{
+    TBauElement::Store(zeilen);
+    zeilen.push_back(KindZeile("Stellen", std::to_string(Stellen)));
+}
+
+void TAusgabeElement::Laden(const TGespeicherteKinder& kinder)
+{
+    TBauElement::Laden(kinder);
+    if (kinder.Hat("Stellen")) Stellen = StrAlsGanzzahl(kinder.Text("Stellen"));
 }
 
 void TAusgabeElement::GetEigenschaften(TEigenschaften& editor) const

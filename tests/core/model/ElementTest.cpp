@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace testbloecke;
 
 namespace {
@@ -285,7 +287,11 @@ TEST_F(Elemente, BasisoperationenUndEigenschaften)
     EXPECT_FALSE(k.CanRandomAccess(0));
 
     struct TListe : TGleichungsListe {
-        void Textzeile(const std::string& z) override { zeilen.push_back(z); }
+        void Schreibe(const std::string& text) override { zeile += text; }
+        void SchreibeTerm(const TTerm*) override {}
+        void Integralzeichen(const TTerm*, const TTerm*) override {}
+        void NeueZeile() override { zeilen.push_back(std::exchange(zeile, {})); }
+        std::string zeile;
         std::vector<std::string> zeilen;
     } liste;
     k.Ausgeben(liste);
