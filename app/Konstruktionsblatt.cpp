@@ -87,7 +87,16 @@ TAnschlussWidget::TAnschlussWidget(TKonstruktionsblatt& blatt, sim::TAnschluss& 
 void TAnschlussWidget::Anwenden()
 {
     if (anschluss_ == nullptr) return;
-    setText(QString::fromStdString(anschluss_->Beschriftung));
+    const QString text = QString::fromStdString(anschluss_->Beschriftung);
+    setText(text);
+    // The label is as wide as its text ("o", "Sf(t)dt o"): a wire leaves an output at the right
+    // end of its label, so the core learns the width before the wires are routed.
+    anschluss_->Breite = fontMetrics().horizontalAdvance(text);
+    // An output label placed for a narrower font would stick out of the block and lose its "o":
+    // it keeps inside, 2 pixels from the right edge, as a new connector is placed.
+    const int rechts = anschluss_->Block().Breite - anschluss_->Breite - 2;
+    if (!anschluss_->IstEingang() && anschluss_->Links > rechts && anschluss_->Links + anschluss_->Breite > anschluss_->Block().Breite)
+        anschluss_->Links = rechts;
     setGeometry(anschluss_->Links, anschluss_->Oben, anschluss_->Breite, anschluss_->Hoehe);
 }
 
@@ -192,6 +201,11 @@ void TBlockWidget::Anwenden()
 
 void TBlockWidget::TitelAnwenden() { titel_->Anwenden(); }
 
+void TBlockWidget::Auffrischen()
+{
+    if (inhalt_) inhalt_->Auffrischen();
+}
+
 void TBlockWidget::paintEvent(QPaintEvent*)
 {
     if (!block_) return;
@@ -293,6 +307,14 @@ TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
         if (menueBlock_) haupt_.BezeichnerWaehlen(*menueBlock_);
     });
     Abmessen();
+
+    // Displays and statistics change during a run without telling anyone; a look a few times a
+    // second costs nothing when nothing changed.
+    auffrischen_.setInterval(100);
+    connect(&auffrischen_, &QTimer::timeout, this, [this] {
+        for (TBlockWidget* w : bloecke_) w->Auffrischen();
+    });
+    auffrischen_.start();
 }
 
 TKonstruktionsblatt::~TKonstruktionsblatt() = default;
