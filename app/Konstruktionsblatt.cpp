@@ -133,7 +133,6 @@ void TAnschlussWidget::mouseReleaseEvent(QMouseEvent* ereignis)
 TBlockWidget::TBlockWidget(TKonstruktionsblatt& blatt, sim::TBauElement& block, QWidget* eltern)
     : QWidget(eltern), blatt_(blatt), block_(&block), titel_(new TTitelWidget(*this))
 {
-    setObjectName(QString::fromStdString(block.TypLabel.Bezeichner));
     setMouseTracking(true);
     inhalt_ = BlockInhaltErzeugen(block, this);
     if (inhalt_) {
@@ -199,7 +198,11 @@ void TBlockWidget::Anwenden()
     update();
 }
 
-void TBlockWidget::TitelAnwenden() { titel_->Anwenden(); }
+void TBlockWidget::TitelAnwenden()
+{
+    if (block_) setObjectName(QString::fromStdString(block_->TypLabel.Bezeichner)); // follows renames
+    titel_->Anwenden();
+}
 
 void TBlockWidget::Auffrischen()
 {
