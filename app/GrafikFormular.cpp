@@ -26,6 +26,8 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace simapp {
 
 // The image control: paints the plot's picture and reports size and mouse to the window.
@@ -165,8 +167,15 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
     resize(fenster.Width, fenster.Height);
 }
 
-TGrafikFormular::~TGrafikFormular()
+TGrafikFormular::~TGrafikFormular() { FensterVergessen(); }
+
+void TGrafikFormular::FensterVergessen()
 {
+    // Tearing the main window down, the window list may have gone before this form.
+    const auto& alle = sim::Fensterliste().Fenster();
+    if (std::none_of(alle.begin(), alle.end(), [this](const auto& f) { return f.get() == &fenster_; })) fensterWeg_ = true;
+    if (fensterWeg_) return;
+    fensterWeg_ = true;
     fenster_.Grafik.Image = nullptr;
     fenster_.FokusSetzen = nullptr;
 }

@@ -29,6 +29,9 @@ public:
     ~TGrafikFormular() override;
 
     sim::TGrafikFenster& Fenster() { return fenster_; }
+    // The core window is about to be destroyed while this form waits for its deferred deletion:
+    // its hooks into the core go now, and the destructor leaves the core alone.
+    void FensterVergessen();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
@@ -61,6 +64,7 @@ private:
     void Umbenennen();
 
     sim::TGrafikFenster& fenster_;
+    bool fensterWeg_ = false;
     sim::TSchaltung& schaltung_;
     TQtZeichenflaeche flaeche_;
     QImage schnappschuss_;

@@ -78,6 +78,7 @@ void TGrafikverwaltung::Entfernt(sim::TGrafikFenster& fenster)
     if (it == formulare_.end()) return;
     TGrafikFormular* formular = it->second;
     formulare_.erase(it);
+    formular->FensterVergessen(); // the core window goes before the deferred deletion runs
     formular->hide();
     formular->deleteLater();
 }
