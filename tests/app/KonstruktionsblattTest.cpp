@@ -14,6 +14,7 @@
 #include "model/Simulationslauf.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -454,6 +455,14 @@ TEST_F(EchteBloeckeTest, FunctionGrowsByItsPlusAndTheDisplayShowsTheRunsValue)
     auto* wert = Widget(a)->findChild<QLabel*>("WertLabel");
     ASSERT_NE(wert, nullptr);
     EXPECT_EQ(wert->text(), "5.000000");
+
+    // The value display turns the titles red and shows the values; unchecked, they are back.
+    hf->DebugCB->click();
+    EXPECT_EQ(Widget(k)->Titel()->text(), "K1=2.5000");
+    EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    hf->DebugCB->click();
+    EXPECT_EQ(Widget(k)->Titel()->text(), "Konstante K1");
+    EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
 } // namespace
