@@ -71,8 +71,8 @@ int main(int argc, char* argv[])
     ok = einstellungen->grab().save(praefix + "-Einstellungen.png") && ok;
     einstellungen->hide();
 
-    // The road of one run: K1 * Z1 in a function, integrated from K2, shown by a display; then
-    // the model runs once.
+    // The road of one run: K1 * Z1 in a function, integrated from K2, shown by a display and a
+    // statistics block; then the model runs once.
     sim::TSchaltung& s = hf.Schaltung();
     const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(s, typ, x, y); };
     sim::TBauElement& k1 = neu(sim::TypKonstante, 30, 70);
@@ -82,6 +82,7 @@ int main(int argc, char* argv[])
     sim::TBauElement& i1 = neu(sim::TypIntegrierer, 360, 120);
     sim::TBauElement& a1 = neu(sim::TypAnzeige, 540, 120);
     sim::TBauElement& o1 = neu(sim::TypOperator, 540, 240);
+    sim::TBauElement& w1 = neu(sim::TypKennwerte, 700, 120);
     static_cast<sim::TEditierbaresElement&>(k1).Memo.Text = "2";
     static_cast<sim::TEditierbaresElement&>(f1).Memo.Text = "K1*Z1";
     static_cast<sim::TEditierbaresElement&>(k2).Memo.Text = "0";
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
     verbinde(i1, a1, 1);
     verbinde(i1, o1, 1);
     verbinde(i1, o1, 2);
+    verbinde(i1, w1, 1);
     hf.Blatt->Abgleichen();
     hf.TEndeEdit->setText("1");
     hf.StartButton->click();
