@@ -18,4 +18,14 @@ public:
     virtual std::vector<std::string> Alle(std::string_view name) const = 0;
 };
 
+// A whole element of the model file: its name and attributes besides its children (graphics
+// windows and the field settings read themselves from one).
+class TGespeichertesElement : public TGespeicherteKinder {
+public:
+    virtual std::string Name() const = 0;
+    virtual bool HatAttribut(std::string_view name) const = 0;
+    // The attribute's value, entity references resolved; "" when absent.
+    virtual std::string Attribut(std::string_view name) const = 0;
+};
+
 } // namespace sim
