@@ -140,6 +140,7 @@ void TSimulationslauf::Lauf()
     g.StartInit = false;
     for (;;) {
         if (Schritte(taktung) == Ausgang::Ende) return;
+        umgebung_.LaufFertig();
         if (!schaltung_.NaechsterLauf(true)) break;
         schaltung_.Initialisieren();
     }
@@ -157,6 +158,7 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
             return Ausgang::Ende;
         }
         schaltung_.Takt();
+        umgebung_.NachTakt();
         umgebung_.FortschrittSetzen(static_cast<int>(Runde(static_cast<long double>(i) * 100 / n)));
         if (i % 100 == 0) umgebung_.NachrichtenVerarbeiten();
         if (umgebung_.SekundenCB() && (taktung.k == 1 || i % taktung.k == 0)) {
