@@ -4,6 +4,7 @@
 #include "HauptFormular.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -33,7 +34,7 @@ void TQtLaufUmgebung::TitelAktualisieren() { formular_.update(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
 
-void TQtLaufUmgebung::AllesGeloescht() { formular_.setWindowTitle(QString()); }
+void TQtLaufUmgebung::AllesGeloescht() { formular_.ModelldateiVergessen(); }
 
 void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -62,5 +63,30 @@ void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->s
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
+
+} // namespace simapp
+
+namespace simapp {
+
+sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
+{
+    sim::TLaufEinstellungen e = tabelle_;
+    e.tAnfang = formular_.TAnfangEdit->text().toStdString();
+    e.tEnde = formular_.TEndeEdit->text().toStdString();
+    e.deltaT = formular_.deltaTEdit->text().toStdString();
+    e.Sekunden = formular_.SekundenCB->isChecked();
+    return e;
+}
+
+void TQtLaufUmgebung::EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen)
+{
+    tabelle_ = einstellungen;
+    formular_.TAnfangEdit->setText(QString::fromStdString(einstellungen.tAnfang));
+    formular_.TEndeEdit->setText(QString::fromStdString(einstellungen.tEnde));
+    formular_.deltaTEdit->setText(QString::fromStdString(einstellungen.deltaT));
+    formular_.SekundenCB->setChecked(einstellungen.Sekunden);
+}
+
+void TQtLaufUmgebung::SchriftGroesseGesetzt() { formular_.SchriftGroesseAnwenden(); }
 
 } // namespace simapp

@@ -1,9 +1,10 @@
 #pragma once
-// What the circuit and the run loop need of the main window, done with Qt: the run fields, the check
-// boxes, the progress bar, message processing, sleeping and the clock.
+// What the circuit, the run loop and the model file need of the main window, done with Qt: the run
+// fields, the check boxes, the progress bar, message processing, sleeping and the clock.
 
 #include "QtZahlenfeld.h"
 #include "model/Simulationslauf.h"
+#include "persistence/Modelldatei.h"
 
 #include <QTimer>
 
@@ -11,7 +12,7 @@ namespace simapp {
 
 class THauptFormular;
 
-class TQtLaufUmgebung : public sim::TLaufUmgebung {
+class TQtLaufUmgebung : public sim::TLaufUmgebung, public sim::TModellUmgebung {
 public:
     explicit TQtLaufUmgebung(THauptFormular& formular);
 
@@ -37,10 +38,17 @@ public:
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
 
+    // TModellUmgebung
+    sim::TLaufEinstellungen Einstellungen() const override;
+    void EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen) override;
+    void SchriftGroesseGesetzt() override;
+
 private:
     THauptFormular& formular_;
     TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
     QTimer wecker_; // bounds the blocking wait of the single-step mode
+    // The table tab's fields until that tab exists: kept so that a model keeps them.
+    sim::TLaufEinstellungen tabelle_;
 };
 
 } // namespace simapp

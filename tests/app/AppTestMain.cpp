@@ -1,6 +1,10 @@
 // GoogleTest main with the QApplication that every widget test needs.
 
+#include "Blocktypen.h"
+
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,5 +17,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // The program's settings (recent models) go to a folder of this run, not to the user's.
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    sim::AlleBlocktypenEintragen();
     return RUN_ALL_TESTS();
 }
