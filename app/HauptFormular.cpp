@@ -2,6 +2,7 @@
 
 #include "Dialoge.h"
 #include "EinstellungenFormular.h"
+#include "Grafikverwaltung.h"
 #include "QtLaufUmgebung.h"
 #include "base/Globale.h"
 #include "model/Schaltung.h"
@@ -81,6 +82,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     umgebung_ = std::make_unique<TQtLaufUmgebung>(*this);
     schaltung_ = std::make_unique<sim::TSchaltung>(umgebung_.get());
     lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
+    grafiken_ = new TGrafikverwaltung(*this);
 
     sim::Programmzustand& g = sim::Global();
     g.Zeitverbrauch = 0;

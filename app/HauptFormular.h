@@ -27,6 +27,7 @@ class TSimulationslauf;
 namespace simapp {
 
 class TEinstellungenFormular;
+class TGrafikverwaltung;
 class TQtLaufUmgebung;
 
 class THauptFormular : public QMainWindow {
@@ -69,6 +70,9 @@ public:
 
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
+
+    // The forms of the graphics windows.
+    TGrafikverwaltung& Grafiken() { return *grafiken_; }
 
     // Whether the view tab whose page is `tab` is shown.
     bool TabSichtbar(QWidget* tab) const;
@@ -157,6 +161,7 @@ private:
     bool schliessenNachLauf_ = false;
     QString modelldatei_;
     TZuletztGeoeffnet zuletzt_;
+    TGrafikverwaltung* grafiken_ = nullptr; // a child object
 };
 
 } // namespace simapp

@@ -1,5 +1,7 @@
 #include "Programm.h"
 
+#include "Blocktypen.h"
+
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
 
@@ -53,6 +55,7 @@ TProgramm::TProgramm(const QStringList& argumente)
     QApplication::setApplicationName(QStringLiteral("Simulation"));
     QApplication::setApplicationDisplayName(QStringLiteral("Simulation"));
 
+    sim::AlleBlocktypenEintragen();
     haupt_ = std::make_unique<THauptFormular>();
     // The windows of later steps (identifier, interpolation, scan, properties, direction field)
     // come here. A model named on the command line is opened where the vector field window is

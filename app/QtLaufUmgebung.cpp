@@ -1,6 +1,7 @@
 #include "QtLaufUmgebung.h"
 
 #include "Dialoge.h"
+#include "Grafikverwaltung.h"
 #include "HauptFormular.h"
 
 #include <QCheckBox>
@@ -64,9 +65,9 @@ void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
 
-} // namespace simapp
+void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }
 
-namespace simapp {
+void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().SchnappschuesseNehmen(); }
 
 sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
 {

@@ -26,6 +26,7 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void GrafikenLoeschen() override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
@@ -37,6 +38,7 @@ public:
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
+    void GrafikBilderSpeichern() override;
 
     // TModellUmgebung
     sim::TLaufEinstellungen Einstellungen() const override;

@@ -114,7 +114,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", false}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
         {"Grafiken",
-         {{"neues Zeit-Grafik-Fenster", false}, {"neues XY-Grafik-Fenster", false},
+         {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
           {"neues BalkenGrafik-Fenster", false}}},
         {"Ansicht", {{"Zeit-Grafik", true}, {"xy-Grafik", true}, {"BalkenGrafik", true}, {"Tabelle", true}, {"Pascal", true}}},
         {"Hilfe", {{"Online-Hilfe", false}, {"über Simulation", true}}},

@@ -22,6 +22,10 @@ namespace {
 constexpr std::size_t kUBuffer = 1024;
 constexpr std::size_t kUStringBuffer = 2048;
 
+// The process-wide objects exist from load to unload; the registry creates the ones it relies on
+// first, so that they are destroyed after it.
+[[maybe_unused]] const bool g_Loaded = (SensorList::Instance(), true);
+
 const char *Str(const char *s) { return s ? s : "(null)"; }
 uintptr_t Ptr(const void *p) { return reinterpret_cast<uintptr_t>(p); }
 
@@ -54,6 +58,7 @@ int32_t Call(int32_t handle, const char *function, Enter &&enter, Work &&work) {
     if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Enter", enter());
     std::string leave;
     const int32_t result = work(entry, leave);
+    sensor.SettleErrors();
     if (sensor.Log().Passes(LOGTYPE_HIGH, LOGLEVEL_TRACE)) Trace(sensor, std::string(function) + ", Leave", leave);
     return result;
   });

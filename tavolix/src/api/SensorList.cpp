@@ -2,6 +2,8 @@
 
 #include "data/DataBuffer.h"
 #include "data/DeviceList.h"
+#include "hw/MMTimer.h"
+#include "support/TCSocket.h"
 
 namespace tavolix {
 
@@ -13,6 +15,8 @@ SensorList &SensorList::Instance() {
 SensorList::SensorList() {
   // The process-wide objects that sensors use must outlive the registry, whose destructor destroys
   // the remaining sensors: construct them first so that they are destroyed after it.
+  MMTimer::Instance();
+  TCSocketList::Instance();
   DataBuffer::Instance();
   DeviceList::Instance();
 }

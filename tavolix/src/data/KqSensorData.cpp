@@ -52,38 +52,63 @@ void KqSensor::OnInterfaceData(HWInterface &, const uint8_t *data, int length) {
   }
 }
 
-int KqSensor::FindFrames(RingBuffer &ring, int used, int skip, int &start) {
+KqSensor::FrameSpan KqSensor::ScanFrames(RingBuffer &ring, int from, int used, int skipFrames, int limit) {
+  FrameSpan span{from, 0, from};
   const int L = GetFrameLength();
-  start = skip;
-  if (L <= 0) return 0;
-  // The search window of two frames; frames of ordinary size need no allocation.
-  uint8_t small[128];
+  if (L <= 0 || limit <= 0) return span;
+  // The ring is looked at through a window of several frames; frames of ordinary size need no
+  // allocation.
+  uint8_t small[4096];
   std::vector<uint8_t> large;
   uint8_t *window = small;
-  if (2 * L > static_cast<int>(sizeof small)) {
+  int size = static_cast<int>(sizeof small);
+  if (2 * L > size) {
     large.resize(static_cast<std::size_t>(2 * L));
     window = large.data();
+    size = 2 * L;
   }
-  int pos = skip;
+  int pos = from;
+  int passed = 0;  // frames passed over before counting starts
   while (pos <= used - L) {
-    const int n = used - pos >= 2 * L ? 2 * L : L;
-    ring.Peek(window, n, pos);
+    const int n = ring.Peek(window, std::min(size, used - pos), pos);
     int offset = 0;
-    const bool found = CheckFrameStart(window, n, offset);
-    pos += offset;
-    start = pos;
-    if (found) return (used - pos) / L;
-    if (offset <= 0) {
+    bool stalled = false;
+    while (offset + L <= n) {
+      int at = offset;
+      const bool found = CheckFrameStart(window, n, at);
+      if (!found) {
+        stalled = at <= offset;
+        offset = std::max(offset, at);
+        break;
+      }
+      if (at + L > n) {  // the frame runs past the window: look again from its start
+        offset = at;
+        break;
+      }
+      if (passed < skipFrames) {
+        ++passed;
+      } else {
+        if (span.frames == 0) span.first = pos + at;
+        ++span.frames;
+        span.end = pos + at + L;
+        if (span.frames == limit) return span;
+      }
+      offset = at + L;  // the next frame can start right after this one, whatever lies in between
+    }
+    if (stalled && offset == 0) {
       m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_CRITICAL, kCalcFrames,
                   "CheckFrameStart failed and index was not increased, can occur if framesize is not set correct");
       break;
     }
+    pos += offset;
   }
-  return 0;
+  if (span.frames == 0) span.first = span.end = pos;
+  return span;
 }
 
-int KqSensor::CalcFrames(int &start) {
+int KqSensor::CalcFrames(int &start, int limit, int *end) {
   start = 0;
+  if (end) *end = 0;
   HWInterface *dev = DataHWDev();
   const int L = GetFrameLength();
   if (dev == nullptr || L <= 0) return 0;
@@ -99,16 +124,20 @@ int KqSensor::CalcFrames(int &start) {
     m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "m_FirstData<0, do not tell sync errors");
     report = false;
   }
-  const int frames = FindFrames(ring, ring.Used(), 0, start);
+  FrameSpan span = ScanFrames(ring, 0, ring.Used(), 0, limit);
+  start = span.first;
   if (start != 0) {
     if (!report) {
       m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_TRACE, kCalcFrames, "Sync lost (discard %d bytes)", start);
-      start -= ring.Read(nullptr, start);
+      const int discarded = ring.Read(nullptr, start);
+      start -= discarded;
+      span.end -= discarded;
     } else {
       m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, kCalcFrames, "Sync lost (%d bytes)", start);
     }
   }
-  return frames;
+  if (end) *end = span.end;
+  return span.frames;
 }
 
 int KqSensor::CountAvailableValues() {
@@ -118,8 +147,7 @@ int KqSensor::CountAvailableValues() {
   std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
   const int used = ring.Used();
   const int skip = std::clamp(m_FirstData.load(), 0, used);
-  int start = 0;
-  return GetValuesPerFrame() * FindFrames(ring, used, skip, start);
+  return GetValuesPerFrame() * ScanFrames(ring, skip, used, 0, INT_MAX).frames;
 }
 
 int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, double *scaledData, int32_t maxValues,
@@ -129,7 +157,6 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
   const int L = GetFrameLength();
   const int H = GetFrameHeaderLength();
   const int V = GetValuesPerFrame();
-  const int T = GetFrameTrailerLength();
   if (L <= 0) return 0;
   int pos = 0;
   int32_t index = 0;
@@ -137,22 +164,23 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
   while (pos + L <= length && index < maxValues) {
     int frame = pos;
     if (!CheckFrameStart(bytes, length, frame)) break;
+    if (frame + L > length) break;  // the family's value readers may rely on a whole frame
     if (frame > pos) {
       skipped += frame - pos;
       m_Log.Write(LOGTYPE_MIDDLE, LOGLEVEL_WARNING, "KqSensor::ConvertData", "Sync lost (%d to %d= %d bytes", pos,
                   frame, frame - pos);
     }
-    if (frame + L > length) break;  // the family's value readers may rely on a whole frame
-    pos = frame + H;
+    int at = frame + H;
     for (int v = 0; v < V && index < maxValues; ++v) {
       int extra = 0;
-      const int32_t raw = GetRawValue(bytes, pos, extra);
+      const int32_t raw = GetRawValue(bytes, at, extra);
       if (rawData) rawData[index] = raw;
       if (scaledData) scaledData[index] = Scale(raw, v, extra);
       ++index;
     }
-    pos += T;
-    if (pos <= frame) pos = frame + L;  // a reader that did not advance must not stall the loop
+    // The frame search of ScanFrames steps by the frame length; so does this one, so that both find
+    // the same frames.
+    pos = frame + L;
   }
   read = index;
   return m_FirstData.load() < 0 ? 0 : skipped;
@@ -198,13 +226,15 @@ int KqSensor::TransferData(int32_t *rawData, double *scaledData, int32_t maxValu
   dev->Read();
   RingBuffer &ring = dev->Ring();
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
+  // The oldest complete frames, each found by its own frame start: garbage between two frames costs
+  // only the garbage, and the bytes skipped are counted exactly (before the first frame here, between
+  // frames by ConvertData).
   int start = 0;
-  int frames = CalcFrames(start);
+  int end = 0;
+  CalcFrames(start, maxValues / V, &end);
   AddLoss(m_SyncLost, start);
-  frames = std::min(frames, maxValues / V);
-  const int L = GetFrameLength();
   ring.Read(nullptr, start);
-  const int bytes = frames * L;
+  const int bytes = end - start;
   DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
   const int got = ring.Read(lease.Data(), bytes);
   AddLoss(m_Overflow, ring.TakeLost());
@@ -234,10 +264,13 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
     return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
                                   V * frames);
   }
-  const int L = GetFrameLength();
-  const int bytes = static_cast<int>(needed) * L;
-  DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(bytes));
-  ring.Peek(lease.Data(), bytes, start + (frames - static_cast<int>(needed)) * L);
+  // The newest complete frames: pass over the older ones frame by frame, so that garbage anywhere in
+  // the ring costs no more than the frames it hit.
+  const FrameSpan newest = ScanFrames(ring, start, ring.Used(), frames - static_cast<int>(needed),
+                                      static_cast<int>(needed));
+  const int bytes = newest.end - newest.first;
+  DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
+  ring.Peek(lease.Data(), bytes, newest.first);
   reader.unlock();
   int32_t read = 0;
   ConvertData(lease.Data(), bytes, rawData, scaledData, maxValues, read);

@@ -11,8 +11,20 @@
 namespace tavolix {
 
 MMTimer &MMTimer::Instance() {
-  static MMTimer *const timer = new MMTimer;
-  return *timer;
+  static MMTimer timer;
+  return timer;
+}
+
+MMTimer::~MMTimer() {
+  // Normally every interface has removed its callback and the thread has ended; one left running
+  // would run code that is about to be unmapped.
+  std::lock_guard<std::mutex> control(m_Control);
+  {
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
+    m_Stop = true;
+  }
+  m_Wake.notify_all();
+  if (m_Thread.joinable()) m_Thread.join();
 }
 
 int MMTimer::CallbackCount() const {

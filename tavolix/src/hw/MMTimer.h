@@ -23,9 +23,11 @@ class MMTimer {
 
   static constexpr int kPeriodMs = 20;
 
-  // The one timer of the process (never destroyed, so interfaces closed during static destruction can
-  // still remove their callbacks).
+  // The one timer of the process. It is destroyed when the library is unloaded (or the process ends),
+  // after the sensor registry: the registry makes sure of that by creating it first, so the sensors
+  // that the registry closes at unload can still remove their callbacks.
   static MMTimer &Instance();
+  ~MMTimer();
 
   // Appends the callback and starts the timer thread if it is not running. 0, or -4 when no thread
   // could be started.

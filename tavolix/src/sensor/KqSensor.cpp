@@ -282,6 +282,12 @@ int KqSensor::ApplyParams(ParamExchange &params) {
   return m_Error.GetCode();
 }
 
+void KqSensor::SettleErrors() {
+  m_Error.Settle();
+  for (auto &slot : m_Interface)
+    if (HWInterface *iface = slot.load(std::memory_order_acquire)) iface->Error().Settle();
+}
+
 int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {
   if (buffer == nullptr || maxLen == 0) return ERR_WRONG_PARAMETER;
   std::memset(buffer, 0, maxLen);
@@ -290,15 +296,15 @@ int KqSensor::GetError(char *buffer, uint32_t maxLen, bool consume) {
   };
   auto hand = [&](ErrorMsg &e) {
     copy(e.GetText());
-    const int code = e.GetCode();
+    const int code = e.PendingCode();
     if (consume) e.Clear();
     return code;
   };
-  if (m_Error.GetCode() != ERR_NOERROR) return hand(m_Error);
+  if (m_Error.PendingCode() != ERR_NOERROR) return hand(m_Error);
   HWInterface *cmd = CmdHWDev();
   HWInterface *data = DataHWDev();
-  if (cmd && cmd->Error().GetCode() != ERR_NOERROR) return hand(cmd->Error());
-  if (data && data->Error().GetCode() != ERR_NOERROR) return hand(data->Error());
+  if (cmd && cmd->Error().PendingCode() != ERR_NOERROR) return hand(cmd->Error());
+  if (data && data->Error().PendingCode() != ERR_NOERROR) return hand(data->Error());
   if (m_Overflow == 0 && m_SyncLost == 0) return ERR_NOERROR;
   int code = ERR_NOERROR;
   if (m_CheckOverflow) {

@@ -89,12 +89,17 @@ class KqSensor : public HWOwner {
   int Poll(int32_t *rawData, double *scaledData, int32_t maxValues);
   // The pending error's code and text (at most maxLen-1 bytes); consume clears it, otherwise it stays.
   int GetError(char *buffer, uint32_t maxLen, bool consume = true);
+  // Called when an exported call ends: its errors stay for GetError but no longer count as the
+  // outcome of the next call (ErrorMsg::Settle).
+  void SettleErrors();
 
   // --- measured-data path ---
-  // Number of complete frames waiting in the data ring; start receives the offset of the first one.
-  // Call with the ring's reader lock held. Discards garbage before the first frame (silently while
-  // m_FirstData says sync losses are not reported yet).
-  int CalcFrames(int &start);
+  // Number of complete frames waiting in the data ring (at most limit); start receives the offset of
+  // the first one, end (when given) the offset just past the last one counted. Every frame is found
+  // by its own frame start (CheckFrameStart), so garbage between frames does not shift the ones after
+  // it. Call with the ring's reader lock held. Discards garbage before the first frame (silently
+  // while m_FirstData says sync losses are not reported yet).
+  int CalcFrames(int &start, int limit = INT_MAX, int *end = nullptr);
   // Converts frames from bytes into the caller's arrays; returns the bytes skipped by frame search.
   int ConvertData(const uint8_t *bytes, int length, int32_t *rawData, double *scaledData, int32_t maxValues,
                   int32_t &read);
@@ -130,8 +135,16 @@ class KqSensor : public HWOwner {
   double ScaleErrorValue(int32_t raw);
   // Number of values waiting, without changing the ring or any counter: the reading thread's view.
   int CountAvailableValues();
-  // The frame search shared by CalcFrames and CountAvailableValues.
-  int FindFrames(RingBuffer &ring, int used, int skip, int &start);
+  // Frames found in the ring between the offsets from and used: the first `skipFrames` are passed
+  // over, then up to `limit` are counted. first is the offset of the first one counted and end the
+  // offset just past the last one; without a frame both are where the search stopped, which is where
+  // a frame may still begin once more bytes arrive. Reader lock held.
+  struct FrameSpan {
+    int first;
+    int frames;
+    int end;
+  };
+  FrameSpan ScanFrames(RingBuffer &ring, int from, int used, int skipFrames, int limit);
   int64_t NowNs() const { return m_Clock.load()(); }
   // Adds lost bytes to m_Overflow or m_SyncLost. A caller that never fetches the error lets them grow
   // for as long as the sensor sends, so they stop at the largest count instead of wrapping.

@@ -38,6 +38,7 @@ int ErrorMsg::Store(TCString text) {
   {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Text = text;
+    m_Current = true;
     log = m_Log;
   }
   if (log && !text.empty()) log->Write(LOGTYPE_ERROR, LOGLEVEL_ERROR, "ErrorMsg::Error_SetText", "%s", text.c_str());
@@ -71,8 +72,19 @@ int ErrorMsg::CopyFrom(const ErrorMsg &other) {
 
 int ErrorMsg::GetCode() const {
   std::lock_guard<std::mutex> lock(m_Lock);
+  if (m_Text.empty() || !m_Current) return 0;
+  return static_cast<int>(std::strtol(m_Text.c_str(), nullptr, 10));
+}
+
+int ErrorMsg::PendingCode() const {
+  std::lock_guard<std::mutex> lock(m_Lock);
   if (m_Text.empty()) return 0;
   return static_cast<int>(std::strtol(m_Text.c_str(), nullptr, 10));
+}
+
+void ErrorMsg::Settle() {
+  std::lock_guard<std::mutex> lock(m_Lock);
+  m_Current = false;
 }
 
 TCString ErrorMsg::GetText() const {

@@ -7,6 +7,11 @@
 // The parameter store's readers record into one (only when it holds no error yet: the first wins).
 // Thread-safe: a reading thread (timer, socket, USB) may set a read error while a caller thread
 // fetches the text.
+//
+// A call reports its own outcome: when an exported call ends, Settle() marks the text as belonging to
+// that call. It stays for GetError to hand out (PendingCode, GetText), but GetCode and HasError no
+// longer see it, so an error the caller never fetched neither fails nor blocks the next call's own
+// checks. A text set later, by the next call or by a reading thread in between, is current again.
 #include <mutex>
 
 #include "support/ErrorCodes.h"
@@ -34,9 +39,13 @@ class ErrorMsg {
   // Takes over another store's text verbatim (and logs it); returns its code.
   int CopyFrom(const ErrorMsg &other);
 
-  // The code at the start of the text, 0 when empty.
+  // The code of the current text: 0 when empty or settled.
   int GetCode() const;
   bool HasError() const { return GetCode() != 0; }
+  // The code at the start of the text, settled or not; 0 when empty.
+  int PendingCode() const;
+  // Marks the text as reported by the call that is ending.
+  void Settle();
   TCString GetText() const;
   void Clear();
 
@@ -51,6 +60,7 @@ class ErrorMsg {
 
   mutable std::mutex m_Lock;
   TCString m_Text;
+  bool m_Current = false;  // m_Text was set after the last Settle()
   TCLogFile *m_Log = nullptr;
 };
 

@@ -271,8 +271,21 @@ void TCSocket::OnEvents(uint32_t events) {
 // ---------------------------------------------------------------------------------------------------
 
 TCSocketList &TCSocketList::Instance() {
-  static TCSocketList *const list = new TCSocketList;  // never destroyed: see MMTimer
-  return *list;
+  static TCSocketList list;
+  return list;
+}
+
+TCSocketList::~TCSocketList() {
+  {
+    std::lock_guard<std::mutex> control(m_Control);
+    if (m_Thread.joinable()) {
+      m_Stop.store(true);
+      Wake();
+      m_Thread.join();
+    }
+  }
+  if (m_Epoll >= 0) ::close(m_Epoll);
+  if (m_WakeFd >= 0) ::close(m_WakeFd);
 }
 
 TCSocketList::TCSocketList() {

@@ -80,9 +80,11 @@ class TCSocket {
 };
 
 // The process-wide event thread behind every TCSocket.
+// Destroyed at unload after the sensor registry, which creates it first (as the timer).
 class TCSocketList {
  public:
   static TCSocketList &Instance();
+  ~TCSocketList();
   int Add(TCSocket *socket);       // 0 or errno
   void Remove(TCSocket *socket);   // waits for a running handler call of that socket
   int Count() const;

@@ -25,16 +25,85 @@ TCString StrFormat(const char *format, ...) {
   return out;
 }
 
-static inline unsigned char FoldAscii(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+namespace {
+
+// A byte that starts no well-formed UTF-8 sequence stands for itself, out of the range of characters,
+// so that it only ever equals the same byte.
+constexpr char32_t kRawByte = 0x110000;
+
+// The character starting at i (advanced past it).
+char32_t NextChar(std::string_view s, std::size_t &i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  int more = 0;
+  char32_t c = 0;
+  char32_t least = 0;  // the smallest character this length may carry (no overlong forms)
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    more = 1, c = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    more = 2, c = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    more = 3, c = lead & 0x07, least = 0x10000;
+  }
+  if (more > 0) {
+    bool ok = true;
+    char32_t v = c;
+    for (int k = 1; k <= more && ok; ++k) {
+      if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80)
+        ok = false;
+      else
+        v = (v << 6) | (byte(i + k) & 0x3F);
+    }
+    if (ok && v >= least && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
+      i += static_cast<std::size_t>(more) + 1;
+      return v;
+    }
+  }
+  ++i;
+  return kRawByte + lead;
 }
 
+// Pairs of an upper-case letter at an even position and its lower-case letter right after it.
+bool InEvenPairs(char32_t c, char32_t from, char32_t to) { return c >= from && c <= to && (c - from) % 2 == 0; }
+
+// The simple lower-case fold of the Latin, Greek and Cyrillic letters that have one (one character
+// to one character; "ß" and the like, which fold to several, stay as they are).
+char32_t FoldCase(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+  // Latin-1 and Latin Extended-A.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0xB5) return 0x3BC;  // micro sign: Greek mu
+  if (c == 0x178) return 0xFF;
+  if (c == 0x17F) return 's';
+  if (InEvenPairs(c, 0x100, 0x12E) || InEvenPairs(c, 0x132, 0x136) || InEvenPairs(c, 0x14A, 0x176)) return c + 1;
+  if (InEvenPairs(c, 0x139, 0x147) || InEvenPairs(c, 0x179, 0x17D)) return c + 1;
+  if (c == 0x1E9E) return 0xDF;  // capital sharp s
+  // Greek.
+  if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB)) return c + 0x20;
+  if (c == 0x386) return 0x3AC;
+  if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return c + 0x3F;
+  if (c == 0x3C2) return 0x3C3;  // final sigma
+  // Cyrillic.
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  if (InEvenPairs(c, 0x460, 0x480) || InEvenPairs(c, 0x48A, 0x4BE) || InEvenPairs(c, 0x4D0, 0x52E)) return c + 1;
+  if (c == 0x4C0) return 0x4CF;
+  if (InEvenPairs(c, 0x4C1, 0x4CD)) return c + 1;
+  return c;
+}
+
+}  // namespace
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  std::size_t i = 0, k = 0;
+  while (i < a.size() && k < b.size())
+    if (FoldCase(NextChar(a, i)) != FoldCase(NextChar(b, k))) return false;
+  return i == a.size() && k == b.size();
 }
 
 static inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }

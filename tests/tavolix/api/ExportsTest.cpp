@@ -271,13 +271,16 @@ TEST_F(Exports, PendingErrorUntilFetched) {
   ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
   EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
   EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
-  // ...a parameter that cannot be read (no S_Command) does not, and an open or a command answers with
-  // the pending code.
+  // ...and a later call answers with its own outcome, not with the pending code: the missing
+  // S_Command and IP_Interface are this call's failures and replace the text in turn.
   ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
-  EXPECT_EQ(SensorCommand(h), ERR_NOT_OPEN);
-  EXPECT_EQ(OpenSensor(h), ERR_NOT_OPEN);
-  EXPECT_EQ(GetError(h, err, sizeof err), ERR_NOT_OPEN);
-  EXPECT_STREQ(err, "-3 (ERR_NOT_OPEN): At function KqSensor::DataAvail");
+  EXPECT_EQ(SensorCommand(h), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_WRONG_PARAMETER);
+  EXPECT_STREQ(err, "-18 (ERR_WRONG_PARAMETER): Parameter 'S_Command' is missing!");
+  ASSERT_EQ(DataAvail(h, &n), ERR_NOT_OPEN);
+  EXPECT_EQ(OpenSensor(h), ERR_WRONG_PARAMETER);
+  EXPECT_EQ(GetError(h, err, sizeof err), ERR_WRONG_PARAMETER);
+  EXPECT_STREQ(err, "-18 (ERR_WRONG_PARAMETER): Parameter 'IP_Interface' is missing!");
   EXPECT_EQ(GetError(h, err, sizeof err), 0);
 }
 

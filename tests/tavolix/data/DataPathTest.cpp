@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -86,6 +88,86 @@ TEST(DataPath, GarbageIsSilentAfterOpenAndCountedAfterTheFirstTransfer) {
   EXPECT_EQ(read, 3);
   EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: 2 bytes, complete: 0 values.");
   EXPECT_EQ(s.Error(), "");
+}
+
+// Stray bytes cost at most the frames they hit: every undamaged frame is counted and delivered
+// (newest by Poll, oldest first by TransferData), and exactly the bytes skipped are reported.
+TEST(DataPath, StrayBytesCostOnlyTheFramesTheyHit) {
+  struct Case {
+    const char *name;
+    int frames;                 // frames sent, raw values 100, 101, ...
+    std::vector<int> at;        // stream offsets (in the undisturbed stream) where a stray byte goes in
+    uint8_t stray;
+    std::vector<int> damaged;   // frames that cannot survive
+    int skipped;                // bytes the frame search must pass over
+  };
+  const Case cases[] = {
+      {"one byte between two frames", 12, {15}, 0xC5, {}, 1},
+      {"one byte that looks like a frame's first byte", 12, {15}, 0x05, {}, 1},
+      {"one byte inside a frame", 12, {19}, 0xC5, {6}, 4},
+      {"a burst between two frames", 12, {9, 9, 9, 9, 9, 9, 9}, 0xFF, {}, 7},
+      {"bytes spread over a long stream", 3000, {3, 2000, 4095, 4096, 6000, 7001}, 0xC0, {666, 1365, 2333}, 15},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySensor s;
+    ASSERT_EQ(s.Open(32768), 0) << s.Error();
+    // A first transfer: from now on sync losses are reported.
+    s.Peer().Send(PtyPeer::Frames(1, 1));
+    ASSERT_TRUE(s.WaitAvail(1));
+    std::vector<int32_t> raw(4000);
+    std::vector<double> scaled(4000);
+    int32_t read = 0;
+    ASSERT_EQ(TransferData(s.Handle(), raw.data(), nullptr, 1, &read), 0);
+
+    std::vector<uint8_t> stream = PtyPeer::Frames(100, c.frames);
+    for (auto it = c.at.rbegin(); it != c.at.rend(); ++it) stream.insert(stream.begin() + *it, c.stray);
+    std::vector<int32_t> expected;
+    for (int i = 0; i < c.frames; ++i)
+      if (std::find(c.damaged.begin(), c.damaged.end(), i) == c.damaged.end()) expected.push_back(100 + i);
+    const int n = static_cast<int>(expected.size());
+    s.Peer().Send(stream);
+    ASSERT_TRUE(s.WaitAvail(n));
+
+    ASSERT_EQ(Poll(s.Handle(), raw.data(), scaled.data(), 1), 0) << s.Error();
+    EXPECT_EQ(raw[0], expected.back());
+    EXPECT_DOUBLE_EQ(scaled[0], expected.back() / 1000.0);
+    ASSERT_EQ(Poll(s.Handle(), raw.data(), nullptr, n), 0) << s.Error();
+    EXPECT_EQ(std::vector<int32_t>(raw.begin(), raw.begin() + n), expected);
+    EXPECT_EQ(s.Error(), "");  // polling consumes nothing and reports nothing
+
+    ASSERT_EQ(TransferData(s.Handle(), raw.data(), scaled.data(), static_cast<int32_t>(raw.size()), &read), 0);
+    ASSERT_EQ(read, n);
+    EXPECT_EQ(std::vector<int32_t>(raw.begin(), raw.begin() + n), expected);
+    EXPECT_DOUBLE_EQ(scaled[n - 1], expected.back() / 1000.0);
+    EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: " + std::to_string(c.skipped) +
+                             " bytes, complete: " + std::to_string(c.skipped / 3) + " values.");
+    EXPECT_EQ(s.Avail(), 0);
+  }
+}
+
+TEST(DataPath, TransferInPiecesAroundAStrayByteLosesNothing) {
+  // A transfer that ends just before a stray byte, and one that ends just after it: the frame behind
+  // the byte is neither cut nor lost.
+  PtySensor s;
+  ASSERT_EQ(s.Open(), 0) << s.Error();
+  s.Peer().Send(PtyPeer::Frames(1, 1));
+  ASSERT_TRUE(s.WaitAvail(1));
+  int32_t raw[8];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 1, &read), 0);
+  std::vector<uint8_t> stream = PtyPeer::Frames(10, 6);
+  stream.insert(stream.begin() + 6, 0xD0);  // after the second frame
+  s.Peer().Send(stream);
+  ASSERT_TRUE(s.WaitAvail(6));
+  std::vector<int32_t> got;
+  for (int32_t piece : {2, 1, 3}) {
+    ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, piece, &read), 0);
+    ASSERT_EQ(read, piece);
+    got.insert(got.end(), raw, raw + piece);
+  }
+  EXPECT_EQ(got, (std::vector<int32_t>{10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: 1 bytes, complete: 0 values.");
 }
 
 TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {

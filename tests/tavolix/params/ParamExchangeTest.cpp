@@ -40,6 +40,14 @@ TEST(ParamExchange, WithoutOverwriteAnExistingValueWins) {
   EXPECT_EQ(p.NameAt(1), "IP_Baudrate");
   EXPECT_EQ(p.NameAt(2), "");
   EXPECT_EQ(p.NameAt(-1), "");
+  // A caller's own name with umlauts is one parameter in either case.
+  p.SetInt("ÄRGER_ZÄHLER", 1, true);
+  p.SetInt("ärger_zähler", 2, true);
+  int32_t v = 0;
+  EXPECT_TRUE(p.GetInt("Ärger_Zähler", v));
+  EXPECT_EQ(v, 2);
+  EXPECT_EQ(p.GetCount(), 3);
+  EXPECT_EQ(p.NameAt(2), "ÄRGER_ZÄHLER");
 }
 
 TEST(ParamExchange, InsertionOrderRemovalAndBinaryStrings) {

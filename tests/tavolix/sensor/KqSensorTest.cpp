@@ -2,6 +2,7 @@
 // loop with answers, silence and answers to other commands, the library's own commands, and the
 // error texts.
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "PtySensor.h"
@@ -59,6 +60,66 @@ TEST(KqSensorOpen, DevicesThatDoNotExistHereLeaveTheSensorClosed) {
     int32_t n;
     EXPECT_EQ(DataAvail(s.Handle(), &n), ERR_NOT_OPEN) << kind;
   }
+}
+
+// An error the caller never fetched neither fails nor colours a later call; GetError still hands it
+// out as the error of the last failed call.
+TEST(KqSensorOutcome, EachCallReportsItsOwnOutcome) {
+  struct Case {
+    const char *name;
+    std::function<int(PtySensor &)> fail;  // the failing call, its error left unfetched
+    std::function<int(PtySensor &)> next;  // a call that must now succeed
+    const char *pending;                   // start of what GetError then hands out
+  };
+  const Case cases[] = {
+      {"open twice, close, open",
+       [](PtySensor &s) {
+         EXPECT_EQ(s.Open(), 0);
+         return s.Open();
+       },
+       [](PtySensor &s) {
+         EXPECT_EQ(CloseSensor(s.Handle()), 0);
+         return s.Open();
+       },
+       "-11 (ERR_ALREADY_OPEN): "},
+      {"corrected port",
+       [](PtySensor &s) {
+         SetParameterString(s.Handle(), "IP_Interface", "RS232");
+         SetParameterString(s.Handle(), "IP_Port", "/nonexistent/port");
+         return OpenSensor(s.Handle());
+       },
+       [](PtySensor &s) { return s.Open(); }, "-2 (ERR_CANNOT_OPEN): At port '/nonexistent/port':"},
+      {"answered command after a failed poll",
+       [](PtySensor &s) {
+         EXPECT_EQ(s.Open(), 0);
+         int32_t raw[2];
+         return Poll(s.Handle(), raw, nullptr, 2);
+       },
+       [](PtySensor &s) { return s.Command("PING"); },
+       "-13 (ERR_NO_SENSORDATA_AVAILABLE): At function Poll (2), available: 0"},
+      {"close after a missing command name",
+       [](PtySensor &s) {
+         EXPECT_EQ(s.Open(), 0);
+         return SensorCommand(s.Handle());
+       },
+       [](PtySensor &s) { return CloseSensor(s.Handle()); },
+       "-18 (ERR_WRONG_PARAMETER): Parameter 'S_Command' is missing!"},
+  };
+  for (const Case &c : cases) {
+    PtySensor s;
+    EXPECT_NE(c.fail(s), 0) << c.name;
+    EXPECT_EQ(c.next(s), 0) << c.name;
+    EXPECT_EQ(s.Error().rfind(c.pending, 0), 0u) << c.name;
+    EXPECT_EQ(s.Error(), "") << c.name;
+  }
+  // The sensor of the first case really is open again.
+  PtySensor s;
+  ASSERT_EQ(s.Open(), 0);
+  ASSERT_EQ(s.Open(), ERR_ALREADY_OPEN);
+  ASSERT_EQ(CloseSensor(s.Handle()), 0);
+  ASSERT_EQ(s.Open(), 0);
+  s.Peer().Send(PtyPeer::Frames(5, 2));
+  EXPECT_TRUE(s.WaitAvail(2));
 }
 
 TEST(KqSensorCommand, AnsweredUnknownAndUnansweredCommands) {

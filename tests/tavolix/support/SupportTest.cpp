@@ -206,7 +206,19 @@ TEST(ErrorMsg, EveryTextGoesToTheLogAsErrorType) {
 TEST(TCString, HelpersOfTheLibrary) {
   EXPECT_TRUE(EqualsNoCase("IP_Port", "ip_PORT"));
   EXPECT_FALSE(EqualsNoCase("IP_Port", "IP_Por"));
-  EXPECT_FALSE(EqualsNoCase("\xC3\xA4", "\xC3\x84")) << "multibyte bytes are compared exactly";
+  struct Case {
+    const char *a, *b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"ÄRGER", "ärger", true},          {"ŁÓDŹ_ŻĄĆĘ", "łódź_żąćę", true}, {"ΣΟΦΊΑ", "σοφία", true},
+      {"ΛΌΓΟΣ", "λόγος", true},          {"ПРИВЕТ_ЁЖ", "привет_ёж", true}, {"ŸÞ", "ÿþ", true},
+      {"ÖL", "ol", false},               {"ärger", "ärgern", false},      {"ß", "ss", false},
+      {"Ä×", "ä÷", false},               {"Ж", "ж\xD0", false},
+      // Bytes that are no UTF-8 (an 8-bit code page's "Ä" and "ä") stay what they are.
+      {"\xC4", "\xE4", false},           {"\xC3", "\xC3", true},
+  };
+  for (const Case &c : cases) EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
   EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
   EXPECT_EQ(TrimRight("x  "), "x");
   EXPECT_EQ(ReplaceAll("aXbXXc", "X", "<X>"), "a<X>b<X><X>c");

@@ -1,0 +1,300 @@
+#include "GrafikFormular.h"
+
+#include "Dialoge.h"
+#include "base/Fehler.h"
+#include "base/Zahltext.h"
+#include "output/Grafikfenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace simapp {
+
+// The image control: paints the plot's picture and reports size and mouse to the window.
+class TBildflaeche : public QWidget {
+public:
+    explicit TBildflaeche(TGrafikFormular& formular) : QWidget(&formular), formular_(formular)
+    {
+        setObjectName("GrafikImage");
+        setMouseTracking(true);
+        setMinimumSize(200, 150);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.drawImage(0, 0, formular_.flaeche_.Bild());
+    }
+    void resizeEvent(QResizeEvent*) override { formular_.BildGroesseGeaendert(width(), height()); }
+    void mouseMoveEvent(QMouseEvent* e) override { formular_.MausBewegt(e->position().toPoint().x(), e->position().toPoint().y()); }
+
+private:
+    TGrafikFormular& formular_;
+};
+
+namespace {
+
+QLineEdit* Feld(const char* name, QWidget* eltern)
+{
+    auto* edit = new QLineEdit(eltern);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+QLabel* Beschriftung(const char* name, const char* text, QWidget* eltern)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), eltern);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern)
+    : QWidget(eltern), fenster_(fenster), schaltung_(schaltung)
+{
+    setObjectName(fenster.FensterArt == sim::FensterZeit ? "ZeitGrafikFormular"
+                  : fenster.FensterArt == sim::FensterXY ? "xyGrafikFormular"
+                                                          : "BalkenGrafikFormular");
+    const bool zeit = fenster.FensterArt == sim::FensterZeit;
+
+    auto* ausschnitt = new QGroupBox("Ausschnitt", this);
+    XminLabel = Beschriftung("XminLabel", zeit ? "Tmin" : "Xmin = ", ausschnitt);
+    XmaxLabel = Beschriftung("XmaxLabel", zeit ? "Tmax" : "Xmax = ", ausschnitt);
+    auto* yminLabel = Beschriftung("YminLabel", "Ymin = ", ausschnitt);
+    auto* ymaxLabel = Beschriftung("YmaxLabel", "Ymax = ", ausschnitt);
+    xMinEdit = Feld("xMinEdit", ausschnitt);
+    xMaxEdit = Feld("xMaxEdit", ausschnitt);
+    yMinEdit = Feld("yMinEdit", ausschnitt);
+    yMaxEdit = Feld("yMaxEdit", ausschnitt);
+    xautomatischCB = new QCheckBox("autom.", ausschnitt);
+    xautomatischCB->setObjectName("xautomatischCB");
+    xautomatischCB->setVisible(zeit);
+    auto* raster = new QGridLayout(ausschnitt);
+    raster->addWidget(XminLabel, 0, 0);
+    raster->addWidget(xMinEdit, 0, 1);
+    raster->addWidget(XmaxLabel, 0, 2);
+    raster->addWidget(xMaxEdit, 0, 3);
+    raster->addWidget(xautomatischCB, 0, 4);
+    raster->addWidget(yminLabel, 1, 0);
+    raster->addWidget(yMinEdit, 1, 1);
+    raster->addWidget(ymaxLabel, 1, 2);
+    raster->addWidget(yMaxEdit, 1, 3);
+
+    auto* maus = new QGroupBox("Maus-Koordinaten", this);
+    MausXLabel = Beschriftung("MausXLabel", zeit ? "t" : "x:", maus);
+    MausXEdit = Feld("MausXEdit", maus);
+    MausYEdit = Feld("MausYEdit", maus);
+    MausXEdit->setReadOnly(true);
+    MausYEdit->setReadOnly(true);
+    auto* mausRaster = new QGridLayout(maus);
+    mausRaster->addWidget(MausXLabel, 0, 0);
+    mausRaster->addWidget(MausXEdit, 0, 1);
+    mausRaster->addWidget(Beschriftung("MausYLabel", "y:", maus), 1, 0);
+    mausRaster->addWidget(MausYEdit, 1, 1);
+
+    GrafikMenuButton = new QPushButton("Grafik...", this);
+    GrafikMenuButton->setObjectName("GrafikMenuButton");
+    GrafikPopupMenu = new QMenu(this);
+    GrafikPopupMenu->setObjectName("GrafikPopupMenu");
+    connect(GrafikPopupMenu->addAction("kopieren"), &QAction::triggered, this, &TGrafikFormular::Kopieren);
+    connect(GrafikPopupMenu->addAction("drucken..."), &QAction::triggered, this, &TGrafikFormular::DruckenDialog);
+    connect(GrafikPopupMenu->addAction("speichern..."), &QAction::triggered, this, &TGrafikFormular::Speichern);
+    GrafikPopupMenu->addAction("Hintergrund...")->setEnabled(false); // background pictures arrive later
+    GrafikPopupMenu->addSeparator();
+    // Window managers offer no system menu to extend; the rename command sits here instead.
+    connect(GrafikPopupMenu->addAction("umbenennen"), &QAction::triggered, this, &TGrafikFormular::Umbenennen);
+    connect(GrafikMenuButton, &QPushButton::clicked, this,
+            [this] { GrafikPopupMenu->popup(GrafikMenuButton->mapToGlobal(QPoint(GrafikMenuButton->width() + 10, 0))); });
+
+    bild_ = new TBildflaeche(*this);
+    flaeche_.BeiAenderung = [this] { bild_->update(); };
+    fenster_.Grafik.Image = &flaeche_;
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(ausschnitt);
+    oben->addWidget(maus);
+    oben->addWidget(GrafikMenuButton, 0, Qt::AlignTop);
+    oben->addStretch();
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(oben);
+    spalte->addWidget(bild_, 1);
+
+    Aktualisieren();
+    const auto bindeText = [this](QLineEdit* edit, std::string sim::TGrafikFenster::*text) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, text] {
+            fenster_.*text = edit->text().toStdString();
+            fenster_.BereichsTextGeaendert();
+        });
+    };
+    bindeText(xMinEdit, &sim::TGrafikFenster::xMinText);
+    bindeText(xMaxEdit, &sim::TGrafikFenster::xMaxText);
+    bindeText(yMinEdit, &sim::TGrafikFenster::yMinText);
+    bindeText(yMaxEdit, &sim::TGrafikFenster::yMaxText);
+    connect(xautomatischCB, &QCheckBox::toggled, this, [this](bool an) {
+        fenster_.xAutomatisch = an;
+        xMinEdit->setEnabled(!an);
+        xMaxEdit->setEnabled(!an);
+    });
+    fenster_.FokusSetzen = [this](const std::string& name) {
+        if (auto* feld = findChild<QLineEdit*>(QString::fromStdString(name)); feld && feld->isEnabled() && feld->isVisible())
+            feld->setFocus();
+    };
+    resize(fenster.Width, fenster.Height);
+}
+
+TGrafikFormular::~TGrafikFormular()
+{
+    fenster_.Grafik.Image = nullptr;
+    fenster_.FokusSetzen = nullptr;
+}
+
+void TGrafikFormular::Aktualisieren()
+{
+    setWindowTitle(QString::fromStdString(fenster_.Caption));
+    xMinEdit->setText(QString::fromStdString(fenster_.xMinText));
+    xMaxEdit->setText(QString::fromStdString(fenster_.xMaxText));
+    yMinEdit->setText(QString::fromStdString(fenster_.yMinText));
+    yMaxEdit->setText(QString::fromStdString(fenster_.yMaxText));
+    const bool zeit = fenster_.FensterArt == sim::FensterZeit;
+    xautomatischCB->setChecked(zeit && fenster_.xAutomatisch);
+    xMinEdit->setEnabled(!xautomatischCB->isChecked());
+    xMaxEdit->setEnabled(!xautomatischCB->isChecked());
+}
+
+void TGrafikFormular::SchnappschussNehmen() { schnappschuss_ = flaeche_.Bild().copy(); }
+
+void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
+{
+    const QImage alt = schnappschuss_.isNull() ? flaeche_.Bild().copy() : schnappschuss_;
+    flaeche_.Neu(breite, hoehe);
+    sim::TGrafik& g = fenster_.Grafik;
+    if (g.xMax > g.xMin && g.yMax > g.yMin) g.Skalieren();
+    {
+        QPainter p(&flaeche_.Bild());
+        p.drawImage(QRect(0, 0, breite, hoehe), alt);
+    }
+    g.HintergrundNeu = true;
+    bild_->update();
+}
+
+void TGrafikFormular::MausBewegt(int x, int y)
+{
+    const sim::TGrafik& g = fenster_.Grafik;
+    if (g.xFaktor == 0 || g.yFaktor == 0) return;
+    MausXEdit->setText(QString::fromStdString(sim::ZahlAlsText(g.XWert(x), 6)));
+    MausYEdit->setText(QString::fromStdString(sim::ZahlAlsText(g.YWert(y), 6)));
+}
+
+void TGrafikFormular::Kopieren()
+{
+    QApplication::clipboard()->setImage(schnappschuss_.isNull() ? flaeche_.Bild() : schnappschuss_);
+}
+
+bool TGrafikFormular::BildSpeichern(const QString& datei)
+{
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == "jpg" || endung == "jpeg")
+        return (schnappschuss_.isNull() ? flaeche_.Bild() : schnappschuss_).save(datei, "JPG", 90);
+    if (endung == "svg") {
+        QSvgGenerator svg;
+        svg.setFileName(datei);
+        svg.setSize(flaeche_.Bild().size());
+        svg.setViewBox(QRect(QPoint(0, 0), flaeche_.Bild().size()));
+        svg.setTitle(QString::fromStdString(fenster_.Caption));
+        QPainter p;
+        if (!p.begin(&svg)) return false;
+        flaeche_.Wiedergeben(p);
+        return p.end();
+    }
+    return flaeche_.Bild().save(datei, endung == "png" ? "PNG" : "BMP");
+}
+
+void TGrafikFormular::Speichern()
+{
+    const QString datei = QFileDialog::getSaveFileName(
+        this, "speichern", "Simulation1.jpg",
+        "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)", nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (datei.isEmpty()) return;
+    if (QFileInfo::exists(datei) &&
+        Frage(this, "Simulation", "Datei existiert bereits. Überschreiben?", QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    if (!BildSpeichern(datei)) Meldung(this, "Die Datei " + datei + " konnte nicht geschrieben werden.");
+}
+
+void TGrafikFormular::Drucken(QPrinter& drucker)
+{
+    const QImage bild = flaeche_.Bild().copy();
+    QPainter p;
+    if (bild.isNull() || !p.begin(&drucker)) {
+        Meldung(this, "Grafik-Speicher-Problem!\n Bereich verkleinern!");
+        return;
+    }
+    const int breite = p.viewport().width();
+    p.drawImage(QRect(0, 0, breite, qRound(static_cast<double>(breite) / bild.width() * bild.height())), bild);
+    p.end();
+}
+
+void TGrafikFormular::DruckenDialog()
+{
+    QPrinter drucker;
+    QPrintDialog dialog(&drucker, this);
+    if (dialog.exec() == QDialog::Accepted) Drucken(drucker);
+}
+
+void TGrafikFormular::Umbenennen()
+{
+    bool ok = false;
+    const QString neu = QInputDialog::getText(this, "Bezeichner wählen", "Beschriftung", QLineEdit::Normal,
+                                              QString::fromStdString(fenster_.Caption), &ok);
+    if (!ok) return;
+    const std::string meldung = sim::Fensterliste().Umbenennen(fenster_, neu.toStdString(), schaltung_);
+    if (!meldung.empty()) Meldung(this, QString::fromStdString(meldung));
+    Aktualisieren();
+}
+
+void TGrafikFormular::closeEvent(QCloseEvent* ereignis)
+{
+    sim::TFensterliste& liste = sim::Fensterliste();
+    sim::TGrafikFenster& eingebaut = liste.Eingebaut(fenster_.FensterArt);
+    if (&eingebaut == &fenster_) {
+        ereignis->ignore();
+        return;
+    }
+    const std::string ausgaben = liste.Ausgaben(fenster_, schaltung_);
+    if (!ausgaben.empty() &&
+        Frage(this, "Einverständnis",
+              QString::fromStdString("Die Ausgabe von: " + ausgaben + " werden nach " + eingebaut.Caption + " umgeleitet. OK?"),
+              QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+    // Removing the core window frees this form (through the list's FensterEntfernt hook), later.
+    liste.Schliessen(fenster_, schaltung_);
+}
+
+} // namespace simapp

@@ -1,0 +1,70 @@
+#pragma once
+// A graphics window: the range fields, the mouse read-out, the "Grafik..." menu and the image the
+// plot draws into. It shows a core window (TGrafikFenster) and forwards what the user does to it.
+
+#include "QtZeichenflaeche.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QPushButton;
+
+namespace sim {
+class TGrafikFenster;
+class TSchaltung;
+} // namespace sim
+
+namespace simapp {
+
+class TBildflaeche;
+
+class TGrafikFormular : public QWidget {
+    Q_OBJECT
+public:
+    TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern = nullptr);
+    ~TGrafikFormular() override;
+
+    sim::TGrafikFenster& Fenster() { return fenster_; }
+    TQtZeichenflaeche& Flaeche() { return flaeche_; }
+    // The picture kept after every run (copy, JPEG file); empty before the first run.
+    const QImage& Schnappschuss() const { return schnappschuss_; }
+    void SchnappschussNehmen();
+
+    // Shows the core window's texts and caption again (after a model was loaded or a rename).
+    void Aktualisieren();
+    // Saves the picture: ".jpg" the snapshot as JPEG, ".svg" the drawing as vector graphics,
+    // otherwise the image as bitmap (".bmp", ".png"). False when writing failed.
+    bool BildSpeichern(const QString& datei);
+    void Drucken(QPrinter& drucker);
+    void Kopieren();
+
+    QLineEdit *xMinEdit, *xMaxEdit, *yMinEdit, *yMaxEdit;
+    QCheckBox* xautomatischCB;
+    QLabel *XminLabel, *XmaxLabel, *MausXLabel;
+    QLineEdit *MausXEdit, *MausYEdit;
+    QPushButton* GrafikMenuButton;
+    QMenu* GrafikPopupMenu;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    friend class TBildflaeche;
+    void BildGroesseGeaendert(int breite, int hoehe);
+    void MausBewegt(int x, int y);
+    void Speichern();
+    void DruckenDialog();
+    void Umbenennen();
+
+    sim::TGrafikFenster& fenster_;
+    sim::TSchaltung& schaltung_;
+    TQtZeichenflaeche flaeche_;
+    QImage schnappschuss_;
+    TBildflaeche* bild_;
+};
+
+} // namespace simapp

@@ -1,0 +1,126 @@
+#include "Grafikverwaltung.h"
+
+#include "Dialoge.h"
+#include "GrafikFormular.h"
+#include "HauptFormular.h"
+#include "base/Fehler.h"
+#include "output/Grafikfenster.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace simapp {
+
+TGrafikverwaltung::TGrafikverwaltung(THauptFormular& haupt) : QObject(&haupt), haupt_(haupt)
+{
+    sim::TFensterliste& liste = sim::Fensterliste();
+    liste.Leeren();
+    liste.FensterAngelegt = [this](sim::TGrafikFenster& f) { Angelegt(f); };
+    liste.FensterEntfernt = [this](sim::TGrafikFenster& f) { Entfernt(f); };
+    liste.EingebauteAnlegen();
+
+    const struct {
+        const char* name;
+        int art;
+    } eintraege[] = {{"NeuesZeitGrafikFensterMI", sim::FensterZeit},
+                     {"NeuesXYGrafikFensterMI", sim::FensterXY},
+                     {"NeuesBalkenGrafikFensterMI", sim::FensterBalken}};
+    for (const auto& e : eintraege)
+        if (auto* aktion = haupt_.findChild<QAction*>(e.name)) {
+            // Bar-chart windows need their class table, which arrives with the bar graphs.
+            aktion->setEnabled(e.art != sim::FensterBalken);
+            connect(aktion, &QAction::triggered, this, [this, art = e.art] { NeuesFenster(art); });
+        }
+    for (QLineEdit* feld : {haupt_.TAnfangEdit, haupt_.TEndeEdit})
+        connect(feld, &QLineEdit::textChanged, this, &TGrafikverwaltung::ZeitbereichUebernehmen);
+    ZeitbereichUebernehmen();
+}
+
+TGrafikverwaltung::~TGrafikverwaltung()
+{
+    sim::TFensterliste& liste = sim::Fensterliste();
+    liste.FensterAngelegt = nullptr;
+    liste.FensterEntfernt = nullptr;
+    liste.Leeren();
+}
+
+void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
+{
+    const bool eingebaut = sim::Fensterliste().Fenster().size() <= 3;
+    QWidget* tab = nullptr;
+    if (eingebaut)
+        tab = fenster.FensterArt == sim::FensterZeit ? haupt_.ZeitGrafikTS
+              : fenster.FensterArt == sim::FensterXY ? haupt_.XYGrafikTS
+                                                      : haupt_.BalkenGrafikTS;
+    auto* formular = new TGrafikFormular(fenster, haupt_.Schaltung(), tab ? tab : &haupt_);
+    if (tab) {
+        auto* layout = new QVBoxLayout(tab);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(formular);
+    } else {
+        formular->setWindowFlag(Qt::Window);
+        formular->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    formulare_[&fenster] = formular;
+    try {
+        fenster.BereicheAnwenden(true);
+        fenster.Grafik.Gitter(true);
+    } catch (const sim::EFehler& fehler) {
+        Meldung(&haupt_, QString::fromStdString(fehler.what()));
+    }
+}
+
+void TGrafikverwaltung::Entfernt(sim::TGrafikFenster& fenster)
+{
+    auto it = formulare_.find(&fenster);
+    if (it == formulare_.end()) return;
+    TGrafikFormular* formular = it->second;
+    formulare_.erase(it);
+    formular->hide();
+    formular->deleteLater();
+}
+
+TGrafikFormular* TGrafikverwaltung::Formular(const sim::TGrafikFenster& fenster) const
+{
+    auto it = formulare_.find(&fenster);
+    return it == formulare_.end() ? nullptr : it->second;
+}
+
+TGrafikFormular& TGrafikverwaltung::Eingebaut(int art) const { return *Formular(sim::Fensterliste().Eingebaut(art)); }
+
+TGrafikFormular& TGrafikverwaltung::NeuesFenster(int art)
+{
+    sim::TGrafikFenster& fenster =
+        sim::Fensterliste().Neu(art, haupt_.TAnfangEdit->text().toStdString(), haupt_.TEndeEdit->text().toStdString());
+    TGrafikFormular& formular = *Formular(fenster);
+    formular.Aktualisieren();
+    formular.show();
+    return formular;
+}
+
+void TGrafikverwaltung::AlleNeuZeichnen()
+{
+    ZeitbereichUebernehmen();
+    sim::Fensterliste().AlleNeuZeichnen();
+}
+
+void TGrafikverwaltung::SchnappschuesseNehmen()
+{
+    for (const auto& [fenster, formular] : formulare_) formular->SchnappschussNehmen();
+}
+
+void TGrafikverwaltung::ZeitbereichUebernehmen()
+{
+    for (const auto& [fenster, formular] : formulare_) {
+        if (fenster->FensterArt != sim::FensterZeit || !fenster->xAutomatisch) continue;
+        sim::TGrafikFenster* f = &formular->Fenster();
+        f->xMinText = haupt_.TAnfangEdit->text().toStdString();
+        f->xMaxText = haupt_.TEndeEdit->text().toStdString();
+        f->BereichsTextGeaendert();
+        formular->Aktualisieren();
+    }
+}
+
+} // namespace simapp

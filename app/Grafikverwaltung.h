@@ -1,0 +1,45 @@
+#pragma once
+// Keeps a form for every graphics window of the core's window list: the three built-in windows
+// inside their main-window tabs, further windows as top-level windows created from the menu
+// "Grafiken". The run reaches the windows through it (clear and grid at start, snapshots at end).
+
+#include <QObject>
+
+#include <map>
+
+namespace sim {
+class TGrafikFenster;
+}
+
+namespace simapp {
+
+class TGrafikFormular;
+class THauptFormular;
+
+class TGrafikverwaltung : public QObject {
+    Q_OBJECT
+public:
+    explicit TGrafikverwaltung(THauptFormular& haupt);
+    ~TGrafikverwaltung() override;
+
+    TGrafikFormular* Formular(const sim::TGrafikFenster& fenster) const;
+    // The form of the built-in window of that kind (8, 9, 20).
+    TGrafikFormular& Eingebaut(int art) const;
+    // Menu "Grafiken": a further window of that kind, shown.
+    TGrafikFormular& NeuesFenster(int art);
+    // At a run's start with "Grafik immer neu": every window re-reads its ranges and is drawn anew.
+    void AlleNeuZeichnen();
+    // After every run: each window keeps a snapshot of its picture.
+    void SchnappschuesseNehmen();
+    // Time windows with "autom." take the main window's time range.
+    void ZeitbereichUebernehmen();
+
+private:
+    void Angelegt(sim::TGrafikFenster& fenster);
+    void Entfernt(sim::TGrafikFenster& fenster);
+
+    THauptFormular& haupt_;
+    std::map<const sim::TGrafikFenster*, TGrafikFormular*> formulare_;
+};
+
+} // namespace simapp

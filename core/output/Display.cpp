@@ -1,0 +1,157 @@
+#include "output/Display.h"
+
+#include "base/Dateiwerte.h"
+#include "base/Globale.h"
+#include "base/Umwandlung.h"
+#include "base/Zahltext.h"
+#include "model/Blockfabrik.h"
+#include "model/Eigenschaften.h"
+#include "model/Elementtypen.h"
+#include "model/Gespeichert.h"
+#include "output/Grafikfenster.h"
+
+namespace sim {
+
+TDisplay::TDisplay(int typ, int eingaenge, int x, int y, const std::string& bezeichner)
+    : TAusgabeElement(typ, eingaenge, 0, x, y, bezeichner)
+{
+    SetzeGrundgroesse(80, 60);
+    GrafikName = TFensterliste::EingebauteCaption(typ);
+    GrafikSuchen();
+}
+
+void TDisplay::Verknuepfen(TGrafikFenster& fenster)
+{
+    GrafikName = fenster.Caption;
+    Grafik = &fenster.Grafik;
+}
+
+void TDisplay::GrafikSuchen()
+{
+    TFensterliste& liste = Fensterliste();
+    TGrafikFenster* fenster = liste.Suchen(GrafikName);
+    if (fenster && fenster->FensterArt != Typ) fenster = nullptr;
+    if (!fenster && !liste.Fenster().empty()) fenster = &liste.Eingebaut(Typ);
+    if (fenster) Verknuepfen(*fenster);
+    else Grafik = nullptr; // no windows at all (a bare core): the block plots nothing
+}
+
+void TDisplay::Init()
+{
+    TAusgabeElement::Init();
+    GrafikSuchen();
+}
+
+void TDisplay::GetEigenschaften(TEigenschaften& editor) const
+{
+    TAusgabeElement::GetEigenschaften(editor);
+    editor.Schreiben("GraphVerbinden", JaNein(GraphVerbinden));
+}
+
+bool TDisplay::SetEigenschaften(const TEigenschaften& editor)
+{
+    const bool ok = TAusgabeElement::SetEigenschaften(editor);
+    GraphVerbinden = LiesJaNein(editor.Lesen("GraphVerbinden"));
+    return ok;
+}
+
+void TDisplay::Store(std::vector<std::string>& zeilen) const
+{
+    TAusgabeElement::Store(zeilen);
+    zeilen.push_back(KindZeile("Stellen", std::to_string(Stellen)));
+    zeilen.push_back(KindZeile("Color", std::to_string(static_cast<std::int32_t>(GraphFarbe))));
+    zeilen.push_back(KindZeile("Grafik", VergleichszeichenAlsWorte(GrafikName)));
+    zeilen.push_back(KindZeile("GraphVerbinden", JaNein(GraphVerbinden)));
+}
+
+void TDisplay::Laden(const TGespeicherteKinder& kinder)
+{
+    TAusgabeElement::Laden(kinder);
+    Stellen = StrAlsGanzzahl(kinder.Text("Stellen"));
+    GraphFarbe = static_cast<TFarbe>(StrAlsGanzzahl(kinder.Text("Color")));
+    GrafikName = WorteAlsVergleichszeichen(kinder.Text("Grafik"));
+    // Only "nein" switches the lines off: files from before the key read as connected.
+    GraphVerbinden = kinder.Text("GraphVerbinden") != "nein";
+    GrafikSuchen();
+}
+
+void TDisplay::KurveBeschriften(const std::vector<std::string>& beschriftungen)
+{
+    if (Grafik) Grafik->ParameterBeschriften(LetztesX - 20, LetztesY - 5, beschriftungen);
+}
+
+void TDisplay::Anfangspunkt(long double x, long double y)
+{
+    if (!Grafik) return;
+    Grafik->Strichstaerke = Global().GraphStrichstaerke;
+    LetztesX = Grafik->XPixel(x);
+    LetztesY = Grafik->YPixel(y);
+    LetzterImBild = Grafik->ImBild(LetztesX, LetztesY);
+}
+
+void TDisplay::Punkt(long double x, long double y)
+{
+    if (!Grafik) return;
+    const int px = Grafik->XPixel(x), py = Grafik->YPixel(y);
+    const bool imBild = Grafik->ImBild(px, py);
+    if (imBild) {
+        if (!GraphVerbinden) Grafik->Scheibe(px, py, GraphFarbe, 2 * Global().GraphStrichstaerke);
+        else if (LetzterImBild) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
+        LetztesX = px;
+        LetztesY = py;
+    }
+    LetzterImBild = imBild;
+}
+
+TZeitGraph::TZeitGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypZeitGraph, 1, x, y, bezeichner)
+{
+    Hilfekontext = 1016;
+}
+
+void TZeitGraph::Init()
+{
+    TDisplay::Init();
+    const long double y = Eingangswert(1);
+    Anfangspunkt(Global().tAnfang, y);
+    Hilfekontext = 1016;
+    if (Global().StartInit && Grafik) Grafik->Legende(TypLabel.Bezeichner, GraphFarbe);
+}
+
+void TZeitGraph::Clock()
+{
+    const Programmzustand& g = Global();
+    Punkt(g.SchrittNr * g.deltaT + g.tAnfang, Eingangswert(1));
+}
+
+TXYGraph::TXYGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypXYGraph, 2, x, y, bezeichner)
+{
+    Hilfekontext = 1023;
+}
+
+void TXYGraph::Init()
+{
+    TDisplay::Init();
+    const long double x = Eingangswert(1), y = Eingangswert(2);
+    Anfangspunkt(x, y);
+    Hilfekontext = 1016;
+    if (Global().StartInit && Grafik)
+        Grafik->Legende(TypLabel.Bezeichner + " ( " + Quellblock(1)->TypLabel.Bezeichner + "  ,  " + Quellblock(2)->TypLabel.Bezeichner + " )",
+                        GraphFarbe);
+}
+
+void TXYGraph::Clock() { Punkt(Eingangswert(1), Eingangswert(2)); }
+
+namespace {
+template <class T> std::unique_ptr<TBauElement> Erzeuge(int x, int y, const std::string& bezeichner)
+{
+    return std::make_unique<T>(x, y, bezeichner);
+}
+} // namespace
+
+void GraphbloeckeEintragen()
+{
+    BlocktypEintragen(TypZeitGraph, &Erzeuge<TZeitGraph>);
+    BlocktypEintragen(TypXYGraph, &Erzeuge<TXYGraph>);
+}
+
+} // namespace sim

@@ -1,0 +1,71 @@
+#pragma once
+// The graph blocks: a common base that links a block to a graphics window by caption and plots
+// points into its picture, the time graph (input over simulated time) and the xy graph (input 2
+// over input 1).
+
+#include "model/Element.h"
+#include "model/Schaltung.h"
+
+#include <string>
+
+namespace sim {
+
+class TGrafik;
+class TGrafikFenster;
+
+class TDisplay : public TAusgabeElement, public TKurvenbeschriftung {
+public:
+    TDisplay(int typ, int eingaenge, int x, int y, const std::string& bezeichner);
+
+    TGrafik* Grafik = nullptr;         // the plot of the linked window (resolved by caption)
+    TFarbe GraphFarbe = 0;             // FarbLabel: the colour of the graph
+    std::string GrafikName;            // GrafikLabel: the caption of the linked window
+    int LetztesX = 0, LetztesY = 0;
+    bool LetzterImBild = false;
+    bool GraphVerbinden = true;
+
+    // Draws into `fenster` from now on.
+    void Verknuepfen(TGrafikFenster& fenster);
+    // Finds the window named by GrafikName (the built-in window of the kind when there is none).
+    void GrafikSuchen();
+
+    void Init() override;
+    void GetEigenschaften(TEigenschaften& editor) const override;
+    bool SetEigenschaften(const TEigenschaften& editor) override;
+    void Store(std::vector<std::string>& zeilen) const override;
+    void Laden(const TGespeicherteKinder& kinder) override;
+    void KurveBeschriften(const std::vector<std::string>& beschriftungen) override;
+
+    // FarbLabel and GrafikLabel, relative to the block.
+    struct TRechteck {
+        int Links, Oben, Breite, Hoehe;
+    };
+    TRechteck FarbLabel() const { return {Breite - 15, Hoehe - 15, 10, 10}; }
+    TRechteck GrafikLabel() const { return {10, Hoehe - 30, Breite - 20, 12}; }
+
+protected:
+    // Plots the point (x, y): a line from the last point when both lie in the plot and the graph
+    // is connected, a disc otherwise; a point outside interrupts the curve.
+    void Punkt(long double x, long double y);
+    // The first point of a run and the pen width of the graphs.
+    void Anfangspunkt(long double x, long double y);
+};
+
+class TZeitGraph : public TDisplay {
+public:
+    TZeitGraph(int x, int y, const std::string& bezeichner);
+    void Init() override;
+    void Clock() override;
+};
+
+class TXYGraph : public TDisplay {
+public:
+    TXYGraph(int x, int y, const std::string& bezeichner);
+    void Init() override;
+    void Clock() override;
+};
+
+// Enters the graph blocks into the block factory.
+void GraphbloeckeEintragen();
+
+} // namespace sim

@@ -1,0 +1,169 @@
+#include "output/Grafikfenster.h"
+
+#include "base/Fehler.h"
+#include "model/Schaltung.h"
+#include "output/Display.h"
+
+namespace sim {
+
+namespace {
+
+// A range field of a window as LiesZahl reads it: its stored text, named like the edit.
+class TBereichsfeld : public TZahlenfeld {
+public:
+    TBereichsfeld(const TGrafikFenster& fenster, std::string name, std::string text)
+        : fenster_(fenster), name_(std::move(name)), text_(std::move(text)) {}
+    std::string Name() const override { return name_; }
+    std::string Text() const override { return text_; }
+    std::string FensterTitel() const override { return fenster_.Caption; }
+    void FokusSetzen() override
+    {
+        if (fenster_.FokusSetzen) fenster_.FokusSetzen(name_);
+    }
+
+private:
+    const TGrafikFenster& fenster_;
+    std::string name_, text_;
+};
+
+} // namespace
+
+TGrafikFenster::TGrafikFenster(int fensterArt, std::string caption) : FensterArt(fensterArt), Caption(std::move(caption))
+{
+    if (FensterArt == FensterBalken) {
+        xMinText = "0", xMaxText = "10", yMinText = "0", yMaxText = "10";
+    } else {
+        xMinText = "0", xMaxText = "10", yMinText = "-1", yMaxText = "10";
+    }
+}
+
+long double TGrafikFenster::Lies(const std::string& name, const std::string& text)
+{
+    TBereichsfeld feld(*this, name, text);
+    return LiesZahl(feld);
+}
+
+void TGrafikFenster::BereicheAnwenden(bool loeschen)
+{
+    const long double x0 = Lies("xMinEdit", xMinText), x1 = Lies("xMaxEdit", xMaxText);
+    const long double y0 = Lies("yMinEdit", yMinText), y1 = Lies("yMaxEdit", yMaxText);
+    // Bar windows make the same check, so their grid division always ends.
+    if (!(x1 > x0) || !(y1 > y0)) throw EFehler(Caption + "-Ausschnitt: Min < Max erforderlich");
+    Grafik.xMin = x0;
+    // Bars over [i, i + 1] for classes 1..n need room up to n + 1 and a margin.
+    Grafik.xMax = FensterArt == FensterBalken ? x1 + 2 : x1;
+    Grafik.yMin = y0, Grafik.yMax = y1;
+    Grafik.Skalieren();
+    if (loeschen) Grafik.Loeschen();
+}
+
+void TGrafikFenster::NeuZeichnen()
+{
+    BereicheAnwenden(true);
+    Grafik.Gitter(true);
+}
+
+void TFensterliste::EingebauteAnlegen()
+{
+    if (!fenster_.empty()) return;
+    for (int art : {FensterZeit, FensterXY, FensterBalken}) {
+        fenster_.push_back(std::make_unique<TGrafikFenster>(art, EingebauteCaption(art)));
+        if (FensterAngelegt) FensterAngelegt(*fenster_.back());
+    }
+}
+
+TGrafikFenster& TFensterliste::Eingebaut(int art) const
+{
+    for (const auto& f : fenster_)
+        if (f->FensterArt == art) return *f;
+    throw EFehler("Kein Grafikfenster der Art " + std::to_string(art));
+}
+
+TGrafikFenster* TFensterliste::Suchen(const std::string& caption) const
+{
+    for (const auto& f : fenster_)
+        if (f->Caption == caption) return f.get();
+    return nullptr;
+}
+
+TGrafikFenster& TFensterliste::Neu(int art, const std::string& tAnfangText, const std::string& tEndeText)
+{
+    const std::string basis = EingebauteCaption(art);
+    std::string caption;
+    for (int n = 2;; ++n) {
+        caption = basis + " " + std::to_string(n);
+        if (!Suchen(caption)) break;
+    }
+    auto fenster = std::make_unique<TGrafikFenster>(art, caption);
+    if (art != FensterBalken) {
+        fenster->xMinText = tAnfangText;
+        fenster->xMaxText = tEndeText;
+    }
+    fenster_.push_back(std::move(fenster));
+    TGrafikFenster& neu = *fenster_.back();
+    if (FensterAngelegt) FensterAngelegt(neu);
+    return neu;
+}
+
+std::string TFensterliste::Ausgaben(const TGrafikFenster& fenster, const TSchaltung& schaltung) const
+{
+    std::string liste;
+    for (const auto& e : schaltung.Elemente())
+        if (auto* d = dynamic_cast<const TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption)
+            liste += (liste.empty() ? "" : ", ") + d->TypLabel.Bezeichner;
+    return liste;
+}
+
+void TFensterliste::Schliessen(TGrafikFenster& fenster, TSchaltung& schaltung)
+{
+    TGrafikFenster& ersatz = Eingebaut(fenster.FensterArt);
+    if (&ersatz == &fenster) return;
+    for (const auto& e : schaltung.Elemente())
+        if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->Verknuepfen(ersatz);
+    for (auto it = fenster_.begin(); it != fenster_.end(); ++it)
+        if (it->get() == &fenster) {
+            if (FensterEntfernt) FensterEntfernt(fenster);
+            fenster_.erase(it);
+            return;
+        }
+}
+
+std::string TFensterliste::Umbenennen(TGrafikFenster& fenster, const std::string& neu, TSchaltung& schaltung)
+{
+    if (neu == fenster.Caption) return {};
+    if (Suchen(neu)) return "Beschriftung \"" + neu + "\" bereits vergeben.";
+    for (const auto& e : schaltung.Elemente())
+        if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->GrafikName = neu;
+    fenster.Caption = neu;
+    return {};
+}
+
+void TFensterliste::AlleZuruecksetzen(TSchaltung& schaltung)
+{
+    while (fenster_.size() > 3) Schliessen(*fenster_.back(), schaltung);
+    for (const auto& f : fenster_) {
+        f->Grafik.Loeschen();
+        f->Grafik.BackGround.ImageFileName.clear();
+    }
+}
+
+void TFensterliste::AlleNeuZeichnen()
+{
+    for (const auto& f : fenster_) f->NeuZeichnen();
+}
+
+void TFensterliste::Leeren()
+{
+    while (!fenster_.empty()) {
+        if (FensterEntfernt) FensterEntfernt(*fenster_.back());
+        fenster_.pop_back();
+    }
+}
+
+TFensterliste& Fensterliste()
+{
+    static TFensterliste liste;
+    return liste;
+}
+
+} // namespace sim

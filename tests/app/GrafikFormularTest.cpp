@@ -1,0 +1,169 @@
+// The graphics windows: built-in ones in their tabs, further windows from the menu, a run drawing
+// into the picture, and saving, copying and printing the picture.
+
+#include "AppTestHilfen.h"
+#include "GrafikFormular.h"
+#include "Grafikverwaltung.h"
+#include "HauptFormular.h"
+#include "base/Globale.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
+#include "output/Display.h"
+#include "output/Grafikfenster.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace simapp::test {
+namespace {
+
+// A source whose output at step n is werte[n].
+class TFolge : public sim::TBauElement {
+public:
+    TFolge(std::vector<long double> w) : TBauElement(sim::TypOperator, 0, 1, 0, 0, "F1"), werte(std::move(w)) {}
+    long double GetA() override { return werte.at(static_cast<std::size_t>(sim::Global().SchrittNr)); }
+    std::vector<long double> werte;
+};
+
+class GrafikFormularTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        hf = std::make_unique<THauptFormular>();
+        hf->resize(1000, 700);
+        hf->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+    }
+    void TearDown() override
+    {
+        hf.reset();
+        AppTest::TearDown();
+    }
+    // A time graph Z1 in red fed by a source with the given values, run over 0..5 with deltaT 1.
+    sim::TZeitGraph& ZeitgraphLaufen(std::vector<long double> werte)
+    {
+        auto& s = hf->Schaltung();
+        auto& quelle = s.Hinzufuegen(std::make_unique<TFolge>(std::move(werte)));
+        auto& graph = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
+        graph.GraphFarbe = sim::FarbeRot;
+        graph.Verbinden(1, quelle.Ausgaenge[1].get());
+        hf->deltaTEdit->setText("1");
+        hf->TEndeEdit->setText("5");
+        hf->PageControl1->setCurrentWidget(hf->ZeitGrafikTS);
+        QTest::qWait(20);
+        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        return graph;
+    }
+    static bool Rot(const QImage& bild, int x, int y)
+    {
+        const QColor c = bild.pixelColor(x, y);
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    }
+    std::unique_ptr<THauptFormular> hf;
+};
+
+TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbered)
+{
+    TGrafikFormular& zeit = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    EXPECT_EQ(zeit.parentWidget(), hf->ZeitGrafikTS);
+    EXPECT_EQ(hf->Grafiken().Eingebaut(sim::FensterXY).parentWidget(), hf->XYGrafikTS);
+    EXPECT_EQ(zeit.xMaxEdit->text(), "10");
+    EXPECT_FALSE(zeit.xMaxEdit->isEnabled()) << "autom. follows the main window's time range";
+
+    hf->TEndeEdit->setText("7");
+    EXPECT_EQ(zeit.xMaxEdit->text(), "7");
+
+    auto* neu = hf->findChild<QAction*>("NeuesZeitGrafikFensterMI");
+    ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(neu->isEnabled());
+    neu->trigger();
+    neu->trigger();
+    const auto& fenster = sim::Fensterliste().Fenster();
+    ASSERT_EQ(fenster.size(), 5u);
+    EXPECT_EQ(fenster[3]->Caption, "Zeit-Grafik 2");
+    TGrafikFormular* drei = hf->Grafiken().Formular(*fenster[4]);
+    ASSERT_NE(drei, nullptr);
+    EXPECT_EQ(drei->windowTitle(), "Zeit-Grafik 3");
+    EXPECT_TRUE(drei->isWindow());
+    EXPECT_EQ(drei->xMaxEdit->text(), "7") << "a new window starts with the main window's time range";
+    drei->close();
+    QTest::qWait(10);
+    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 4u);
+    neu->trigger();
+    EXPECT_EQ(sim::Fensterliste().Fenster()[4]->Caption, "Zeit-Grafik 3");
+}
+
+TEST_F(GrafikFormularTest, ARunDrawsTheCurveInterruptedWhereItLeavesThePlot)
+{
+    ZeitgraphLaufen({1, 2, 20, 3, 4, 5});
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    const QImage& bild = f.Schnappschuss();
+    ASSERT_FALSE(bild.isNull()) << "the snapshot after the run";
+    const sim::TGrafik& g = f.Fenster().Grafik;
+    auto mitte = [&](long double t0, long double y0, long double t1, long double y1) {
+        return QPoint((g.XPixel(t0) + g.XPixel(t1)) / 2, (g.YPixel(y0) + g.YPixel(y1)) / 2);
+    };
+    const QPoint drin1 = mitte(0, 1, 1, 2), drin2 = mitte(3, 3, 4, 4);
+    EXPECT_TRUE(Rot(bild, drin1.x(), drin1.y()));
+    EXPECT_TRUE(Rot(bild, drin2.x(), drin2.y()));
+    // Between t = 1 and t = 3 the curve left the plot: no red in those columns.
+    int rote = 0;
+    for (int x = g.XPixel(1) + 3; x <= g.XPixel(3) - 3; ++x)
+        for (int y = 0; y < bild.height(); ++y) rote += Rot(bild, x, y);
+    EXPECT_EQ(rote, 0);
+}
+
+TEST_F(GrafikFormularTest, ThePictureIsSavedAsJpegBitmapPngAndSvgAndPrinted)
+{
+    ZeitgraphLaufen({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    QTemporaryDir ordner;
+    for (const char* name : {"a.jpg", "a.bmp", "a.png"}) {
+        const QString datei = ordner.filePath(name);
+        ASSERT_TRUE(f.BildSpeichern(datei)) << name;
+        QImage gelesen(datei);
+        ASSERT_FALSE(gelesen.isNull()) << name;
+        EXPECT_EQ(gelesen.size(), f.Schnappschuss().size()) << name;
+    }
+    const QString svg = ordner.filePath("a.svg");
+    ASSERT_TRUE(f.BildSpeichern(svg));
+    QFile datei(svg);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = datei.readAll();
+    EXPECT_TRUE(inhalt.contains("<svg"));
+    EXPECT_TRUE(inhalt.contains("<polyline") || inhalt.contains("<path") || inhalt.contains("<line")) << "vector graphics";
+    EXPECT_FALSE(inhalt.contains("<image")) << "not a bitmap inside";
+    EXPECT_TRUE(inhalt.contains(">Z1:<") || inhalt.contains("Z1:")) << "the legend as text";
+
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath("a.pdf"));
+    f.Drucken(drucker);
+    QFile pdf(ordner.filePath("a.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+TEST_F(GrafikFormularTest, ARangeWithMinAboveMaxAbortsTheRunWithTheWindowsMessage)
+{
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterXY);
+    f.yMinEdit->setText("5");
+    QTest::keyClick(f.yMinEdit, Qt::Key_0); // typing reaches the core window: "50"
+    ZeitgraphLaufen({1, 2, 3, 4, 5, 6});
+    ASSERT_FALSE(Meldungen.isEmpty());
+    EXPECT_EQ(Meldungen.back(), "xy-Grafik-Ausschnitt: Min < Max erforderlich");
+    Meldungen.clear();
+}
+
+} // namespace
+} // namespace simapp::test

@@ -1,0 +1,181 @@
+#include "output/Display.h"
+#include "output/Grafikfenster.h"
+
+#include "Testbloecke.h"
+#include "Zeichenprotokoll.h"
+#include "model/Gespeichert.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace sim;
+using namespace testbloecke;
+using zeichenprotokoll::TProtokollFlaeche;
+
+namespace {
+
+// A source whose output at step n is werte[n].
+class TFolge : public TBauElement {
+public:
+    TFolge(std::string name, std::vector<long double> w) : TBauElement(TypOperator, 0, 1, 10, 10, name), werte(std::move(w)) {}
+    void Init() override { TBauElement::Init(); }
+    long double GetA() override { return werte.at(static_cast<std::size_t>(Global().SchrittNr)); }
+    std::vector<long double> werte;
+};
+
+class TKinderListe : public TGespeicherteKinder {
+public:
+    std::vector<std::pair<std::string, std::string>> kinder;
+    bool Hat(std::string_view n) const override
+    {
+        for (const auto& k : kinder)
+            if (k.first == n) return true;
+        return false;
+    }
+    std::string Text(std::string_view n) const override
+    {
+        for (const auto& k : kinder)
+            if (k.first == n) return k.second;
+        return {};
+    }
+    std::vector<std::string> Alle(std::string_view n) const override
+    {
+        std::vector<std::string> r;
+        for (const auto& k : kinder)
+            if (k.first == n) r.push_back(k.second);
+        return r;
+    }
+};
+
+class Graphen : public MitSchaltung {
+protected:
+    void SetUp() override
+    {
+        MitSchaltung::SetUp();
+        Fensterliste().Leeren();
+        Fensterliste().EingebauteAnlegen();
+        for (const auto& f : Fensterliste().Fenster()) f->Grafik.Image = &flaeche;
+        fenster.deltaT.text = "1";
+        fenster.tEnde.text = "5";
+    }
+    void TearDown() override { Fensterliste().Leeren(); }
+
+    // Initialise and step as the run loop does, with the windows drawn anew first.
+    void Laufen()
+    {
+        Fensterliste().AlleNeuZeichnen();
+        flaeche.Leeren();
+        schaltung.Initialisieren();
+        for (int i = 0; i < Global().AnzahlSchritte || i < 5; ++i) schaltung.Takt();
+        schaltung.Abschliessen();
+    }
+    TProtokollFlaeche flaeche{600, 400};
+};
+
+} // namespace
+
+TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBack)
+{
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{1, 2, 20, 3, 4, 5});
+    auto& graph = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    Verbinde(quelle, 1, graph, 1);
+    Laufen();
+    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    ASSERT_EQ(flaeche.linien.size(), 3u);
+    auto punkt = [&](long double t, long double y) { return std::pair{g.XPixel(t), g.YPixel(y)}; };
+    const std::pair<std::pair<int, int>, std::pair<int, int>> erwartet[] = {
+        {punkt(0, 1), punkt(1, 2)}, {punkt(3, 3), punkt(4, 4)}, {punkt(4, 4), punkt(5, 5)}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& l = flaeche.linien[i];
+        EXPECT_EQ(std::pair(l.x1, l.y1), erwartet[i].first) << i;
+        EXPECT_EQ(std::pair(l.x2, l.y2), erwartet[i].second) << i;
+        EXPECT_EQ(l.breite, Global().GraphStrichstaerke);
+    }
+    ASSERT_EQ(flaeche.texte.size(), 1u);
+    EXPECT_EQ(flaeche.texte[0].text, "Z1:") << "the legend entry of the start initialisation";
+}
+
+TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)
+{
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{1, 2, 20, 3, 4, 5});
+    auto& graph = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    graph.GraphVerbinden = false;
+    graph.GraphFarbe = 99;
+    Verbinde(quelle, 1, graph, 1);
+    Laufen();
+    EXPECT_TRUE(flaeche.linien.empty());
+    EXPECT_EQ(flaeche.pixel.size(), 4u * 13u) << "four points inside, 13 pixels each for diameter 4";
+}
+
+TEST_F(Graphen, XYGraphPlotsInputTwoOverInputOneWithItsSourcesInTheLegend)
+{
+    auto& x = Neu<TFolge>(schaltung, "X", std::vector<long double>{0, 1, 2, 3, 4, 5});
+    auto& y = Neu<TFolge>(schaltung, "Y", std::vector<long double>{0, 1, 4, 9, 16, 25});
+    auto& graph = Neu<TXYGraph>(schaltung, 100, 100, "XY1");
+    Verbinde(x, 1, graph, 1);
+    Verbinde(y, 1, graph, 2);
+    Laufen();
+    TGrafik& g = Fensterliste().Eingebaut(FensterXY).Grafik;
+    ASSERT_EQ(flaeche.linien.size(), 3u) << "(3,9) is the last point inside y -1..10";
+    EXPECT_EQ(flaeche.linien[2].x2, g.XPixel(3));
+    EXPECT_EQ(flaeche.linien[2].y2, g.YPixel(9));
+    ASSERT_EQ(flaeche.texte.size(), 1u);
+    EXPECT_EQ(flaeche.texte[0].text, "XY1 ( X  ,  Y ):");
+}
+
+TEST_F(Graphen, AnOpenInputAbortsTheInitialisation)
+{
+    Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    EXPECT_NE(FehlerVon([&] { schaltung.Initialisieren(); }), "(kein Fehler)");
+}
+
+TEST_F(Graphen, EverySweepRunLabelsItsCurveEnd)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1;2");
+    auto& graph = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    Verbinde(k, 1, graph, 1);
+    schaltung.Initialisieren();
+    for (int i = 0; i < 5; ++i) schaltung.Takt();
+    flaeche.Leeren();
+    EXPECT_TRUE(schaltung.NaechsterLauf(true));
+    ASSERT_EQ(flaeche.texte.size(), 1u);
+    EXPECT_EQ(flaeche.texte[0].text, "K1 = 1");
+    EXPECT_EQ(flaeche.texte[0].x, graph.LetztesX - 20);
+    EXPECT_EQ(flaeche.texte[0].y, graph.LetztesY - 5);
+}
+
+TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
+{
+    Fensterliste().Neu(FensterZeit, "0", "10").Caption = "a<b";
+    TZeitGraph graph(40, 80, "Z1");
+    graph.Verknuepfen(*Fensterliste().Suchen("a<b"));
+    graph.GraphFarbe = 255;
+    graph.GraphVerbinden = false;
+    graph.Stellen = 3;
+    std::vector<std::string> zeilen;
+    graph.Store(zeilen);
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[0], "  <ZeitGraph Typ=\"8\" Bezeichner=\"Z1\" X=\"40\" Y=\"80\">");
+    EXPECT_EQ(zeilen[1], "    <Stellen>3</Stellen>");
+    EXPECT_EQ(zeilen[2], "    <Color>255</Color>");
+    EXPECT_EQ(zeilen[3], "    <Grafik>akleinerb</Grafik>");
+    EXPECT_EQ(zeilen[4], "    <GraphVerbinden>nein</GraphVerbinden>");
+
+    TKinderListe kinder;
+    kinder.kinder = {{"Stellen", "3"}, {"Color", "255"}, {"Grafik", "akleinerb"}, {"GraphVerbinden", "nein"}};
+    TZeitGraph geladen(0, 0, "Z2");
+    geladen.Laden(kinder);
+    EXPECT_EQ(geladen.Stellen, 3);
+    EXPECT_EQ(geladen.GraphFarbe, 255u);
+    EXPECT_EQ(geladen.GrafikName, "a<b");
+    EXPECT_EQ(geladen.Grafik, &Fensterliste().Suchen("a<b")->Grafik);
+    EXPECT_FALSE(geladen.GraphVerbinden);
+
+    kinder.kinder = {{"Stellen", "6"}, {"Color", "0"}, {"Grafik", "fehlt"}, {"GraphVerbinden", "irgendwas"}};
+    geladen.Laden(kinder);
+    EXPECT_TRUE(geladen.GraphVerbinden) << "only \"nein\" means no";
+    EXPECT_EQ(geladen.Grafik, &Fensterliste().Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
+    kinder.kinder = {{"Stellen", "x"}};
+    EXPECT_NE(FehlerVon([&] { geladen.Laden(kinder); }), "(kein Fehler)");
+}
