@@ -111,6 +111,16 @@ void TGrafikverwaltung::SchnappschuesseNehmen()
     for (const auto& [fenster, formular] : formulare_) formular->SchnappschussNehmen();
 }
 
+void TGrafikverwaltung::AlleAktualisieren()
+{
+    const auto& liste = sim::Fensterliste().Fenster();
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (TGrafikFormular* formular = Formular(*liste[i])) {
+            formular->Aktualisieren();
+            if (i >= 3) formular->show();
+        }
+}
+
 void TGrafikverwaltung::ZeitbereichUebernehmen()
 {
     for (const auto& [fenster, formular] : formulare_) {

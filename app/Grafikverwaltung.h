@@ -31,6 +31,8 @@ public:
     void AlleNeuZeichnen();
     // After every run: each window keeps a snapshot of its picture.
     void SchnappschuesseNehmen();
+    // The windows' data changed (a model was read): every form shows it, further windows appear.
+    void AlleAktualisieren();
     // Time windows with "autom." take the main window's time range.
     void ZeitbereichUebernehmen();
 

@@ -7,7 +7,7 @@
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
-#include "persistence/Dokumentationsdatei.h"
+#include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
 #include <QAction>
@@ -399,8 +399,8 @@ void THauptFormular::Oeffnen(const QString& datei)
 {
     PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));
     schaltung_->AllesLoeschen();
-    // The graphics windows, the slider start position and the equations listing are reset here
-    // once they exist.
+    sim::Fensterliste().AlleZuruecksetzen(*schaltung_);
+    // The slider start position and the equations listing are reset here once they exist.
     modelldatei_ = datei;
     try {
         sim::Laden(datei.toStdString(), *schaltung_, *umgebung_);
@@ -466,8 +466,9 @@ void THauptFormular::AllesSchliessen()
         if (!AenderungenGesichert()) return;
         Melden([this] { schaltung_->Abschliessen(); });
         schaltung_->AllesLoeschen();
-        // The graphics windows, the bar classes, the slider start position, the documentation
-        // editor and the equations picture are reset here once they exist.
+        sim::Fensterliste().AlleZuruecksetzen(*schaltung_);
+        // The bar classes, the slider start position, the documentation editor and the equations
+        // picture are reset here once they exist.
         PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));
         SekundenCB->setChecked(false);
         sim::Global().Geaendert = false;

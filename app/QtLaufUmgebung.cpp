@@ -90,4 +90,6 @@ void TQtLaufUmgebung::EinstellungenSetzen(const sim::TLaufEinstellungen& einstel
 
 void TQtLaufUmgebung::SchriftGroesseGesetzt() { formular_.SchriftGroesseAnwenden(); }
 
+void TQtLaufUmgebung::GrafikFensterGeladen() { formular_.Grafiken().AlleAktualisieren(); }
+
 } // namespace simapp

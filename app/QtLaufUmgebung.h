@@ -44,6 +44,7 @@ public:
     sim::TLaufEinstellungen Einstellungen() const override;
     void EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen) override;
     void SchriftGroesseGesetzt() override;
+    void GrafikFensterGeladen() override;
 
 private:
     THauptFormular& formular_;

@@ -7,6 +7,7 @@
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+#include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
 #include <fstream>
@@ -184,6 +185,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
 
     TStapelUmgebung umgebung(aus, fehler);
     TSchaltung schaltung(&umgebung);
+    // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
+    Fensterliste().EingebauteAnlegen();
     try {
         Laden(modell, schaltung, umgebung);
         std::ofstream csvStrom;

@@ -2,6 +2,7 @@
 // A block element of the model file as the reader hands it to the block: its children by name.
 // The persistence layer implements it over its XML parser; tests over a plain list.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     virtual bool HatAttribut(std::string_view name) const = 0;
     // The attribute's value, entity references resolved; "" when absent.
     virtual std::string Attribut(std::string_view name) const = 0;
+    // Every child element, in file order.
+    virtual std::vector<std::unique_ptr<TGespeichertesElement>> Elemente() const = 0;
 };
 
 } // namespace sim

@@ -1,5 +1,6 @@
 #include "persistence/Modelldatei.h"
 
+#include "base/Dateipfade.h"
 #include "base/Fehler.h"
 #include "base/Globale.h"
 #include "base/Umwandlung.h"
@@ -8,6 +9,8 @@
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
+#include "output/Grafikfenster.h"
+#include "persistence/Grafikabschnitt.h"
 #include "persistence/Zeichensatz.h"
 
 #include <pugixml.hpp>
@@ -41,6 +44,13 @@ public:
     std::string Name() const override { return knoten_.name(); }
     bool HatAttribut(std::string_view name) const override { return Attr(name); }
     std::string Attribut(std::string_view name) const override { return Attr(name).value(); }
+    std::vector<std::unique_ptr<TGespeichertesElement>> Elemente() const override
+    {
+        std::vector<std::unique_ptr<TGespeichertesElement>> kinder;
+        for (pugi::xml_node k = knoten_.first_child(); k; k = k.next_sibling())
+            if (k.type() == pugi::node_element) kinder.push_back(std::make_unique<TXmlElement>(k));
+        return kinder;
+    }
 
 private:
     pugi::xml_node Kind(std::string_view name) const
@@ -142,6 +152,17 @@ std::string Beschreibung(int typ, const std::string& bezeichner)
 // add to without overflow).
 int Begrenzt(int wert, int minimum) { return std::clamp(wert, minimum, std::max(minimum, 100000)); }
 
+// After a failed load nothing of the model stays: the circuit is emptied (which also forgets the
+// file name, so that "speichern" cannot write the empty model over the file that failed to load),
+// the extra graphics windows close and the built-in plots are cleared.
+void Aufraeumen(TSchaltung& schaltung, TModellUmgebung& umgebung)
+{
+    schaltung.AllesLoeschen();
+    Fensterliste().AlleZuruecksetzen(schaltung);
+    umgebung.LadefehlerAufraeumen();
+    Global().Geaendert = false;
+}
+
 // One input's wiring: a source position, and the output number.
 struct TQuelle {
     int position = 0;
@@ -169,8 +190,11 @@ public:
             return i < abschnitte.size() && name == abschnitte[i].name() ? abschnitte[i] : pugi::xml_node();
         };
         try {
-            if (const pugi::xml_node grafik = abschnitt(0, "GrafikFormulare"))
-                for (pugi::xml_node fenster : Elementkinder(grafik)) umgebung_.GrafikFormularLaden(TXmlElement(fenster));
+            if (const pugi::xml_node grafik = abschnitt(0, "GrafikFormulare")) {
+                const TLaufEinstellungen e = umgebung_.Einstellungen();
+                GrafikFormulareLesen(Fensterliste(), TXmlElement(grafik), OrdnerVon(datei_), e.tAnfang, e.tEnde);
+                umgebung_.GrafikFensterGeladen();
+            }
             // Also when the file has no settings: nothing of the previous model's settings stays.
             Global().SchriftGroesse = 8;
             Global().DokGleichnamig = true;
@@ -316,12 +340,9 @@ private:
         Abbruch(std::string(fehler.what()) + "\n\r" + beschreibung + " fehlerhaft gespeichert");
     }
 
-    // Nothing of a failed model stays: the circuit is emptied (which also forgets the file name, so
-    // that "speichern" cannot write the empty model over the file that failed to load).
     [[noreturn]] void Abbruch(const std::string& meldung)
     {
-        schaltung_.AllesLoeschen();
-        umgebung_.LadefehlerAufraeumen();
+        Aufraeumen(schaltung_, umgebung_);
         Global().Geaendert = false;
         throw EFehler(meldung);
     }
@@ -359,9 +380,7 @@ void Laden(const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umg
         ::close(fd);
     }
     if (fehler != 0) {
-        schaltung.AllesLoeschen();
-        umgebung.LadefehlerAufraeumen();
-        Global().Geaendert = false;
+        Aufraeumen(schaltung, umgebung);
         throw EFehler("Die Datei " + datei + " kann nicht gelesen werden: " + std::strerror(fehler));
     }
     ModellLesen(inhalt, datei, schaltung, umgebung);

@@ -1,9 +1,12 @@
 #include "persistence/Modelldatei.h"
 
+#include "base/Dateipfade.h"
 #include "base/Dateiwerte.h"
 #include "base/Globale.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
+#include "output/Grafikfenster.h"
+#include "persistence/Grafikabschnitt.h"
 #include "persistence/Zeichensatz.h"
 
 namespace sim {
@@ -49,11 +52,11 @@ std::string Quellenliste(const TSchaltung& schaltung, const TBauElement& block)
 
 } // namespace
 
-std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung)
+std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
 {
     std::vector<std::string> zeilen = {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<Simulation>",
                                        "<GrafikFormulare>"};
-    umgebung.GrafikFormulareSpeichern(zeilen);
+    GrafikFormulareSchreiben(Fensterliste(), OrdnerVon(datei), zeilen);
     zeilen.push_back("</GrafikFormulare>");
     zeilen.emplace_back();
     EinstellungenSchreiben(zeilen, umgebung);
@@ -71,10 +74,10 @@ std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModell
     return zeilen;
 }
 
-std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung)
+std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
 {
     std::string text;
-    for (const std::string& zeile : ModellZeilen(schaltung, umgebung)) {
+    for (const std::string& zeile : ModellZeilen(schaltung, umgebung, datei)) {
         text += Utf8AlsLatin1(zeile);
         text += "\r\n";
     }

@@ -29,8 +29,9 @@ struct TLaufEinstellungen {
 };
 
 // What the model file needs of the windows around the circuit. The app implements it with its
-// widgets, the headless runner and the tests with plain data. The graphics windows and the field
-// dialogs store and load their own elements through the hooks with empty defaults.
+// widgets, the headless runner and the tests with plain data. The graphics windows are the core's
+// window list (Fensterliste), which the file writes and reads itself; the field dialogs store and
+// load their elements through the hooks with empty defaults.
 class TModellUmgebung {
 public:
     virtual ~TModellUmgebung() = default;
@@ -38,27 +39,27 @@ public:
     virtual TLaufEinstellungen Einstellungen() const = 0;
     virtual void EinstellungenSetzen(const TLaufEinstellungen& einstellungen) = 0;
 
-    // The lines of every graphics window's element, in window-list order (two blanks of indentation).
-    virtual void GrafikFormulareSpeichern(std::vector<std::string>& /*zeilen*/) const {}
-    // One element of the graphics section, in file order.
-    virtual void GrafikFormularLaden(const TGespeichertesElement& /*fenster*/) {}
+    // The graphics section was read into the window list: the forms show their windows' new data.
+    virtual void GrafikFensterGeladen() {}
     // The direction and vector field elements of the settings section, when defined by the user.
     virtual void FelderSpeichern(std::vector<std::string>& /*zeilen*/) const {}
     // A "RichtungsFeld" or "VektorFeld" element of the settings section.
     virtual void FeldLaden(const TGespeichertesElement& /*feld*/) {}
     // SchriftGroesse was read: the construction tab's font, the sheet picture's font, HoeheO.
     virtual void SchriftGroesseGesetzt() {}
-    // A load failed: the extra graphics windows close, the built-in plots are cleared, the slider
-    // start position is reset.
+    // A load failed (the circuit is empty, the extra graphics windows are closed and the built-in
+    // plots cleared): the slider start position is reset.
     virtual void LadefehlerAufraeumen() {}
     // A load succeeded: the wires are drawn, the bar windows rebuild their class tables.
     virtual void ModellGeladen() {}
 };
 
-// Every line of the model file in UTF-8, without line ends.
-std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung);
+// Every line of the model file `datei` in UTF-8, without line ends (the file name places the paths
+// of background pictures relative to its folder).
+std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung,
+                                      const std::string& datei = {});
 // The file's bytes: the lines in ISO-8859-1, each ended by CR LF.
-std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung);
+std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei = {});
 
 // Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
 // is complete does an existing `datei` become its backup (extension ".~sml") and the new file take

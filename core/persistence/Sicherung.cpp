@@ -60,7 +60,7 @@ std::string Sicherungsname(const std::string& datei) { return MitEndung(datei, "
 
 void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung)
 {
-    const std::string text = ModellText(schaltung, umgebung);
+    const std::string text = ModellText(schaltung, umgebung, datei);
 
     std::string temp;
     const int fd = TemporaereDatei(datei, temp);

@@ -2,11 +2,13 @@
 // "alles schließen", the caption, the recent models and their questions.
 
 #include "AppTestHilfen.h"
+#include "GrafikFormular.h"
+#include "Grafikverwaltung.h"
 #include "HauptFormular.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
-#include "persistence/Modelldatei.h"
+#include "output/Grafikfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,6 +76,9 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     ModellBauen();
     hf->deltaTEdit->setText("0.01");
     hf->SekundenCB->setChecked(true);
+    sim::TGrafikFenster& weiteres = hf->Grafiken().NeuesFenster(sim::FensterXY).Fenster();
+    weiteres.Caption = "Phasen";
+    weiteres.yMaxText = "7";
     Dateinamen = {Datei("Fall")}; // the default extension is added
     hf->SpeichernUnterMI->trigger();
     ASSERT_EQ(Dateidialoge.size(), 1u);
@@ -93,6 +98,7 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     EXPECT_FALSE(hf->SekundenCB->isChecked());
     EXPECT_TRUE(hf->Modelldatei().isEmpty());
     EXPECT_TRUE(hf->windowTitle().isEmpty());
+    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u) << "the further window is closed";
 
     hf->deltaTEdit->setText("1");
     sim::Global().Geaendert = false;
@@ -108,6 +114,12 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     EXPECT_EQ(hf->windowTitle(), datei);
     EXPECT_FALSE(sim::Global().Geaendert) << "loading the fields does not count as a change";
     EXPECT_EQ(TextTab(), "*.txt");
+    ASSERT_EQ(sim::Fensterliste().Fenster().size(), 4u);
+    const sim::TGrafikFenster& wieder = *sim::Fensterliste().Fenster()[3];
+    EXPECT_EQ(wieder.Caption, "Phasen");
+    EXPECT_EQ(wieder.yMaxText, "7");
+    ASSERT_NE(hf->Grafiken().Formular(wieder), nullptr);
+    EXPECT_TRUE(hf->Grafiken().Formular(wieder)->isVisible());
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "base/Umwandlung.h"
 #include "model/Blockfabrik.h"
 #include "model/Gespeichert.h"
+#include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
 namespace dateibloecke {
@@ -88,21 +89,12 @@ inline void Eintragen()
 class TFakeModellUmgebung : public TModellUmgebung {
 public:
     TLaufEinstellungen einstellungen;
-    std::vector<std::string> grafikZeilen;      // what the graphics windows write
-    std::vector<std::string> geladeneFenster;   // names and captions of the window elements read
     std::vector<std::string> geladeneFelder;
-    int aufgeraeumt = 0, geladen = 0, schriftGesetzt = 0;
+    int aufgeraeumt = 0, geladen = 0, schriftGesetzt = 0, fensterGeladen = 0;
 
     TLaufEinstellungen Einstellungen() const override { return einstellungen; }
     void EinstellungenSetzen(const TLaufEinstellungen& e) override { einstellungen = e; }
-    void GrafikFormulareSpeichern(std::vector<std::string>& zeilen) const override
-    {
-        zeilen.insert(zeilen.end(), grafikZeilen.begin(), grafikZeilen.end());
-    }
-    void GrafikFormularLaden(const TGespeichertesElement& fenster) override
-    {
-        geladeneFenster.push_back(fenster.Name() + ":" + WorteAlsVergleichszeichen(fenster.Attribut("Caption")));
-    }
+    void GrafikFensterGeladen() override { ++fensterGeladen; }
     void FeldLaden(const TGespeichertesElement& feld) override
     {
         geladeneFelder.push_back(feld.Name() + ":" + feld.Attribut("TermString"));
@@ -119,7 +111,9 @@ protected:
     {
         MitSchaltung::SetUp();
         Eintragen();
+        Fensterliste().Leeren(); // a bare core: tests that need the windows make them
     }
+    void TearDown() override { Fensterliste().Leeren(); }
     // Reads `text` into the (empty) circuit.
     void Lesen(const std::string& text, const std::string& datei = "Modell.SML")
     {

@@ -88,11 +88,23 @@ TEST_F(Modelldatei, SettingsLineWithBothBoxesAndTheOtherSettings)
     Global().DokName = "Notizen & mehr.rtf";
     Global().SchriftGroesse = 10;
     Global().GraphStrichstaerke = 3;
-    umgebung.grafikZeilen = {R"(  <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8"/>)"};
-    const std::vector<std::string> zeilen = ModellZeilen(schaltung, umgebung);
+    Fensterliste().EingebauteAnlegen();
+    TGrafikFenster& zweites = Fensterliste().Neu(FensterXY, "0", "10");
+    zweites.Caption = "v<0";
+    zweites.Left = 20;
+    zweites.Grafik.BackGround.ImageFileName = "/m/Bilder/Kurve.jpg";
+    zweites.Grafik.BackGround.x2 = 0.5L;
+    Fensterliste().Eingebaut(FensterZeit).xAutomatisch = false;
+    const std::vector<std::string> zeilen = ModellZeilen(schaltung, umgebung, "/m/M.SML");
     const std::vector<std::string> erwartet = {
         "<GrafikFormulare>",
-        R"(  <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8"/>)",
+        R"(  <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="nein" yMin="-1" yMax="10"/>)",
+        R"(  <xyGrafikFormular Caption="xy-Grafik" Typ="9" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="-1" yMax="10"/>)",
+        R"(  <BalkenGrafikFormular Caption="Balken-Grafik" Typ="20" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="0" yMax="10">)",
+        "  </BalkenGrafikFormular>",
+        R"(  <xyGrafikFormular Caption="vkleiner0" Typ="9" Left="20" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="-1" yMax="10">)",
+        R"(   <BackGround ImageFileName="Bilder/Kurve.jpg" TopLeft="0,0" TopRight="100,0" BottomLeft="0,100" BottomRight="100,100" x1="0" x2="0.5" y1="0" y2="10"/>)",
+        "  </xyGrafikFormular>",
         "</GrafikFormulare>",
         "",
         R"(<Einstellungen tAnfang="0" tEnde="10" deltaT="0.001" SekundenCB="checked" TabellenTAutomatischCB="checked" Trigger="1" TabTMin="0" TabTMax="10">)",
@@ -123,7 +135,11 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     Global().DokGleichnamig = false;
     Global().DokName = "Doku.rtf";
     Global().GraphStrichstaerke = 5;
+    Fensterliste().EingebauteAnlegen();
+    Fensterliste().Neu(FensterZeit, "0", "20").Caption = "Weg & Zeit";
     const std::string erster = Text();
+    Fensterliste().Leeren();
+    Fensterliste().EingebauteAnlegen();
 
     TFakeFenster fenster2;
     TSchaltung zweite(&fenster2);
@@ -158,6 +174,7 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     EXPECT_EQ(k.MinBreite, Skaliere(75, 10)) << "blocks are made at the file's font size";
     EXPECT_EQ(Global().GraphStrichstaerke, 5);
     EXPECT_EQ(umgebung2.geladen, 1);
+    EXPECT_EQ(Fensterliste().Fenster().size(), 4u);
     EXPECT_FALSE(Global().Geaendert);
 }
 
@@ -230,14 +247,30 @@ TEST_F(Modelldatei, UnknownTypesCreateNothingButKeepTheirPositions)
 
 TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
 {
-    // The settings in second place only; the graphics section hands every window element over.
+    // The first window of a kind configures the built-in one, a further one is created; other
+    // types are skipped. The settings are read in second place only.
+    Fensterliste().EingebauteAnlegen();
     Lesen(R"(<?xml version="1.0" encoding="iso-8859-1"?>)"
-          R"(<Simulation><GrafikFormulare><ZeitGrafikFormular Caption="a kleiner b" Typ="8"/><Irgendwas/></GrafikFormulare>)"
+          R"(<Simulation><GrafikFormulare><ZeitGrafikFormular Caption="egal" Typ="8" xMin="1" xMax="2" yMin="3" yMax="4" xAutomatisch="nein"/>)"
+          R"(<Irgendwas Typ="12"/><ZeitGrafikFormular Caption="a kleiner b" Typ="8" Left="5" Width="300" xMin="0" xMax="9" yMin="0" yMax="1">)"
+          R"(<BackGround ImageFileName="..\..\x.jpg" TopLeft="1,2" x1="-1" x2="1" y1="0" y2="2"/></ZeitGrafikFormular></GrafikFormulare>)"
           R"(<Einstellungen tAnfang="1" tEnde="2" deltaT="0.5" Trigger="3" TabTMin="7">)"
           R"(<RichtungsFeld BenutzerDefiniert="1"  TermString="x1*x2"/><Dokumentation>Text.rtf</Dokumentation>)"
           R"(<SchriftGroesse>40</SchriftGroesse><GraphPenWidth>0</GraphPenWidth></Einstellungen>)"
           R"(<Schaltung>)" + K1 + R"(</Schaltung><Schaltung>)" + K1 + R"(</Schaltung></Simulation>)");
-    EXPECT_EQ(umgebung.geladeneFenster, (std::vector<std::string>{"ZeitGrafikFormular:a < b", "Irgendwas:"}));
+    const auto& liste = Fensterliste().Fenster();
+    ASSERT_EQ(liste.size(), 4u);
+    EXPECT_EQ(liste[0]->Caption, "Zeit-Grafik") << "the built-in window keeps its caption";
+    EXPECT_EQ(liste[0]->xMinText + liste[0]->xMaxText + liste[0]->yMinText + liste[0]->yMaxText, "1234");
+    EXPECT_FALSE(liste[0]->xAutomatisch);
+    EXPECT_EQ(liste[3]->Caption, "a < b");
+    EXPECT_EQ(liste[3]->Left, 5);
+    EXPECT_EQ(liste[3]->Width, 300);
+    EXPECT_EQ(liste[3]->xMaxText, "9");
+    EXPECT_EQ(liste[3]->Grafik.BackGround.ImageFileName, "x.jpg") << "kept in the model's folder";
+    EXPECT_EQ(liste[3]->Grafik.BackGround.TopLeft.y, 2);
+    EXPECT_EQ(liste[3]->Grafik.BackGround.x1, -1);
+    EXPECT_EQ(umgebung.fensterGeladen, 1);
     EXPECT_EQ(umgebung.geladeneFelder, (std::vector<std::string>{"RichtungsFeld:x1*x2"}));
     EXPECT_EQ(umgebung.einstellungen.tAnfang, "1");
     EXPECT_EQ(umgebung.einstellungen.deltaT, "0.5");
@@ -267,6 +300,7 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
 
 TEST_F(Modelldatei, LoadErrorsClearEverythingAndSayWhatFailed)
 {
+    Fensterliste().EingebauteAnlegen();
     const std::string O = R"(<Operator Typ="2" Bezeichner="O12" X="0" Y="0"><Text>+</Text>)";
     struct Fall {
         std::string datei;
@@ -301,11 +335,13 @@ TEST_F(Modelldatei, LoadErrorsClearEverythingAndSayWhatFailed)
         const int geloescht = fenster.geloescht;
         const int aufgeraeumt = umgebung.aufgeraeumt;
         Global().Geaendert = true;
+        Fensterliste().Neu(FensterXY, "0", "1");
         EXPECT_EQ(FehlerVon([&] { Lesen(f.datei, "Auto.SML"); }), f.meldung);
         EXPECT_EQ(schaltung.Anzahl(), 0);
         EXPECT_TRUE(schaltung.Namen.empty());
         EXPECT_EQ(fenster.geloescht, geloescht + 1) << "the model file name is forgotten";
         EXPECT_EQ(umgebung.aufgeraeumt, aufgeraeumt + 1);
+        EXPECT_EQ(Fensterliste().Fenster().size(), 3u) << "the extra window is closed";
         EXPECT_EQ(umgebung.geladen, 0);
         EXPECT_FALSE(Global().Geaendert);
     }
