@@ -87,6 +87,11 @@ std::string XmlMaskiert(std::string_view text) { return Maskiert(text, false); }
 
 std::string XmlAttributMaskiert(std::string_view text) { return Maskiert(text, true); }
 
+std::string XmlAttribut(std::string_view name, std::string_view wert)
+{
+    return " " + std::string(name) + "=\"" + XmlAttributMaskiert(wert) + "\"";
+}
+
 std::string SteuerzeichenText(char zeichen) { return "#" + std::to_string(static_cast<unsigned char>(zeichen)); }
 
 char LiesSteuerzeichen(std::string_view text)

@@ -31,6 +31,9 @@ std::string XmlMaskiert(std::string_view text);
 // into blanks inside attributes.
 std::string XmlAttributMaskiert(std::string_view text);
 
+// One attribute of a start tag: a blank, the name, "=" and the masked value in double quotes.
+std::string XmlAttribut(std::string_view name, std::string_view wert);
+
 // A control character of the serial settings as "#" and its decimal code ("#17").
 std::string SteuerzeichenText(char zeichen);
 // "#n" (n in 0..255) as that character; a single other character as itself. Raises EFehler

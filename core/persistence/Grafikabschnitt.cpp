@@ -17,8 +17,6 @@ const char* Elementname(int art)
     return art == FensterZeit ? "ZeitGrafikFormular" : art == FensterXY ? "xyGrafikFormular" : "BalkenGrafikFormular";
 }
 
-std::string Attribut(const char* name, const std::string& wert) { return std::string(" ") + name + "=\"" + XmlAttributMaskiert(wert) + "\""; }
-
 std::string Punkt(const TPunkt& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
 // The path as the file names it: relative to the model's folder when the picture lies inside it.
@@ -60,19 +58,19 @@ void GrafikFormulareSchreiben(const TFensterliste& liste, const std::string& mod
         const TBackGround& hintergrund = f->Grafik.BackGround;
         const bool mitHintergrund = !hintergrund.ImageFileName.empty();
         const bool mitKindern = mitHintergrund || f->FensterArt == FensterBalken;
-        zeilen.push_back(std::string("  <") + Elementname(f->FensterArt) + Attribut("Caption", VergleichszeichenAlsWorte(f->Caption)) +
-                         Attribut("Typ", std::to_string(f->FensterArt)) + Attribut("Left", std::to_string(f->Left)) +
-                         Attribut("Top", std::to_string(f->Top)) + Attribut("Width", std::to_string(f->Width)) +
-                         Attribut("Height", std::to_string(f->Height)) + Attribut("xMin", f->xMinText) +
-                         Attribut("xMax", f->xMaxText) + Attribut("xAutomatisch", JaNein(f->xAutomatisch)) +
-                         Attribut("yMin", f->yMinText) + Attribut("yMax", f->yMaxText) + (mitKindern ? ">" : "/>"));
+        zeilen.push_back(std::string("  <") + Elementname(f->FensterArt) + XmlAttribut("Caption", VergleichszeichenAlsWorte(f->Caption)) +
+                         XmlAttribut("Typ", std::to_string(f->FensterArt)) + XmlAttribut("Left", std::to_string(f->Left)) +
+                         XmlAttribut("Top", std::to_string(f->Top)) + XmlAttribut("Width", std::to_string(f->Width)) +
+                         XmlAttribut("Height", std::to_string(f->Height)) + XmlAttribut("xMin", f->xMinText) +
+                         XmlAttribut("xMax", f->xMaxText) + XmlAttribut("xAutomatisch", JaNein(f->xAutomatisch)) +
+                         XmlAttribut("yMin", f->yMinText) + XmlAttribut("yMax", f->yMaxText) + (mitKindern ? ">" : "/>"));
         if (mitHintergrund)
-            zeilen.push_back("   <BackGround" + Attribut("ImageFileName", RelativerPfad(hintergrund.ImageFileName, modellOrdner)) +
-                             Attribut("TopLeft", Punkt(hintergrund.TopLeft)) + Attribut("TopRight", Punkt(hintergrund.TopRight)) +
-                             Attribut("BottomLeft", Punkt(hintergrund.BottomLeft)) +
-                             Attribut("BottomRight", Punkt(hintergrund.BottomRight)) + Attribut("x1", ZahlAlsText(hintergrund.x1)) +
-                             Attribut("x2", ZahlAlsText(hintergrund.x2)) + Attribut("y1", ZahlAlsText(hintergrund.y1)) +
-                             Attribut("y2", ZahlAlsText(hintergrund.y2)) + "/>");
+            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", RelativerPfad(hintergrund.ImageFileName, modellOrdner)) +
+                             XmlAttribut("TopLeft", Punkt(hintergrund.TopLeft)) + XmlAttribut("TopRight", Punkt(hintergrund.TopRight)) +
+                             XmlAttribut("BottomLeft", Punkt(hintergrund.BottomLeft)) +
+                             XmlAttribut("BottomRight", Punkt(hintergrund.BottomRight)) + XmlAttribut("x1", ZahlAlsText(hintergrund.x1)) +
+                             XmlAttribut("x2", ZahlAlsText(hintergrund.x2)) + XmlAttribut("y1", ZahlAlsText(hintergrund.y1)) +
+                             XmlAttribut("y2", ZahlAlsText(hintergrund.y2)) + "/>");
         // A bar window's class table (BalkenRG, Balken, AutomatischCB) is written here once the bar
         // window exists.
         if (mitKindern) zeilen.push_back(std::string("  </") + Elementname(f->FensterArt) + ">");

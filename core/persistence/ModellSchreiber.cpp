@@ -13,19 +13,14 @@ namespace sim {
 
 namespace {
 
-std::string Attribut(std::string_view name, std::string_view wert)
-{
-    return " " + std::string(name) + "=\"" + XmlAttributMaskiert(wert) + "\"";
-}
-
 void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TModellUmgebung& umgebung)
 {
     const TLaufEinstellungen e = umgebung.Einstellungen();
-    std::string start = "<Einstellungen" + Attribut("tAnfang", e.tAnfang) + Attribut("tEnde", e.tEnde) +
-                        Attribut("deltaT", e.deltaT);
-    if (e.Sekunden) start += Attribut("SekundenCB", "checked");
-    if (e.TabellenTAutomatisch) start += Attribut("TabellenTAutomatischCB", "checked");
-    start += Attribut("Trigger", e.Trigger) + Attribut("TabTMin", e.TabTMin) + Attribut("TabTMax", e.TabTMax) + ">";
+    std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
+                        XmlAttribut("deltaT", e.deltaT);
+    if (e.Sekunden) start += XmlAttribut("SekundenCB", "checked");
+    if (e.TabellenTAutomatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
+    start += XmlAttribut("Trigger", e.Trigger) + XmlAttribut("TabTMin", e.TabTMin) + XmlAttribut("TabTMax", e.TabTMax) + ">";
     zeilen.push_back(start);
     umgebung.FelderSpeichern(zeilen);
     const Programmzustand& g = Global();

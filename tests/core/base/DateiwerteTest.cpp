@@ -43,6 +43,7 @@ TEST(Dateiwerte, AttributesAndControlCharacters)
     // A reader turns tab, CR and LF into blanks inside attributes; other controls are no XML text.
     EXPECT_EQ(XmlAttributMaskiert("a\tb\r\nc\x01"), "a&#9;b&#13;&#10;c&#1;");
     EXPECT_EQ(XmlMaskiert("a\tb\r\nc\x01"), "a\tb\r\nc&#1;");
+    EXPECT_EQ(XmlAttribut("Caption", "a\"b"), " Caption=\"a&quot;b\"");
     EXPECT_EQ(SteuerzeichenText('\x11'), "#17");
     EXPECT_EQ(SteuerzeichenText('\xFF'), "#255");
     EXPECT_EQ(LiesSteuerzeichen("#17"), '\x11');
