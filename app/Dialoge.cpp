@@ -1,19 +1,36 @@
 #include "Dialoge.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace simapp {
 
 namespace {
 
+// A message box sizes itself by its text; a short text ("Simulation\nVersion 1.0") under a
+// longer caption would have the window manager cut the caption. The box is made wide enough
+// for its caption and the title bar's buttons.
+QMessageBox::StandardButton Zeigen(QMessageBox::Icon art, QWidget* eltern, const QString& titel, const QString& text,
+                                   QMessageBox::StandardButtons knoepfe)
+{
+    QMessageBox box(art, titel, text, knoepfe, eltern);
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout())) {
+        const int breite = box.fontMetrics().horizontalAdvance(titel) + 160;
+        raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), raster->rowCount(), 0, 1,
+                        raster->columnCount());
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 TDialoge QtDialoge()
 {
     TDialoge d;
     d.Meldung = [](QWidget* eltern, const QString& titel, const QString& text) {
-        QMessageBox::information(eltern, titel, text);
+        Zeigen(QMessageBox::Information, eltern, titel, text, QMessageBox::Ok);
     };
     d.Frage = [](QWidget* eltern, const QString& titel, const QString& text, QMessageBox::StandardButtons knoepfe) {
-        return QMessageBox::question(eltern, titel, text, knoepfe);
+        return Zeigen(QMessageBox::Question, eltern, titel, text, knoepfe);
     };
     d.DateiOeffnen = [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
         return QFileDialog::getOpenFileName(eltern, titel, vorschlag, filter);

@@ -4,6 +4,7 @@
 // "Grafiken". The run reaches the windows through it (clear and grid at start, snapshots at end).
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 
@@ -31,6 +32,8 @@ public:
     void AlleNeuZeichnen();
     // After every run: each window keeps a snapshot of its picture.
     void SchnappschuesseNehmen();
+    // A model is closed or replaced: further windows close, the built-in ones lose plot and background.
+    void AlleZuruecksetzen();
     // The windows' data changed (a model was read): every form shows it, further windows appear.
     void AlleAktualisieren();
     // Time windows with "autom." take the main window's time range.
@@ -41,7 +44,8 @@ private:
     void Entfernt(sim::TGrafikFenster& fenster);
 
     THauptFormular& haupt_;
-    std::map<const sim::TGrafikFenster*, TGrafikFormular*> formulare_;
+    // Guarded: the tab pages own the built-in forms and may go first when the main window closes.
+    std::map<const sim::TGrafikFenster*, QPointer<TGrafikFormular>> formulare_;
 };
 
 } // namespace simapp

@@ -1,13 +1,18 @@
 #include "HauptFormular.h"
 
+#include "BezeichnerWaehlenFormular.h"
 #include "Dialoge.h"
+#include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
+#include "GitterAnsicht.h"
 #include "Grafikverwaltung.h"
+#include "Konstruktionsblatt.h"
 #include "QtLaufUmgebung.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
-#include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
 #include <QAction>
@@ -28,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <clocale>
@@ -84,6 +90,13 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
     lauf_ = std::make_unique<sim::TSimulationslauf>(*schaltung_, *umgebung_);
     grafiken_ = new TGrafikverwaltung(*this);
 
+    GitterUmgebungEinrichten();
+    TabellenSeite = new TTabellenSeite(*this, *schaltung_);
+    // Showing the "Tabelle" tab prepares the table as a run start does (not inside a run).
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabelleTS && !lauf_->Aktiv()) TabellenSeite->Vorbereiten();
+    });
+
     sim::Programmzustand& g = sim::Global();
     g.Zeitverbrauch = 0;
     g.StartInit = true;
@@ -110,6 +123,9 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
 THauptFormular::~THauptFormular()
 {
     qApp->removeEventFilter(this);
+    // The blocks go with the circuit; their widgets and the windows must not reach them after.
+    if (schaltung_)
+        for (const auto& e : schaltung_->Elemente()) ElementWirdEntfernt(*e);
 }
 
 void THauptFormular::FormularAufbauen()
@@ -200,6 +216,14 @@ void THauptFormular::FormularAufbauen()
     PageControl1->addTab(BalkenGrafikTS, "Balken-Grafik");
     PageControl1->addTab(PascalTS, "Pascal-Ausgabe");
 
+    Blatt = new TKonstruktionsblatt(*this, KonstruktionTS);
+    KonstruktionToolBar = Blatt->WerkzeugleisteErzeugen(KonstruktionTS);
+    auto* konstruktionLayout = new QVBoxLayout(KonstruktionTS);
+    konstruktionLayout->setContentsMargins(0, 0, 0, 0);
+    konstruktionLayout->setSpacing(0);
+    konstruktionLayout->addWidget(KonstruktionToolBar);
+    konstruktionLayout->addWidget(Blatt, 1);
+
     PascalMemo = new QPlainTextEdit(PascalTS);
     PascalMemo->setObjectName("PascalMemo");
     PascalMemo->setReadOnly(true);
@@ -250,7 +274,9 @@ void THauptFormular::MenuesAufbauen()
     SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
+    QAction* ausTabelle = FunktionsGraphenMenu->addAction("aus Tabelle...");
+    ausTabelle->setObjectName("AusTabelleMI");
+    connect(ausTabelle, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
 
     FelderMenu = menuBar()->addMenu("Felder");
     FelderMenu->setObjectName("FelderMenu");
@@ -339,6 +365,12 @@ void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular
     if (formular) formular->NachUebernahme = [this] { SchriftGroesseAnwenden(); };
 }
 
+TTabellenGraphFormular* THauptFormular::TabellenGraphFormular()
+{
+    if (!tabellenGraphFormular_) tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+    return tabellenGraphFormular_;
+}
+
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()
 {
     if (!einstellungenFormular_) SetzeEinstellungenFormular(new TEinstellungenFormular(this));
@@ -352,7 +384,58 @@ void THauptFormular::SchriftGroesseAnwenden()
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
-    if (schaltung_) schaltung_->Neuskalieren();
+    if (schaltung_) {
+        schaltung_->Neuskalieren();
+        Blatt->AllesAnwenden();
+    }
+    update();
+}
+
+TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
+{
+    if (!eigenschaftenFormular_) {
+        eigenschaftenFormular_ = new TEigenschaftenFormular(this);
+        eigenschaftenFormular_->Gesperrt = [this] { return LaufGesperrt(); };
+        eigenschaftenFormular_->Angewendet = [this](sim::TBauElement&) { Blatt->Neuzeichnen(); };
+    }
+    return eigenschaftenFormular_;
+}
+
+TBezeichnerWaehlenFormular* THauptFormular::BezeichnerWaehlenFormular()
+{
+    if (!bezeichnerFormular_) {
+        bezeichnerFormular_ = new TBezeichnerWaehlenFormular(this);
+        bezeichnerFormular_->Gesperrt = [this] { return LaufGesperrt(); };
+        bezeichnerFormular_->Angewendet = [this](sim::TBauElement&) { Blatt->Neuzeichnen(); };
+    }
+    return bezeichnerFormular_;
+}
+
+void THauptFormular::EigenschaftenZeigen(sim::TBauElement& block) { EigenschaftenFormular()->Oeffnen(block); }
+
+void THauptFormular::BezeichnerWaehlen(sim::TBauElement& block)
+{
+    const QPoint ecke = frameGeometry().topLeft();
+    BezeichnerWaehlenFormular()->Oeffnen(*schaltung_, block, ecke + QPoint(block.Links + 80, block.Oben + 40));
+}
+
+bool THauptFormular::LaufGesperrt()
+{
+    if (!lauf_->Aktiv()) return false;
+    Meldung(this, QStringLiteral("Während der Simulation nicht möglich."));
+    return true;
+}
+
+void THauptFormular::ElementWirdEntfernt(sim::TBauElement& block)
+{
+    Blatt->ElementWirdEntfernt(block);
+    if (eigenschaftenFormular_) eigenschaftenFormular_->ZielEntfernt(block);
+    if (bezeichnerFormular_) bezeichnerFormular_->ZielEntfernt(block);
+}
+
+void THauptFormular::TitelAnwenden()
+{
+    Blatt->TitelAnwenden();
     update();
 }
 
@@ -399,7 +482,7 @@ void THauptFormular::Oeffnen(const QString& datei)
 {
     PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));
     schaltung_->AllesLoeschen();
-    sim::Fensterliste().AlleZuruecksetzen(*schaltung_);
+    grafiken_->AlleZuruecksetzen();
     // The slider start position and the equations listing are reset here once they exist.
     modelldatei_ = datei;
     try {
@@ -466,7 +549,7 @@ void THauptFormular::AllesSchliessen()
         if (!AenderungenGesichert()) return;
         Melden([this] { schaltung_->Abschliessen(); });
         schaltung_->AllesLoeschen();
-        sim::Fensterliste().AlleZuruecksetzen(*schaltung_);
+        grafiken_->AlleZuruecksetzen();
         // The bar classes, the slider start position, the documentation editor and the equations
         // picture are reset here once they exist.
         PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));

@@ -17,18 +17,25 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 
 namespace sim {
 struct TAnsichtTab;
+class TBauElement;
 class TSchaltung;
 class TSimulationslauf;
 } // namespace sim
 
 namespace simapp {
 
+class TBezeichnerWaehlenFormular;
+class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGrafikverwaltung;
+class TKonstruktionsblatt;
 class TQtLaufUmgebung;
+class TTabellenGraphFormular;
+class TTabellenSeite;
 
 class THauptFormular : public QMainWindow {
     Q_OBJECT
@@ -68,11 +75,27 @@ public:
     void SetzeEinstellungenFormular(TEinstellungenFormular* formular);
     TEinstellungenFormular* EinstellungenFormular();
 
+    // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
+    TTabellenGraphFormular* TabellenGraphFormular();
+
     // After the settings dialog stored a new font size: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
 
     // The forms of the graphics windows.
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The properties window and the identifier dialog; created at program start, or on first use.
+    TEigenschaftenFormular* EigenschaftenFormular();
+    TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
+    // "Eigenschaften" of the block menu.
+    void EigenschaftenZeigen(sim::TBauElement& block);
+    // "Bezeichner wählen" of the title menu: the dialog beside the block.
+    void BezeichnerWaehlen(sim::TBauElement& block);
+    // True, after telling the user, while a run forbids editing, deleting and renaming.
+    bool LaufGesperrt();
+    // Before the circuit destroys a block: the sheet and the windows let go of it.
+    void ElementWirdEntfernt(sim::TBauElement& block);
+    // The block titles changed in the core (value display).
+    void TitelAnwenden();
 
     // Whether the view tab whose page is `tab` is shown.
     bool TabSichtbar(QWidget* tab) const;
@@ -94,7 +117,10 @@ public:
     QTabWidget* PageControl1;
     QWidget* TextTS;
     QWidget* KonstruktionTS;
+    QToolBar* KonstruktionToolBar;
+    TKonstruktionsblatt* Blatt;
     QWidget* TabelleTS;
+    TTabellenSeite* TabellenSeite = nullptr;   // the filter, the menu button and the main table
     QWidget* GleichungenTS;
     QWidget* ZeitGrafikTS;
     QWidget* XYGrafikTS;
@@ -153,6 +179,9 @@ private:
     bool TasteVorab(int taste);
 
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
+    TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
+    TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
+    TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     // Declared in this order so that the loop goes before the circuit and the circuit before the
     // environment it calls.
     std::unique_ptr<TQtLaufUmgebung> umgebung_;

@@ -1,9 +1,9 @@
 #include "Programm.h"
 
-#include "Blocktypen.h"
-
+#include "BlockWidgets.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
+#include "Blocktypen.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -53,13 +53,17 @@ bool AnzeigeVorhanden()
 TProgramm::TProgramm(const QStringList& argumente)
 {
     QApplication::setApplicationName(QStringLiteral("Simulation"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Simulation"));
+    // No display name: Qt would append it to every window's caption ("Einstellungen — Simulation").
 
     sim::AlleBlocktypenEintragen();
+    AlleBlockInhalteEintragen();
     haupt_ = std::make_unique<THauptFormular>();
-    // The windows of later steps (identifier, interpolation, scan, properties, direction field)
-    // come here. A model named on the command line is opened where the vector field window is
-    // created: after the main window, before the remaining windows.
+    haupt_->BezeichnerWaehlenFormular();
+    // The interpolation and scan windows of later steps come here.
+    haupt_->EigenschaftenFormular();
+    // The direction field window of a later step comes here. A model named on the command line is
+    // opened where the vector field window is created: after the main window, before the
+    // remaining windows.
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
     // It keeps the globals as they are: a model opened above may have set them.

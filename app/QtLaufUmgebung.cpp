@@ -3,6 +3,8 @@
 #include "Dialoge.h"
 #include "Grafikverwaltung.h"
 #include "HauptFormular.h"
+#include "Konstruktionsblatt.h"
+#include "output/Haupttabelle.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,11 +33,21 @@ bool TQtLaufUmgebung::DebugCB() const { return formular_.DebugCB->isChecked(); }
 
 void TQtLaufUmgebung::Meldung(const std::string& text) { simapp::Meldung(&formular_, QString::fromStdString(text)); }
 
-void TQtLaufUmgebung::TitelAktualisieren() { formular_.update(); }
+void TQtLaufUmgebung::TitelAktualisieren() { formular_.TitelAnwenden(); }
 
 void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
 
-void TQtLaufUmgebung::AllesGeloescht() { formular_.ModelldateiVergessen(); }
+void TQtLaufUmgebung::HaupttabelleSpalten(int anzahl) { sim::Haupttabelle().Gitter.SetColCount(anzahl); }
+
+void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle().KopfzeilenAnwenden(); }
+
+void TQtLaufUmgebung::AllesGeloescht()
+{
+    formular_.ModelldateiVergessen();
+    formular_.Blatt->Neuzeichnen();
+}
+
+void TQtLaufUmgebung::ElementWirdEntfernt(sim::TBauElement& block) { formular_.ElementWirdEntfernt(block); }
 
 void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -26,7 +26,9 @@ public:
     void TitelAktualisieren() override;
     void TabsAktualisiert() override;
     void AllesGeloescht() override;
+    void HaupttabelleSpalten(int anzahl) override;
     void GrafikenLoeschen() override;
+    void ElementWirdEntfernt(sim::TBauElement& block) override;
 
     // TLaufUmgebung
     void NachrichtenVerarbeiten() override;
@@ -38,6 +40,7 @@ public:
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
     void DezimalpunktSetzen() override;
+    void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
 
     // TModellUmgebung

@@ -1,5 +1,8 @@
 #include "Blocktypen.h"
 
+#include "output/Tabelle.h"
+#include "blocks/Rechenbloecke.h"
+#include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 
 namespace sim {
@@ -7,6 +10,9 @@ namespace sim {
 // Each block folder adds one line here as its blocks arrive.
 void AlleBlocktypenEintragen()
 {
+    TabellenBlocktypEintragen();
+    RechenbloeckeEintragen();
+    AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
 }
 

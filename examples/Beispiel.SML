@@ -25,7 +25,7 @@
     <Text>1</Text>
   </Konstante>
 
-  <Funktion Typ="3" Bezeichner="a" X="160" Y="40">
+  <Funktion Typ="3" Bezeichner="a" X="160" Y="40" Height="95">
     <Text>-D*x-r*v</Text>
     <Sources>6;5;1;2</Sources>
   </Funktion>

@@ -37,12 +37,12 @@
     <Text>5</Text>
   </Konstante>
 
-  <Funktion Typ="3" Bezeichner="dB" X="170" Y="40">
+  <Funktion Typ="3" Bezeichner="dB" X="170" Y="40" Height="95">
     <Text>a*B-b*B*R</Text>
     <Sources>1;2;9;10</Sources>
   </Funktion>
 
-  <Funktion Typ="3" Bezeichner="dR" X="170" Y="220">
+  <Funktion Typ="3" Bezeichner="dR" X="170" Y="220" Height="95">
     <Text>-c*R+d*B*R</Text>
     <Sources>3;4;9;10</Sources>
   </Funktion>

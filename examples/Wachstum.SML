@@ -21,7 +21,7 @@
     <Text>10</Text>
   </Konstante>
 
-  <Funktion Typ="3" Bezeichner="Zuwachs" X="160" Y="40">
+  <Funktion Typ="3" Bezeichner="Zuwachs" X="160" Y="40" Height="65">
     <Text>k*N</Text>
     <Sources>1;4</Sources>
   </Funktion>

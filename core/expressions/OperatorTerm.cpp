@@ -170,6 +170,8 @@ TFabrik waehle(char32_t op, Art l, Art r)
 
 } // namespace
 
+long double OperatorWert(char32_t op, long double a, long double b, bool& ok) { return anwenden(op, a, b, ok); }
+
 TOperatorTerm::TOperatorTerm(TTermZeiger links, char32_t op, TTermZeiger rechts)
     : TTerm("OpTerm", false), links_(std::move(links)), rechts_(std::move(rechts)), op_(op)
 {

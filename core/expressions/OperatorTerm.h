@@ -54,6 +54,9 @@ private:
     char32_t op_;
 };
 
+// a Op b by the table above; clears ok where the value is undefined (then it is meaningless).
+long double OperatorWert(char32_t op, long double a, long double b, bool& ok);
+
 // The code of a divisor or dividend of div and mod: round(v) to nearest, ties to even, when it
 // fits in 32 signed bits; false for NaN, infinities and values out of range.
 bool GanzzahlFuerDiv(long double v, std::int32_t& n);

@@ -9,6 +9,9 @@
 #include "model/Gleichungsliste.h"
 #include "model/Schaltung.h"
 #include "base/Umwandlung.h"
+#include "base/Dateiwerte.h"
+#include "expressions/Variable.h"
+#include "model/Gespeichert.h"
 
 #include <algorithm>
 
@@ -36,6 +39,7 @@ void TEingang::Loesen()
     ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
     if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
     quelle_ = nullptr;
+    ++Verdrahtungsstand;
 }
 
 void TEingang::Platzieren()
@@ -50,6 +54,7 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
+    ++Verdrahtungsstand;
     // A removed output leaves no used-mark behind for the output that may later take its number;
     // a successor already in its place keeps the mark of its own wires.
     const auto nummer = static_cast<std::size_t>(Nummer);
@@ -63,12 +68,6 @@ void TAusgang::Platzieren()
 {
     Links = block_->Breite - Skaliere(8);
     Oben = Skaliere(15 * Nummer);
-}
-
-long double TAusgang::Wert() const
-{
-    if (Nummer == 1) return block_->GetA();
-    return block_->A[static_cast<std::size_t>(Nummer)];
 }
 
 std::string TAusgang::Ausgangsname() const { return block_->AusgangsnameVon(Nummer); }
@@ -116,6 +115,8 @@ bool TElement::CanRandomAccess(int) { return false; }
 
 void TElement::Ausgeben(TGleichungsListe& liste) { liste.Textzeile(GetBezeichner() + " = " + ZahlAlsText(A[1])); }
 
+TTermZeiger TElement::AusgangsTerm() const { return std::make_unique<TVariable>(GetBezeichner(), -1); }
+
 long double TElement::GetA() { return A[1]; }
 
 long double TElement::GetA2() { return A[2]; }
@@ -159,7 +160,16 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
+    // The labels follow the font size: the connectors' "o" and the title are a text line high.
+    const auto groesse = [](TAnschluss* a) {
+        if (a == nullptr) return;
+        a->Breite = Skaliere(6);
+        a->Hoehe = Global().HoeheO;
+    };
+    for (auto& e : Eingaenge) groesse(e.get());
+    for (auto& a : Ausgaenge) groesse(a.get());
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
+    TypLabel.Hoehe = Global().HoeheO;
 }
 
 void TBauElement::Resizing() { AnschluesseLayout(); }
@@ -189,6 +199,7 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
     eingang.quelle_ = quelle;
     quelle->ziele_.push_back(&eingang);
     quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = true;
+    ++Verdrahtungsstand;
 }
 
 void TBauElement::Trennen(int index)
@@ -259,6 +270,41 @@ void TBauElement::NeuerAusgang()
     Ausgaenge[static_cast<std::size_t>(AnzahlAusgaenge)] = std::make_unique<TAusgang>(*this, AnzahlAusgaenge);
 }
 
+void TBauElement::EingangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlEingaenge) return;
+    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(nummer)]);
+    static_cast<TEingang&>(*AbgehaengterAnschluss).Loesen();
+    for (int j = nummer; j < AnzahlEingaenge; ++j) {
+        auto& platz = Eingaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+    }
+    --AnzahlEingaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
+void TBauElement::AusgangEntfernen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlAusgaenge) return;
+    AbgehaengterAnschluss = std::move(Ausgaenge[static_cast<std::size_t>(nummer)]);
+    for (int j = nummer; j < AnzahlAusgaenge; ++j) {
+        auto& platz = Ausgaenge[static_cast<std::size_t>(j)];
+        platz = std::move(Ausgaenge[static_cast<std::size_t>(j + 1)]);
+        platz->Nummer = j;
+        platz->Platzieren();
+        AusgangBenutzt[static_cast<std::size_t>(j)] = !platz->Ziele().empty();
+    }
+    AusgangBenutzt[static_cast<std::size_t>(AnzahlAusgaenge)] = false;
+    --AnzahlAusgaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+}
+
 void TBauElement::EingangOffen(int i) const
 {
     throw EFehler("Eingang " + std::to_string(i) + " von " + TypLabel.Typname + " " + TypLabel.Bezeichner + " offen");
@@ -269,11 +315,12 @@ void TBauElement::SelbstVoraussetzung() const
     throw EFehler("Element " + TypLabel.Bezeichner + " setzt sich selbst voraus");
 }
 
-long double TBauElement::Eingangswert(int i) const
+TTermZeiger TBauElement::EingangsTermVon(int i) const
 {
-    TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
-    if (quelle == nullptr) EingangOffen(i);
-    return quelle->Wert();
+    const TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
+    if (quelle == nullptr) return nullptr;
+    if (quelle->Nummer == 1) return quelle->Besitzer().AusgangsTerm();
+    return std::make_unique<TVariable>(quelle->Ausgangsname(), -1);
 }
 
 TBauElement* TBauElement::Quellblock(int i) const
@@ -283,11 +330,43 @@ TBauElement* TBauElement::Quellblock(int i) const
     return quelle ? &quelle->Besitzer() : nullptr;
 }
 
+namespace {
+
+// One self-dependency check is the outermost QuellenSetzenVoraus and everything it asks; each
+// check gets a number of its own, so the marks of an earlier check are stale without clearing.
+struct TPruefung {
+    unsigned nummer = 0;
+    int tiefe = 0;
+};
+thread_local TPruefung pruefung;
+
+} // namespace
+
 bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 {
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i); q && q->SetztVoraus(other)) return true;
-    return false;
+    // A ladder of blocks that each read the one before twice would otherwise be asked 2^n times.
+    // The answer of a block depends only on `other` and the wiring, both fixed during one check.
+    if (pruefung.tiefe == 0 && ++pruefung.nummer == 0) ++pruefung.nummer;
+    ++pruefung.tiefe;
+    bool ergebnis = false;
+    try {
+        for (int i = 1; i <= AnzahlEingaenge && !ergebnis; ++i) {
+            TBauElement* q = Quellblock(i);
+            if (q == nullptr) continue;
+            if (q->pruefung_ != pruefung.nummer) {
+                // Marked before asking: a loop without a state block (from a model file) ends here.
+                q->pruefung_ = pruefung.nummer;
+                q->pruefErgebnis_ = false;
+                q->pruefErgebnis_ = q->SetztVoraus(other);
+            }
+            ergebnis = q->pruefErgebnis_;
+        }
+    } catch (...) {
+        --pruefung.tiefe;
+        throw;
+    }
+    --pruefung.tiefe;
+    return ergebnis;
 }
 
 // ---- TEditierbaresElement ----
@@ -320,6 +399,39 @@ void TEditierbaresElement::Resizing()
     Memo.Breite = Breite - Skaliere(17);
     Memo.Links = Skaliere(9);
     Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
+}
+
+namespace {
+
+// Line breaks as the model file keeps them: CR LF, whatever the text had.
+std::string MitCrLf(std::string_view text)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            ergebnis += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+void TEditierbaresElement::Store(std::vector<std::string>& zeilen) const
+{
+    TBauElement::Store(zeilen);
+    zeilen.push_back(KindZeile("Text", VergleichszeichenAlsWorte(MitCrLf(Memo.Text))));
+}
+
+void TEditierbaresElement::Laden(const TGespeicherteKinder& kinder)
+{
+    TBauElement::Laden(kinder);
+    if (kinder.Hat("Text")) Memo.Text = MitCrLf(WorteAlsVergleichszeichen(kinder.Text("Text")));
 }
 
 void TEditierbaresElement::GetEigenschaften(TEigenschaften& editor) const
@@ -377,6 +489,18 @@ TAusgabeElement::TAusgabeElement(int typ, int eingaenge, int ausgaenge, int x, i
     : TBauElement(typ, eingaenge, ausgaenge, x, y, bezeichner)
 {
     Farbe = FarbeHellgruen;
+}
+
+void TAusgabeElement::Store(std::vector<std::string>& zeilen) const
+{
+    TBauElement::Store(zeilen);
+    zeilen.push_back(KindZeile("Stellen", std::to_string(Stellen)));
+}
+
+void TAusgabeElement::Laden(const TGespeicherteKinder& kinder)
+{
+    TBauElement::Laden(kinder);
+    if (kinder.Hat("Stellen")) Stellen = StrAlsGanzzahl(kinder.Text("Stellen"));
 }
 
 void TAusgabeElement::GetEigenschaften(TEigenschaften& editor) const

@@ -5,10 +5,14 @@
 //
 // Values flow by demand: an input asks its source output, which asks the source block's GetA.
 // Combinational blocks compute in GetA on every request; blocks that hold a value (constants,
-// sliders, state blocks, sensors) end the request. Nothing is cached.
+// sliders, state blocks, sensors) end the request. A computing block may remember its value while
+// Wertstand stays the same (see there), which keeps the results of the plain protocol and saves
+// the repeated evaluations of shared sources.
 //
 // Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
 // is unused.
+
+#include "expressions/Term.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +21,37 @@
 #include <vector>
 
 namespace sim {
+
+// The value stand: raised before every block operation of a run that may change a value another
+// block reads (each Init, up, down and Clock), before the value display, and by anything that
+// changes a value outside those (a slider moved, a buffer refilled). While it is unchanged, every
+// deterministic computing block would compute the same value again, so it may answer from memory.
+inline std::uint64_t Wertstand = 1;
+inline void WerteGeaendert() { ++Wertstand; }
+
+// Raised by every connection and disconnection: whatever was derived from the wiring (which
+// blocks may remember their values) is derived again.
+inline std::uint64_t Verdrahtungsstand = 1;
+
+// A computing block's remembered value and the stand it was computed at.
+class TWertMerker {
+public:
+    bool Gueltig(bool merkbar) const { return merkbar && stand_ == Wertstand; }
+    long double Wert() const { return wert_; }
+    // `stand` is Wertstand as it was when the computation began: a change during it (messages
+    // processed by a long computation) leaves the value unremembered.
+    long double Merken(long double wert, std::uint64_t stand)
+    {
+        wert_ = wert;
+        stand_ = stand;
+        return wert;
+    }
+    void Vergessen() { stand_ = 0; }
+
+private:
+    long double wert_ = 0;
+    std::uint64_t stand_ = 0;
+};
 
 class TBauElement;
 class TAusgang;
@@ -101,7 +136,7 @@ public:
 
     TBauElement& Besitzer() const { return *block_; }
     // Output 1: the owner's GetA; outputs 2 and 3: the owner's stored A[Nummer].
-    long double Wert() const;
+    inline long double Wert() const;
     // The name formulas use for this output ("A1.2" for the second output of A1).
     std::string Ausgangsname() const;
     // The inputs this output feeds (the wires that leave it).
@@ -146,6 +181,9 @@ public:
     TElement(int typ, int x, int y, const std::string& bezeichner);
 
     bool Vorausberechenbar = false;                   // CanRandomAccess(0), cached where it depends on wiring
+    // The block may answer GetA from memory while Wertstand is unchanged: it and every block it
+    // reads on demand give the same value to repeated requests. Set by the circuit for each run.
+    bool WertMerkbar = false;
     std::array<bool, 4> AusgangBenutzt{};             // [1..3]: output i feeds at least one input
     bool Eingeordnet = false;                         // visited mark of Einordnen
     std::array<long double, 4> A{};                   // [1..3]: stored output values
@@ -157,9 +195,16 @@ public:
     virtual bool SetztVoraus(const TElementBasis* other) const; // self is other
     virtual bool CanRandomAccess(int n);              // false
     virtual void Ausgeben(TGleichungsListe& liste);   // "Bezeichner = A[1]"
+    // The term under which the equations view shows this block's output: a display variable
+    // named by GetBezeichner; unnamed computing blocks give their own expression.
+    virtual TTermZeiger AusgangsTerm() const;
     virtual long double GetA();                       // A[1]
     virtual long double GetA2();                      // A[2]
     virtual long double GetfutA(int n);               // A[1]
+    // True for a block that draws or reads something new on every request (a free random source,
+    // a sensor): neither it nor any block computing from it on demand may answer from memory.
+    // A block whose answer changes during a run raises Verdrahtungsstand.
+    virtual bool NeuBeiJederAnfrage() const { return false; }
 };
 
 // A block with connectors. The circuit owns blocks; a block owns its connectors.
@@ -202,6 +247,16 @@ public:
     virtual int Zeitbedarf() const { return 0; }
     // Called after the circuit accepted a new identifier (tables, sliders, records follow it).
     virtual void Umbenannt(const std::string& /*alt*/) {}
+    // The user removed input `nummer` (dropped it open on itself; the sheet asks only blocks
+    // with a growing input list): the inputs below move up a row and are renumbered, the block
+    // shrinks by a row, and the connector is parked in AbgehaengterAnschluss, because the
+    // widget showing it may be inside its own event. Blocks whose controls follow the rows
+    // extend it.
+    virtual void EingangEntfernen(int nummer);
+    // The same for output `nummer` (an aggregator's unused parameter output).
+    virtual void AusgangEntfernen(int nummer);
+    // The user disconnected input `nummer` (function graphs follow their input).
+    virtual void EingangGetrennt(int /*nummer*/) {}
 
     // Non-virtual operations.
     void Trennen(int index);                          // disconnect input `index`
@@ -209,12 +264,23 @@ public:
     void NeuerAusgang();
     [[noreturn]] void EingangOffen(int i) const;
     [[noreturn]] void SelbstVoraussetzung() const;
-    // The value at input i; an open input raises EingangOffen(i).
-    long double Eingangswert(int i) const;
+    // The value at input i, read through its source output; an open input (or a number beyond
+    // the inputs) raises EingangOffen(i).
+    long double Eingangswert(int i) const
+    {
+        const TAusgang* quelle = i >= 1 && i <= AnzahlEingaenge ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
+        if (quelle == nullptr) EingangOffen(i);
+        return quelle->Wert();
+    }
+    // The term of the output feeding input i for the equations view, or none when it is open:
+    // the source block's AusgangsTerm, or a display variable for its outputs 2 and 3.
+    TTermZeiger EingangsTermVon(int i) const;
     // The block feeding input i, or none.
     TBauElement* Quellblock(int i) const;
     // True if any block feeding one of the inputs SetztVoraus(other): the recursion of the
-    // combinational blocks' SetztVoraus.
+    // combinational blocks' SetztVoraus. One check asks every block at most once (a block read
+    // through several paths answers from its first visit), so a check takes time linear in the
+    // size of the network.
     bool QuellenSetzenVoraus(const TElementBasis* other) const;
     // Places the connectors and the title as Resizing does.
     void AnschluesseLayout();
@@ -222,6 +288,16 @@ public:
 protected:
     // Connects without the self-dependency check (state blocks).
     void VerbindenOhnePruefung(int index, TAusgang* quelle);
+
+private:
+    // The visited mark of the self-dependency check: the check it belongs to and its answer.
+    mutable unsigned pruefung_ = 0;
+    mutable bool pruefErgebnis_ = false;
+};
+
+// Place and size of a small control inside a block (a label, a button), in pixels.
+struct TLage {
+    int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
 };
 
 // Word-wrapping text field of an editable block (constant value list, operator, formula, source).
@@ -240,6 +316,8 @@ public:
     TMemo Memo;
 
     void Resizing() override;
+    void Store(std::vector<std::string>& zeilen) const override; // + "Text"
+    void Laden(const TGespeicherteKinder& kinder) override;
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"
     bool SetEigenschaften(const TEigenschaften& editor) override;
     // The user changed the text: relayout and mark the document modified.
@@ -270,8 +348,16 @@ public:
     virtual void Clock() = 0;
     void up() final { Clock(); }
     void down() final {}
+    void Store(std::vector<std::string>& zeilen) const override; // + "Stellen"
+    void Laden(const TGespeicherteKinder& kinder) override;
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Stellen"
     bool SetEigenschaften(const TEigenschaften& editor) override;
 };
+
+inline long double TAusgang::Wert() const
+{
+    if (Nummer == 1) return block_->GetA();
+    return block_->A[static_cast<std::size_t>(Nummer)];
+}
 
 } // namespace sim

@@ -1,16 +1,32 @@
 #pragma once
 // Where blocks write their lines of the equations listing. The listing writer implements it; a
-// block's Ausgeben adds its line(s) in circuit order.
+// block's Ausgeben adds its line(s) in circuit order. A line is filled item by item (texts, typeset
+// terms, an integral sign) and ended by NeueZeile.
 
 #include <string>
 
 namespace sim {
 
+class TTerm;
+
 class TGleichungsListe {
 public:
     virtual ~TGleichungsListe() = default;
+    // A text item on the current line.
+    virtual void Schreibe(const std::string& text) = 0;
+    // The typeset term on the current line; nothing for none.
+    virtual void SchreibeTerm(const TTerm* term) = 0;
+    // An integral sign with optional lower and upper limit terms.
+    virtual void Integralzeichen(const TTerm* unten, const TTerm* oben) = 0;
+    // Ends the current line.
+    virtual void NeueZeile() = 0;
+
     // One line of plain text (the base form "K1 = 5" of blocks without a formula of their own).
-    virtual void Textzeile(const std::string& zeile) = 0;
+    void Textzeile(const std::string& zeile)
+    {
+        Schreibe(zeile);
+        NeueZeile();
+    }
 };
 
 } // namespace sim

@@ -126,6 +126,7 @@ TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block)
     TBauElement& neu = *block;
     neu.Schaltung = this;
     elemente_.push_back(std::move(block));
+    ++aufbau_;
     NamenEintragen(neu);
     TabsAktualisieren();
     return neu;
@@ -146,6 +147,7 @@ void TSchaltung::Entfernen(TBauElement* block)
     NamenAustragen(*block);
     std::unique_ptr<TBauElement> weg = std::move(elemente_[static_cast<std::size_t>(index)]);
     elemente_.erase(elemente_.begin() + index);
+    ++aufbau_;
     for (const auto& e : elemente_)
         for (int i = 1; i <= e->AnzahlEingaenge; ++i)
             if (e->Quellblock(i) == block) e->Trennen(i);
@@ -163,6 +165,7 @@ void TSchaltung::AllesLoeschen()
     if (umgebung_)
         for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
     elemente_.clear();
+    ++aufbau_;
     ++abbauten_;
     Namen.clear();
     Konstanten.clear();
@@ -207,8 +210,17 @@ void TSchaltung::Initialisieren()
     if (!fortsetzung) {
         initialisiert_ = n;
         initialisierteKonstanten_ = Konstanten.size();
+        PhasenVorbereiten(n);
     }
-    auto jeder = [&](auto&& aktion) { FuerJeden(n, aktion); };
+    merkVerdrahtung_ = 0; // a block's kind of answer may have changed with its properties
+    MerkbarkeitBestimmen();
+    // Every Init may change what later blocks read.
+    auto jeder = [&](auto&& aktion) {
+        FuerJeden(n, [&](TBauElement& e) {
+            WerteGeaendert();
+            aktion(e);
+        });
+    };
     jeder([](TBauElement& e) {
         if (e.Typ == TypRecord) e.Init();
     });
@@ -233,9 +245,91 @@ void TSchaltung::Initialisieren()
     });
 }
 
+void TSchaltung::LaufartSetzen(TLaufart art)
+{
+    laufart_ = art;
+    merkVerdrahtung_ = 0;
+    MerkbarkeitBestimmen();
+}
+
+void TSchaltung::PhasenVorbereiten(std::size_t n)
+{
+    ups_.clear();
+    zeitDowns_.clear();
+    andereDowns_.clear();
+    clocks_.clear();
+    FuerJeden(n, [this](TBauElement& e) {
+        if (Ist<TSynchronElement>(e)) {
+            ups_.push_back(&e);
+            (e.Typ == TypZeit ? zeitDowns_ : andereDowns_).push_back(&e);
+        }
+        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) clocks_.push_back(ausgabe);
+    });
+    phasenAufbau_ = aufbau_;
+}
+
+void TSchaltung::MerkbarkeitBestimmen()
+{
+    if (merkVerdrahtung_ == Verdrahtungsstand) return;
+    merkVerdrahtung_ = Verdrahtungsstand;
+    for (const auto& e : elemente_) e->WertMerkbar = laufart_ == TLaufart::Schnell;
+    if (laufart_ != TLaufart::Schnell) return;
+    // A block that gives something new on every request, and every block that computes from it
+    // on demand, must compute anew. The new values spread along the wires and stop at the state
+    // blocks, which answer with their stored value.
+    std::vector<TBauElement*> offen;
+    for (const auto& e : elemente_)
+        if (e->NeuBeiJederAnfrage()) {
+            e->WertMerkbar = false;
+            offen.push_back(e.get());
+        }
+    while (!offen.empty()) {
+        TBauElement* quelle = offen.back();
+        offen.pop_back();
+        for (int a = 1; a <= quelle->AnzahlAusgaenge; ++a)
+            for (const TEingang* ziel : quelle->Ausgaenge[static_cast<std::size_t>(a)]->Ziele()) {
+                TBauElement& leser = ziel->Block();
+                if (!leser.WertMerkbar || Ist<TSynchronElement>(leser)) continue;
+                leser.WertMerkbar = false;
+                offen.push_back(&leser);
+            }
+    }
+}
+
 void TSchaltung::Takt()
 {
     ++Global().SchrittNr;
+    if (laufart_ == TLaufart::Nachfrage) {
+        TaktNachfrage();
+        return;
+    }
+    // During a run the lists hold the blocks its fresh initialisation prepared; outside one (a
+    // single step from a test or the listing) every block, as the circuit is now.
+    if (!laufAktiv_ && phasenAufbau_ != aufbau_) PhasenVorbereiten(elemente_.size());
+    MerkbarkeitBestimmen();
+    // All state blocks latch at the old time, then time advances, then the other states follow,
+    // then the outputs see the new state. Each operation may change what the next one reads.
+    for (TBauElement* e : ups_) {
+        WerteGeaendert();
+        e->up();
+    }
+    for (TBauElement* e : zeitDowns_) {
+        WerteGeaendert();
+        e->down();
+    }
+    for (TBauElement* e : andereDowns_) {
+        WerteGeaendert();
+        e->down();
+    }
+    for (TAusgabeElement* e : clocks_) {
+        WerteGeaendert();
+        e->Clock();
+    }
+    WerteGeaendert();
+}
+
+void TSchaltung::TaktNachfrage()
+{
     const std::size_t n = Vorbereitete();
     // All state blocks latch at the old time, then time advances, then the other states follow,
     // then the outputs see the new state.
@@ -292,6 +386,7 @@ void TSchaltung::DebugAnzeige(bool an)
     // raised once every title is consistent and the widgets have them. A block added during a
     // run has not been initialised: it has no value to show yet.
     std::exception_ptr fehler;
+    WerteGeaendert(); // a slider may have moved since the last step
     const std::size_t vorbereitet = Vorbereitete();
     std::size_t index = 0;
     FuerJeden(elemente_.size(), [&](TBauElement& e) {
@@ -367,12 +462,8 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
                     return ablehnen("Bezeichner \"" + alt + " wird von " + e->TypLabel.Bezeichner + " benötigt.");
         }
     }
+    if (!BezeichnerPruefen(alt, neu)) return false;
     if (neu == alt) return true;
-    if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end())
-        return ablehnen("Bezeichner \"" + neu + " bereits vergeben.");
-    EntferneErstes(Namen, alt);
-    Namen.push_back(neu);
-    Global().Geaendert = true;
 
     block.TypLabel.Bezeichner = neu;
     block.TypLabel.Normal();
@@ -386,6 +477,19 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
         tabelle.KonstantenWerte.back() = wert;
     }
     block.Umbenannt(alt);
+    return true;
+}
+
+bool TSchaltung::BezeichnerPruefen(const std::string& alt, const std::string& neu)
+{
+    if (neu == alt) return true;
+    if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end()) {
+        if (umgebung_) umgebung_->Meldung("Bezeichner \"" + neu + " bereits vergeben.");
+        return false;
+    }
+    EntferneErstes(Namen, alt);
+    Namen.push_back(neu);
+    Global().Geaendert = true;
     return true;
 }
 

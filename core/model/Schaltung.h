@@ -7,6 +7,7 @@
 #include "model/Element.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,11 @@ struct TAnsichtTab {
     bool AnsichtGeprueft = false;   // the "Ansicht" menu item is checked: the user decides
 };
 
+// How a run evaluates the network. Schnell walks lists of each step's phases prepared in the
+// initialisation and lets computing blocks remember values within a phase; Nachfrage walks every
+// block in every phase and computes every request anew. Both give the same values, bit for bit.
+enum class TLaufart { Schnell, Nachfrage };
+
 class TSchaltung {
 public:
     explicit TSchaltung(TSchaltungsUmgebung* umgebung = nullptr);
@@ -89,6 +95,8 @@ public:
 
     void Initialisieren();
     void Takt();
+    TLaufart Laufart() const { return laufart_; }
+    void LaufartSetzen(TLaufart art);
     bool NaechsterLauf(bool beschriften);
     void Abschliessen();
     void DebugAnzeige();                              // by the main window's "Debug" box
@@ -99,6 +107,10 @@ public:
 
     // Renames the block behind a title; false (after a message) when refused.
     bool Umbenennen(TBauElement& block, const std::string& neu);
+    // Moves `alt` to `neu` in Namen and marks the document modified; false (after a message)
+    // when `neu` is taken. An unchanged name is accepted as it is. Graphics windows check their
+    // captions the same way.
+    bool BezeichnerPruefen(const std::string& alt, const std::string& neu);
 
     // A run holds the circuit: tear-down requests wait until it has unwound.
     bool LaufAktiv() const { return laufAktiv_; }
@@ -115,6 +127,11 @@ private:
     template <class F> void FuerJeden(std::size_t n, F&& aktion);
     // How many blocks, from the first, a step visits.
     std::size_t Vorbereitete() const;
+    // The blocks of each phase of a step among the first n, in circuit order.
+    void PhasenVorbereiten(std::size_t n);
+    // Which blocks may answer from memory (TElement::WertMerkbar), from the wiring.
+    void MerkbarkeitBestimmen();
+    void TaktNachfrage();
 
     TSchaltungsUmgebung* umgebung_;
     std::vector<std::unique_ptr<TBauElement>> elemente_;
@@ -123,6 +140,15 @@ private:
     std::size_t initialisierteKonstanten_ = 0;        // and constants
     std::vector<std::function<void()>> nachLauf_;
     int abbauten_ = 0;                                // AllesLoeschen done so far
+
+    TLaufart laufart_ = TLaufart::Schnell;
+    std::uint64_t aufbau_ = 1;                        // raised when a block comes or goes
+    std::uint64_t phasenAufbau_ = 0;                  // the aufbau_ the phase lists were made for
+    std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand WertMerkbar was set for
+    std::vector<TBauElement*> ups_;                   // state blocks
+    std::vector<TBauElement*> zeitDowns_;             // time blocks
+    std::vector<TBauElement*> andereDowns_;           // the other state blocks
+    std::vector<TAusgabeElement*> clocks_;            // output blocks
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.
@@ -132,6 +158,10 @@ public:
     // Selects the next value; at the last one, wraps to the first and returns false.
     virtual bool NaechsterWert() = 0;
     virtual int AnzahlWerte() const = 0;
+    // Reads the value list afresh from the block's text, as the start of a run does (the main
+    // table prepares its parameter columns outside a run too). Blocks whose list is always
+    // current need nothing here.
+    virtual void WertlisteVorbereiten() {}
     virtual std::string Beschriftung() const = 0;    // "K1 = 2" for graph labels
 };
 

@@ -58,7 +58,6 @@ bool TDisplay::SetEigenschaften(const TEigenschaften& editor)
 void TDisplay::Store(std::vector<std::string>& zeilen) const
 {
     TAusgabeElement::Store(zeilen);
-    zeilen.push_back(KindZeile("Stellen", std::to_string(Stellen)));
     zeilen.push_back(KindZeile("Color", std::to_string(static_cast<std::int32_t>(GraphFarbe))));
     zeilen.push_back(KindZeile("Grafik", VergleichszeichenAlsWorte(GrafikName)));
     zeilen.push_back(KindZeile("GraphVerbinden", JaNein(GraphVerbinden)));
@@ -67,7 +66,6 @@ void TDisplay::Store(std::vector<std::string>& zeilen) const
 void TDisplay::Laden(const TGespeicherteKinder& kinder)
 {
     TAusgabeElement::Laden(kinder);
-    Stellen = StrAlsGanzzahl(kinder.Text("Stellen"));
     GraphFarbe = static_cast<TFarbe>(StrAlsGanzzahl(kinder.Text("Color")));
     GrafikName = WorteAlsVergleichszeichen(kinder.Text("Grafik"));
     // Only "nein" switches the lines off: files from before the key read as connected.
@@ -96,7 +94,9 @@ void TDisplay::Punkt(long double x, long double y)
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
         if (!GraphVerbinden) Grafik->Scheibe(px, py, GraphFarbe, 2 * Global().GraphStrichstaerke);
-        else if (LetzterImBild) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
+        // A segment of no length adds nothing the previous one's end did not draw: most steps of a
+        // long run land on the pixel of the step before.
+        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
         LetztesX = px;
         LetztesY = py;
     }

@@ -1,7 +1,5 @@
 // GoogleTest main with the QApplication that every widget test needs.
 
-#include "Blocktypen.h"
-
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +18,5 @@ int main(int argc, char** argv)
     // The program's settings (recent models) go to a folder of this run, not to the user's.
     QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
-    sim::AlleBlocktypenEintragen();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,26 @@
 // Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
-// "Hilfe" menus opened, and the settings dialog, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
+// its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
+// the table-to-graph window, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
+#include "AppTestbloecke.h"
+#include "BezeichnerWaehlenFormular.h"
+#include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
+#include "Konstruktionsblatt.h"
 #include "Programm.h"
+#include "model/Konstruktion.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "output/Tabelle.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QMenu>
@@ -54,5 +71,59 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(einstellungen)) return 1;
     QTest::qWait(200);
     ok = einstellungen->grab().save(praefix + "-Einstellungen.png") && ok;
+    einstellungen->hide();
+
+    // Two constants summed, a function of the sum fed back through a store, and a display.
+    simapp::test::TestbloeckeEintragen();
+    sim::TSchaltung& s = hf.Schaltung();
+    const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(s, typ, x, y); };
+    sim::TBauElement& k1 = neu(sim::TypKonstante, 30, 70);
+    sim::TBauElement& k2 = neu(sim::TypKonstante, 30, 170);
+    sim::TBauElement& o1 = neu(sim::TypOperator, 180, 100);
+    sim::TBauElement& f1 = neu(sim::TypFunktion, 330, 100);
+    sim::TBauElement& s1 = neu(sim::TypSpeicher, 330, 230);
+    sim::TBauElement& a1 = neu(sim::TypAnzeige, 520, 100);
+    f1.NeuerEingang();
+    const auto verbinde = [](sim::TBauElement& von, sim::TBauElement& nach, int eingang) {
+        nach.Verbinden(eingang, von.Ausgaenge[1].get());
+    };
+    verbinde(k1, o1, 1);
+    verbinde(k2, o1, 2);
+    verbinde(o1, f1, 1);
+    verbinde(f1, s1, 1);
+    verbinde(s1, f1, 2);
+    verbinde(f1, a1, 1);
+    hf.Blatt->Abgleichen();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Konstruktion.png") && ok;
+
+    hf.EigenschaftenZeigen(f1);
+    simapp::TEigenschaftenFormular* eigenschaften = hf.EigenschaftenFormular();
+    if (!QTest::qWaitForWindowExposed(eigenschaften)) return 1;
+    QTest::qWait(200);
+    ok = eigenschaften->grab().save(praefix + "-Eigenschaften.png") && ok;
+    eigenschaften->hide();
+
+    hf.BezeichnerWaehlen(k1);
+    simapp::TBezeichnerWaehlenFormular* bezeichner = hf.BezeichnerWaehlenFormular();
+    if (!QTest::qWaitForWindowExposed(bezeichner)) return 1;
+    QTest::qWait(200);
+    ok = bezeichner->grab().save(praefix + "-Bezeichner.png") && ok;
+    bezeichner->hide();
+
+    sim::TabellenBlocktypEintragen();
+    hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 20, 20, "T1"));
+    hf.TabellenSeite->TriggerEdit->setText("100");
+    hf.StartButton->click();
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Tabelle.png") && ok;
+
+    simapp::TTabellenGraphFormular* ausTabelle = hf.TabellenGraphFormular();
+    ausTabelle->Gitter.StrToCells("= 1 + 2;Größe|1,5;50%");
+    ausTabelle->show();
+    if (!QTest::qWaitForWindowExposed(ausTabelle)) return 1;
+    QTest::qWait(200);
+    ok = ausTabelle->grab().save(praefix + "-ausTabelle.png") && ok;
     return ok ? 0 : 1;
 }

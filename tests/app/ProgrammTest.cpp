@@ -1,6 +1,8 @@
 // Program start: Qt's German texts, the start without a display, the windows of the start order.
 
 #include "AppTestHilfen.h"
+#include "BezeichnerWaehlenFormular.h"
+#include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
 #include "Programm.h"
@@ -109,6 +111,9 @@ TEST_F(ProgrammTest, StartCreatesTheMainWindowAndTheSettingsDialog)
     EXPECT_EQ(hf.windowTitle(), "Simulation");
     ASSERT_NE(hf.findChild<TEinstellungenFormular*>(), nullptr);
     EXPECT_EQ(hf.findChild<TEinstellungenFormular*>(), hf.EinstellungenFormular());
+    // The identifier dialog and the properties window exist before anyone asks for them.
+    ASSERT_NE(hf.findChild<TEigenschaftenFormular*>(), nullptr);
+    ASSERT_NE(hf.findChild<TBezeichnerWaehlenFormular*>(), nullptr);
     EXPECT_TRUE(Meldungen.empty());
 }
 

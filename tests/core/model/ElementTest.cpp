@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace testbloecke;
 
 namespace {
@@ -146,6 +148,50 @@ TEST_F(Elemente, SelbstvoraussetzungDurchKombinatorischeBloeckeAbgelehnt)
     EXPECT_EQ(FehlerVon([&] { Verbinde(o, 1, o, 1); }), "Element O1 setzt sich selbst voraus");
 }
 
+TEST_F(Elemente, SelbstvoraussetzungFragtJedenBlockHoechstensEinmal)
+{
+    // A ladder of operators that each read the one before twice: 2^60 paths from the top, so a
+    // check that followed every path would never end.
+    class TZaehlsumme : public TSumme {
+    public:
+        TZaehlsumme(const std::string& name, int& fragen) : TSumme(name), fragen_(fragen) {}
+        bool SetztVoraus(const TElementBasis* other) const override
+        {
+            ++fragen_;
+            return TSumme::SetztVoraus(other);
+        }
+        int& fragen_;
+    };
+    constexpr int Stufen = 60;
+    int fragen = 0;
+    auto& x = Neu<TZaehlsumme>(schaltung, "X", fragen);
+    TBauElement* vorige = &x;
+    for (int i = 1; i <= Stufen; ++i) {
+        auto& o = Neu<TZaehlsumme>(schaltung, "O" + std::to_string(i), fragen);
+        Verbinde(*vorige, 1, o, 1);
+        Verbinde(*vorige, 1, o, 2);
+        vorige = &o;
+    }
+    TBauElement& oben = *vorige;
+
+    auto& y = Neu<TSumme>(schaltung, "Y");
+
+    struct TFall {
+        TBauElement* ziel;
+        bool abgelehnt;
+    };
+    // A fresh consumer Y: every block must be asked to say no. X at the bottom: the loop is
+    // found. The third check must not take the second one's answers.
+    for (const TFall& fall : {TFall{&y, false}, TFall{&x, true}, TFall{&y, false}}) {
+        TBauElement& z = *fall.ziel;
+        fragen = 0;
+        const std::string fehler = FehlerVon([&] { Verbinde(oben, 1, z, 1); });
+        EXPECT_EQ(fehler, fall.abgelehnt ? "Element X setzt sich selbst voraus" : "(kein Fehler)") << z.GetBezeichner();
+        EXPECT_LE(fragen, Stufen + 1) << z.GetBezeichner();
+        z.Trennen(1);
+    }
+}
+
 TEST_F(Elemente, SchleifeUeberEinenSpeicherIstErlaubt)
 {
     // F1 feeds the store, the store feeds F1 back: no algebraic loop.
@@ -241,7 +287,11 @@ TEST_F(Elemente, BasisoperationenUndEigenschaften)
     EXPECT_FALSE(k.CanRandomAccess(0));
 
     struct TListe : TGleichungsListe {
-        void Textzeile(const std::string& z) override { zeilen.push_back(z); }
+        void Schreibe(const std::string& text) override { zeile += text; }
+        void SchreibeTerm(const TTerm*) override {}
+        void Integralzeichen(const TTerm*, const TTerm*) override {}
+        void NeueZeile() override { zeilen.push_back(std::exchange(zeile, {})); }
+        std::string zeile;
         std::vector<std::string> zeilen;
     } liste;
     k.Ausgeben(liste);

@@ -115,7 +115,7 @@ TEST_F(Modelle, RoundTripThroughEveryBlockTypeIsByteIdentical)
 
     const auto [erster, zweiter] = Rundreise();
     EXPECT_EQ(zweiter, erster);
-    EXPECT_NE(erster.find("    <Sources>1;2;0;2</Sources>\r\n"), std::string::npos) << erster;
+    EXPECT_NE(erster.find("    <Sources>1;4;0;2</Sources>\r\n"), std::string::npos) << erster;
     EXPECT_NE(erster.find("    <Sources>1;0</Sources>\r\n"), std::string::npos);
     EXPECT_NE(erster.find("<Text>2;3\r\n(xkleiner3)</Text>"), std::string::npos);
     EXPECT_NE(erster.find("<Text>K1*Z1+x3 &amp; &quot;s&quot;</Text>"), std::string::npos);

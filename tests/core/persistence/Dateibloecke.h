@@ -1,6 +1,7 @@
 #pragma once
-// The model tests' blocks made storable, entered into the block factory under the types they
-// stand for, and the windows around the circuit as the model file sees them.
+// The model tests' blocks entered into the block factory under the types they stand for (the
+// editable ones store their text through their base class), a display with a required child, a
+// block with three outputs, and the windows around the circuit as the model file sees them.
 
 #include "Testbloecke.h"
 
@@ -15,25 +16,6 @@ namespace dateibloecke {
 
 using namespace sim;
 using namespace testbloecke;
-
-// The memo text as constants, operators and functions store it: comparison signs as words, and
-// read back with CR LF line breaks (the parser hands them over as LF).
-template <class Basis> class MitText : public Basis {
-public:
-    using Basis::Basis;
-    void Store(std::vector<std::string>& zeilen) const override
-    {
-        Basis::Store(zeilen);
-        zeilen.push_back(KindZeile("Text", VergleichszeichenAlsWorte(this->Memo.Text)));
-    }
-    void Laden(const TGespeicherteKinder& kinder) override
-    {
-        std::string text;
-        for (char c : WorteAlsVergleichszeichen(kinder.Text("Text"))) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        this->Memo.Text = text;
-        this->Resizing();
-    }
-};
 
 // A display with a required integer child.
 class TGespeicherteAnzeige : public TRekorder {
@@ -76,9 +58,9 @@ template <class T, class... Args> std::unique_ptr<TBauElement> Erzeugen(int x, i
 // Types 1 to 5, 18 and 19; every other type stays unknown to the factory of these tests.
 inline void Eintragen()
 {
-    BlocktypEintragen(TypKonstante, [](int x, int y, const std::string& n) { return Erzeugen<MitText<TWert>>(x, y, n, std::string("0")); });
-    BlocktypEintragen(TypOperator, [](int x, int y, const std::string& n) { return Erzeugen<MitText<TSumme>>(x, y, n); });
-    BlocktypEintragen(TypFunktion, [](int x, int y, const std::string& n) { return Erzeugen<MitText<TFunktionsblock>>(x, y, n); });
+    BlocktypEintragen(TypKonstante, [](int x, int y, const std::string& n) { return Erzeugen<TWert>(x, y, n, std::string("0")); });
+    BlocktypEintragen(TypOperator, [](int x, int y, const std::string& n) { return Erzeugen<TSumme>(x, y, n); });
+    BlocktypEintragen(TypFunktion, [](int x, int y, const std::string& n) { return Erzeugen<TFunktionsblock>(x, y, n); });
     BlocktypEintragen(TypZeit, [](int x, int y, const std::string& n) { return Erzeugen<TZeitblock>(x, y, n); });
     BlocktypEintragen(TypSpeicher, [](int x, int y, const std::string& n) { return Erzeugen<TSpeicherblock>(x, y, n); });
     BlocktypEintragen(TypAnzeige, [](int x, int y, const std::string& n) { return Erzeugen<TGespeicherteAnzeige>(x, y, n); });

@@ -24,13 +24,13 @@ struct TBeispiel {
 
 TBeispiel Beispielmodell(TSchaltung& s)
 {
-    auto& k = Neu<MitText<TWert>>(s, "K1", "1");
+    auto& k = Neu<TWert>(s, "K1", "1");
     k.Links = 40;
     k.Oben = 80;
     auto& z = Neu<TZeitblock>(s, "Z1");
     auto& sp = Neu<TSpeicherblock>(s, "S1");
     auto& a = Neu<TVerteiler>(s, "A1");
-    auto& f = Neu<MitText<TFunktionsblock>>(s, "F1");
+    auto& f = Neu<TFunktionsblock>(s, "F1");
     f.NeuerEingang();
     f.NeuerEingang();
     Verbinde(z, 1, sp, 1);
@@ -128,7 +128,7 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     b.f1->Breite = 160;   // enlarged
     b.f1->Hoehe = 140;
     b.a1->TypLabel.Bezeichner = "A\"1&";
-    auto& o = Neu<MitText<TSumme>>(schaltung, "");
+    auto& o = Neu<TSumme>(schaltung, "");
     Verbinde(*b.a1, 3, o, 2);
     Verbinde(*b.f1, 1, Neu<TGespeicherteAnzeige>(schaltung, "A2"), 1);
     umgebung.einstellungen = {"1.5", "20", "1E-5", true, false, "4", "2", "18"};
@@ -180,7 +180,7 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
 
 TEST_F(Modelldatei, TextsAreLatin1WithReferencesForEverythingElse)
 {
-    auto& k = Neu<MitText<TWert>>(schaltung, "K1", "");
+    auto& k = Neu<TWert>(schaltung, "K1", "");
     k.Memo.Text = "ä x<3 € \xC2\x85";
     const std::string text = Text();
     EXPECT_NE(text.find("<Text>\xE4 xkleiner3 &#8364; &#133;</Text>\r\n"), std::string::npos) << text;
@@ -369,7 +369,7 @@ TEST_F(Modelldatei, SelfDependencyWhileWiringKeepsTheBlocks)
 TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 {
     // A function of four inputs in its minimum height writes no Height and comes back as high.
-    auto& f = Neu<MitText<TFunktionsblock>>(schaltung, "F1");
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
     for (int i = 0; i < 3; ++i) f.NeuerEingang();
     const int hoehe = f.Hoehe;
     std::string text = Text();

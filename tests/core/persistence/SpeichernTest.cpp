@@ -37,7 +37,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(ordner);
         fs::create_directories(ordner);
-        Neu<MitText<TWert>>(schaltung, "K1", "4.2");
+        Neu<TWert>(schaltung, "K1", "4.2");
     }
     void TearDown() override
     {
@@ -80,7 +80,7 @@ TEST_F(Speichern, AWriteFailureLeavesTheOldFileAndNoTemporaryFile)
     // A file size limit makes the write fail as it fails on a full disk, for root too.
     const fs::path datei = ordner / "Gross.SML";
     Schreiben(datei, "alt");
-    for (int i = 0; i < 200; ++i) Neu<MitText<TWert>>(schaltung, "W" + std::to_string(i), "1");
+    for (int i = 0; i < 200; ++i) Neu<TWert>(schaltung, "W" + std::to_string(i), "1");
     rlimit alt{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
     auto* vorher = std::signal(SIGXFSZ, SIG_IGN);

@@ -44,12 +44,12 @@ protected:
 TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
 {
     // K1 with two values: two runs. F1 = K1 + Z1 feeds the store S1, the display shows S1.
-    auto& k = Neu<MitText<TWert>>(schaltung, "K1", "2;3");
+    auto& k = Neu<TWert>(schaltung, "K1", "2;3");
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
-    auto& f = Neu<MitText<TFunktionsblock>>(schaltung, "F1");
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
     f.NeuerEingang();
     auto& s = Neu<TSpeicherblock>(schaltung, "S1");
-    auto& o = Neu<MitText<TSumme>>(schaltung, ""); // unnamed, and its inputs open: not printed
+    auto& o = Neu<TSumme>(schaltung, ""); // unnamed, and its inputs open: not printed
     auto& a = Neu<TGespeicherteAnzeige>(schaltung, "A1");
     (void)o;
     Verbinde(k, 1, f, 1);

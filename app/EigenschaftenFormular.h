@@ -1,0 +1,57 @@
+#pragma once
+// The one properties window: a key/value list that the target block fills with GetEigenschaften
+// and reads back with SetEigenschaften. It is shown without blocking the main window.
+
+#include "model/Eigenschaften.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+class QTableWidget;
+
+namespace sim {
+class TBauElement;
+}
+
+namespace simapp {
+
+class TEigenschaftenFormular : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEigenschaftenFormular(QWidget* eltern = nullptr);
+
+    // Fills the list from `block` and shows the window.
+    void Oeffnen(sim::TBauElement& block);
+    sim::TBauElement* Ziel() const { return ziel_; }
+    // The block is about to be destroyed: the window lets go of it and closes.
+    void ZielEntfernt(const sim::TBauElement& block);
+
+    // The rows as the list shows them now.
+    sim::TEigenschaften Zeilen() const;
+    // The value cell of `schluessel`'s row, for the user (and tests) to edit; -1 when missing.
+    int Zeile(const QString& schluessel) const;
+
+    // Set by the main window: true (after a message) when a run forbids applying now.
+    std::function<bool()> Gesperrt;
+    // Set by the main window: the block took new properties; its widget and the wires follow.
+    std::function<void(sim::TBauElement&)> Angewendet;
+
+    QTableWidget* ValueListEditor1;
+    QPushButton* OKButton;
+    QPushButton* HilfeButton;
+    QPushButton* AbbrechenButton;
+
+public slots:
+    // Escape: closes and keeps the list.
+    void reject() override;
+
+private:
+    void OKButtonClick();
+    void Leeren();
+
+    sim::TBauElement* ziel_ = nullptr;
+};
+
+} // namespace simapp

@@ -1,0 +1,519 @@
+#include "Konstruktionsblatt.h"
+
+#include "BlockWidgets.h"
+#include "Dialoge.h"
+#include "HauptFormular.h"
+#include "base/Fehler.h"
+#include "base/Globale.h"
+#include "model/Blockfabrik.h"
+#include "model/Element.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace simapp {
+
+namespace {
+
+QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
+
+// Block positions are in tab coordinates; the canvas starts below the tool bar.
+QPoint AufFlaeche(const sim::TElementBasis& b) { return {b.Links, b.Oben - sim::WerkzeugleisteHoehe}; }
+
+} // namespace
+
+// ---- title ----
+
+TTitelWidget::TTitelWidget(TBlockWidget& block) : QLabel(&block), block_(block)
+{
+    setObjectName("TypLabel");
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setAutoFillBackground(true);
+    // Presses, moves and releases go on to the block: a press on the title moves its block.
+    setMouseTracking(true);
+}
+
+void TTitelWidget::Anwenden()
+{
+    const sim::TBauElement* b = block_.Block();
+    if (b == nullptr) return;
+    const sim::TTypLabel& t = b->TypLabel;
+    setText(QString::fromStdString(t.Beschriftung));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Farbe(t.Farbe));
+    p.setColor(QPalette::WindowText, Farbe(t.Schriftfarbe));
+    setPalette(p);
+    setGeometry(1, 1, std::max(0, b->Breite - 2), t.Hoehe);
+    setVisible(t.Sichtbar);
+}
+
+void TTitelWidget::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    block_.Blatt().TitelmenueZeigen(block_, ereignis->globalPos());
+    ereignis->accept();
+}
+
+// ---- connectors ----
+
+TAnschlussWidget::TAnschlussWidget(TKonstruktionsblatt& blatt, sim::TAnschluss& anschluss, QWidget* eltern)
+    : QLabel(eltern), blatt_(blatt), anschluss_(&anschluss)
+{
+    setObjectName(anschluss.IstEingang() ? "Eingang" : "Ausgang");
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+    Anwenden();
+}
+
+void TAnschlussWidget::Anwenden()
+{
+    if (anschluss_ == nullptr) return;
+    setText(QString::fromStdString(anschluss_->Beschriftung));
+    setGeometry(anschluss_->Links, anschluss_->Oben, anschluss_->Breite, anschluss_->Hoehe);
+}
+
+void TAnschlussWidget::mousePressEvent(QMouseEvent* ereignis)
+{
+    // Dragging starts at once: a click is a drop on the connector itself (disconnecting it).
+    if (ereignis->button() != Qt::LeftButton || anschluss_ == nullptr) return QLabel::mousePressEvent(ereignis);
+    ziehen_ = true;
+    setCursor(Qt::DragLinkCursor);
+    ereignis->accept();
+}
+
+void TAnschlussWidget::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (!ziehen_) {
+        unsetCursor();
+        return;
+    }
+    // Any connector accepts the drag; elsewhere nothing can be dropped.
+    setCursor(blatt_.AnschlussBei(ereignis->globalPosition().toPoint()) ? Qt::DragLinkCursor : Qt::ForbiddenCursor);
+}
+
+void TAnschlussWidget::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (!ziehen_ || ereignis->button() != Qt::LeftButton) return;
+    ziehen_ = false;
+    unsetCursor();
+    TAnschlussWidget* ziel = blatt_.AnschlussBei(ereignis->globalPosition().toPoint());
+    if (ziel && ziel->Anschluss() && anschluss_) blatt_.AnschlussAbgelegt(*anschluss_, *ziel->Anschluss());
+}
+
+// ---- block ----
+
+TBlockWidget::TBlockWidget(TKonstruktionsblatt& blatt, sim::TBauElement& block, QWidget* eltern)
+    : QWidget(eltern), blatt_(blatt), block_(&block), titel_(new TTitelWidget(*this))
+{
+    setObjectName(QString::fromStdString(block.TypLabel.Bezeichner));
+    setMouseTracking(true);
+    inhalt_ = BlockInhaltErzeugen(block, this);
+    if (inhalt_) {
+        inhalt_->NachAenderung = [this] {
+            Anwenden();
+            blatt_.Neuzeichnen();
+        };
+        inhalt_->Bearbeitbar = [this] { return !blatt_.Haupt().Lauf().Aktiv(); };
+    }
+    Anwenden();
+}
+
+TBlockWidget::~TBlockWidget() = default;
+
+void TBlockWidget::Vergessen()
+{
+    inhalt_.reset();
+    for (TAnschlussWidget* a : anschluesse_) a->Vergessen();
+    block_ = nullptr;
+}
+
+TAnschlussWidget* TBlockWidget::AnschlussWidget(const sim::TAnschluss* anschluss) const
+{
+    for (TAnschlussWidget* a : anschluesse_)
+        if (a->Anschluss() == anschluss) return a;
+    return nullptr;
+}
+
+void TBlockWidget::AnschluesseAbgleichen()
+{
+    std::vector<sim::TAnschluss*> soll;
+    if (block_) {
+        for (int i = 1; i <= block_->AnzahlEingaenge; ++i) soll.push_back(block_->Eingaenge[static_cast<std::size_t>(i)].get());
+        for (int i = 1; i <= block_->AnzahlAusgaenge; ++i) soll.push_back(block_->Ausgaenge[static_cast<std::size_t>(i)].get());
+    }
+    // A removed connector's widget may be inside its own event: it goes later.
+    for (auto it = anschluesse_.begin(); it != anschluesse_.end();) {
+        if (std::find(soll.begin(), soll.end(), (*it)->Anschluss()) == soll.end()) {
+            (*it)->Vergessen();
+            (*it)->hide();
+            (*it)->deleteLater();
+            it = anschluesse_.erase(it);
+        } else {
+            (*it)->Anwenden();
+            ++it;
+        }
+    }
+    for (sim::TAnschluss* a : soll)
+        if (!AnschlussWidget(a)) {
+            auto* w = new TAnschlussWidget(blatt_, *a, this);
+            w->show();
+            anschluesse_.push_back(w);
+        }
+}
+
+void TBlockWidget::Anwenden()
+{
+    if (!block_) return;
+    setGeometry(QRect(AufFlaeche(*block_), QSize(block_->Breite, block_->Hoehe)));
+    TitelAnwenden();
+    AnschluesseAbgleichen();
+    if (inhalt_) inhalt_->Anwenden();
+    update();
+}
+
+void TBlockWidget::TitelAnwenden() { titel_->Anwenden(); }
+
+void TBlockWidget::paintEvent(QPaintEvent*)
+{
+    if (!block_) return;
+    QPainter maler(this);
+    maler.fillRect(rect(), Farbe(block_->Farbe));
+    if (block_->Typ == sim::TypEcke) return; // corners have no bevel
+    // A raised panel: light on the top and left edges, dark on the bottom and right.
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    maler.setPen(Qt::white);
+    maler.drawLine(r.topLeft(), r.topRight());
+    maler.drawLine(r.topLeft(), r.bottomLeft());
+    maler.setPen(QColor(128, 128, 128));
+    maler.drawLine(r.bottomLeft(), r.bottomRight());
+    maler.drawLine(r.topRight(), r.bottomRight());
+}
+
+void TBlockWidget::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton || !block_) return QWidget::mousePressEvent(ereignis);
+    blatt_.BlockGedrueckt(*this, ereignis->position().toPoint());
+}
+
+void TBlockWidget::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (block_) blatt_.BlockBewegt(*this, ereignis->position().toPoint(), (ereignis->buttons() & Qt::LeftButton) != 0);
+}
+
+void TBlockWidget::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton && block_) blatt_.BlockLosgelassen(*this);
+}
+
+void TBlockWidget::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    if (block_) blatt_.BlockmenueZeigen(*this, ereignis->globalPos());
+    ereignis->accept();
+}
+
+// ---- canvas ----
+
+TBlattflaeche::TBlattflaeche(TKonstruktionsblatt& blatt, QWidget* eltern) : QWidget(eltern), blatt_(blatt)
+{
+    setObjectName("Image2");
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+}
+
+void TBlattflaeche::paintEvent(QPaintEvent* ereignis)
+{
+    QPainter maler(this);
+    maler.fillRect(ereignis->rect(), Qt::white);
+    maler.setPen(QPen(Qt::black, 1));
+    const sim::TVerdrahtung& d = blatt_.Verdrahtung();
+    for (const sim::TStrecke& s : d.Strecken) maler.drawLine(s.x1, s.y1, s.x2, s.y2);
+    // A dot is the 3 x 3 pixels around the end of a segment.
+    for (const sim::TPunkt& p : d.Punkte) maler.fillRect(p.x - 1, p.y - 1, 3, 3, Qt::black);
+    if (!blatt_.Rahmen.isNull()) {
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(blatt_.Rahmen.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TBlattflaeche::mousePressEvent(QMouseEvent* ereignis) { blatt_.FlaecheGedrueckt(ereignis->position().toPoint()); }
+
+void TBlattflaeche::mouseMoveEvent(QMouseEvent*)
+{
+    if (blatt_.AusstehenderCode() == 0) unsetCursor();
+}
+
+// ---- the sheet ----
+
+TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
+    : QScrollArea(eltern), haupt_(haupt), flaeche_(new TBlattflaeche(*this, this))
+{
+    setObjectName("Konstruktionsblatt");
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setWidget(flaeche_);
+
+    Blockmenue = new QMenu(this);
+    Blockmenue->setObjectName("Blockmenue");
+    EigenschaftenMI = Blockmenue->addAction("Eigenschaften");
+    EigenschaftenMI->setObjectName("EigenschaftenMI");
+    LoeschenMI = Blockmenue->addAction("löschen");
+    LoeschenMI->setObjectName("LoeschenMI");
+    HilfeMI = Blockmenue->addAction("Hilfe");
+    HilfeMI->setObjectName("BlockHilfeMI");
+    HilfeMI->setEnabled(false); // the help file arrives with the help step
+    connect(EigenschaftenMI, &QAction::triggered, this, [this] {
+        if (menueBlock_) haupt_.EigenschaftenZeigen(*menueBlock_);
+    });
+    connect(LoeschenMI, &QAction::triggered, this, [this] { BlockLoeschen(menueBlock_); });
+
+    Titelmenue = new QMenu(this);
+    Titelmenue->setObjectName("Titelmenue");
+    BezeichnerWaehlenMI = Titelmenue->addAction("Bezeichner wählen");
+    BezeichnerWaehlenMI->setObjectName("BezeichnerWaehlenMI");
+    connect(BezeichnerWaehlenMI, &QAction::triggered, this, [this] {
+        if (menueBlock_) haupt_.BezeichnerWaehlen(*menueBlock_);
+    });
+    Abmessen();
+}
+
+TKonstruktionsblatt::~TKonstruktionsblatt() = default;
+
+sim::TSchaltung& TKonstruktionsblatt::Schaltung() const { return haupt_.Schaltung(); }
+
+bool TKonstruktionsblatt::LaufAktiv() const { return haupt_.Lauf().Aktiv(); }
+
+QToolBar* TKonstruktionsblatt::WerkzeugleisteErzeugen(QWidget* eltern)
+{
+    auto* leiste = new QToolBar(eltern);
+    leiste->setObjectName("KonstruktionToolBar");
+    leiste->setFixedHeight(sim::WerkzeugleisteHoehe);
+    leiste->setMovable(false);
+    for (const char* name : sim::Baumenues) {
+        auto* menue = new QMenu(QString::fromUtf8(name), leiste);
+        menue->setObjectName(QString::fromUtf8(name) + "Menu");
+        for (const sim::TBaumenueEintrag& e : sim::Baumenue) {
+            if (std::string_view(e.Menue) != name) continue;
+            QAction* eintrag = menue->addAction(QString::fromUtf8(e.Eintrag));
+            eintrag->setObjectName(QString::fromUtf8(e.Eintrag).remove('-') + "MI");
+            eintrag->setData(e.Code);
+            connect(eintrag, &QAction::triggered, this, [this, code = e.Code] { Vormerken(code); });
+            eintraege_.push_back(eintrag);
+        }
+        // Block types arrive step by step: look again whenever the menu opens.
+        connect(menue, &QMenu::aboutToShow, this, &TKonstruktionsblatt::MenueAktualisieren);
+        auto* knopf = new QToolButton(leiste);
+        knopf->setObjectName(QString::fromUtf8(name) + "Button");
+        knopf->setText(QString::fromUtf8(name));
+        knopf->setMenu(menue);
+        knopf->setPopupMode(QToolButton::InstantPopup);
+        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        leiste->addWidget(knopf);
+    }
+    MenueAktualisieren();
+    return leiste;
+}
+
+QAction* TKonstruktionsblatt::Menueeintrag(const QString& text) const
+{
+    for (QAction* e : eintraege_)
+        if (e->text() == text) return e;
+    return nullptr;
+}
+
+void TKonstruktionsblatt::MenueAktualisieren()
+{
+    for (QAction* e : eintraege_) e->setEnabled(sim::BlocktypBekannt(sim::TypVonCode(e->data().toInt())));
+}
+
+TBlockWidget* TKonstruktionsblatt::BlockWidget(const sim::TBauElement* block) const
+{
+    for (TBlockWidget* w : bloecke_)
+        if (w->Block() == block) return w;
+    return nullptr;
+}
+
+void TKonstruktionsblatt::Abgleichen()
+{
+    sim::TSchaltung& s = Schaltung();
+    for (auto it = bloecke_.begin(); it != bloecke_.end();) {
+        if (s.IndexVon((*it)->Block()) < 0) {
+            (*it)->Vergessen();
+            (*it)->hide();
+            (*it)->deleteLater();
+            it = bloecke_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& e : s.Elemente())
+        if (!BlockWidget(e.get())) {
+            auto* w = new TBlockWidget(*this, *e, flaeche_);
+            w->show();
+            bloecke_.push_back(w);
+        }
+    Neuzeichnen();
+}
+
+void TKonstruktionsblatt::Neuzeichnen()
+{
+    // Widgets of parked connectors let go first: the drawing destroys those connectors.
+    for (TBlockWidget* w : bloecke_) w->Anwenden();
+    verdrahtung_ = sim::VerbindungenZeichnen(Schaltung(), sim::WerkzeugleisteHoehe);
+    Abmessen();
+    flaeche_->update();
+}
+
+void TKonstruktionsblatt::TitelAnwenden()
+{
+    for (TBlockWidget* w : bloecke_) w->TitelAnwenden();
+}
+
+void TKonstruktionsblatt::AllesAnwenden() { Neuzeichnen(); }
+
+void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
+{
+    if (menueBlock_ == &block) menueBlock_ = nullptr;
+    TBlockWidget* w = BlockWidget(&block);
+    if (!w) return;
+    gedrueckt_ = false;
+    Rahmen = QRect();
+    w->Vergessen();
+    w->hide();
+    w->deleteLater(); // it may be inside its own menu's event
+    bloecke_.erase(std::find(bloecke_.begin(), bloecke_.end(), w));
+}
+
+void TKonstruktionsblatt::Abmessen()
+{
+    // Large enough for every block, at least the visible area: the sheet scrolls to blocks
+    // beyond it.
+    int breite = viewport()->width(), hoehe = viewport()->height();
+    for (TBlockWidget* w : bloecke_) {
+        breite = std::max(breite, w->geometry().right() + 20);
+        hoehe = std::max(hoehe, w->geometry().bottom() + 20);
+    }
+    if (flaeche_->size() != QSize(breite, hoehe)) flaeche_->resize(breite, hoehe);
+}
+
+void TKonstruktionsblatt::resizeEvent(QResizeEvent* ereignis)
+{
+    QScrollArea::resizeEvent(ereignis);
+    Abmessen();
+}
+
+void TKonstruktionsblatt::Vormerken(int code)
+{
+    ausstehend_ = code;
+    flaeche_->setCursor(Qt::CrossCursor);
+}
+
+void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt)
+{
+    const int code = ausstehend_;
+    ausstehend_ = 0;
+    flaeche_->unsetCursor();
+    if (code == 0) return;
+    const int typ = sim::TypVonCode(code);
+    try {
+        sim::BlockAnlegen(Schaltung(), typ, punkt.x(), punkt.y() + sim::WerkzeugleisteHoehe);
+    } catch (const std::exception& fehler) {
+        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        return;
+    }
+    // Sensor blocks read in real time.
+    if (typ == sim::TypCommElement || typ == sim::TypGoIOElement) haupt_.SekundenCB->setChecked(true);
+    Abgleichen();
+}
+
+void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt)
+{
+    sim::TBauElement& b = *block.Block();
+    gedrueckt_ = true;
+    druck_ = punkt;
+    druckart_ = sim::Druckart(b, punkt.x(), punkt.y());
+    switch (druckart_) {
+    case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
+    case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
+    case sim::TDruckart::Verschieben:
+        block.setCursor(Qt::SizeAllCursor);
+        Rahmen = block.geometry();
+        flaeche_->update();
+        break;
+    }
+}
+
+void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool gedrueckt)
+{
+    sim::TBauElement& b = *block.Block();
+    if (!gedrueckt || !gedrueckt_) {
+        // Only a preview of what a press would do here.
+        switch (sim::Druckart(b, punkt.x(), punkt.y())) {
+        case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
+        case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
+        case sim::TDruckart::Verschieben: block.unsetCursor(); break;
+        }
+        return;
+    }
+    const QRect vorher(b.Links, b.Oben, b.Breite, b.Hoehe);
+    sim::Ziehen(b, druckart_, punkt.x(), punkt.y(), druck_.x(), druck_.y());
+    // Losing a layout the user made is losing work: the save question must come.
+    if (QRect(b.Links, b.Oben, b.Breite, b.Hoehe) != vorher) sim::Global().Geaendert = true;
+    block.Anwenden();
+}
+
+void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)
+{
+    if (!gedrueckt_) return;
+    gedrueckt_ = false;
+    block.unsetCursor();
+    Rahmen = QRect();
+    Neuzeichnen();
+}
+
+void TKonstruktionsblatt::AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnschluss& ziel)
+{
+    try {
+        if (sim::AnschlussAblegen(quelle, ziel) != sim::TAblage::Nichts) sim::Global().Geaendert = true;
+    } catch (const std::exception& fehler) {
+        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+    }
+    Neuzeichnen();
+}
+
+TAnschlussWidget* TKonstruktionsblatt::AnschlussBei(QPoint global) const
+{
+    return qobject_cast<TAnschlussWidget*>(flaeche_->childAt(flaeche_->mapFromGlobal(global)));
+}
+
+void TKonstruktionsblatt::BlockmenueZeigen(TBlockWidget& block, QPoint global)
+{
+    menueBlock_ = block.Block();
+    Blockmenue->popup(global);
+}
+
+void TKonstruktionsblatt::TitelmenueZeigen(TBlockWidget& block, QPoint global)
+{
+    menueBlock_ = block.Block();
+    Titelmenue->popup(global);
+}
+
+void TKonstruktionsblatt::BlockLoeschen(sim::TBauElement* block)
+{
+    if (block == nullptr || haupt_.LaufGesperrt()) return;
+    const int typ = block->Typ;
+    Schaltung().Entfernen(block);
+    sim::Global().Geaendert = true;
+    if (typ == sim::TypTabelle || typ == sim::TypZeitGraph) Schaltung().Nummerieren();
+    Neuzeichnen();
+}
+
+} // namespace simapp

@@ -1,0 +1,58 @@
+#pragma once
+// The main window's "Tabelle" tab: the filter group (every n-th step, tMin, tMax, "autom."), the
+// "Tabelle ..." button with its menu (copy, save, print) and the main table.
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QPushButton;
+
+namespace sim {
+class TSchaltung;
+}
+
+namespace simapp {
+
+class TGitterAnsicht;
+class THauptFormular;
+
+class TTabellenSeite : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the form's "Tabelle" tab.
+    TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schaltung);
+    ~TTabellenSeite() override;   // the core table forgets the widgets
+
+    QGroupBox* FilterGB;
+    QLineEdit* TriggerEdit;
+    QLineEdit* TabelleTMinEdit;
+    QLineEdit* TabelleTMaxEdit;
+    QCheckBox* TabellenTAutomatischCB;
+    QPushButton* TabellenMenuButton;
+    QMenu* TabellenPopupMenu;
+    TGitterAnsicht* Tabelle;
+
+    // The menu's commands.
+    void Kopieren();
+    void Speichern();
+    void Drucken();
+    // Saving under a chosen name and filter entry (1 .xls, 2 .csv); false after a message.
+    bool SpeichernUnter(const QString& datei, int filter);
+    // As at a run start (showing the tab); a message when a field cannot be read.
+    void Vorbereiten();
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void Anordnen();
+
+    THauptFormular& formular_;
+    sim::TSchaltung& schaltung_;
+};
+
+} // namespace simapp

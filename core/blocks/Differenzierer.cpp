@@ -1,0 +1,141 @@
+#include "blocks/Differenzierer.h"
+
+#include "base/Dateiwerte.h"
+#include "base/Globale.h"
+#include "base/Umwandlung.h"
+#include "base/Zahltext.h"
+#include "blocks/Integrierer.h"
+#include "model/Eigenschaften.h"
+#include "model/Elementtypen.h"
+#include "model/Gespeichert.h"
+#include "model/Gleichungsliste.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+constexpr const char* AnzahlSchluessel = "Anzahl benutzter Werte";
+constexpr const char* BeidseitigSchluessel = "beidseitige Ausgleichsgerade";
+constexpr const char* ErsteSteigungSchluessel = "ersteSteigung";
+
+} // namespace
+
+TDifferenzierer::TDifferenzierer(int x, int y, const std::string& bezeichner)
+    : TSynchronElement(TypDifferenzierer, 1, 1, x, y, bezeichner)
+{
+    Hilfekontext = 1018;
+    Eingaenge[1]->Beschriftung = "o f(t)";
+    Ausgaenge[1]->Beschriftung = "f'(t) o";
+    SetzeGrundgroesse(90, 50);
+}
+
+long double TDifferenzierer::Steigung(int a) const
+{
+    const int n = AnzahlWerte;
+    long double s1 = 0, s2 = 0;
+    for (int j = 0; j < n; ++j) {
+        const long double v = Puffer.Get(j + a);
+        s1 += v;
+        s2 += (j + 1) * v;
+    }
+    const long double nn = n;
+    return (12 * s2 - 6 * (nn + 1) * s1) / (nn * Global().deltaT * (nn - 1) * (nn + 1));
+}
+
+void TDifferenzierer::Init()
+{
+    TSynchronElement::Init();
+    TBauElement* quelle = Quellblock(1);
+    if (quelle == nullptr) EingangOffen(1);
+    const int n = AnzahlWerte;
+    Puffer.Groesse = 2; // a look-ahead of the last run may have enlarged it
+    Puffer.Mindestens(n);
+    SetA(ersteSteigung);
+    Vorausberechenbar = BeidseitigeSteigung && quelle->CanRandomAccess(Vorlauf());
+    const long double dt = Global().deltaT;
+    if (Vorausberechenbar) {
+        for (int k = 1; k <= n - 1; ++k) Puffer.Put(quelle->GetfutA(k));
+    } else {
+        // The history a line of slope ersteSteigung would have left before the start value, so
+        // that the first slopes are ersteSteigung (older values are lower for a positive slope).
+        const long double y0 = quelle->GetfutA(0);
+        for (int k = n - 1; k >= 1; --k) Puffer.Put(y0 - k * ersteSteigung * dt);
+    }
+}
+
+void TDifferenzierer::down()
+{
+    TBauElement* quelle = Quellblock(1);
+    if (BeidseitigeSteigung && quelle != nullptr && quelle->Vorausberechenbar)
+        Puffer.Put(quelle->GetfutA(Puffer.Groesse - AnzahlWerte / 2 - 1));
+    else
+        Puffer.Put(Eingangswerte[1]);
+    SetA(Steigung(0));
+}
+
+long double TDifferenzierer::GetfutA(int a) { return Steigung(a); }
+
+bool TDifferenzierer::CanRandomAccess(int a)
+{
+    if (!BeidseitigeSteigung) return false;
+    TBauElement* quelle = Quellblock(1);
+    const int weit = a + Vorlauf();
+    if (quelle == nullptr || !quelle->CanRandomAccess(weit)) return false;
+    Puffer.Mindestens(AnzahlWerte + a);
+    for (int k = 1; k <= weit; ++k) Puffer.Put(quelle->GetfutA(k));
+    WerteGeaendert(); // the history changed: future values read before are void
+    return true;
+}
+
+void TDifferenzierer::Resizing()
+{
+    TSynchronElement::Resizing();
+    Ausgaenge[1]->Links = Breite - Skaliere(25);
+}
+
+void TDifferenzierer::Ausgeben(TGleichungsListe& liste)
+{
+    const TTermZeiger ableitung = DnachDt(), f = EingangsTermVon(1);
+    liste.Schreibe(GetBezeichner() + " = ");
+    liste.SchreibeTerm(ableitung.get());
+    liste.SchreibeTerm(f.get());
+    liste.Schreibe(" ; Anzahl herangezogener Werte = " + std::to_string(AnzahlWerte));
+    liste.Schreibe(" ; beidseitige Ausgleichsgerade = " + JaNein(BeidseitigeSteigung));
+    liste.NeueZeile();
+}
+
+void TDifferenzierer::Store(std::vector<std::string>& zeilen) const
+{
+    TSynchronElement::Store(zeilen);
+    zeilen.push_back(KindZeile("AnzahlWerte", std::to_string(AnzahlWerte)));
+    zeilen.push_back(KindZeile("BeidseitigeSteigung", BoolText(BeidseitigeSteigung)));
+}
+
+void TDifferenzierer::Laden(const TGespeicherteKinder& kinder)
+{
+    TSynchronElement::Laden(kinder);
+    // A count below 2 would divide the slope by zero; such a file is read as 2.
+    if (kinder.Hat("AnzahlWerte")) AnzahlWerte = std::max(2, static_cast<int>(StrAlsGanzzahl(kinder.Text("AnzahlWerte"))));
+    if (kinder.Hat("BeidseitigeSteigung")) BeidseitigeSteigung = LiesBool(kinder.Text("BeidseitigeSteigung"));
+}
+
+void TDifferenzierer::GetEigenschaften(TEigenschaften& editor) const
+{
+    TSynchronElement::GetEigenschaften(editor);
+    editor.Schreiben(AnzahlSchluessel, std::to_string(AnzahlWerte));
+    editor.Schreiben(BeidseitigSchluessel, JaNein(BeidseitigeSteigung));
+    editor.Schreiben(ErsteSteigungSchluessel, ZahlAlsText(ersteSteigung));
+}
+
+bool TDifferenzierer::SetEigenschaften(const TEigenschaften& editor)
+{
+    const bool ok = TSynchronElement::SetEigenschaften(editor);
+    AnzahlWerte = std::max(2, static_cast<int>(StrAlsGanzzahl(editor.Lesen(AnzahlSchluessel))));
+    BeidseitigeSteigung = LiesJaNein(editor.Lesen(BeidseitigSchluessel));
+    ersteSteigung = StrAlsZahl(editor.Lesen(ErsteSteigungSchluessel));
+    return ok;
+}
+
+} // namespace sim

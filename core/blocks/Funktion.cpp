@@ -1,0 +1,183 @@
+#include "blocks/Funktion.h"
+
+#include "base/Fehler.h"
+#include "base/Globale.h"
+#include "expressions/Formelparser.h"
+#include "expressions/Formeltext.h"
+#include "expressions/Variable.h"
+#include "model/Elementtypen.h"
+#include "model/Gespeichert.h"
+#include "model/Gleichungsliste.h"
+#include "model/Schaltung.h"
+
+#include <algorithm>
+
+namespace sim {
+
+TFunktion::TFunktion(int x, int y, const std::string& bezeichner) : TEditierbaresElement(TypFunktion, 1, 1, x, y, bezeichner)
+{
+    Hilfekontext = 1011;
+    Memo.Text = "x1";
+    T = LiesTerm("x1");
+    SetzeGrundgroesse(100, 50);
+}
+
+std::array<std::string, 16> TFunktion::EingangsNamen() const
+{
+    std::array<std::string, 16> namen;
+    for (int i = 1; i <= AnzahlEingaenge; ++i) {
+        const TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+        if (quelle == nullptr) {
+            if (Schaltung != nullptr && Schaltung->Umgebung() != nullptr)
+                Schaltung->Umgebung()->Meldung("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner +
+                                               " ist nicht belegt");
+            break;
+        }
+        namen[static_cast<std::size_t>(i)] = quelle->Ausgangsname();
+    }
+    return namen;
+}
+
+std::string TFunktion::ErsetzeEingangsNamen() const
+{
+    const std::string text = LeerraumEntfernen(MalEinfuegen(ErsetzeOperatorWorte(Memo.Text)));
+    return NamenDurchVariablenErsetzen(text, EingangsNamen(), TNamensModus::Formel);
+}
+
+void TFunktion::Init()
+{
+    TBauElement::Init();
+    merker_.Vergessen();
+    zukunftMerker_.Vergessen();
+    zugriffStand_ = 0;
+    // Slots no input fills read 0 (also those of inputs removed since the last run).
+    Argumente.fill(0);
+    T.reset();
+    try {
+        T = LiesTerm(ErsetzeEingangsNamen());
+    } catch (const std::exception& e) {
+        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
+    }
+    Vorausberechenbar = CanRandomAccess(0);
+}
+
+bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == this || QuellenSetzenVoraus(other); }
+
+bool TFunktion::CanRandomAccess(int n)
+{
+    if (WertMerkbar && zugriffStand_ == Wertstand && zugriffSchritte_ == n) return zugriff_;
+    const std::uint64_t stand = Wertstand;
+    bool moeglich = true;
+    for (int i = 1; i <= AnzahlEingaenge && moeglich; ++i) {
+        TBauElement* quelle = Quellblock(i);
+        moeglich = quelle != nullptr && quelle->CanRandomAccess(n);
+    }
+    zugriff_ = moeglich;
+    zugriffSchritte_ = n;
+    zugriffStand_ = stand;
+    return moeglich;
+}
+
+long double TFunktion::Auswerten() const
+{
+    if (!T) return 0;
+    bool ok = true;
+    return T->Auswerten(Argumente, ok); // 0 when not ok
+}
+
+long double TFunktion::GetA()
+{
+    if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
+    const std::uint64_t stand = Wertstand;
+    for (int i = 1; i <= AnzahlEingaenge; ++i) Argumente[static_cast<std::size_t>(i)] = Eingangswert(i);
+    return merker_.Merken(Auswerten(), stand);
+}
+
+long double TFunktion::GetfutA(int n)
+{
+    if (zukunftMerker_.Gueltig(WertMerkbar) && zukunftSchritte_ == n) return zukunftMerker_.Wert();
+    const std::uint64_t stand = Wertstand;
+    for (int i = 1; i <= AnzahlEingaenge; ++i) {
+        TBauElement* quelle = Quellblock(i);
+        if (quelle == nullptr) EingangOffen(i);
+        Argumente[static_cast<std::size_t>(i)] = quelle->GetfutA(n);
+    }
+    zukunftSchritte_ = n;
+    return zukunftMerker_.Merken(Auswerten(), stand);
+}
+
+void TFunktion::Resizing()
+{
+    TEditierbaresElement::Resizing();
+    Memo.Breite = Breite - Skaliere(27);
+    PlusLabel.Links = 1;
+    PlusLabel.Oben = Skaliere(15 + 15 * AnzahlEingaenge);
+    PlusLabel.Breite = Skaliere(6);
+    PlusLabel.Hoehe = Global().HoeheO;
+    AssistentButton.Breite = Skaliere(13);
+    AssistentButton.Hoehe = Skaliere(14);
+    AssistentButton.Oben = Skaliere(32);
+    AssistentButton.Links = Memo.Links + Memo.Breite + Skaliere(1);
+}
+
+TTermZeiger TFunktion::EingangsTerm() const
+{
+    TTermZeiger term = LiesTerm(ErsetzeEingangsNamen());
+    for (int i = 1; i <= AnzahlEingaenge; ++i) {
+        const TTermZeiger ersatz = EingangsTermVon(i);
+        if (!ersatz) continue;
+        const TVariable muster(std::string("x") + HexZiffer(i), i);
+        term = term->Ersetze(muster, *ersatz);
+    }
+    return term;
+}
+
+TTermZeiger TFunktion::AusgangsTerm() const
+{
+    if (!GetBezeichner().empty()) return TElement::AusgangsTerm();
+    return EingangsTerm();
+}
+
+void TFunktion::Ausgeben(TGleichungsListe& liste)
+{
+    liste.Schreibe(GetBezeichner() + " = ");
+    const TTermZeiger term = EingangsTerm();
+    liste.SchreibeTerm(term.get());
+    liste.NeueZeile();
+}
+
+void TFunktion::Laden(const TGespeicherteKinder& kinder)
+{
+    TEditierbaresElement::Laden(kinder);
+    const std::string quellen = kinder.Text("Sources");
+    if (quellen.empty()) return;
+    const int anzahl = static_cast<int>(std::count(quellen.begin(), quellen.end(), ';')) + 1;
+    while (AnzahlEingaenge < std::min(anzahl, MaxEingaenge)) NeuerEingang();
+    Resizing();
+}
+
+void TFunktion::PlusLabelClick()
+{
+    if (AnzahlEingaenge >= MaxEingaenge) return;
+    NeuerEingang();
+    Resizing();
+}
+
+bool TFunktion::DeleteVisualEingang(int i)
+{
+    if (i < 2 || i > AnzahlEingaenge || !Eingaenge[static_cast<std::size_t>(i)]->Offen()) return false;
+    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(i)]);
+    for (int j = i; j < AnzahlEingaenge; ++j) {
+        auto& eingang = Eingaenge[static_cast<std::size_t>(j)];
+        eingang = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
+        eingang->Nummer = j;
+        eingang->Platzieren();
+    }
+    --AnzahlEingaenge;
+    MinHoehe -= Skaliere(15);
+    Hoehe -= Skaliere(15);
+    Resizing();
+    return true;
+}
+
+} // namespace sim

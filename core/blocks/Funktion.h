@@ -1,0 +1,72 @@
+#pragma once
+// The function block: a formula over up to ten inputs. The formula names its inputs x1 … x9, xA
+// or by the names of the connected blocks, and any constant or slider by name; it is parsed once
+// per run and evaluated on an argument vector that lives with the block.
+//
+// Derived blocks (the Pascal function) keep the inputs, their names, the input handling and the
+// equations view, and replace what the block computes.
+
+#include "model/Element.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+class TFunktion : public TEditierbaresElement {
+public:
+    TFunktion(int x, int y, const std::string& bezeichner);
+
+    TTermZeiger T;                        // the parsed formula
+    TLage PlusLabel;                      // the "+" that adds an input
+    TLage AssistentButton;                // the ".." button that opens the interpolation window
+
+    // The display names of the outputs connected to inputs 1 … n in slots 1 … n; collecting stops
+    // at the first open input, after the message "Eingang i der Funktion F ist nicht belegt".
+    std::array<std::string, 16> EingangsNamen() const;
+    // The memo's formula prepared for LiesTerm: operator words, implicit products, no blanks, and
+    // the input names as variables.
+    std::string ErsetzeEingangsNamen() const;
+
+    // The common input check, then the formula parsed into T (a failure is raised with
+    // " in Funktion F" added), then Vorausberechenbar.
+    void Init() override;
+    bool SetztVoraus(const TElementBasis* other) const override;
+    // True when every input is connected to a block that can say its value n steps ahead.
+    bool CanRandomAccess(int n) override;
+    // The formula on the inputs' values; 0 where it is not defined.
+    long double GetA() override;
+    // The formula on the inputs' values n steps ahead.
+    long double GetfutA(int n) override;
+    void Resizing() override;
+
+    // The formula over the connected blocks' terms (equations view).
+    virtual TTermZeiger EingangsTerm() const;
+    TTermZeiger AusgangsTerm() const override; // the name, or inline EingangsTerm
+    void Ausgeben(TGleichungsListe& liste) override;
+    // The model file's Sources list tells how many inputs the block had.
+    void Laden(const TGespeicherteKinder& kinder) override;
+
+    // A click on "+": one input more, up to ten.
+    void PlusLabelClick();
+    // Removes input i (only an open input other than the first): the inputs below move up and are
+    // renumbered, the block shrinks by one row. The connector is parked in AbgehaengterAnschluss,
+    // since the sheet calls this inside that connector's own mouse event. False when refused.
+    bool DeleteVisualEingang(int i);
+
+protected:
+    // The formula evaluated on x (slots 1..n filled by the caller, the others 0).
+    long double Auswerten() const;
+    TArgumente Argumente{};               // filled anew for every evaluation; unused slots stay 0
+
+private:
+    TWertMerker merker_;
+    TWertMerker zukunftMerker_;
+    int zukunftSchritte_ = 0;             // the n of the remembered GetfutA
+    std::uint64_t zugriffStand_ = 0;      // the Wertstand of the remembered CanRandomAccess
+    int zugriffSchritte_ = 0;
+    bool zugriff_ = false;
+};
+
+} // namespace sim

@@ -1,0 +1,39 @@
+#include "blocks/Zeit.h"
+
+#include "base/Globale.h"
+#include "model/Elementtypen.h"
+#include "model/Gleichungsliste.h"
+
+namespace sim {
+
+TZeit::TZeit(int x, int y, const std::string& bezeichner) : TSynchronElement(TypZeit, 0, 1, x, y, bezeichner)
+{
+    Hilfekontext = 1015;
+    Vorausberechenbar = true;
+    SetzeGrundgroesse(50, 50);
+}
+
+void TZeit::Init()
+{
+    TSynchronElement::Init();
+    SetA(Global().tAnfang);
+}
+
+void TZeit::down()
+{
+    const Programmzustand& g = Global();
+    SetA(g.tAnfang + g.SchrittNr * g.deltaT);
+}
+
+bool TZeit::CanRandomAccess(int) { return true; }
+
+long double TZeit::GetfutA(int n)
+{
+    const Programmzustand& g = Global();
+    // The same sum as down's for n = 0, so that a look-ahead meets the value the step will have.
+    return g.tAnfang + (static_cast<long double>(g.SchrittNr) + n) * g.deltaT;
+}
+
+void TZeit::Ausgeben(TGleichungsListe& liste) { liste.Textzeile("Zeit: " + GetBezeichner() + " = t"); }
+
+} // namespace sim

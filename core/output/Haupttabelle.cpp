@@ -1,0 +1,150 @@
+#include "output/Haupttabelle.h"
+
+#include "base/Globale.h"
+#include "base/Umwandlung.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "output/Tabelle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+struct TParameter {
+    TWertreihe* Reihe;
+    std::string Name;
+};
+
+// The value in use, as the graph labels show it: "K1 = 2" gives "2".
+std::string Wert(const TParameter& p)
+{
+    const std::string text = p.Reihe->Beschriftung();
+    const std::string vorne = p.Name + " = ";
+    return text.rfind(vorne, 0) == 0 ? text.substr(vorne.size()) : text;
+}
+
+// One step of the odometer the run loop drives (TSchaltung::NaechsterLauf, without labels).
+bool NaechsteKombination(const TSchaltung& schaltung)
+{
+    for (TBauElement* k : schaltung.Konstanten)
+        if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->NaechsterWert()) return true;
+    return false;
+}
+
+} // namespace
+
+void TTabellenfeld::SetzeText(const std::string& text)
+{
+    if (text_ == text) return;
+    text_ = text;
+    if (Geaendert) Geaendert(text_);
+}
+
+THaupttabelle::THaupttabelle() : Gitter(2, 1000) { Zuruecksetzen(); }
+
+void THaupttabelle::Zuruecksetzen()
+{
+    Gitter.Clear();
+    Gitter.SetColCount(2);
+    Gitter.SetRowCount(1000);
+    Gitter.SetFixedRows(1);
+    Gitter.SetDefaultColWidth(100);
+    Gitter.SetColWidth(0, 50);
+    Gitter.SetTopRow(0);
+    Breite = 225;
+    Hoehe = 400;
+    TriggerEdit.SetzeText("1");
+    TabelleTMinEdit.SetzeText("0");
+    TabelleTMaxEdit.SetzeText("10");
+    Automatisch = true;
+    KopfZeilen = Laeufe = Zeilenzaehler = 0;
+    Schrittweite = 1;
+    tMin = 0;
+    tMax = 10;
+}
+
+THaupttabelle& Haupttabelle()
+{
+    static THaupttabelle tabelle;
+    return tabelle;
+}
+
+void THaupttabelle::SetzeBreite(int breite)
+{
+    Breite = breite;
+    if (BreiteGeaendert) BreiteGeaendert();
+}
+
+void THaupttabelle::SetzeAutomatisch(bool an, const std::string& tAnfang, const std::string& tEnde)
+{
+    Automatisch = an;
+    if (an) ZeitbereichFolgen(tAnfang, tEnde);
+    if (AutomatischGeaendert) AutomatischGeaendert();
+}
+
+void THaupttabelle::ZeitbereichFolgen(const std::string& tAnfang, const std::string& tEnde)
+{
+    if (!Automatisch) return;
+    TabelleTMinEdit.SetzeText(tAnfang);
+    TabelleTMaxEdit.SetzeText(tEnde);
+}
+
+void THaupttabelle::KopfzeilenAnwenden() { Gitter.SetFixedRows(KopfZeilen + 1); }
+
+void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
+{
+    // 1. Rows for the tabulated steps within tMin..tMax.
+    const std::int32_t schritt = StrAlsGanzzahl(TriggerEdit.Text());
+    Schrittweite = schritt == 0 ? 1 : schritt;
+    tMin = LiesZahl(TabelleTMinEdit);
+    tMax = LiesZahl(TabelleTMaxEdit);
+    const long double deltaT = schaltung.Umgebung() ? LiesZahl(schaltung.Umgebung()->deltaTEdit()) : Global().deltaT;
+    const long double schritte = (tMax - tMin) / (Schrittweite * deltaT);
+    // A zero step width or an empty range leaves the two rows of the header and the start.
+    long long zeilen = std::isfinite(schritte) ? Runde(schritte) + 2 : 2;
+    zeilen = std::clamp<long long>(zeilen, 2, MaxZeilen);
+
+    // The cells stay: a table shown again after a run keeps its values until a run overwrites them.
+    TStringGridExt::TSammeln sammeln(Gitter);
+    Gitter.SetRowCount(static_cast<int>(zeilen));
+
+    // 2. The sweep's parameters: constants with more than one value.
+    std::vector<TParameter> parameter;
+    for (TBauElement* k : schaltung.Konstanten)
+        if (auto* reihe = dynamic_cast<TWertreihe*>(k)) {
+            reihe->WertlisteVorbereiten();
+            if (reihe->AnzahlWerte() > 1) parameter.push_back({reihe, k->TypLabel.Bezeichner});
+        }
+    KopfZeilen = static_cast<int>(parameter.size());
+    if (Gitter.RowCount() < KopfZeilen + 2) Gitter.SetRowCount(KopfZeilen + 2);
+    for (int i = 0; i < KopfZeilen; ++i) Gitter.SetCells(0, i, parameter[static_cast<std::size_t>(i)].Name);
+
+    // 3. One column per table block and parameter combination, in the order the runs take.
+    std::vector<const TTabelle*> tabellen;
+    for (const auto& e : schaltung.Elemente())
+        if (e->Typ == TypTabelle)
+            if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
+    const int n = static_cast<int>(tabellen.size());
+    std::vector<std::vector<std::string>> werte;   // per run, per parameter
+    do {
+        werte.emplace_back();
+        for (const TParameter& p : parameter) werte.back().push_back(Wert(p));
+    } while (NaechsteKombination(schaltung));
+    Laeufe = static_cast<int>(werte.size());
+    Gitter.SetColCount(2 + Laeufe * n);
+    for (int r = 0; r < Laeufe; ++r)
+        for (int i = 0; i < KopfZeilen; ++i)
+            Gitter.SetCells(2 + r * n, i, werte[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+
+    // 4. and 5. Width and title row.
+    SetzeBreite(std::min(Gitter.ColCount() * Gitter.DefaultColWidth + 30, TabBreite - 20));
+    Gitter.SetCells(0, KopfZeilen, "SchrittNr");
+    Gitter.SetCells(1, KopfZeilen, "t");
+    for (const TTabelle* t : tabellen)
+        for (int r = 1; r <= Laeufe; ++r) Gitter.SetCells((r - 1) * n + t->ErsteSpalte(), KopfZeilen, t->TypLabel.Bezeichner);
+}
+
+} // namespace sim

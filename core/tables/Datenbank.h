@@ -1,0 +1,30 @@
+#pragma once
+// Import of tables from Excel 8.0 workbooks (.xls, through freexl) and Access databases (.mdb,
+// through mdbtools' libmdb). Tables are listed and read through the libraries' own calls by name;
+// no query text is ever built from a file or table name.
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class TStringGridExt;
+
+// True for the extensions LoadFromADOFile reads: ".xls"/".XLS", ".mdb"/".MDB".
+bool IstDatenbankDatei(const std::string& datei);
+
+// Lists the tables of the file into `tabellen` (the sheets of a workbook; every table of a
+// database, system tables included) and fetches the first into the grid; selects (0, 0),
+// AutoSize, clears Geaendert. Another extension: nothing happens. A file that cannot be opened
+// raises EFehler "Verbindung fehlgeschlagen".
+void LoadFromADOFile(TStringGridExt& gitter, const std::string& datei, std::vector<std::string>& tabellen);
+
+// Clears the grid and writes record i's field j into cell (j, i), growing the grid to the field
+// and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read.
+void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle);
+
+// The records of a table as texts, row by row (what FetchADOData writes).
+std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, const std::string& tabelle);
+std::vector<std::string> TabellenNamen(const std::string& datei);
+
+} // namespace sim

@@ -1,0 +1,242 @@
+// The grid view with its context menu and keys, the main table on the "Tabelle" tab during a run,
+// saving and printing tables, and the table windows.
+
+#include "AppTestHilfen.h"
+#include "GitterAnsicht.h"
+#include "HauptFormular.h"
+#include "TabellenGrundFormular.h"
+#include "TabellenSeite.h"
+#include "Tabellendialoge.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
+#include "output/Funktionsdatei.h"
+#include "output/Haupttabelle.h"
+#include "output/Tabelle.h"
+#include "output/Zwischenablage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace simapp::test {
+namespace {
+
+class TabellenTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        GitterUmgebungEinrichten();
+        sim::Rueckgaengig().Vergessen();
+        sim::Haupttabelle().Zuruecksetzen();
+        ASSERT_TRUE(ordner.isValid());
+    }
+    void TearDown() override
+    {
+        Standardtabellendialoge();
+        sim::Haupttabelle().Zuruecksetzen();
+        AppTest::TearDown();
+    }
+    static void Markieren(TGitterAnsicht& a, int links, int oben, int rechts, int unten)
+    {
+        a.selectionModel()->select(QItemSelection(a.model()->index(oben, links), a.model()->index(unten, rechts)),
+                                   QItemSelectionModel::ClearAndSelect);
+        a.selectionModel()->setCurrentIndex(a.model()->index(oben, links), QItemSelectionModel::NoUpdate);
+    }
+    QString Pfad(const QString& name) const { return ordner.filePath(name); }
+    QTemporaryDir ordner;
+};
+
+TEST_F(TabellenTest, ContextMenuAndKeysWorkOnTheGrid)
+{
+    sim::TStringGridExt g;
+    g.StrToCells("a1;b1;c1;d1|a2;b2;c2;d2|a3;b3;c3;d3|a4;b4;c4;d4");
+    TGitterAnsicht ansicht(g);
+    ansicht.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ansicht));
+
+    Markieren(ansicht, 1, 0, 2, 1);
+    ansicht.Aktion("KopierenMI")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "b1\tc1\r\nb2\tc2\r\n");
+    Markieren(ansicht, 1, 2, 1, 2);
+    ansicht.Aktion("EinfuegenOberhalbMI")->trigger();
+    EXPECT_EQ(g.CellsToStr(), "a1;b1;c1;d1|a2;b2;c2;d2|;b1;c1;|;b2;c2;|a3;b3;c3;d3|a4;b4;c4;d4");
+    EXPECT_EQ(ansicht.model()->rowCount(), 103);
+    EXPECT_EQ(ansicht.model()->data(ansicht.model()->index(3, 2)).toString(), "c2");
+
+    QTest::keyClick(&ansicht, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g.CellsToStr(), "a1;b1;c1;d1|a2;b2;c2;d2|a3;b3;c3;d3|a4;b4;c4;d4");
+    EXPECT_EQ(ansicht.model()->rowCount(), 101);
+
+    // Del empties the selection; text from another program with blanks pastes with Ctrl+V.
+    Markieren(ansicht, 0, 0, 3, 0);
+    QTest::keyClick(&ansicht, Qt::Key_Delete);
+    EXPECT_EQ(g.CellsToStr(), ";;;|a2;b2;c2;d2|a3;b3;c3;d3|a4;b4;c4;d4");
+    QApplication::clipboard()->setText("1 2 3\n");
+    Markieren(ansicht, 1, 0, 1, 0);
+    QTest::keyClick(&ansicht, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g.CellsToStr(), ";1;2;3|a2;b2;c2;d2|a3;b3;c3;d3|a4;b4;c4;d4");
+    EXPECT_TRUE(g.Geaendert);
+
+    // Editing a cell writes the core cell.
+    ansicht.model()->setData(ansicht.model()->index(3, 3), "neu");
+    EXPECT_EQ(g.GetZelle(3, 3), "neu");
+
+    const QStringList menue = {"kopieren", "ausschneiden", "einfügen", "löschen", "transformieren", "alles auswählen", "rückgängig"};
+    QStringList texte;
+    for (QAction* a : ansicht.Kontextmenue->actions()) texte << a->text();
+    EXPECT_EQ(texte, menue);
+}
+
+TEST_F(TabellenTest, CalcGridShowsSpreadsheetHeadersThatStayOutOfTheCells)
+{
+    sim::TCalcGrid g;
+    g.StrToCells("=a + b;x");
+    TGitterAnsicht ansicht(g);
+    EXPECT_EQ(ansicht.model()->rowCount(), 100);
+    EXPECT_EQ(ansicht.model()->columnCount(), 30);
+    EXPECT_EQ(ansicht.model()->headerData(0, Qt::Horizontal).toString(), "A");
+    EXPECT_EQ(ansicht.model()->headerData(1, Qt::Vertical).toString(), "2");
+    EXPECT_EQ(ansicht.model()->data(ansicht.model()->index(0, 0)).toString(), "a+b!");
+    EXPECT_EQ(ansicht.model()->data(ansicht.model()->index(0, 0), Qt::EditRole).toString(), "=a + b");
+    EXPECT_TRUE(ansicht.horizontalHeader()->isVisibleTo(&ansicht));
+}
+
+TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
+{
+    THauptFormular hf;
+    hf.show();
+    auto& s = hf.Schaltung();
+    sim::TabellenBlocktypEintragen();
+    s.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
+    hf.deltaTEdit->setText("0.01");
+    hf.TabellenSeite->TriggerEdit->setText("10");
+    EXPECT_EQ(sim::Haupttabelle().TriggerEdit.Text(), "10");
+    hf.StartButton->click();
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
+
+    TGitterAnsicht& tabelle = *hf.TabellenSeite->Tabelle;
+    EXPECT_EQ(tabelle.model()->rowCount(), 101);   // 102 rows, one of them the fixed title row
+    EXPECT_EQ(tabelle.model()->headerData(2, Qt::Horizontal).toString(), "T1");
+    EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
+    EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 2)).toString(), "nicht def.");
+
+    // "autom.": tMin and tMax follow the run's time range.
+    EXPECT_FALSE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
+    hf.TEndeEdit->setText("5");
+    EXPECT_EQ(hf.TabellenSeite->TabelleTMaxEdit->text(), "5");
+
+    EXPECT_TRUE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf"), 2));
+    EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
+    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
+    EXPECT_FALSE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf.txt"), 1));
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+
+    hf.TabellenSeite->Kopieren();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
+}
+
+// The pages' text as pdftotext reads it, pages separated by form feeds.
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(TabellenTest, PrintedTableRepeatsItsTitleRowOnEveryPage)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    sim::TStringGridExt g(3, 120);
+    g.SetFixedRows(1);
+    g.SetZelle(0, 0, "SchrittNr");
+    g.SetZelle(1, 0, "Größe");
+    for (int r = 1; r < 120; ++r) {
+        g.SetZelle(0, r, std::to_string(r));
+        g.SetZelle(1, r, "w" + std::to_string(r * 10));
+    }
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(Pfad("tabelle.pdf"));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    GitterDrucken(g, drucker);
+
+    const QString text = PdfText(Pfad("tabelle.pdf"));
+    const QStringList seiten = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(seiten.size(), 2) << text.toStdString();
+    for (const QString& seite : seiten)
+        if (!seite.trimmed().isEmpty()) {
+            EXPECT_TRUE(seite.contains("SchrittNr") && seite.contains("Größe")) << seite.toStdString();
+        }
+    EXPECT_TRUE(seiten[0].contains("w10"));
+    EXPECT_TRUE(text.contains("119") && text.contains("w1190"));
+    EXPECT_FALSE(seiten[0].contains("w1190"));
+}
+
+TEST_F(TabellenTest, TableWindowOpensSavesAndWritesMarkedNumbersAsGraphData)
+{
+    TTabellenGraphFormular f;
+    f.show();
+    f.Gitter.StrToCells("Zeit;Weg|0;1,5 m|1;50%|2;3");
+    EXPECT_TRUE(f.SpeichernUnter(Pfad("daten"), 1));
+    EXPECT_EQ(f.Tabellendatei(), Pfad("daten.xls"));
+    EXPECT_EQ(f.windowTitle(), Pfad("daten.xls"));
+
+    TTabellenGrundFormular g;
+    ASSERT_TRUE(g.Oeffnen(Pfad("daten.xls")));
+    EXPECT_EQ(g.windowTitle(), "Tabelle : " + Pfad("daten.xls"));
+    EXPECT_TRUE(g.TabellenNamenCB->isHidden());   // one sheet
+    EXPECT_EQ(g.Gitter.GetZelle(1, 1), "1,5 m");
+
+    // Column "Weg", rows 1..3 marked: cleaned numbers between xMin and xMax.
+    f.Gitter.Select(1, 1, 1, 3);
+    f.xMinEdit->setText("0");
+    f.xMaxEdit->setText("2");
+    QString gezeigt;
+    f.GraphZeigen = [&](const QString& datei) { gezeigt = datei; };
+    ASSERT_TRUE(f.AlsGraphSpeichern(Pfad("weg.dat")));
+    EXPECT_EQ(gezeigt, Pfad("weg.dat"));
+    const sim::TFunktionsdaten d = sim::FunktionsdatenLesen(Pfad("weg.dat").toStdString());
+    EXPECT_EQ(d.Werte, (std::vector<long double>{1.5L, 0.5L, 3}));
+    EXPECT_EQ(d.xMax, 2);
+
+    f.xMaxEdit->setText("2,5");
+    EXPECT_FALSE(f.AlsGraphSpeichern(Pfad("weg2.dat")));
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_TRUE(Meldungen[0].startsWith("xMax in ")) << Meldungen[0].toStdString();
+
+    // Closing resets the grid to 28 x 101 cells.
+    f.close();
+    EXPECT_EQ(f.Gitter.ColCount(), 28);
+    EXPECT_EQ(f.Gitter.CellsToStr(), "");
+}
+
+TEST_F(TabellenTest, DatabaseWithSeveralTablesShowsTheirNames)
+{
+    const QString datei = QStringLiteral(SIM_FIXTURES "/access97-tables.mdb");
+    if (!QFile::exists(datei)) GTEST_SKIP() << "outside test files in " SIM_FIXTURES " are absent";
+    TTabellenGrundFormular f;
+    ASSERT_TRUE(f.Oeffnen(datei));
+    EXPECT_FALSE(f.TabellenNamenCB->isHidden());
+    const int index = f.TabellenNamenCB->findText("Table1");
+    ASSERT_GE(index, 0);
+    f.TabellenNamenCB->setCurrentIndex(index);
+    EXPECT_EQ(f.Gitter.GetZelle(1, 1), "hijklmnop");
+}
+
+} // namespace
+} // namespace simapp::test
