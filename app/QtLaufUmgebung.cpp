@@ -83,7 +83,7 @@ void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().Schnappschu
 
 sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
 {
-    sim::TLaufEinstellungen e = tabelle_;
+    sim::TLaufEinstellungen e;
     e.tAnfang = formular_.TAnfangEdit->text().toStdString();
     e.tEnde = formular_.TEndeEdit->text().toStdString();
     e.deltaT = formular_.deltaTEdit->text().toStdString();
@@ -93,7 +93,6 @@ sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
 
 void TQtLaufUmgebung::EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen)
 {
-    tabelle_ = einstellungen;
     formular_.TAnfangEdit->setText(QString::fromStdString(einstellungen.tAnfang));
     formular_.TEndeEdit->setText(QString::fromStdString(einstellungen.tEnde));
     formular_.deltaTEdit->setText(QString::fromStdString(einstellungen.deltaT));

@@ -53,8 +53,6 @@ private:
     THauptFormular& formular_;
     TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
     QTimer wecker_; // bounds the blocking wait of the single-step mode
-    // The table tab's fields until that tab exists: kept so that a model keeps them.
-    sim::TLaufEinstellungen tabelle_;
 };
 
 } // namespace simapp

@@ -10,6 +10,7 @@
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "output/Grafikfenster.h"
+#include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
 #include "persistence/Zeichensatz.h"
 
@@ -221,12 +222,13 @@ private:
         e.tAnfang = pflicht("tAnfang");
         e.tEnde = pflicht("tEnde");
         e.deltaT = pflicht("deltaT");
-        e.Trigger = pflicht("Trigger");
-        if (element.HatAttribut("TabTMin")) e.TabTMin = element.Attribut("TabTMin");
-        if (element.HatAttribut("TabTMax")) e.TabTMax = element.Attribut("TabTMax");
+        THaupttabelle& tabelle = Haupttabelle();
+        tabelle.TriggerEdit.SetzeText(pflicht("Trigger"));
+        if (element.HatAttribut("TabTMin")) tabelle.TabelleTMinEdit.SetzeText(element.Attribut("TabTMin"));
+        if (element.HatAttribut("TabTMax")) tabelle.TabelleTMaxEdit.SetzeText(element.Attribut("TabTMax"));
         e.Sekunden = element.Attribut("SekundenCB") == "checked";
-        e.TabellenTAutomatisch = element.Attribut("TabellenTAutomatischCB") == "checked";
         umgebung_.EinstellungenSetzen(e);
+        tabelle.SetzeAutomatisch(element.Attribut("TabellenTAutomatischCB") == "checked", e.tAnfang, e.tEnde);
 
         Programmzustand& g = Global();
         for (pugi::xml_node kind : Elementkinder(knoten)) {

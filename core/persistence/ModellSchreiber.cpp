@@ -6,6 +6,7 @@
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "output/Grafikfenster.h"
+#include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
 #include "persistence/Zeichensatz.h"
 
@@ -19,8 +20,10 @@ void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TModellUmgeb
     std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
                         XmlAttribut("deltaT", e.deltaT);
     if (e.Sekunden) start += XmlAttribut("SekundenCB", "checked");
-    if (e.TabellenTAutomatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
-    start += XmlAttribut("Trigger", e.Trigger) + XmlAttribut("TabTMin", e.TabTMin) + XmlAttribut("TabTMax", e.TabTMax) + ">";
+    const THaupttabelle& tabelle = Haupttabelle();
+    if (tabelle.Automatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
+    start += XmlAttribut("Trigger", tabelle.TriggerEdit.Text()) + XmlAttribut("TabTMin", tabelle.TabelleTMinEdit.Text()) +
+             XmlAttribut("TabTMax", tabelle.TabelleTMaxEdit.Text()) + ">";
     zeilen.push_back(start);
     umgebung.FelderSpeichern(zeilen);
     const Programmzustand& g = Global();

@@ -16,22 +16,19 @@ namespace sim {
 
 class TSchaltung;
 
-// The texts and boxes of the settings section, as the windows hold them.
+// The main window's run settings the settings section holds (the table's filter fields are the
+// core's main table, which the file reads and writes itself).
 struct TLaufEinstellungen {
     std::string tAnfang = "0";             // TAnfangEdit
     std::string tEnde = "10";              // TEndeEdit
     std::string deltaT = "0.001";          // deltaTEdit
     bool Sekunden = false;                 // "Einheit=Sekunden"
-    bool TabellenTAutomatisch = true;      // the table's "autom." box
-    std::string Trigger = "1";             // the table's step field
-    std::string TabTMin = "0";             // the table's tMin and tMax fields
-    std::string TabTMax = "10";
 };
 
 // What the model file needs of the windows around the circuit. The app implements it with its
-// widgets, the headless runner and the tests with plain data. The graphics windows are the core's
-// window list (Fensterliste), which the file writes and reads itself; the field dialogs store and
-// load their elements through the hooks with empty defaults.
+// widgets, the headless runner and the tests with plain data. The graphics windows and the main
+// table's filter are core data (Fensterliste, Haupttabelle), which the file writes and reads itself;
+// the field dialogs store and load their elements through the hooks with empty defaults.
 class TModellUmgebung {
 public:
     virtual ~TModellUmgebung() = default;

@@ -5,6 +5,7 @@
 #include "GrafikFormular.h"
 #include "Grafikverwaltung.h"
 #include "HauptFormular.h"
+#include "TabellenSeite.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -79,6 +80,7 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     sim::TGrafikFenster& weiteres = hf->Grafiken().NeuesFenster(sim::FensterXY).Fenster();
     weiteres.Caption = "Phasen";
     weiteres.yMaxText = "7";
+    hf->TabellenSeite->TriggerEdit->setText("5");
     Dateinamen = {Datei("Fall")}; // the default extension is added
     hf->SpeichernUnterMI->trigger();
     ASSERT_EQ(Dateidialoge.size(), 1u);
@@ -90,7 +92,7 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     const QByteArray text = Inhalt(datei);
     EXPECT_TRUE(text.contains("  <Zeit Typ=\"4\" Bezeichner=\"Z1\" X=\"40\" Y=\"80\">\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("    <Sources>1;0</Sources>\r\n"));
-    EXPECT_TRUE(text.contains("deltaT=\"0.01\" SekundenCB=\"checked\""));
+    EXPECT_TRUE(text.contains("deltaT=\"0.01\" SekundenCB=\"checked\" TabellenTAutomatischCB=\"checked\" Trigger=\"5\""));
 
     hf->AllesSchliessenMI->trigger();
     EXPECT_TRUE(Fragen.empty()) << "nothing changed since saving";
@@ -101,6 +103,7 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u) << "the further window is closed";
 
     hf->deltaTEdit->setText("1");
+    hf->TabellenSeite->TriggerEdit->setText("1");
     sim::Global().Geaendert = false;
     Dateinamen = {datei};
     hf->OeffnenMI->trigger();
@@ -111,6 +114,7 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     EXPECT_EQ(s1.Eingaenge[1]->Quelle(), hf->Schaltung().Element(0).Ausgaenge[1].get());
     EXPECT_EQ(hf->deltaTEdit->text(), "0.01");
     EXPECT_TRUE(hf->SekundenCB->isChecked());
+    EXPECT_EQ(hf->TabellenSeite->TriggerEdit->text(), "5");
     EXPECT_EQ(hf->windowTitle(), datei);
     EXPECT_FALSE(sim::Global().Geaendert) << "loading the fields does not count as a change";
     EXPECT_EQ(TextTab(), "*.txt");

@@ -10,6 +10,7 @@
 #include "model/Blockfabrik.h"
 #include "model/Gespeichert.h"
 #include "output/Grafikfenster.h"
+#include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
 
 namespace dateibloecke {
@@ -94,6 +95,7 @@ protected:
         MitSchaltung::SetUp();
         Eintragen();
         Fensterliste().Leeren(); // a bare core: tests that need the windows make them
+        Haupttabelle().Zuruecksetzen();
     }
     void TearDown() override { Fensterliste().Leeren(); }
     // Reads `text` into the (empty) circuit.

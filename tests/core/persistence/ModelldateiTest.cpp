@@ -131,7 +131,11 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     auto& o = Neu<TSumme>(schaltung, "");
     Verbinde(*b.a1, 3, o, 2);
     Verbinde(*b.f1, 1, Neu<TGespeicherteAnzeige>(schaltung, "A2"), 1);
-    umgebung.einstellungen = {"1.5", "20", "1E-5", true, false, "4", "2", "18"};
+    umgebung.einstellungen = {"1.5", "20", "1E-5", true};
+    Haupttabelle().TriggerEdit.SetzeText("4");
+    Haupttabelle().TabelleTMinEdit.SetzeText("2");
+    Haupttabelle().TabelleTMaxEdit.SetzeText("18");
+    Haupttabelle().Automatisch = false;
     Global().DokGleichnamig = false;
     Global().DokName = "Doku.rtf";
     Global().GraphStrichstaerke = 5;
@@ -145,6 +149,7 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     TSchaltung zweite(&fenster2);
     TFakeModellUmgebung umgebung2;
     Zuruecksetzen();
+    Haupttabelle().Zuruecksetzen();
     Global().HoeheO = 16;
     ModellLesen(erster, "Modell.SML", zweite, umgebung2);
     EXPECT_EQ(ModellText(zweite, umgebung2), erster);
@@ -166,8 +171,8 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     EXPECT_EQ(zweite.Element(5).TypLabel.Bezeichner, "");
     EXPECT_EQ(umgebung2.einstellungen.deltaT, "1E-5");
     EXPECT_TRUE(umgebung2.einstellungen.Sekunden);
-    EXPECT_FALSE(umgebung2.einstellungen.TabellenTAutomatisch);
-    EXPECT_EQ(umgebung2.einstellungen.TabTMax, "18");
+    EXPECT_FALSE(Haupttabelle().Automatisch);
+    EXPECT_EQ(Haupttabelle().TabelleTMaxEdit.Text(), "18");
     EXPECT_FALSE(Global().DokGleichnamig);
     EXPECT_EQ(Global().DokName, "Doku.rtf");
     EXPECT_EQ(Global().SchriftGroesse, 10);
@@ -274,11 +279,11 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
     EXPECT_EQ(umgebung.geladeneFelder, (std::vector<std::string>{"RichtungsFeld:x1*x2"}));
     EXPECT_EQ(umgebung.einstellungen.tAnfang, "1");
     EXPECT_EQ(umgebung.einstellungen.deltaT, "0.5");
-    EXPECT_EQ(umgebung.einstellungen.Trigger, "3");
-    EXPECT_EQ(umgebung.einstellungen.TabTMin, "7");
-    EXPECT_EQ(umgebung.einstellungen.TabTMax, "10") << "absent: the field keeps its text";
+    EXPECT_EQ(Haupttabelle().TriggerEdit.Text(), "3");
+    EXPECT_EQ(Haupttabelle().TabelleTMinEdit.Text(), "7");
+    EXPECT_EQ(Haupttabelle().TabelleTMaxEdit.Text(), "10") << "absent: the field keeps its text";
     EXPECT_FALSE(umgebung.einstellungen.Sekunden) << "no SekundenCB unchecks the box";
-    EXPECT_FALSE(umgebung.einstellungen.TabellenTAutomatisch);
+    EXPECT_FALSE(Haupttabelle().Automatisch);
     EXPECT_FALSE(Global().DokGleichnamig);
     EXPECT_EQ(Global().DokName, "Text.rtf");
     EXPECT_EQ(Global().SchriftGroesse, 12) << "kept to the settings dialog's range";
