@@ -496,6 +496,7 @@ void THauptFormular::Oeffnen(const QString& datei)
             ZuletztAnzeigen();
         } else {
             setWindowTitle(modelldatei_);
+            Blatt->Abgleichen();
         }
         return;
     }

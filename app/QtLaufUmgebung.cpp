@@ -103,4 +103,6 @@ void TQtLaufUmgebung::SchriftGroesseGesetzt() { formular_.SchriftGroesseAnwenden
 
 void TQtLaufUmgebung::GrafikFensterGeladen() { formular_.Grafiken().AlleAktualisieren(); }
 
+void TQtLaufUmgebung::ModellGeladen() { formular_.Blatt->Abgleichen(); }
+
 } // namespace simapp

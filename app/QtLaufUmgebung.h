@@ -48,6 +48,7 @@ public:
     void EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen) override;
     void SchriftGroesseGesetzt() override;
     void GrafikFensterGeladen() override;
+    void ModellGeladen() override;
 
 private:
     THauptFormular& formular_;

@@ -112,6 +112,10 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     EXPECT_EQ(s1.TypLabel.Bezeichner, "S1");
     EXPECT_EQ(s1.Links, 200);
     EXPECT_EQ(s1.Eingaenge[1]->Quelle(), hf->Schaltung().Element(0).Ausgaenge[1].get());
+    // The sheet shows the blocks read (a block's widget is named by its identifier).
+    const QWidget* widget = hf->KonstruktionTS->findChild<QWidget*>("S1");
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->x(), 200);
     EXPECT_EQ(hf->deltaTEdit->text(), "0.01");
     EXPECT_TRUE(hf->SekundenCB->isChecked());
     EXPECT_EQ(hf->TabellenSeite->TriggerEdit->text(), "5");
