@@ -21,7 +21,7 @@
     <Text>0.4</Text>
   </Konstante>
 
-  <Konstante Typ="1" Bezeichner="x0" X="40" Y="250">
+  <Konstante Typ="1" Bezeichner="x0" X="310" Y="130">
     <Text>1</Text>
   </Konstante>
 

@@ -71,7 +71,7 @@
     <Sources>10</Sources>
   </ZeitGraph>
 
-  <XYGraph Typ="9" Bezeichner="X1" X="480" Y="220">
+  <XYGraph Typ="9" Bezeichner="X1" X="480" Y="280">
     <Stellen>6</Stellen>
     <Color>32768</Color>
     <Grafik>xy-Grafik</Grafik>
