@@ -35,9 +35,8 @@ class TStapelUmgebung : public TLaufUmgebung, public TModellUmgebung {
 public:
     TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : aus_(aus), fehler_(fehler) {}
 
-    void Verfolgen(TSchaltung& schaltung, std::ofstream* csv)
+    void Verfolgen(const TSchaltung& schaltung, std::ofstream* csv)
     {
-        schaltung_ = &schaltung;
         csv_ = csv;
         for (const auto& block : schaltung.Elemente())
             if (block->Typ != TypEcke && block->AnzahlAusgaenge > 0 && !block->GetBezeichner().empty())
@@ -119,7 +118,6 @@ private:
     TTextfeld deltaT_{"deltaTEdit", "0.001"}, tAnfang_{"TAnfangEdit", "0"}, tEnde_{"TEndeEdit", "10"},
         debugAb_{"DebugAbEdit", "0"};
     TLaufEinstellungen einstellungen_;
-    TSchaltung* schaltung_ = nullptr;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
     int laeufe_ = 0;

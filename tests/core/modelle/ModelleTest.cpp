@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Inhalt(const fs::path& datei)
-{
-    std::ifstream f(datei, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class Modelle : public MitSchaltung {
 protected:
     void SetUp() override

@@ -13,6 +13,10 @@
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace dateibloecke {
 
 using namespace sim;
@@ -106,6 +110,15 @@ protected:
     std::string Text() const { return ModellText(schaltung, umgebung); }
     TFakeModellUmgebung umgebung;
 };
+
+// The bytes of a file.
+inline std::string Inhalt(const std::filesystem::path& datei)
+{
+    std::ifstream f(datei, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 // The file's text from UTF-8 lines: each line ended by CR LF.
 inline std::string Zeilen(std::initializer_list<std::string> zeilen)

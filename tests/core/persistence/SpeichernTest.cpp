@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Inhalt(const fs::path& datei)
-{
-    std::ifstream f(datei, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 void Schreiben(const fs::path& datei, const std::string& text) { std::ofstream(datei, std::ios::binary) << text; }
 
 class Speichern : public MitModell {
