@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -104,9 +105,21 @@ TEST_F(Modelle, RoundTripThroughEveryBlockTypeIsByteIdentical)
     for (int typ : {TypKonstante, TypOperator, TypFunktion, TypZeit, TypSpeicher, TypIntegrierer, TypDifferenzierer,
                     TypZeitGraph, TypXYGraph, TypAnzeige, TypKennwerte})
         EXPECT_TRUE(BlocktypBekannt(typ)) << typ;
+    // Every further type the program builds (tables, Pascal functions, ...), fed by K1.
+    std::set<int> vorhanden;
+    for (const auto& b : schaltung.Elemente()) vorhanden.insert(b->Typ);
+    int x = 40;
+    for (int typ = 0; typ < AnzahlTypen; ++typ) {
+        if (!BlocktypBekannt(typ) || vorhanden.count(typ)) continue;
+        auto& weiterer = Block(typ, x, 440, Kennbuchstabe(typ) + std::string("9"));
+        x += 120;
+        if (weiterer.AnzahlEingaenge > 0) Verbinde(k, 1, weiterer, 1);
+    }
 
     const auto [erster, zweiter] = Rundreise();
     EXPECT_EQ(zweiter, erster);
+    for (int typ = 0; typ < AnzahlTypen; ++typ)
+        if (BlocktypBekannt(typ)) EXPECT_NE(erster.find("  <" + XmlName(typ) + " Typ="), std::string::npos) << typ;
     EXPECT_NE(erster.find("    <Sources>1;4;0;2</Sources>\r\n"), std::string::npos) << erster;
     EXPECT_NE(erster.find("    <Sources>1;0</Sources>\r\n"), std::string::npos);
     EXPECT_NE(erster.find("<Text>2;3\r\n(xkleiner3)</Text>"), std::string::npos);
