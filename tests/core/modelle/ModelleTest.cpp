@@ -118,8 +118,11 @@ TEST_F(Modelle, RoundTripThroughEveryBlockTypeIsByteIdentical)
 
     const auto [erster, zweiter] = Rundreise();
     EXPECT_EQ(zweiter, erster);
-    for (int typ = 0; typ < AnzahlTypen; ++typ)
-        if (BlocktypBekannt(typ)) EXPECT_NE(erster.find("  <" + XmlName(typ) + " Typ="), std::string::npos) << typ;
+    for (int typ = 0; typ < AnzahlTypen; ++typ) {
+        if (BlocktypBekannt(typ)) {
+            EXPECT_NE(erster.find("  <" + XmlName(typ) + " Typ="), std::string::npos) << typ;
+        }
+    }
     EXPECT_NE(erster.find("    <Sources>1;4;0;2</Sources>\r\n"), std::string::npos) << erster;
     EXPECT_NE(erster.find("    <Sources>1;0</Sources>\r\n"), std::string::npos);
     EXPECT_NE(erster.find("<Text>2;3\r\n(xkleiner3)</Text>"), std::string::npos);
