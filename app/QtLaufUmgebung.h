@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace simapp {
 
 class THauptFormular;
@@ -55,6 +57,7 @@ private:
     THauptFormular& formular_;
     TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
     QTimer wecker_; // bounds the blocking wait of the single-step mode
+    std::chrono::steady_clock::time_point letzteNachrichten_{};
 };
 
 } // namespace simapp
