@@ -99,21 +99,27 @@ int hexWert(char c)
 
 // "div" by ":" and "mod" by "%" (any case) after the text start, a blank, a line break, ")" or
 // "=" and before a blank, a line break or "("; the search stops at the first occurrence that does
-// not qualify. A replacement cannot form a new occurrence before it, so the search goes on from there.
-std::string operatorWorteErsetzen(std::string s, std::string_view wort, char code)
+// not qualify. A replacement cannot form a new occurrence before it, so the search goes on after
+// the replaced word, and the new text is built from the left.
+std::string operatorWorteErsetzen(std::string_view s, std::string_view wort, char code)
 {
-    std::size_t ab = 0;
+    std::string neu;
+    std::size_t kopiert = 0; // s[0, kopiert) is in neu
     for (;;) {
-        const std::size_t p = findeOhneFall(s, wort, ab);
-        if (p == Keine) return s;
+        const std::size_t p = findeOhneFall(s, wort, kopiert);
+        if (p == Keine) break;
         const std::size_t e = p + wort.size();
-        const char vor = p == 0 ? ' ' : s[p - 1];
+        // Right after a replacement the character before is its code.
+        const char vor = p == 0 ? ' ' : (p == kopiert && !neu.empty() ? neu.back() : s[p - 1]);
         const bool davorOk = vor == ' ' || vor == '\r' || vor == '\n' || vor == ')' || vor == '=';
         const bool danachOk = e < s.size() && (s[e] == ' ' || s[e] == '\r' || s[e] == '\n' || s[e] == '(');
-        if (!davorOk || !danachOk) return s;
-        s.replace(p, wort.size(), 1, code);
-        ab = p;
+        if (!davorOk || !danachOk) break;
+        neu.append(s.substr(kopiert, p - kopiert));
+        neu += code;
+        kopiert = e;
     }
+    neu.append(s.substr(kopiert));
+    return neu;
 }
 
 // Counts the nesting of the statement being compiled.
@@ -416,7 +422,7 @@ TAnweisungsZeiger TPascalUebersetzer::Zuweisung(std::string_view text)
 TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
 {
     if (text.empty()) throw EFehler("Zuweisung fehlt.");
-    const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(std::string(text), "div", ':'), "mod", '%');
+    const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(text, "div", ':'), "mod", '%');
     const auto [ziel, ausdruck] = Teilen(s, ":=");
     if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + std::string(ziel));
     auto zuweisung = std::make_unique<TWertZuweisung>();
