@@ -34,8 +34,8 @@ using TInhaltErzeuger = std::function<std::unique_ptr<TBlockInhalt>(sim::TBauEle
 
 // Enters (or with an empty maker removes) the controls of `typ`.
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger);
-// The controls for `block`: its type's maker, else the memo for a block with a text field, else
-// none.
+// The controls for `block`: its type's maker (which may decline a block of another class), else
+// the memo for a block with a text field, else none.
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern);
 // The program's makers, entered once at start (each block kind adds its line here).
 void AlleBlockInhalteEintragen();

@@ -2,10 +2,12 @@
 // The program's message boxes go through these hooks, so that tests can read a message or answer a
 // question without a blocking modal loop. The defaults show Qt message boxes.
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +21,8 @@ struct TDialoge {
     std::function<QMessageBox::StandardButton(QWidget* eltern, const QString& titel, const QString& text,
                                               QMessageBox::StandardButtons knoepfe)>
         Frage;
+    // The colour dialog, starting at `farbe`; none when the user cancels.
+    std::function<std::optional<QColor>(QWidget* eltern, const QColor& farbe)> Farbe;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

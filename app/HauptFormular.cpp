@@ -13,6 +13,7 @@
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+#include "model/Textmass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,9 @@ void THauptFormular::SchriftGroesseAnwenden()
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
+    sim::TextmesserSetzen([metrik = QFontMetrics(schrift)](const std::string& text) {
+        return metrik.horizontalAdvance(QString::fromStdString(text));
+    });
     if (schaltung_) {
         schaltung_->Neuskalieren();
         Blatt->AllesAnwenden();

@@ -197,17 +197,7 @@ void TFunktion::PlusLabelClick()
 bool TFunktion::DeleteVisualEingang(int i)
 {
     if (i < 2 || i > AnzahlEingaenge || !Eingaenge[static_cast<std::size_t>(i)]->Offen()) return false;
-    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(i)]);
-    for (int j = i; j < AnzahlEingaenge; ++j) {
-        auto& eingang = Eingaenge[static_cast<std::size_t>(j)];
-        eingang = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
-        eingang->Nummer = j;
-        eingang->Platzieren();
-    }
-    --AnzahlEingaenge;
-    MinHoehe -= Skaliere(15);
-    Hoehe -= Skaliere(15);
-    Resizing();
+    EingangEntfernen(i);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "base/Dateiwerte.h"
 #include "expressions/Variable.h"
 #include "model/Gespeichert.h"
+#include "model/Textmass.h"
 
 #include <algorithm>
 
@@ -23,6 +24,18 @@ TAnschluss::TAnschluss(TBauElement& block, int nummer)
 {
     Oben = 15;
     Links = block.Breite - Breite - 2;
+}
+
+void TAnschluss::BeschriftungSetzen(const std::string& text)
+{
+    Beschriftung = text;
+    Abmessen();
+}
+
+void TAnschluss::Abmessen()
+{
+    Breite = Beschriftung == "o" ? Skaliere(6) : std::max(Skaliere(6), Textbreite(Beschriftung));
+    Hoehe = Global().HoeheO;
 }
 
 TEingang::TEingang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
@@ -160,13 +173,10 @@ void TBauElement::AnschluesseLayout()
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
     // The labels follow the font size: the connectors' "o" and the title are a text line high.
-    const auto groesse = [](TAnschluss* a) {
-        if (a == nullptr) return;
-        a->Breite = Skaliere(6);
-        a->Hoehe = Global().HoeheO;
-    };
-    for (auto& e : Eingaenge) groesse(e.get());
-    for (auto& a : Ausgaenge) groesse(a.get());
+    for (auto& e : Eingaenge)
+        if (e) e->Abmessen();
+    for (auto& a : Ausgaenge)
+        if (a) a->Abmessen();
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
     TypLabel.Hoehe = Global().HoeheO;
 }
