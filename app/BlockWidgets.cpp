@@ -1,21 +1,20 @@
 #include "BlockWidgets.h"
 
-#include "Dialoge.h"
-#include "QtZeichenflaeche.h"
-#include "base/Globale.h"
+#include "PascalBlockInhalt.h"
 #include "blocks/Funktion.h"
+#include "base/Globale.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "output/Anzeige.h"
 #include "output/Kennwerte.h"
 
+#include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
+#include <QToolButton>
 
 #include <array>
 
@@ -23,7 +22,7 @@ namespace simapp {
 
 namespace {
 
-std::array<TInhaltErzeuger, sim::AnzahlTypen>& Erzeuger()
+std::array<TInhaltErzeuger, sim::AnzahlTypen>& Tabelle()
 {
     static std::array<TInhaltErzeuger, sim::AnzahlTypen> tabelle;
     return tabelle;
@@ -31,6 +30,45 @@ std::array<TInhaltErzeuger, sim::AnzahlTypen>& Erzeuger()
 
 // The word-wrapping text field of a block with a text (constant values, operator sign, formula,
 // Pascal source), edited in place.
+QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
+
+sim::TFarbe Farbwert(const QColor& c)
+{
+    return sim::Farbwert(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()), static_cast<unsigned>(c.blue()));
+}
+
+void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
+
+void Einfaerben(QLabel* label, sim::TFarbe hintergrund, sim::TFarbe schrift)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Farbe(hintergrund));
+    p.setColor(QPalette::WindowText, Farbe(schrift));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+// A label that answers a click (the function's "+", the display's value field).
+class TKlickLabel : public QLabel {
+public:
+    TKlickLabel(const QString& text, QWidget* eltern, std::function<void()> klick)
+        : QLabel(text, eltern), klick_(std::move(klick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override
+    {
+        if (ereignis->button() != Qt::LeftButton) return QLabel::mousePressEvent(ereignis);
+        ereignis->accept();
+        klick_();
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
 class TMemoInhalt : public TBlockInhalt {
 public:
     TMemoInhalt(sim::TEditierbaresElement& block, QWidget* eltern) : block_(block), memo_(new QPlainTextEdit(eltern))
@@ -108,182 +146,125 @@ private:
     bool laden_ = false;
 };
 
-// A label that reports a click.
-class TKlickLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> Klick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* ereignis) override
-    {
-        if (ereignis->button() == Qt::LeftButton && Klick) Klick();
-        QLabel::mouseReleaseEvent(ereignis);
-    }
-};
-
-sim::TFarbe AlsTFarbe(const QColor& farbe) { return sim::Farbwert(farbe.red(), farbe.green(), farbe.blue()); }
-
-void Faerben(QLabel& label, sim::TFarbe hintergrund, sim::TFarbe schrift)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, AlsQColor(hintergrund));
-    palette.setColor(QPalette::WindowText, AlsQColor(schrift));
-    label.setPalette(palette);
-    label.setAutoFillBackground(true);
-}
-
-// Controls whose texts follow values the run changes: they look again at every tick of a timer,
-// which runs while messages are processed (every 100 steps of a run, and when idle), so a step
-// itself does nothing for them.
-class TLaufendeAnzeige : public TBlockInhalt {
-public:
-    explicit TLaufendeAnzeige(QWidget* eltern) : uhr_(new QTimer(eltern))
-    {
-        uhr_->setInterval(40);
-        verbindung_ = QObject::connect(uhr_, &QTimer::timeout, uhr_, [this] { Auffrischen(); });
-        uhr_->start();
-    }
-    ~TLaufendeAnzeige() override
-    {
-        QObject::disconnect(verbindung_);
-        uhr_->stop();
-    }
-    virtual void Auffrischen() = 0;
-
-private:
-    QTimer* uhr_;
-    QMetaObject::Connection verbindung_;
-};
-
-// The display's value field: the input's value with Stellen decimals; a click picks its colour.
-class TAnzeigeInhalt : public TLaufendeAnzeige {
-public:
-    TAnzeigeInhalt(sim::TAnzeige& block, QWidget* eltern) : TLaufendeAnzeige(eltern), block_(block), feld_(new TKlickLabel(eltern))
-    {
-        feld_->setObjectName("WertLabel");
-        feld_->setToolTip(QString::fromStdString(block_.WertLabel.Hinweis));
-        feld_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        feld_->Klick = [this] { FarbeWaehlen(); };
-        feld_->show();
-    }
-    ~TAnzeigeInhalt() override { feld_->Klick = nullptr; }
-
-    void Anwenden() override
-    {
-        const sim::TLage& l = block_.WertLabel.Lage;
-        feld_->setGeometry(l.Links, l.Oben, l.Breite, std::max(l.Hoehe, feld_->fontMetrics().height()));
-        Zeigen();
-    }
-    void Auffrischen() override
-    {
-        if (stand_ != block_.WertLabel.Stand) Zeigen();
-    }
-
-private:
-    void Zeigen()
-    {
-        stand_ = block_.WertLabel.Stand;
-        feld_->setText(QString::fromStdString(block_.WertText()));
-        Faerben(*feld_, block_.WertLabel.Hintergrund, block_.WertLabel.Schriftfarbe);
-    }
-    void FarbeWaehlen()
-    {
-        const std::optional<QColor> farbe = Dialoge().Farbe(feld_, AlsQColor(block_.WertLabel.Hintergrund));
-        if (!farbe) return;
-        block_.HintergrundWaehlen(AlsTFarbe(*farbe));
-        sim::Global().Geaendert = true;
-        Zeigen();
-    }
-
-    sim::TAnzeige& block_;
-    TKlickLabel* feld_;
-    std::uint64_t stand_ = 0;
-};
-
-// The statistics block's caption and value labels, shown for the statistics chosen.
-class TKennwerteInhalt : public TLaufendeAnzeige {
-public:
-    TKennwerteInhalt(sim::TKennwerte& block, QWidget* eltern) : TLaufendeAnzeige(eltern), block_(block)
-    {
-        for (std::size_t i = 0; i < titel_.size(); ++i) {
-            titel_[i] = new QLabel(QString::fromStdString(block_.TitelLabels[i].Text), eltern);
-            titel_[i]->setObjectName(QStringLiteral("TitelLabel%1").arg(i));
-            werte_[i] = new QLabel(eltern);
-            werte_[i]->setObjectName(QStringLiteral("WertLabel%1").arg(i));
-            werte_[i]->setToolTip(QString::fromStdString(block_.WertLabels[i].Hinweis));
-            Faerben(*werte_[i], block_.WertLabels[i].Hintergrund, 0);
-        }
-    }
-
-    void Anwenden() override
-    {
-        for (std::size_t i = 0; i < titel_.size(); ++i) {
-            const sim::TKennwertLabel &t = block_.TitelLabels[i], &w = block_.WertLabels[i];
-            // The caption as wide as its text in this font, within the block.
-            const int breite = std::clamp(titel_[i]->sizeHint().width(), t.Lage.Breite, std::max(t.Lage.Breite, block_.Breite - t.Lage.Links));
-            titel_[i]->setGeometry(t.Lage.Links, t.Lage.Oben, breite, t.Lage.Hoehe);
-            werte_[i]->setGeometry(w.Lage.Links, w.Lage.Oben, w.Lage.Breite, w.Lage.Hoehe);
-            titel_[i]->setVisible(t.Sichtbar);
-            werte_[i]->setVisible(w.Sichtbar);
-        }
-        Auffrischen();
-    }
-    void Auffrischen() override
-    {
-        for (std::size_t i = 0; i < werte_.size(); ++i) {
-            const QString text = QString::fromStdString(block_.WertLabels[i].Text);
-            if (werte_[i]->text() != text) werte_[i]->setText(text);
-        }
-    }
-
-private:
-    sim::TKennwerte& block_;
-    std::array<QLabel*, sim::TKennwerte::AnzahlKennwerte> titel_{}, werte_{};
-};
-
-// The function block: the memo, the "+" that adds an input, and the ".." button (the
-// interpolation window it opens arrives with the function tables).
+// The function block: its formula memo, the "+" that adds an input and the ".." button of the
+// interpolation window.
 class TFunktionInhalt : public TMemoInhalt {
 public:
-    TFunktionInhalt(sim::TFunktion& block, QWidget* eltern)
-        : TMemoInhalt(block, eltern), block_(block), plus_(new TKlickLabel(QStringLiteral("+"), eltern)), knopf_(new QPushButton(QStringLiteral(".."), eltern))
+    TFunktionInhalt(sim::TFunktion& block, QWidget* eltern) : TMemoInhalt(block, eltern), block_(block)
     {
-        plus_->setObjectName("PlusLabel");
-        plus_->setCursor(Qt::PointingHandCursor);
-        plus_->Klick = [this] {
+        plus_ = new TKlickLabel("+", eltern, [this] {
             if (Bearbeitbar && !Bearbeitbar()) return;
             block_.PlusLabelClick();
             sim::Global().Geaendert = true;
             if (NachAenderung) NachAenderung();
-        };
+        });
+        plus_->setObjectName("PlusLabel");
         plus_->show();
-        knopf_->setObjectName("AssistentButton");
-        knopf_->setEnabled(false);
-        knopf_->show();
+        assistent_ = new QToolButton(eltern);
+        assistent_->setObjectName("AssistentButton");
+        assistent_->setText("..");
+        assistent_->setEnabled(false); // the interpolation window arrives with its own step
+        assistent_->show();
     }
-    ~TFunktionInhalt() override { plus_->Klick = nullptr; }
-
     void Anwenden() override
     {
         TMemoInhalt::Anwenden();
-        const sim::TLage &p = block_.PlusLabel, &k = block_.AssistentButton;
-        plus_->setGeometry(p.Links, p.Oben, std::max(p.Breite, plus_->sizeHint().width()), std::max(p.Hoehe, plus_->sizeHint().height()));
-        knopf_->setGeometry(k.Links, k.Oben, k.Breite, k.Hoehe);
+        Platzieren(plus_, block_.PlusLabel);
+        plus_->raise(); // over the memo's frame where they meet
+        plus_->setVisible(block_.AnzahlEingaenge < sim::TBauElement::MaxEingaenge);
+        Platzieren(assistent_, block_.AssistentButton);
     }
 
 private:
     sim::TFunktion& block_;
-    TKlickLabel* plus_;
-    QPushButton* knopf_;
+    QLabel* plus_;
+    QToolButton* assistent_;
 };
 
-template <class Block, class Inhalt> TInhaltErzeuger InhaltFuer()
+// The display's value field: the input's value with Stellen decimals; a click picks its colour.
+class TAnzeigeInhalt : public TBlockInhalt {
+public:
+    TAnzeigeInhalt(sim::TAnzeige& block, QWidget* eltern) : block_(block)
+    {
+        feld_ = new TKlickLabel(QString(), eltern, [this] {
+            const QColor farbe = QColorDialog::getColor(Farbe(block_.WertLabel.Hintergrund), feld_);
+            if (!farbe.isValid()) return;
+            block_.HintergrundWaehlen(Farbwert(farbe));
+            sim::Global().Geaendert = true;
+            Auffrischen();
+        });
+        feld_->setObjectName("WertLabel");
+        feld_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        feld_->setToolTip(QString::fromStdString(block_.WertLabel.Hinweis));
+        feld_->show();
+    }
+    void Anwenden() override
+    {
+        Platzieren(feld_, block_.WertLabel.Lage);
+        stand_ = block_.WertLabel.Stand - 1;
+        Auffrischen();
+    }
+    void Auffrischen() override
+    {
+        if (stand_ == block_.WertLabel.Stand) return;
+        stand_ = block_.WertLabel.Stand;
+        feld_->setText(QString::fromStdString(block_.WertText()));
+        Einfaerben(feld_, block_.WertLabel.Hintergrund, block_.WertLabel.Schriftfarbe);
+    }
+
+private:
+    sim::TAnzeige& block_;
+    QLabel* feld_;
+    std::uint64_t stand_ = 0;
+};
+
+// The statistics block: a caption and a value label for every statistic shown.
+class TKennwerteInhalt : public TBlockInhalt {
+public:
+    TKennwerteInhalt(sim::TKennwerte& block, QWidget* eltern) : block_(block)
+    {
+        for (std::size_t i = 0; i < titel_.size(); ++i) {
+            titel_[i] = new QLabel(eltern);
+            titel_[i]->setObjectName(QStringLiteral("TitelLabel%1").arg(i));
+            werte_[i] = new QLabel(eltern);
+            werte_[i]->setObjectName(QStringLiteral("WertLabel%1").arg(i));
+            werte_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    void Anwenden() override
+    {
+        for (std::size_t i = 0; i < titel_.size(); ++i) {
+            Zeigen(titel_[i], block_.TitelLabels[i]);
+            Zeigen(werte_[i], block_.WertLabels[i]);
+        }
+    }
+    void Auffrischen() override
+    {
+        for (std::size_t i = 0; i < werte_.size(); ++i)
+            if (const QString text = QString::fromStdString(block_.WertLabels[i].Text); werte_[i]->text() != text)
+                werte_[i]->setText(text);
+    }
+
+private:
+    static void Zeigen(QLabel* label, const sim::TKennwertLabel& daten)
+    {
+        Platzieren(label, daten.Lage);
+        label->setText(QString::fromStdString(daten.Text));
+        label->setToolTip(QString::fromStdString(daten.Hinweis));
+        Einfaerben(label, daten.Hintergrund, 0);
+        label->setVisible(daten.Sichtbar);
+    }
+
+    sim::TKennwerte& block_;
+    std::array<QLabel*, sim::TKennwerte::AnzahlKennwerte> titel_{}, werte_{};
+};
+
+template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
 {
     return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* b = dynamic_cast<Block*>(&block);
-        if (b == nullptr) return nullptr; // a stand-in of another class (tests)
-        return std::make_unique<Inhalt>(*b, eltern);
+        auto* passend = dynamic_cast<Block*>(&block);
+        if (passend == nullptr) return nullptr; // another class under this Typ (test blocks)
+        return std::make_unique<Inhalt>(*passend, eltern);
     };
 }
 
@@ -291,24 +272,30 @@ template <class Block, class Inhalt> TInhaltErzeuger InhaltFuer()
 
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger)
 {
-    if (sim::GueltigerTyp(typ)) Erzeuger()[static_cast<std::size_t>(typ)] = std::move(erzeuger);
+    if (sim::GueltigerTyp(typ)) Tabelle()[static_cast<std::size_t>(typ)] = std::move(erzeuger);
 }
 
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern)
 {
     if (sim::GueltigerTyp(block.Typ))
-        if (const TInhaltErzeuger& erzeuger = Erzeuger()[static_cast<std::size_t>(block.Typ)])
+        if (const TInhaltErzeuger& erzeuger = Tabelle()[static_cast<std::size_t>(block.Typ)])
             if (auto inhalt = erzeuger(block, eltern)) return inhalt;
     if (auto* editierbar = dynamic_cast<sim::TEditierbaresElement*>(&block))
-        return std::make_unique<TMemoInhalt>(*editierbar, eltern);
+        return MemoInhaltErzeugen(*editierbar, eltern);
     return nullptr;
+}
+
+std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern)
+{
+    return std::make_unique<TMemoInhalt>(block, eltern);
 }
 
 void AlleBlockInhalteEintragen()
 {
-    BlockInhaltEintragen(sim::TypFunktion, InhaltFuer<sim::TFunktion, TFunktionInhalt>());
-    BlockInhaltEintragen(sim::TypAnzeige, InhaltFuer<sim::TAnzeige, TAnzeigeInhalt>());
-    BlockInhaltEintragen(sim::TypKennwerte, InhaltFuer<sim::TKennwerte, TKennwerteInhalt>());
+    PascalBlockInhaltEintragen();
+    BlockInhaltEintragen(sim::TypFunktion, Erzeuger<sim::TFunktion, TFunktionInhalt>());
+    BlockInhaltEintragen(sim::TypAnzeige, Erzeuger<sim::TAnzeige, TAnzeigeInhalt>());
+    BlockInhaltEintragen(sim::TypKennwerte, Erzeuger<sim::TKennwerte, TKennwerteInhalt>());
 }
 
 } // namespace simapp

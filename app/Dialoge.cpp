@@ -1,6 +1,5 @@
 #include "Dialoge.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QSpacerItem>
 
@@ -31,11 +30,6 @@ TDialoge QtDialoge()
     };
     d.Frage = [](QWidget* eltern, const QString& titel, const QString& text, QMessageBox::StandardButtons knoepfe) {
         return Zeigen(QMessageBox::Question, eltern, titel, text, knoepfe);
-    };
-    d.Farbe = [](QWidget* eltern, const QColor& farbe) -> std::optional<QColor> {
-        const QColor gewaehlt = QColorDialog::getColor(farbe, eltern);
-        if (!gewaehlt.isValid()) return std::nullopt;
-        return gewaehlt;
     };
     return d;
 }

@@ -2,12 +2,10 @@
 // The program's message boxes go through these hooks, so that tests can read a message or answer a
 // question without a blocking modal loop. The defaults show Qt message boxes.
 
-#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -21,8 +19,6 @@ struct TDialoge {
     std::function<QMessageBox::StandardButton(QWidget* eltern, const QString& titel, const QString& text,
                                               QMessageBox::StandardButtons knoepfe)>
         Frage;
-    // The colour dialog, starting at `farbe`; none when the user cancels.
-    std::function<std::optional<QColor>(QWidget* eltern, const QColor& farbe)> Farbe;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

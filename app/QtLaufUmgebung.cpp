@@ -48,7 +48,15 @@ void TQtLaufUmgebung::AllesGeloescht()
 
 void TQtLaufUmgebung::ElementWirdEntfernt(sim::TBauElement& block) { formular_.ElementWirdEntfernt(block); }
 
-void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TQtLaufUmgebung::NachrichtenVerarbeiten()
+{
+    // A fast run asks every 100 steps; more often than every few milliseconds a person cannot
+    // tell, and each round of the event loop costs system calls.
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - letzteNachrichten_ < std::chrono::milliseconds(2)) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    letzteNachrichten_ = std::chrono::steady_clock::now();
+}
 
 void TQtLaufUmgebung::NachrichtenAbwarten()
 {
@@ -73,6 +81,11 @@ bool TQtLaufUmgebung::SekundenCB() const { return formular_.SekundenCB->isChecke
 void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->setValue(prozent); }
 
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
+
+void TQtLaufUmgebung::PascalZeileAnhaengen(const std::string& zeile)
+{
+    formular_.PascalMemo->appendPlainText(QString::fromStdString(zeile));
+}
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
 

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 namespace simapp {
 
 class THauptFormular;
@@ -38,6 +40,7 @@ public:
     bool SekundenCB() const override;
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
+    void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
     void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
@@ -46,6 +49,7 @@ private:
     THauptFormular& formular_;
     TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
     QTimer wecker_; // bounds the blocking wait of the single-step mode
+    std::chrono::steady_clock::time_point letzteNachrichten_{};
 };
 
 } // namespace simapp

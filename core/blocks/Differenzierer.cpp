@@ -27,8 +27,8 @@ TDifferenzierer::TDifferenzierer(int x, int y, const std::string& bezeichner)
 {
     GetAIstA1 = true;
     Hilfekontext = 1018;
-    Eingaenge[1]->BeschriftungSetzen("o f(t)");
-    Ausgaenge[1]->BeschriftungSetzen("f'(t) o");
+    Eingaenge[1]->Beschriftung = "o f(t)";
+    Ausgaenge[1]->Beschriftung = "f'(t) o";
     SetzeGrundgroesse(90, 50);
 }
 

@@ -197,8 +197,10 @@ void TFunktion::PlusLabelClick()
 bool TFunktion::DeleteVisualEingang(int i)
 {
     if (i < 2 || i > AnzahlEingaenge || !Eingaenge[static_cast<std::size_t>(i)]->Offen()) return false;
-    EingangEntfernen(i);
+    TBauElement::EingangEntfernen(i); // the relayout places the "+" below the last input
     return true;
 }
+
+void TFunktion::EingangEntfernen(int nummer) { DeleteVisualEingang(nummer); }
 
 } // namespace sim

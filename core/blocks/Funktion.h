@@ -54,6 +54,7 @@ public:
     // renumbered, the block shrinks by one row. The connector is parked in AbgehaengterAnschluss,
     // since the sheet calls this inside that connector's own mouse event. False when refused.
     bool DeleteVisualEingang(int i);
+    void EingangEntfernen(int nummer) override; // the sheet's drop of an input on itself
 
 protected:
     // The formula evaluated on x (slots 1..n filled by the caller, the others 0).

@@ -16,9 +16,9 @@ TIntegrierer::TIntegrierer(int x, int y, const std::string& bezeichner) : TSynch
 {
     GetAIstA1 = true;
     Hilfekontext = 1017;
-    Eingaenge[1]->BeschriftungSetzen("o f(t)");
-    Eingaenge[2]->BeschriftungSetzen("x");
-    Ausgaenge[1]->BeschriftungSetzen("Sf(t)dt o");
+    Eingaenge[1]->Beschriftung = "o f(t)";
+    Eingaenge[2]->Beschriftung = "x";
+    Ausgaenge[1]->Beschriftung = "Sf(t)dt o";
     SetzeGrundgroesse(90, 50);
 }
 

@@ -17,7 +17,7 @@ TSpeicher::TSpeicher(int x, int y, const std::string& bezeichner) : TSynchronEle
 {
     GetAIstA1 = true;
     Hilfekontext = 1014;
-    Eingaenge[2]->BeschriftungSetzen("x");
+    Eingaenge[2]->Beschriftung = std::string(1, 'x'); // not = "x": g++ 12 warns wrongly (-Wrestrict)
 }
 
 void TSpeicher::Init() { StartwertSetzen(*this, Zustand); }

@@ -12,9 +12,13 @@ namespace sim {
 
 bool GanzzahlFuerDiv(long double v, std::int32_t& n)
 {
-    const long double r = std::nearbyint(v); // the default rounding mode: nearest, ties to even
+    // The default rounding mode: nearest, ties to even. rint, not nearbyint: the program never looks
+    // at the inexact flag, and nearbyint saves and restores the floating-point environment. The
+    // integral value goes through double (exact in this range) because a cast from long double
+    // switches the x87 control word to truncation and back, which costs more than the division.
+    const long double r = std::rint(v);
     if (!(r >= static_cast<long double>(INT32_MIN) && r <= static_cast<long double>(INT32_MAX))) return false;
-    n = static_cast<std::int32_t>(r);
+    n = static_cast<std::int32_t>(static_cast<double>(r));
     return true;
 }
 

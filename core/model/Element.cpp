@@ -11,7 +11,6 @@
 #include "base/Dateiwerte.h"
 #include "expressions/Variable.h"
 #include "model/Gespeichert.h"
-#include "model/Textmass.h"
 
 #include <algorithm>
 
@@ -24,18 +23,6 @@ TAnschluss::TAnschluss(TBauElement& block, int nummer)
 {
     Oben = 15;
     Links = block.Breite - Breite - 2;
-}
-
-void TAnschluss::BeschriftungSetzen(const std::string& text)
-{
-    Beschriftung = text;
-    Abmessen();
-}
-
-void TAnschluss::Abmessen()
-{
-    Breite = Beschriftung == "o" ? Skaliere(6) : std::max(Skaliere(6), Textbreite(Beschriftung));
-    Hoehe = Global().HoeheO;
 }
 
 TEingang::TEingang(TBauElement& block, int nummer) : TAnschluss(block, nummer) { Platzieren(); }
@@ -172,11 +159,12 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
-    // The labels follow the font size: the connectors' "o" and the title are a text line high.
+    // The labels follow the font size: the connectors' "o" and the title are a text line high
+    // (their widths are the app's, measured from the text).
     for (auto& e : Eingaenge)
-        if (e) e->Abmessen();
+        if (e) e->Hoehe = Global().HoeheO;
     for (auto& a : Ausgaenge)
-        if (a) a->Abmessen();
+        if (a) a->Hoehe = Global().HoeheO;
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
     TypLabel.Hoehe = Global().HoeheO;
 }

@@ -104,11 +104,6 @@ public:
     virtual bool IstEingang() const = 0;
     virtual void Platzieren() = 0;                    // place by Nummer and the block's size
 
-    // A caption other than "o" ("x", "o f(t)"), with the label as wide as the text.
-    void BeschriftungSetzen(const std::string& text);
-    // The label's size for its caption in the current font (a text line high).
-    void Abmessen();
-
     int Nummer;
     std::string Beschriftung = "o";
     int Links = 0, Oben = 15;

@@ -7,7 +7,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
-#include "model/Textmass.h"
+#include "output/Textmass.h"
 
 #include <algorithm>
 

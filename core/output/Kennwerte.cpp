@@ -8,7 +8,7 @@
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
 #include "output/Anzeige.h"
-#include "model/Textmass.h"
+#include "output/Textmass.h"
 
 #include <cmath>
 

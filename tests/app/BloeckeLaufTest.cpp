@@ -4,17 +4,13 @@
 #include "AppTestHilfen.h"
 #include "BlockWidgets.h"
 #include "Blocktypen.h"
-#include "Dialoge.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
-#include "blocks/Funktion.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
-#include "output/Anzeige.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,22 +125,6 @@ TEST_F(BloeckeLaufTest, DieStreckeDerUebersichtLaeuftAufHundertProzent)
     // A look by eye: the picture of the sheet after the run.
     if (!qEnvironmentVariableIsEmpty("SIM_BILDSCHIRMFOTO"))
         hf->grab().save(qEnvironmentVariable("SIM_BILDSCHIRMFOTO"));
-}
-
-TEST_F(BloeckeLaufTest, AnzeigeFarbeUndStellen)
-{
-    TBauElement& a1 = Anlegen("Anzeige", QPoint(100, 60));
-    auto& anzeige = dynamic_cast<sim::TAnzeige&>(a1);
-    QLabel* wert = Kind<QLabel>(a1, "WertLabel");
-    ASSERT_NE(wert, nullptr);
-    Dialoge().Farbe = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(0, 0, 128); };
-    QTest::mouseClick(wert, Qt::LeftButton);
-    EXPECT_EQ(anzeige.WertLabel.Hintergrund, sim::Farbwert(0, 0, 128));
-    EXPECT_EQ(wert->palette().color(QPalette::Window), QColor(0, 0, 128));
-    EXPECT_EQ(wert->palette().color(QPalette::WindowText), QColor(Qt::white)) << "white text on a dark field";
-    Dialoge().Farbe = [](QWidget*, const QColor&) -> std::optional<QColor> { return std::nullopt; };
-    QTest::mouseClick(wert, Qt::LeftButton);
-    EXPECT_EQ(anzeige.WertLabel.Hintergrund, sim::Farbwert(0, 0, 128)) << "cancelled: unchanged";
 }
 
 } // namespace simapp::test

@@ -6,7 +6,7 @@
 #include "model/Eigenschaften.h"
 #include "output/Anzeige.h"
 #include "output/Kennwerte.h"
-#include "model/Textmass.h"
+#include "output/Textmass.h"
 
 #include <algorithm>
 

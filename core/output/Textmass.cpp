@@ -1,4 +1,4 @@
-#include "model/Textmass.h"
+#include "output/Textmass.h"
 
 #include "base/Globale.h"
 
