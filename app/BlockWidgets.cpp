@@ -225,7 +225,9 @@ public:
     {
         for (std::size_t i = 0; i < titel_.size(); ++i) {
             titel_[i] = new QLabel(eltern);
+            titel_[i]->setObjectName(QStringLiteral("TitelLabel%1").arg(i));
             werte_[i] = new QLabel(eltern);
+            werte_[i]->setObjectName(QStringLiteral("WertLabel%1").arg(i));
             werte_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
