@@ -1,9 +1,10 @@
 #pragma once
-// What the circuit and the run loop need of the main window, done with Qt: the run fields, the check
-// boxes, the progress bar, message processing, sleeping and the clock.
+// What the circuit, the run loop and the model file need of the main window, done with Qt: the run
+// fields, the check boxes, the progress bar, message processing, sleeping and the clock.
 
 #include "QtZahlenfeld.h"
 #include "model/Simulationslauf.h"
+#include "persistence/Modelldatei.h"
 
 #include <QTimer>
 
@@ -13,7 +14,7 @@ namespace simapp {
 
 class THauptFormular;
 
-class TQtLaufUmgebung : public sim::TLaufUmgebung {
+class TQtLaufUmgebung : public sim::TLaufUmgebung, public sim::TModellUmgebung {
 public:
     explicit TQtLaufUmgebung(THauptFormular& formular);
 
@@ -44,6 +45,13 @@ public:
     void DezimalpunktSetzen() override;
     void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
+
+    // TModellUmgebung
+    sim::TLaufEinstellungen Einstellungen() const override;
+    void EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen) override;
+    void SchriftGroesseGesetzt() override;
+    void GrafikFensterGeladen() override;
+    void ModellGeladen() override;
 
 private:
     THauptFormular& formular_;
