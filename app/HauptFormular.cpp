@@ -354,7 +354,7 @@ void THauptFormular::SchriftGroesseAnwenden()
     g.HoeheO = QFontMetrics(schrift).height();
     if (schaltung_) {
         schaltung_->Neuskalieren();
-        Blatt->AllesAnwenden();
+        Blatt->Neuzeichnen();
     }
     update();
 }
