@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,6 +145,15 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_FALSE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf.txt"), 1));
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+
+    // "drucken ...": the printer chosen in the setup dialog prints the table.
+    Tabellendialoge().Drucker = [this](QWidget*, QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(Pfad("haupttabelle.pdf"));
+        return true;
+    };
+    hf.TabellenSeite->Drucken();
+    EXPECT_GT(QFileInfo(Pfad("haupttabelle.pdf")).size(), 1000);
 
     hf.TabellenSeite->Kopieren();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
