@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace simapp {
@@ -73,7 +74,7 @@ QLabel* Beschriftung(const char* name, const char* text, QWidget* eltern)
 } // namespace
 
 TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern)
-    : QWidget(eltern), fenster_(fenster), schaltung_(schaltung)
+    : QWidget(eltern), fenster_(&fenster), schaltung_(schaltung)
 {
     setObjectName(fenster.FensterArt == sim::FensterZeit ? "ZeitGrafikFormular"
                   : fenster.FensterArt == sim::FensterXY ? "xyGrafikFormular"
@@ -130,8 +131,16 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
             [this] { GrafikPopupMenu->popup(GrafikMenuButton->mapToGlobal(QPoint(GrafikMenuButton->width() + 10, 0))); });
 
     bild_ = new TBildflaeche(*this);
-    flaeche_.BeiAenderung = [this] { bild_->update(); };
-    fenster_.Grafik.Image = &flaeche_;
+    // A run draws point by point; the picture is shown again at most every 40 ms, when the run
+    // processes messages, instead of once per point.
+    neuZeichnen_ = new QTimer(this);
+    neuZeichnen_->setSingleShot(true);
+    neuZeichnen_->setInterval(40);
+    connect(neuZeichnen_, &QTimer::timeout, bild_, qOverload<>(&QWidget::update));
+    flaeche_.BeiAenderung = [this] {
+        if (!neuZeichnen_->isActive()) neuZeichnen_->start();
+    };
+    fenster_->Grafik.Image = &flaeche_;
 
     auto* oben = new QHBoxLayout;
     oben->addWidget(ausschnitt);
@@ -145,8 +154,8 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
     Aktualisieren();
     const auto bindeText = [this](QLineEdit* edit, std::string sim::TGrafikFenster::*text) {
         connect(edit, &QLineEdit::textEdited, this, [this, edit, text] {
-            fenster_.*text = edit->text().toStdString();
-            fenster_.BereichsTextGeaendert();
+            fenster_->*text = edit->text().toStdString();
+            fenster_->BereichsTextGeaendert();
         });
     };
     bindeText(xMinEdit, &sim::TGrafikFenster::xMinText);
@@ -154,43 +163,52 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
     bindeText(yMinEdit, &sim::TGrafikFenster::yMinText);
     bindeText(yMaxEdit, &sim::TGrafikFenster::yMaxText);
     connect(xautomatischCB, &QCheckBox::toggled, this, [this](bool an) {
-        fenster_.xAutomatisch = an;
+        fenster_->xAutomatisch = an;
         xMinEdit->setEnabled(!an);
         xMaxEdit->setEnabled(!an);
     });
-    fenster_.FokusSetzen = [this](const std::string& name) {
+    fenster_->FokusSetzen = [this](const std::string& name) {
         if (auto* feld = findChild<QLineEdit*>(QString::fromStdString(name)); feld && feld->isEnabled() && feld->isVisible())
             feld->setFocus();
     };
     resize(fenster.Width, fenster.Height);
 }
 
-TGrafikFormular::~TGrafikFormular()
+TGrafikFormular::~TGrafikFormular() { Abkoppeln(); }
+
+void TGrafikFormular::Abkoppeln()
 {
-    fenster_.Grafik.Image = nullptr;
-    fenster_.FokusSetzen = nullptr;
+    if (!fenster_) return;
+    fenster_->Grafik.Image = nullptr;
+    fenster_->FokusSetzen = nullptr;
+    fenster_ = nullptr;
 }
 
 void TGrafikFormular::Aktualisieren()
 {
-    setWindowTitle(QString::fromStdString(fenster_.Caption));
-    xMinEdit->setText(QString::fromStdString(fenster_.xMinText));
-    xMaxEdit->setText(QString::fromStdString(fenster_.xMaxText));
-    yMinEdit->setText(QString::fromStdString(fenster_.yMinText));
-    yMaxEdit->setText(QString::fromStdString(fenster_.yMaxText));
-    const bool zeit = fenster_.FensterArt == sim::FensterZeit;
-    xautomatischCB->setChecked(zeit && fenster_.xAutomatisch);
+    setWindowTitle(QString::fromStdString(fenster_->Caption));
+    xMinEdit->setText(QString::fromStdString(fenster_->xMinText));
+    xMaxEdit->setText(QString::fromStdString(fenster_->xMaxText));
+    yMinEdit->setText(QString::fromStdString(fenster_->yMinText));
+    yMaxEdit->setText(QString::fromStdString(fenster_->yMaxText));
+    const bool zeit = fenster_->FensterArt == sim::FensterZeit;
+    xautomatischCB->setChecked(zeit && fenster_->xAutomatisch);
     xMinEdit->setEnabled(!xautomatischCB->isChecked());
     xMaxEdit->setEnabled(!xautomatischCB->isChecked());
 }
 
-void TGrafikFormular::SchnappschussNehmen() { schnappschuss_ = flaeche_.Bild().copy(); }
+void TGrafikFormular::SchnappschussNehmen()
+{
+    schnappschuss_ = flaeche_.Bild().copy();
+    bild_->update();
+}
 
 void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
 {
+    if (!fenster_) return;
     const QImage alt = schnappschuss_.isNull() ? flaeche_.Bild().copy() : schnappschuss_;
     flaeche_.Neu(breite, hoehe);
-    sim::TGrafik& g = fenster_.Grafik;
+    sim::TGrafik& g = fenster_->Grafik;
     if (g.xMax > g.xMin && g.yMax > g.yMin) g.Skalieren();
     {
         QPainter p(&flaeche_.Bild());
@@ -202,7 +220,8 @@ void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
 
 void TGrafikFormular::MausBewegt(int x, int y)
 {
-    const sim::TGrafik& g = fenster_.Grafik;
+    if (!fenster_) return;
+    const sim::TGrafik& g = fenster_->Grafik;
     if (g.xFaktor == 0 || g.yFaktor == 0) return;
     MausXEdit->setText(QString::fromStdString(sim::ZahlAlsText(g.XWert(x), 6)));
     MausYEdit->setText(QString::fromStdString(sim::ZahlAlsText(g.YWert(y), 6)));
@@ -223,7 +242,7 @@ bool TGrafikFormular::BildSpeichern(const QString& datei)
         svg.setFileName(datei);
         svg.setSize(flaeche_.Bild().size());
         svg.setViewBox(QRect(QPoint(0, 0), flaeche_.Bild().size()));
-        svg.setTitle(QString::fromStdString(fenster_.Caption));
+        svg.setTitle(QString::fromStdString(fenster_->Caption));
         QPainter p;
         if (!p.begin(&svg)) return false;
         flaeche_.Wiedergeben(p);
@@ -269,9 +288,9 @@ void TGrafikFormular::Umbenennen()
 {
     bool ok = false;
     const QString neu = QInputDialog::getText(this, "Bezeichner wählen", "Beschriftung", QLineEdit::Normal,
-                                              QString::fromStdString(fenster_.Caption), &ok);
+                                              QString::fromStdString(fenster_->Caption), &ok);
     if (!ok) return;
-    const std::string meldung = sim::Fensterliste().Umbenennen(fenster_, neu.toStdString(), schaltung_);
+    const std::string meldung = sim::Fensterliste().Umbenennen(*fenster_, neu.toStdString(), schaltung_);
     if (!meldung.empty()) Meldung(this, QString::fromStdString(meldung));
     Aktualisieren();
 }
@@ -279,12 +298,12 @@ void TGrafikFormular::Umbenennen()
 void TGrafikFormular::closeEvent(QCloseEvent* ereignis)
 {
     sim::TFensterliste& liste = sim::Fensterliste();
-    sim::TGrafikFenster& eingebaut = liste.Eingebaut(fenster_.FensterArt);
-    if (&eingebaut == &fenster_) {
+    sim::TGrafikFenster& eingebaut = liste.Eingebaut(fenster_->FensterArt);
+    if (&eingebaut == fenster_) {
         ereignis->ignore();
         return;
     }
-    const std::string ausgaben = liste.Ausgaben(fenster_, schaltung_);
+    const std::string ausgaben = liste.Ausgaben(*fenster_, schaltung_);
     if (!ausgaben.empty() &&
         Frage(this, "Einverständnis",
               QString::fromStdString("Die Ausgabe von: " + ausgaben + " werden nach " + eingebaut.Caption + " umgeleitet. OK?"),
@@ -294,7 +313,7 @@ void TGrafikFormular::closeEvent(QCloseEvent* ereignis)
     }
     ereignis->accept();
     // Removing the core window frees this form (through the list's FensterEntfernt hook), later.
-    liste.Schliessen(fenster_, schaltung_);
+    liste.Schliessen(*fenster_, schaltung_);
 }
 
 } // namespace simapp

@@ -12,6 +12,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class QPushButton;
+class QTimer;
 
 namespace sim {
 class TGrafikFenster;
@@ -28,7 +29,9 @@ public:
     TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern = nullptr);
     ~TGrafikFormular() override;
 
-    sim::TGrafikFenster& Fenster() { return fenster_; }
+    sim::TGrafikFenster& Fenster() { return *fenster_; }
+    // The core window goes away: the form lets go of it (it is freed itself soon after).
+    void Abkoppeln();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
@@ -60,11 +63,12 @@ private:
     void DruckenDialog();
     void Umbenennen();
 
-    sim::TGrafikFenster& fenster_;
+    sim::TGrafikFenster* fenster_;
     sim::TSchaltung& schaltung_;
     TQtZeichenflaeche flaeche_;
     QImage schnappschuss_;
     TBildflaeche* bild_;
+    QTimer* neuZeichnen_;                 // one repaint per interval, however much was drawn
 };
 
 } // namespace simapp

@@ -43,6 +43,8 @@ TGrafikverwaltung::~TGrafikverwaltung()
     sim::TFensterliste& liste = sim::Fensterliste();
     liste.FensterAngelegt = nullptr;
     liste.FensterEntfernt = nullptr;
+    for (const auto& [fenster, formular] : formulare_)
+        if (formular) formular->Abkoppeln();
     liste.Leeren();
 }
 
@@ -78,6 +80,8 @@ void TGrafikverwaltung::Entfernt(sim::TGrafikFenster& fenster)
     if (it == formulare_.end()) return;
     TGrafikFormular* formular = it->second;
     formulare_.erase(it);
+    if (!formular) return;
+    formular->Abkoppeln();
     formular->hide();
     formular->deleteLater();
 }
@@ -85,7 +89,7 @@ void TGrafikverwaltung::Entfernt(sim::TGrafikFenster& fenster)
 TGrafikFormular* TGrafikverwaltung::Formular(const sim::TGrafikFenster& fenster) const
 {
     auto it = formulare_.find(&fenster);
-    return it == formulare_.end() ? nullptr : it->second;
+    return it == formulare_.end() ? nullptr : it->second.data();
 }
 
 TGrafikFormular& TGrafikverwaltung::Eingebaut(int art) const { return *Formular(sim::Fensterliste().Eingebaut(art)); }
@@ -108,13 +112,14 @@ void TGrafikverwaltung::AlleNeuZeichnen()
 
 void TGrafikverwaltung::SchnappschuesseNehmen()
 {
-    for (const auto& [fenster, formular] : formulare_) formular->SchnappschussNehmen();
+    for (const auto& [fenster, formular] : formulare_)
+        if (formular) formular->SchnappschussNehmen();
 }
 
 void TGrafikverwaltung::ZeitbereichUebernehmen()
 {
     for (const auto& [fenster, formular] : formulare_) {
-        if (fenster->FensterArt != sim::FensterZeit || !fenster->xAutomatisch) continue;
+        if (!formular || fenster->FensterArt != sim::FensterZeit || !fenster->xAutomatisch) continue;
         sim::TGrafikFenster* f = &formular->Fenster();
         f->xMinText = haupt_.TAnfangEdit->text().toStdString();
         f->xMaxText = haupt_.TEndeEdit->text().toStdString();

@@ -4,6 +4,7 @@
 // "Grafiken". The run reaches the windows through it (clear and grid at start, snapshots at end).
 
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 
@@ -39,7 +40,8 @@ private:
     void Entfernt(sim::TGrafikFenster& fenster);
 
     THauptFormular& haupt_;
-    std::map<const sim::TGrafikFenster*, TGrafikFormular*> formulare_;
+    // Guarded: the tab pages own the built-in forms and may go first when the main window closes.
+    std::map<const sim::TGrafikFenster*, QPointer<TGrafikFormular>> formulare_;
 };
 
 } // namespace simapp

@@ -364,6 +364,9 @@ void THauptFormular::SchriftGroesseAnwenden()
 {
     sim::Programmzustand& g = sim::Global();
     QFont schrift = KonstruktionTS->font();
+    // Block sizes are given for a narrow sans serif: texts such as "arithm.Mittel" or "Sf(t)dt o"
+    // fit the labels in these faces, not in the wider desktop default.
+    schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), schrift.family()});
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();

@@ -74,6 +74,11 @@ void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->s
 
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
+void TQtLaufUmgebung::PascalZeileAnhaengen(const std::string& zeile)
+{
+    formular_.PascalMemo->appendPlainText(QString::fromStdString(zeile));
+}
+
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
 
 void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }

@@ -38,6 +38,7 @@ public:
     bool SekundenCB() const override;
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
+    void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
     void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;

@@ -3,8 +3,8 @@
 // of the ring, conversion). The reference is a plain copy of the same bytes into a ring-sized buffer
 // and out again, measured in the same run. Prints values per second and the ratio for a clean stream,
 // for a stream with a stray byte every 100 frames, and for Poll of the newest value from a full ring
-// (which searches the whole ring for frame starts). Fails when a variant delivered other values than
-// were sent.
+// that keeps receiving (against a copy of the bytes received between two polls). Fails when a
+// variant delivered other values than were sent.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -138,6 +138,8 @@ bool TransferRow(const char *name, int strayEvery) {
   return same;
 }
 
+// A caller that only polls for the newest value while the sensor keeps sending into a full ring:
+// each round stores a millisecond's worth of frames at 20 kHz (overwriting the oldest) and polls.
 bool PollRow() {
   BenchSensor s;
   if (!s.Ok()) return false;
@@ -148,27 +150,35 @@ bool PollRow() {
     full.insert(full.end(), f.begin(), f.end());
   }
   s.Store(full);
-  constexpr int kPolls = 200;
+  constexpr int kPolls = 20000;
+  constexpr int kBurst = 20;
   Best path, copy;
   bool same = true;
-  std::vector<uint8_t> out(full.size());
+  int next = frames;
+  std::vector<uint8_t> burst(static_cast<std::size_t>(kBurst) * 3), out(burst.size());
   for (int r = 0; r < kRounds; ++r) {
     path << Time([&] {
       for (int i = 0; i < kPolls; ++i) {
+        for (int k = 0; k < kBurst; ++k) {
+          const auto f = PtyPeer::Frame((next + k) & 0x3FFF);
+          std::copy(f.begin(), f.end(), burst.begin() + 3 * k);
+        }
+        next += kBurst;
+        s.Store(burst);
         int32_t raw = -1;
         double scaled = 0;
-        same = same && s.Sensor().Poll(&raw, &scaled, 1) == 0 && raw == ((frames - 1) & 0x3FFF);
+        same = same && s.Sensor().Poll(&raw, &scaled, 1) == 0 && raw == ((next - 1) & 0x3FFF);
       }
     });
     copy << Time([&] {
       for (int i = 0; i < kPolls; ++i) {
-        std::memcpy(out.data(), full.data(), full.size());
-        g_Sink = out[static_cast<std::size_t>(i)];
+        std::memcpy(out.data(), burst.data(), burst.size());
+        g_Sink = out[static_cast<std::size_t>(i) % out.size()];
       }
     });
   }
-  std::printf("%-34s %8.0f polls/s       copy of the ring %7.0f /s        ratio %6.1f%s\n",
-              "Poll(1) of a full 64 KiB ring", kPolls / path.seconds, kPolls / copy.seconds,
+  std::printf("%-34s %8.0f polls/s      plain copy of the burst %7.0f /s   ratio %6.1f%s\n",
+              "Poll(1) after 20 frames, full ring", kPolls / path.seconds, kPolls / copy.seconds,
               path.seconds / copy.seconds, same ? "" : "   VALUES DIFFER");
   return same;
 }

@@ -159,14 +159,12 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
-    // The labels follow the font size: the connectors' "o" and the title are a text line high.
-    const auto groesse = [](TAnschluss* a) {
-        if (a == nullptr) return;
-        a->Breite = Skaliere(6);
-        a->Hoehe = Global().HoeheO;
-    };
-    for (auto& e : Eingaenge) groesse(e.get());
-    for (auto& a : Ausgaenge) groesse(a.get());
+    // The labels follow the font size: the connectors' "o" and the title are a text line high
+    // (their widths are the app's, measured from the text).
+    for (auto& e : Eingaenge)
+        if (e) e->Hoehe = Global().HoeheO;
+    for (auto& a : Ausgaenge)
+        if (a) a->Hoehe = Global().HoeheO;
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
     TypLabel.Hoehe = Global().HoeheO;
 }

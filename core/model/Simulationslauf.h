@@ -31,6 +31,7 @@ public:
     // Later subsystems.
     virtual void GrafikBilderSpeichern() {}           // every graphics window stores its picture
     virtual void TabelleKopfzeilenAnwenden() {}       // the main table re-applies its header rows
+    virtual void PascalZeileAnhaengen(const std::string& /*zeile*/) {} // a writeln line for "Pascal-Ausgabe"
 };
 
 // Real-time pacing of a run: sleep `Pause` ms after every k-th step.

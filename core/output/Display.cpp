@@ -94,7 +94,9 @@ void TDisplay::Punkt(long double x, long double y)
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
         if (!GraphVerbinden) Grafik->Scheibe(px, py, GraphFarbe, 2 * Global().GraphStrichstaerke);
-        else if (LetzterImBild) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
+        // A segment of no length adds nothing the previous one's end did not draw: most steps of a
+        // long run land on the pixel of the step before.
+        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
         LetztesX = px;
         LetztesY = py;
     }

@@ -40,15 +40,53 @@
  *   failure is one of the negative codes below. No C++ exception ever leaves the library. A sensor
  *   operation that fails also leaves an English explanation in the instance, of the form
  *   "<code> (<NAME>): <explanation>"; GetError/GetErrorU hand out the pending code and text and clear
- *   them. A pending error stays until it is fetched or a later failure replaces it (a parameter that
- *   cannot be read, or is out of range, leaves an earlier error in place), and the operations that
- *   report the instance's error state (OpenSensor, SensorCommand) answer with a pending earlier code
- *   as well, so fetch the error with GetError after every failure.
+ *   them. The text of the last failure stays pending until it is fetched or a later failure replaces
+ *   it; it does not carry over into later calls: every call reports its own outcome, so an OpenSensor,
+ *   SensorCommand or CloseSensor that succeeds returns 0 even while an earlier error is still pending
+ *   (GetError then still hands out that earlier error). Within one call the first failure wins.
+ *   Error texts are at most TAVOLIX_ERROR_TEXT_SIZE - 1 bytes long: a longer explanation (one that
+ *   quotes a long parameter value or a device's answer) is cut, between two UTF-8 characters. So a
+ *   buffer of TAVOLIX_ERROR_TEXT_SIZE bytes for GetError, or char16_t units for GetErrorU, always
+ *   receives the whole text with its terminator.
  *   Codes that say "the caller's fault": -18 (bad pointer, size or parameter value), -24 (no such
  *   instance), -25 (parameter missing or of another type), -19 (buffer too small), -11/-3 (wrong open
  *   state), -14 (unknown command). Codes -2, -5, -7, -8, -9, -13, -15..-17, -20..-23 report the device,
  *   the line or the data stream. Parameter getters record no error text.
  *   An unknown handle gives -24 from every function, and nothing is written or traced.
+ *   GetError also reports what the data stream lost since the last GetError, as -23 with the text
+ *   "Ringbuffer overflow: <n> bytes, sync lost: <m> bytes, complete: <k> values." (overflow: bytes
+ *   overwritten because the caller fetched too late; sync lost: bytes between frames that belong to
+ *   no frame; k: how many values these bytes would have carried). Both counts stop at INT32_MAX.
+ *
+ * INTERFACES AND PORTS
+ *   IP_Interface names the interface, compared case-sensitively: "RS232" (a serial line), "TCP/IP"
+ *   (IP_RemoteAddr, IP_RemotePort), "USBIO", "DriverX_USB", "KartoA", "KartoB". Each sensor type
+ *   accepts only some of them (-10 otherwise, with "Interface '<name>' is not supported for this
+ *   sensor!"; a name not in this list gives "Interface '<name>' does not exist!").
+ *   IP_Port of "RS232" is the serial line: a name without "/" means /dev/<name> ("ttyUSB0",
+ *   "ttyS0"), a name with "/" is used as the path it is. Only terminals are opened (a path that names
+ *   anything else, or a terminal that cannot be set up, gives -2 "At port '<name>': <reason>"). The
+ *   line is held exclusively while the instance is open: a second open of the same line, from this
+ *   process or another, fails with -2 until the first instance closes it. IP_Baudrate takes any rate
+ *   the line's driver accepts (not only the standard ones); "IO_Baudrate" reports the rate in use.
+ *   This build for Linux has no drivers for interface cards and USB adapters: "KartoA", "KartoB",
+ *   "USBIO" and "DriverX_USB" fail to open with -2.
+ *
+ * MEASURED DATA
+ *   A sensor sends frames of a fixed length that carry a fixed number of values. Received bytes wait
+ *   in a ring buffer per instance (IP_RingBufferSize bytes, 512..10485760; when it is full the oldest
+ *   bytes are overwritten and counted as overflow). Every frame is recognised by the family's frame
+ *   markers, one by one, so a stray or corrupted byte costs at most the frame it hits: the frames
+ *   before and after it are counted, polled and transferred as usual, and the bytes passed over are
+ *   counted as "sync lost". Bytes before the first frame after OpenSensor or "Clear_Buffers" are
+ *   dropped silently (the sensor may have been in the middle of a frame); from the first TransferData
+ *   that delivered a value on, they are counted.
+ *
+ * LOADING AND UNLOADING
+ *   The library may be loaded and unloaded (dlopen/dlclose) any number of times. Unloading destroys
+ *   every instance still alive (closing it), stops the library's threads and frees everything the
+ *   library allocated: it leaves no thread, descriptor or memory behind. Call nothing of the library
+ *   while dlclose runs, and do not poll an IA_DataAvailEvent descriptor across it.
  *
  * THREAD MODEL
  *   Any thread may call any function at any time. Locks:
@@ -73,7 +111,12 @@
  *   as the DWORD parameter "IA_DataAvailEvent" (0xFFFFFFFF when no event exists); it becomes
  *   readable when IP_EventOnAvailableValues values are waiting (or the ring is filled to the fraction
  *   IP_EventOnBufferFillsize); reading it resets it. The caller may poll()/read() it but must not
- *   close it; the library closes it when the trigger is switched off or the instance is released.
+ *   close it. The library closes it when the trigger is switched off (a "DataAvail_Event" command with
+ *   IP_EventOnAvailableValues -1 and IP_EventOnBufferFillsize 1.0) and when the instance is released
+ *   or the library unloaded; the number may then be reused by any descriptor the process opens next.
+ *   So a caller must not poll or read it across those calls: stop waiting on it (and leave no other
+ *   thread waiting on it) before it switches the trigger off or releases the instance, and fetch the
+ *   new IA_DataAvailEvent after switching it on again. CloseSensor keeps it.
  *   ReleaseSensorInstance must not race with other calls on the same handle that the caller still
  *   expects to reach the old instance (see HANDLES).
  */
@@ -124,6 +167,10 @@ enum {
   ERR_INSTANCE_NOT_EXIST = -24,
   ERR_NOT_FOUND = -25
 };
+
+/* A buffer of this many bytes (GetError) or char16_t units (GetErrorU) always holds a whole error text
+ * with its terminator. */
+#define TAVOLIX_ERROR_TEXT_SIZE 1024
 
 /* Sensor type numbers for CreateSensorInstance. */
 #define TAVOLIX_TYPE_LASKO_B 1
@@ -181,21 +228,38 @@ TAVOLIX_API int32_t GetParameterString(int32_t instanceHandle, const char *param
                                        uint32_t *maxLen);
 TAVOLIX_API int32_t ClearAllParameters(int32_t instanceHandle);
 
-/* Sensor operations. OpenSensor sets up the trace log (IP_LogType, IP_LogLevel, IP_LogFile,
- * IP_LogFlush, IP_LogAppend) and opens the interface named by IP_Interface; an open instance gives
- * -11. CloseSensor on a closed instance gives 0. SensorCommand runs the command named by "S_Command"
- * with its "SP_"/"CP_" parameters and leaves the results as "SA_"/"IA_"/"IO_" parameters. */
+/* Sensor operations. OpenSensor sets up the trace log (IP_LogType 0..31, 0 = no log; with a log:
+ * IP_LogLevel 1..127 and IP_LogFile required, IP_LogFlush default 0, IP_LogAppend default 1) and
+ * opens the interface named by IP_Interface (see INTERFACES AND PORTS); an open instance gives -11.
+ * A failed open leaves the instance closed; it may be opened again with corrected parameters.
+ * Whatever the result, OpenSensor removes the "IP_", "CP_", "SP_" parameters and "S_Command".
+ * CloseSensor on a closed instance gives 0; a closed instance may be opened again.
+ * SensorCommand runs the command named by "S_Command" with its "SP_"/"CP_" parameters and leaves
+ * the results as "SA_"/"IA_"/"IO_" parameters (until the next SensorCommand). Besides the device's
+ * commands every type knows the library's own: "SettingsChanged" (IA_SettingsChanged 0/1),
+ * "Use_Defaults" (takes over IP_ScaleErrorValues 1..3, IP_Range, IP_Samplerate, IP_Datarate,
+ * IP_ASCII, IP_DataOn, IP_RingBufferSize, IP_CheckRingBufferOverflow), "Get_DrvSetting" (reports
+ * them as IA_ parameters), "Clear_Buffers" (drops the waiting data; SP_AllDevices 1: of every
+ * instance in the process), "DataAvail_Event" (see THREAD MODEL) and "Cmd_Generic" (sends SP_CmdStr
+ * unchanged and reads the answer without interpreting it). CP_SensorAnswerTimeout (ms, default
+ * 300) bounds the wait for an answer; with CP_CheckNoSensorAnswer 1 a missing answer is no error. */
 TAVOLIX_API int32_t OpenSensor(int32_t instanceHandle);
 TAVOLIX_API int32_t CloseSensor(int32_t instanceHandle);
 TAVOLIX_API int32_t SensorCommand(int32_t instanceHandle);
 
 /* Measured data.
  * DataAvail: *avail receives the number of complete values waiting (avail null: -18).
+ *   DataAvail also checks the data timeout: when the sensor is sending (IP_DataOn, IP_Datarate)
+ *   and nothing arrived for three frame times (at least 1 s), the next GetError reports -8.
  * TransferData: moves up to maxValues of the oldest values out of the buffer into rawData and/or
  *   scaledData (each may be null; both null drops everything waiting, with a hardware purge);
- *   *read (if given) receives the count. maxValues < 1 with an array given is -18. Whole frames only.
- * Poll: copies the newest maxValues values without removing them; -13 when fewer are waiting.
- *   maxValues < 1 is -18.
+ *   *read (if given) receives the count. maxValues < 1 with an array given is -18. Whole frames only:
+ *   with several values per frame, maxValues is rounded down to whole frames. Every complete frame
+ *   is delivered exactly once, in the order received.
+ * Poll: copies the newest maxValues values without removing them (the newest whole frames; from the
+ *   oldest of them when maxValues is not a multiple of the values per frame); -13 when fewer are
+ *   waiting. maxValues < 1 is -18. A caller that only polls never empties the buffer: it relies on
+ *   overwriting, which GetError reports as overflow.
  * Each array must have room for maxValues elements. */
 TAVOLIX_API int32_t DataAvail(int32_t instanceHandle, int32_t *avail);
 TAVOLIX_API int32_t TransferData(int32_t instanceHandle, int32_t *rawData, double *scaledData, int32_t maxValues,
@@ -232,6 +296,99 @@ TAVOLIX_API int32_t GetParameterStringU(int32_t instanceHandle, const char16_t *
                                         uint32_t *maxLen);
 TAVOLIX_API int32_t GetErrorU(int32_t instanceHandle, char16_t *errText, uint32_t maxLen);
 TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
+
+/* =====================================================================================================
+ * SENSOR TYPES AND COMMANDS OF THIS BUILD
+ *
+ * Every type number 1..24 creates an instance. Interfaces each model accepts (IP_Interface; any other
+ * gives -10 "Interface '<name>' is not supported for this sensor!"), the defaults it supplies when the
+ * caller gives none, and how much of its protocol this build speaks:
+ *
+ *   type model              interfaces                      defaults                     protocol
+ *   1    LaskoB             RS232 KartoB TCP/IP             ring 4096, 38400 Bd (RS232), older format
+ *                                                           IP_MaxPacketSize 1,
+ *                                                           IP_PacketDelay 1 (TCP/IP 3)
+ *   2    LaskoD             RS232 KartoA KartoB TCP/IP      ring 30720, 115200 Bd         laser commands
+ *   3    LaskoE             RS232 KartoA KartoB TCP/IP      ring 20480, 115200 Bd         laser commands
+ *                                                           (691200 Bd on the cards)
+ *   4    LaskoF             KartoA                          ring 40960, 691200 Bd         laser commands
+ *   5    LaskoG             RS232 KartoA KartoB TCP/IP      ring 245760, 691200 Bd        laser commands
+ *   23   LaskoC             RS232 KartoA KartoB TCP/IP      ring 20480, 115200 Bd         laser commands
+ *   24   LaskoA             RS232 KartoA KartoB TCP/IP      ring 10240, 115200 Bd         laser commands
+ *   6 KonfoA, 7 KonfoC, 11 SpektA                  RS232 TCP/IP                          common only
+ *   8 MikraA, 9 MikraB                             RS232 KartoA KartoB TCP/IP            common only
+ *   10 EncoderKartoA                               KartoA                                common only
+ *   12 KonfoB, 13 KonfoD                           RS232 KartoB TCP/IP DriverX_USB       common only
+ *   14 LaskoB-Controller                           USBIO                                 common only
+ *   15 KapoB, 16 KapoA, 17 WirboA, 18 WirboB       TCP/IP                                common only
+ *   19 RangoC, 20 RangoA, 21 RangoB                RS232 KartoB TCP/IP                   common only
+ *   22 PCICardKartoB                               KartoB                                common only
+ * "ring" is IP_RingBufferSize (bytes; 512..10485760), "Bd" IP_Baudrate on the serial line and the
+ * cards; "common only" models have ring 16384 and run the library's own commands and "Cmd_Generic"
+ * (their device commands give -14). The interface cards and USB stacks have no driver on this system:
+ * opening them gives -2.
+ *
+ * Library commands (every model; S_Command, no device traffic):
+ *   "SettingsChanged"  -> IA_SettingsChanged int 0/1: settings changed since the last "Get_DrvSetting"
+ *   "Get_DrvSetting"   -> IA_ScaleErrorValues, IA_RingBufferSize, IA_ASCII, IA_DataOn,
+ *                         IA_CheckRingBufferOverflow (int), IA_Range, IA_Samplerate, IA_Datarate
+ *                         (double); laser models also IA_Speed, IA_OutputType, IA_OutputMode,
+ *                         IA_OutputTime (int)
+ *   "Use_Defaults"     <- IP_ScaleErrorValues int 1..3 (1 last valid value, 2 -1.0, 3 the sensor's error
+ *                         number -1..-5 or -9999), IP_Range, IP_Samplerate, IP_Datarate double >= 0,
+ *                         IP_ASCII, IP_DataOn, IP_CheckRingBufferOverflow int 0/1, IP_RingBufferSize int;
+ *                         laser models also IP_Speed 0..4, IP_OutputType 0..2, IP_OutputMode 0..2,
+ *                         IP_OutputTime 1..65535 (all optional: only given ones are taken over)
+ *   "Clear_Buffers"    <- SP_AllDevices int 0/1 (default 0): drop the waiting data of this (or every)
+ *                         instance
+ *   "DataAvail_Event"  <- IP_EventOnAvailableValues int -1..2^31-1 (default -1 off),
+ *                         IP_EventOnBufferFillsize double 0..1 (default 1.0 off) -> IA_DataAvailEvent DWORD
+ *   "Cmd_Generic"      <- SP_CmdStr string: sent as it is; the answer is read, not interpreted
+ *
+ * Laser commands (LaskoC, type 23; the other laser models accept the subset their table holds). Every
+ * command takes CP_SensorAnswerTimeout int ms (default 300; "Get_Info" 1200) and CP_CheckNoSensorAnswer
+ * int 0/1 (default 0: no answer is -8; 1: no answer, or other data instead, is success). Parameters are
+ * int unless marked; all are required, and a missing or out-of-range one fails the command with -18
+ * before anything is sent.
+ *   "Get_Info"             -> SA_Sensor, SA_SensorType, SA_ArticeNumber, SA_Option, SA_SerialNumber,
+ *                             SA_Softwareversion, SA_BootLoaderVer, SA_Date (string), SA_Range (double),
+ *                             SA_OutputType, SA_ErrorHandler, SA_AvType, SA_MovingCount or
+ *                             SA_MedianIndex, SA_Speed (-1: unknown rate), SA_ASCII, SA_OutputMode,
+ *                             SA_OutputTime, SA_KeyLock, SA_SaveSettingsMode, SA_ExtInputMode,
+ *                             SA_PeakSearching, SA_Threshold (int), SA_TeachValue1/2 (double), and
+ *                             "SA_" + key (string) for any other line; the range, speed and output
+ *                             settings are taken over for scaling and sample rates
+ *   "Get_Settings"         -> the same settings from the binary report, also SA_SensorBaudrate,
+ *                             SA_Reserved1..4; a report shorter than 20 words is -17
+ *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
+ *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
+ *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); the line
+ *                             follows after the answer (IO_Baudrate: the rate before)
+ *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
+ *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
+ *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)
+ *   "Set_OutputType"       <- SP_OutputType 0..1 (analog, digital)
+ *   "Set_OutputMode"       <- SP_OutputMode 0..2 (continuous, time-controlled, triggered)
+ *   "Set_OutputTime"       <- SP_OutputTime 1..65535 (ms between values in time-controlled mode)
+ *   "Set_SaveSettingsMode" <- SP_SaveSettingsMode 0..1;  "Set_ExtInputMode" <- SP_ExtInputMode 0..1
+ *   "Set_TeachValue"       <- SP_TeachValue1, SP_TeachValue2 double 0..16368
+ *   "Set_PeakSearching"    <- SP_PeakSearching 0..2;  "Set_Threshold" <- SP_Threshold 0..3
+ *   "Dat_Out_On", "Dat_Out_Off", "Laser_On", "Laser_Off", "Reset_TeachValue", "Set_CIMode_LaskoB",
+ *   "Reset_Boot", "Set_Default" (both about 1.6 s), "Set_CIMode_LaskoC" (at 38400 Bd, about 1.3 s;
+ *   not over KartoA: -14)   <- nothing
+ *   "Get_Video"            -> SA_VideoSignal (string of bytes)
+ * Every answer is kept as SA_CompleteAnswer (string); an error the sensor reports gives -16 with
+ * SA_ErrorNumber (int) and SA_ErrorText (string).
+ * Other laser models' parameters: LaskoE "Set_AvX" SP_AvIndex 0..65535, "Multilayer" SP_NumberLayers
+ * 1..255, "Refraction" SP_RefractIndex double 1..10, "Set_Av_T" SP_AvType 0..255; LaskoG
+ * "Transmit_Intensity" SP_TransmitIntensity 0..1 (1: a second value per frame, the intensity in %),
+ * "Set_AvX", "Set_Av_T" as LaskoE; LaskoF "Set_AvX" SP_AvIndex 0..65535, "Save_EEPROM"; LaskoB (older
+ * commands) "Set_OutputChannel" SP_OutputType 0..1, "SaveLastMV" SP_ErrorHandler 0..1, "Set_Median"
+ * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot".
+ * Measured values: laser models deliver one value per frame (LaskoG two while transmitting the
+ * intensity); scaled = (raw * 1.02 / 16368 - 0.01) * range for raw 0..16367 (raw itself while the
+ * range is 0); raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues.
+ * ===================================================================================================== */
 
 #ifdef __cplusplus
 }

@@ -81,6 +81,10 @@ KqSensor::FrameSpan KqSensor::ScanFrames(RingBuffer &ring, int from, int used, i
         offset = std::max(offset, at);
         break;
       }
+      if (at < offset) {  // a frame test that went back would search for ever
+        stalled = true;
+        break;
+      }
       if (at + L > n) {  // the frame runs past the window: look again from its start
         offset = at;
         break;
@@ -140,14 +144,17 @@ int KqSensor::CalcFrames(int &start, int limit, int *end) {
   return span.frames;
 }
 
-int KqSensor::CountAvailableValues() {
+bool KqSensor::ValuesAvailable(int32_t values) {
+  if (values <= 0) return true;
+  const int V = GetValuesPerFrame();
   HWInterface *dev = DataHWDev();
-  if (dev == nullptr) return 0;
+  if (dev == nullptr || V < 1) return false;
   RingBuffer &ring = dev->Ring();
   std::lock_guard<std::recursive_mutex> reader(ring.ReaderLock());
   const int used = ring.Used();
   const int skip = std::clamp(m_FirstData.load(), 0, used);
-  return GetValuesPerFrame() * ScanFrames(ring, skip, used, 0, INT_MAX).frames;
+  const int frames = static_cast<int>((int64_t{values} + V - 1) / V);
+  return ScanFrames(ring, skip, used, 0, frames).frames >= frames;
 }
 
 int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, double *scaledData, int32_t maxValues,
@@ -163,7 +170,7 @@ int KqSensor::ConvertData(const uint8_t *bytes, int length, int32_t *rawData, do
   int skipped = 0;
   while (pos + L <= length && index < maxValues) {
     int frame = pos;
-    if (!CheckFrameStart(bytes, length, frame)) break;
+    if (!CheckFrameStart(bytes, length, frame) || frame < pos) break;
     if (frame + L > length) break;  // the family's value readers may rely on a whole frame
     if (frame > pos) {
       skipped += frame - pos;
@@ -257,17 +264,31 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
   dev->Read();
   RingBuffer &ring = dev->Ring();
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
-  int start = 0;
-  const int frames = CalcFrames(start);
-  if (frames < needed) {
-    reader.unlock();
-    return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
-                                  V * frames);
-  }
   // The newest complete frames: pass over the older ones frame by frame, so that garbage anywhere in
-  // the ring costs no more than the frames it hit.
-  const FrameSpan newest = ScanFrames(ring, start, ring.Used(), frames - static_cast<int>(needed),
-                                      static_cast<int>(needed));
+  // the ring costs no more than the frames it hit. A caller that polls again and again (and never
+  // empties the ring) would have the whole ring searched every time; the search starts at the frame
+  // the last Poll started at instead, while the ring still holds it and enough frames follow.
+  FrameSpan newest{0, 0, 0};
+  const PollAnchor &anchor = m_PollAnchor;
+  if (anchor.valid && anchor.position >= ring.Removed() &&
+      anchor.position - ring.Removed() < static_cast<uint64_t>(ring.Used())) {
+    const int from = static_cast<int>(anchor.position - ring.Removed());
+    const int used = ring.Used();
+    const int after = ScanFrames(ring, from, used, 0, INT_MAX).frames;
+    if (after >= needed)
+      newest = ScanFrames(ring, from, used, after - static_cast<int>(needed), static_cast<int>(needed));
+  }
+  if (newest.frames < needed) {
+    int start = 0;
+    const int frames = CalcFrames(start);
+    if (frames < needed) {
+      reader.unlock();
+      return m_Error.Error_SetTextF(ERR_NO_SENSORDATA_AVAILABLE, "At function Poll (%d), available: %d", maxValues,
+                                    V * frames);
+    }
+    newest = ScanFrames(ring, start, ring.Used(), frames - static_cast<int>(needed), static_cast<int>(needed));
+  }
+  m_PollAnchor = PollAnchor{true, ring.Removed() + static_cast<uint64_t>(newest.first)};
   const int bytes = newest.end - newest.first;
   DataBuffer::Lease lease(DataBuffer::Instance(), static_cast<std::size_t>(std::max(bytes, 1)));
   ring.Peek(lease.Data(), bytes, newest.first);
@@ -324,7 +345,7 @@ void KqSensor::ProcessDataAvailEvent() {
   if (m_DataAvailEvent < 0) return;
   bool fire = false;
   const int32_t count = m_EventOnAvailableValues.load();
-  if (count != -1 && CountAvailableValues() >= count) fire = true;
+  if (count != -1 && ValuesAvailable(count)) fire = true;
   const double fill = m_EventOnBufferFillsize.load();
   if (!fire && fill < 1.0) {
     HWInterface *dev = DataHWDev();

@@ -122,6 +122,14 @@ class KqSensor : public HWOwner {
   // The clock of the data timeout and of the command deadline; tests use a fake one.
   void SetClockForTest(ClockFn clock) { m_Clock.store(clock); }
 
+  // The frame the last Poll started at, as a stream position of the data ring (RingBuffer::Removed):
+  // the next Poll continues the frame search from there instead of from the oldest byte, as long as
+  // the ring still holds it and enough frames follow it. Entry lock and reader lock held.
+  struct PollAnchor {
+    bool valid = false;
+    uint64_t position = 0;
+  };
+
   // IA_DataAvailEvent when no event exists.
   static constexpr uint32_t kNoDataAvailEvent = 0xFFFFFFFFu;
 
@@ -133,8 +141,9 @@ class KqSensor : public HWOwner {
   // What a family's Scale returns for a raw value that the sensor uses as an error code, by
   // m_ScaleErrorValues: 1 GetErrorScaled(raw), 2 the constant -1.0, 3 GetErrorValue(raw).
   double ScaleErrorValue(int32_t raw);
-  // Number of values waiting, without changing the ring or any counter: the reading thread's view.
-  int CountAvailableValues();
+  // Whether at least `values` values are waiting, without changing the ring or any counter: the
+  // reading thread's view. The search stops there, so a large ring costs no more than the trigger.
+  bool ValuesAvailable(int32_t values);
   // Frames found in the ring between the offsets from and used: the first `skipFrames` are passed
   // over, then up to `limit` are counted. first is the offset of the first one counted and end the
   // offset just past the last one; without a frame both are where the search stopped, which is where
@@ -181,6 +190,7 @@ class KqSensor : public HWOwner {
   // all devices) while this instance opens or closes.
   std::mutex m_IfaceLock;
   bool m_Listed = false;
+  PollAnchor m_PollAnchor;
 };
 
 // A new, closed interface object of the kind, or none when this build has no such kind.

@@ -32,6 +32,12 @@ TCString ErrorMsg::SystemMessage(int sysError) {
 }
 
 int ErrorMsg::Store(TCString text) {
+  if (text.size() > kMaxText) {
+    // Not inside a UTF-8 sequence: back over its continuation bytes (at most three).
+    std::size_t cut = kMaxText;
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k) --cut;
+    text.resize(cut);
+  }
   // The text set here is the one logged and whose code is returned, even when another thread sets
   // the next text before the log line is written.
   TCLogFile *log;

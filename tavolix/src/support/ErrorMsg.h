@@ -12,6 +12,7 @@
 // that call. It stays for GetError to hand out (PendingCode, GetText), but GetCode and HasError no
 // longer see it, so an error the caller never fetched neither fails nor blocks the next call's own
 // checks. A text set later, by the next call or by a reading thread in between, is current again.
+#include <cstddef>
 #include <mutex>
 
 #include "support/ErrorCodes.h"
@@ -23,6 +24,10 @@ class TCLogFile;
 
 class ErrorMsg {
  public:
+  // Longest text kept, in bytes (TAVOLIX_ERROR_TEXT_SIZE - 1 of the public header): explanations
+  // that quote a caller's value or a device's answer are cut there, at a character boundary.
+  static constexpr std::size_t kMaxText = 1023;
+
   ErrorMsg() = default;
   ErrorMsg(const ErrorMsg &) = delete;
   ErrorMsg &operator=(const ErrorMsg &) = delete;

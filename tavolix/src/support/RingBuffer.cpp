@@ -16,12 +16,14 @@ int32_t Wrap(int64_t position, int32_t size) { return static_cast<int32_t>(posit
 
 int RingBuffer::Allocate(int capacity) {
   if (capacity < 1) return -1;
+  const int dropped = Used();  // measured before the size changes
   if (capacity + 1 != m_Size.load() || !m_Data) {
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[static_cast<size_t>(capacity) + 1]);
     if (!data) return -2;
     m_Data = std::move(data);
     m_Size.store(capacity + 1);
   }
+  m_Removed.fetch_add(static_cast<uint64_t>(dropped));  // the stream position moves past them
   m_Read.store(0);
   m_Write.store(0);
   m_Lost.store(0);
@@ -34,6 +36,7 @@ int RingBuffer::SetSize(int capacity) {
   if (capacity == INT32_MAX) return -2;  // capacity + 1 must fit the index type
   std::lock_guard<std::recursive_mutex> w(m_WriterLock);
   std::lock_guard<std::recursive_mutex> r(m_ReaderLock);
+  m_Removed.fetch_add(static_cast<uint64_t>(Used()));
   m_Size.store(0);
   m_Data.reset();
   return Allocate(capacity);
@@ -50,6 +53,7 @@ int RingBuffer::Resize(int capacity) {
 void RingBuffer::Clear() {
   std::lock_guard<std::recursive_mutex> w(m_WriterLock);
   std::lock_guard<std::recursive_mutex> r(m_ReaderLock);
+  m_Removed.fetch_add(static_cast<uint64_t>(Used()));
   m_Read.store(0);
   m_Write.store(0);
 }
@@ -86,6 +90,7 @@ int RingBuffer::Commit(int n) {
     if (dropped > 0) {
       m_Read.store(Wrap(int64_t{m_Read.load()} + dropped, size), std::memory_order_release);
       m_Lost.fetch_add(dropped);
+      m_Removed.fetch_add(static_cast<uint64_t>(dropped));
     }
     m_Write.store(Wrap(int64_t{write} + n, size), std::memory_order_release);
   } else {
@@ -127,6 +132,7 @@ int RingBuffer::Read(uint8_t *dst, int n) {
     if (n > first) std::memcpy(dst + first, m_Data.get(), static_cast<size_t>(n - first));
   }
   m_Read.store(Wrap(int64_t{read} + n, size), std::memory_order_release);
+  m_Removed.fetch_add(static_cast<uint64_t>(n));
   return n;
 }
 

@@ -63,6 +63,11 @@ class RingBuffer {
   // Offset (from the oldest byte) of the first occurrence of the pattern at or after offset, or -1.
   int Find(const uint8_t *pattern, int length, int offset = 0) const;
 
+  // Where the oldest byte stands in the stream of all bytes ever stored: the count of bytes read,
+  // discarded, overwritten or cleared so far. A stream position so names one byte for good. Read
+  // under the reader lock.
+  uint64_t Removed() const { return m_Removed.load(); }
+
   // Bytes overwritten since the count was last taken.
   int Lost() const { return m_Lost.load(); }
   int TakeLost() { return m_Lost.exchange(0); }
@@ -79,6 +84,7 @@ class RingBuffer {
   std::atomic<int32_t> m_Read{0};
   std::atomic<int32_t> m_Write{0};
   std::atomic<int32_t> m_Lost{0};
+  std::atomic<uint64_t> m_Removed{0};
   std::unique_ptr<uint8_t[]> m_Data;
   std::recursive_mutex m_WriterLock;
   mutable std::recursive_mutex m_ReaderLock;

@@ -284,6 +284,28 @@ TEST_F(Exports, PendingErrorUntilFetched) {
   EXPECT_EQ(GetError(h, err, sizeof err), 0);
 }
 
+TEST_F(Exports, ErrorTextsFitTheDocumentedBufferAndAreCutBetweenCharacters) {
+  const int32_t h = Create();
+  std::string umlauts;
+  for (int i = 0; i < 1500; ++i) umlauts += "\xC3\xA4";  // "ä", two bytes each
+  for (const std::string &value : {std::string(3000, 'x'), umlauts}) {
+    ASSERT_EQ(SetParameterString(h, "IP_Interface", value.c_str()), 0);
+    ASSERT_EQ(OpenSensor(h), ERR_INTERFACE_NOT_SUPPORTED);
+    char text[4096];
+    ASSERT_EQ(GetError(h, text, sizeof text), ERR_INTERFACE_NOT_SUPPORTED);
+    const std::string got = text;
+    EXPECT_EQ(got.rfind("-10 (ERR_INTERFACE_NOT_SUPPORTED): Interface '" + value.substr(0, 100), 0), 0u);
+    EXPECT_LE(got.size(), TAVOLIX_ERROR_TEXT_SIZE - 1u);
+    EXPECT_GE(got.size(), TAVOLIX_ERROR_TEXT_SIZE - 4u);
+  }
+  // The cut text is still UTF-8: it converts into a UTF-16 buffer of the documented size.
+  ASSERT_EQ(SetParameterString(h, "IP_Interface", umlauts.c_str()), 0);
+  ASSERT_EQ(OpenSensor(h), ERR_INTERFACE_NOT_SUPPORTED);
+  char16_t wide[TAVOLIX_ERROR_TEXT_SIZE];
+  EXPECT_EQ(GetErrorU(h, wide, TAVOLIX_ERROR_TEXT_SIZE), ERR_INTERFACE_NOT_SUPPORTED);
+  EXPECT_EQ(wide[0], u'-');
+}
+
 TEST_F(Exports, EnterAndLeaveLinesGoToTheInstanceLog) {
   const int32_t h = Create();
   const std::string file = ::testing::TempDir() + "tavolix_exports_" + std::to_string(getpid()) + ".log";

@@ -170,6 +170,42 @@ TEST(DataPath, TransferInPiecesAroundAStrayByteLosesNothing) {
   EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 0 bytes, sync lost: 1 bytes, complete: 0 values.");
 }
 
+TEST(DataPath, RepeatedPollsFollowTheStreamThroughStrayBytesOverflowAndClearing) {
+  // A caller that only polls: each Poll goes on from where the last one found its frames.
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  int32_t raw[8] = {};
+  auto poll = [&](int n) {
+    std::fill(raw, raw + 8, -1);
+    const int rc = Poll(s.Handle(), raw, nullptr, n);
+    return rc == 0 ? std::vector<int32_t>(raw, raw + n) : std::vector<int32_t>{rc};
+  };
+  s.Peer().Send(PtyPeer::Frames(0, 10));
+  ASSERT_TRUE(s.WaitAvail(10));
+  EXPECT_EQ(poll(1), (std::vector<int32_t>{9}));
+
+  std::vector<uint8_t> stream = PtyPeer::Frames(10, 10);
+  stream.insert(stream.begin() + 22, 0xC1);  // inside frame 17
+  stream.insert(stream.begin() + 15, 0xC1);  // between frames 14 and 15
+  s.Peer().Send(stream);
+  ASSERT_TRUE(s.WaitAvail(19));
+  EXPECT_EQ(poll(4), (std::vector<int32_t>{15, 16, 18, 19}));
+  EXPECT_EQ(poll(1), (std::vector<int32_t>{19}));
+
+  // 900 bytes into a ring of 512: the frame the last Poll started at is overwritten.
+  s.Peer().Send(PtyPeer::Frames(20, 300));
+  ASSERT_TRUE(testwait::WaitFor([&] { return poll(1) == std::vector<int32_t>{319}; }));
+  EXPECT_EQ(poll(5), (std::vector<int32_t>{315, 316, 317, 318, 319}));
+
+  ASSERT_EQ(s.Command("Clear_Buffers"), 0) << s.Error();
+  EXPECT_EQ(poll(1), (std::vector<int32_t>{ERR_NO_SENSORDATA_AVAILABLE}));
+  s.Peer().Send({0x3F});  // half a frame's worth of noise, then two frames
+  s.Peer().Send(PtyPeer::Frames(500, 2));
+  ASSERT_TRUE(s.WaitAvail(2));
+  EXPECT_EQ(poll(2), (std::vector<int32_t>{500, 501}));
+  EXPECT_EQ(poll(3), (std::vector<int32_t>{ERR_NO_SENSORDATA_AVAILABLE}));
+}
+
 TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {
   PtySensor s;
   ASSERT_EQ(s.Open(512), 0) << s.Error();

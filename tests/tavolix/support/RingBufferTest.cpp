@@ -161,6 +161,27 @@ TEST(RingBuffer, ResizeDropsContentsAndClearEmpties) {
   EXPECT_EQ(ring.Used(), 0);
 }
 
+TEST(RingBuffer, StreamPositionCountsEveryByteThatLeavesTheFront) {
+  // Overwritten, read, discarded, cleared, dropped by a resize: the oldest byte's position in the
+  // stream only grows, so a position remembered earlier never names another byte.
+  RingBuffer ring;
+  ASSERT_EQ(ring.SetSize(16), 0);
+  ring.Store(Sequence(20).data(), 20);  // 4 overwritten
+  EXPECT_EQ(ring.Removed(), 4u);
+  uint8_t out[8];
+  EXPECT_EQ(ring.Read(out, 3), 3);
+  EXPECT_EQ(ring.Read(nullptr, 2), 2);
+  EXPECT_EQ(ring.Removed(), 9u);
+  ring.Clear();  // 11 waiting
+  EXPECT_EQ(ring.Removed(), 20u);
+  ring.Store(Sequence(5).data(), 5);
+  EXPECT_EQ(ring.Resize(16), 0);
+  EXPECT_EQ(ring.Removed(), 25u);
+  ring.Store(Sequence(2).data(), 2);
+  EXPECT_EQ(ring.Resize(32), 0);
+  EXPECT_EQ(ring.Removed(), 27u);
+}
+
 TEST(RingBuffer, DataEventSignalledByStore) {
   RingBuffer ring;
   ASSERT_EQ(ring.SetSize(16), 0);

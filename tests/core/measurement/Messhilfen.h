@@ -1,0 +1,109 @@
+#pragma once
+// The measurement tests' fakes: an environment with a clock that only moves when the code sleeps or
+// pumps messages (and that lets a simulated instrument act at those moments), model file children
+// from a plain list, and the message of a failure.
+
+#include "base/Fehler.h"
+#include "measurement/CommPort.h"
+#include "measurement/Messumgebung.h"
+#include "model/Gespeichert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace messhilfen {
+
+using namespace sim;
+
+struct TFalscheUmgebung : TMessUmgebung {
+    std::int64_t Zeit = 1000;
+    int MsProPumpe = 0;                     // what a message pump costs on the clock
+    std::vector<int> Schlaefe;
+    std::vector<std::pair<std::int64_t, std::string>> Memo; // clock time and line
+    int Pumpen = 0;
+    std::function<void()> BeimSchlafen;     // the instrument's move while the code sleeps
+    std::function<void()> BeimPumpen;       // a user action between readings
+
+    void NachrichtenVerarbeiten() override
+    {
+        ++Pumpen;
+        Zeit += MsProPumpe;
+        if (BeimPumpen) BeimPumpen();
+    }
+    void Schlafen(int ms) override
+    {
+        Schlaefe.push_back(ms);
+        Zeit += ms;
+        if (BeimSchlafen) BeimSchlafen();
+    }
+    std::int64_t Uhr() override { return Zeit; }
+    void MemoZeile(const std::string& zeile) override { Memo.emplace_back(Zeit, zeile); }
+};
+
+class TKinderliste : public TGespeicherteKinder {
+public:
+    explicit TKinderliste(std::vector<std::pair<std::string, std::string>> kinder) : kinder_(std::move(kinder)) {}
+    bool Hat(std::string_view name) const override
+    {
+        for (const auto& k : kinder_)
+            if (k.first == name) return true;
+        return false;
+    }
+    std::string Text(std::string_view name) const override
+    {
+        for (const auto& k : kinder_)
+            if (k.first == name) return k.second;
+        return {};
+    }
+    std::vector<std::string> Alle(std::string_view name) const override
+    {
+        std::vector<std::string> alle;
+        for (const auto& k : kinder_)
+            if (k.first == name) alle.push_back(k.second);
+        return alle;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> kinder_;
+};
+
+// The children KindZeile wrote, back as (name, text) pairs ("    <name>text</name>").
+inline std::vector<std::pair<std::string, std::string>> Kinder(const std::vector<std::string>& zeilen)
+{
+    std::vector<std::pair<std::string, std::string>> kinder;
+    for (const std::string& z : zeilen) {
+        const auto auf = z.find('<'), zu = z.find('>');
+        const auto ende = z.rfind("</");
+        kinder.emplace_back(z.substr(auf + 1, zu - auf - 1), z.substr(zu + 1, ende - zu - 1));
+    }
+    return kinder;
+}
+
+inline std::string FehlerVon(const std::function<void()>& aktion)
+{
+    try {
+        aktion();
+    } catch (const EFehler& fehler) {
+        return fehler.what();
+    }
+    return "(kein Fehler)";
+}
+
+// Every test leaves the port table empty and the abort flag clear.
+class MessTest : public ::testing::Test {
+protected:
+    void SetUp() override { MessAbbruch = false; }
+    void TearDown() override
+    {
+        EXPECT_TRUE(PortTabelle().empty()) << "a test left a port in the table";
+        MessAbbruch = false;
+    }
+};
+
+} // namespace messhilfen

@@ -1,0 +1,301 @@
+// Series from the simulated instruments over a pseudo-terminal, paced on a fake clock: the values,
+// the pauses, a peer that hangs up or misbehaves, and the stop button.
+
+#include "Messhilfen.h"
+
+#include "measurement/MicroControllerSensor.h"
+#include "measurement/MultimeterSensor.h"
+
+#include "instruments/InstrumentSimulators.h"
+
+namespace {
+
+using namespace sim;
+using namespace messhilfen;
+using instruments::Family;
+using instruments::Fault;
+using instruments::Frame;
+
+std::vector<std::int64_t> Zeiten(const TFalscheUmgebung& umgebung)
+{
+    std::vector<std::int64_t> zeiten;
+    for (const auto& zeile : umgebung.Memo) zeiten.push_back(zeile.first);
+    return zeiten;
+}
+
+std::vector<std::string> Zeilen(const TFalscheUmgebung& umgebung)
+{
+    std::vector<std::string> zeilen;
+    for (const auto& zeile : umgebung.Memo) zeilen.push_back(zeile.second);
+    return zeilen;
+}
+
+TEST_F(MessTest, BoardSeriesOfTen)
+{
+    instruments::BoardSimulator board;
+    board.SetValues([](int n) { return 0.5L * n; });
+    board.StartAnswering();
+    TFalscheUmgebung umgebung;
+    TMicroControllerSensor sensor(board.SlavePath(), &umgebung);
+    sensor.Port->Uebertragen();
+    EXPECT_EQ(board.Baudrate(), 38400);
+    sensor.Initialisieren();
+    EXPECT_EQ(sensor.LetzterWert, 0);
+
+    int periode = 150, dauer = 1500;
+    sensor.Messreihe(periode, dauer);
+    // Each step queries twice: the first answer goes into the ring, the second is the step's value.
+    const std::vector<std::string> soll{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    EXPECT_EQ(sensor.Liste, soll);
+    EXPECT_EQ(Zeilen(umgebung), soll);
+    std::vector<std::string> abfragen(21, "10?");
+    abfragen[0] = "0:VAL 10?";
+    EXPECT_EQ(board.Queries(), abfragen);
+    std::vector<int> schlaefe;
+    for (int i = 0; i < 10; ++i) schlaefe.insert(schlaefe.end(), {100, 150});
+    EXPECT_EQ(umgebung.Schlaefe, schlaefe) << "100 ms for the answer, then the period";
+    std::vector<std::int64_t> zeiten;
+    for (int i = 0; i < 10; ++i) zeiten.push_back(1000 + 100 + 250 * i);
+    EXPECT_EQ(Zeiten(umgebung), zeiten);
+}
+
+TEST_F(MessTest, BoardAnswersWithACommaAndALongerEqualsText)
+{
+    instruments::BoardSimulator board;
+    board.SetValues([](int n) { return 0.25L * n - 1; });
+    board.SetFormat(',', "VAL=");
+    board.StartAnswering();
+    TFalscheUmgebung umgebung;
+    TMicroControllerSensor sensor(board.SlavePath(), &umgebung);
+    sensor.EqualsStr = "VAL=";
+    sensor.GlaettungsTyp = 1;
+    sensor.GlaettungsLaenge = 2;
+    sensor.Port->Uebertragen();
+    sensor.Initialisieren();
+    EXPECT_EQ(sensor.LetzterWert, -1);
+    int periode = 100, dauer = 300;
+    sensor.Messreihe(periode, dauer);
+    // Answers -0.75, -0.5 | -0.25, 0 | 0.25, 0.5: the mean of each step's two answers.
+    EXPECT_EQ(sensor.Liste, (std::vector<std::string>{"-0.625", "-0.125", "0.375"}));
+}
+
+struct TAnzeige {
+    Frame rahmen;
+    const char* text; // the value as the series lists it
+};
+
+std::vector<TAnzeige> VC8X0Anzeigen()
+{
+    using instruments::Vc8x0Frame;
+    return {
+        {Vc8x0Frame("0.000"), "0"},           {Vc8x0Frame("1.234"), "1.234"},
+        {Vc8x0Frame("-0.123", 'm'), "-0.000123"}, {Vc8x0Frame("12.34", 'k'), "12340"},
+        {Vc8x0Frame("999.9", 'u'), "0.0009999"},  {Vc8x0Frame("-5678"), "-5678"},
+        {Vc8x0Frame("1.000", 'M'), "1000000"},    {Vc8x0Frame("47.00", 'n'), "4.7E-8"},
+        {Vc8x0Frame("0.001"), "0.001"},           {Vc8x0Frame("-99.99"), "-99.99"},
+        {Vc8x0Frame("3.300"), "3.3"},
+    };
+}
+
+std::vector<TAnzeige> VC9X0Anzeigen()
+{
+    const auto& b = instruments::Vc9x0Ranges();
+    auto bereich = [&](const char* name) {
+        for (const auto& r : b)
+            if (std::string(r.label) == name) return r;
+        throw std::invalid_argument(name);
+    };
+    using instruments::Vc9x0Frame;
+    return {
+        {Vc9x0Frame("0.0000", bereich("V DC 4.0000")), "0"},
+        {Vc9x0Frame("1.2345", bereich("V DC 4.0000")), "1.2345"},
+        {Vc9x0Frame("-12.345", bereich("V DC 40.000")), "-12.345"},
+        {Vc9x0Frame("123.45", bereich("mV DC 400.00")), "0.12345"},
+        {Vc9x0Frame("3.3000", bereich("kOhm 4.0000")), "3300"},
+        {Vc9x0Frame("47.000", bereich("nF 40.000")), "4.7E-8"},
+        {Vc9x0Frame("-199.99", bereich("uA 400.00")), "-0.00019999"},
+        {Vc9x0Frame("23.50", bereich("A 20.000")), "23.5"},
+        {Vc9x0Frame("1.5000", bereich("MHz 4.0000")), "1500000"},
+        {Vc9x0Frame("0021.3", bereich("degC 1000.0")), "21.3"},
+        {Vc9x0Frame("0.0010", bereich("V DC 4.0000")), "0.001"},
+    };
+}
+
+std::unique_ptr<TVCMultimeterSensor> Multimeter(Family familie, const std::string& port, TMessUmgebung* umgebung)
+{
+    if (familie == Family::Vc8x0) return std::make_unique<TVC8X0MultimeterSensor>(port, "VC820", umgebung);
+    return std::make_unique<TVC9X0MultimeterSensor>(port, "VC940", umgebung);
+}
+
+TEST_F(MessTest, MultimeterSeriesOfTenFromEitherFamily)
+{
+    for (Family familie : {Family::Vc8x0, Family::Vc9x0}) {
+        for (int msProLesung : {0, 30}) {
+            const auto anzeigen = familie == Family::Vc8x0 ? VC8X0Anzeigen() : VC9X0Anzeigen();
+            instruments::MultimeterSimulator meter(familie);
+            TFalscheUmgebung umgebung;
+            umgebung.MsProPumpe = msProLesung;
+            auto sensor = Multimeter(familie, meter.SlavePath(), &umgebung);
+            sensor->Port->Uebertragen();
+            EXPECT_EQ(meter.Baudrate(), 2400) << "the first transfer already has the instrument's rate";
+
+            ASSERT_TRUE(meter.Send(anzeigen[0].rahmen));
+            sensor->Initialisieren();
+            EXPECT_EQ(sensor->LetzterWert, anzeigen[0].rahmen.meant);
+            EXPECT_EQ(sensor->InitDauer, msProLesung);
+            std::size_t naechste = 1;
+            ASSERT_TRUE(meter.Send(anzeigen[naechste++].rahmen));
+            umgebung.BeimSchlafen = [&] { meter.Send(anzeigen[naechste++ % anzeigen.size()].rahmen); };
+
+            int periode = 100, dauer = 1000;
+            sensor->Messreihe(periode, dauer);
+            std::vector<std::string> soll;
+            for (std::size_t i = 1; i <= 10; ++i) soll.push_back(anzeigen[i].text);
+            EXPECT_EQ(sensor->Liste, soll);
+            EXPECT_EQ(Zeilen(umgebung), soll);
+            EXPECT_EQ(umgebung.Schlaefe, std::vector<int>(10, 100 - msProLesung)) << "the pause less a reading's time";
+            if (msProLesung == 0) {
+                std::vector<std::int64_t> zeiten;
+                for (int i = 0; i < 10; ++i) zeiten.push_back(1000 + 100 * i);
+                EXPECT_EQ(Zeiten(umgebung), zeiten);
+            }
+            EXPECT_LE(sensor->Empfangspuffer.size(), 14u) << "the buffer does not grow with the series";
+        }
+    }
+}
+
+TEST_F(MessTest, APeerThatHangsUpMidSeriesEndsItWithTheLineError)
+{
+    for (int art = 0; art < 3; ++art) {
+        instruments::BoardSimulator board;
+        instruments::MultimeterSimulator meter(art == 1 ? Family::Vc8x0 : Family::Vc9x0);
+        const std::string pfad = art == 0 ? board.SlavePath() : meter.SlavePath();
+        TFalscheUmgebung umgebung;
+        std::unique_ptr<TCommSensor> sensor;
+        const auto anzeigen = art == 1 ? VC8X0Anzeigen() : VC9X0Anzeigen();
+        if (art == 0) {
+            board.StartAnswering();
+            sensor = std::make_unique<TMicroControllerSensor>(pfad, &umgebung);
+        } else {
+            sensor = Multimeter(art == 1 ? Family::Vc8x0 : Family::Vc9x0, pfad, &umgebung);
+        }
+        sensor->Port->Uebertragen();
+        meter.Send(anzeigen[0].rahmen);
+        sensor->Initialisieren();
+        meter.Send(anzeigen[1].rahmen);
+        int schlaefe = 0;
+        // The board sleeps twice a step, a multimeter once: hang up in the pause after value 5.
+        umgebung.BeimSchlafen = [&] {
+            ++schlaefe;
+            if (schlaefe == (art == 0 ? 10 : 5)) {
+                board.HangUp();
+                meter.HangUp();
+            } else if (art != 0) {
+                meter.Send(anzeigen[1].rahmen);
+            }
+        };
+        int periode = 100, dauer = 1000;
+        const std::string fehler = FehlerVon([&] { sensor->Messreihe(periode, dauer); });
+        if (art == 0) EXPECT_EQ(fehler, "Fehler beim Schreiben von \"10?\r\n\" auf " + pfad + ": Input/output error");
+        else EXPECT_EQ(fehler, "Fehler beim Lesen von " + pfad + ": Input/output error");
+        EXPECT_EQ(sensor->Liste.size(), 5u);
+        EXPECT_FALSE(sensor->Port->Offen());
+    }
+}
+
+TEST_F(MessTest, AMisbehavingMultimeterLeavesTheLastValueAndRecovers)
+{
+    for (Family familie : {Family::Vc8x0, Family::Vc9x0}) {
+        const auto anzeigen = familie == Family::Vc8x0 ? VC8X0Anzeigen() : VC9X0Anzeigen();
+        instruments::MultimeterSimulator meter(familie);
+        auto sensor = Multimeter(familie, meter.SlavePath(), nullptr);
+        sensor->Port->Uebertragen();
+        ASSERT_TRUE(meter.Send(anzeigen[1].rahmen));
+        sensor->Initialisieren();
+        ASSERT_EQ(sensor->VCWert, anzeigen[1].rahmen.meant);
+        for (Fault fehler : {Fault::Garbage, Fault::Partial, Fault::WrongCheck, Fault::Silence}) {
+            meter.SetFault(fehler);
+            meter.Send(anzeigen[2].rahmen);
+            EXPECT_EQ(sensor->Messen(), anzeigen[1].rahmen.meant) << static_cast<int>(fehler);
+        }
+        meter.SetFault(Fault::None);
+        ASSERT_TRUE(meter.Send(anzeigen[3].rahmen));
+        EXPECT_EQ(sensor->Messen(), anzeigen[3].rahmen.meant) << "a good frame after the bad ones";
+    }
+}
+
+TEST_F(MessTest, AMisbehavingBoardRaisesItsMessages)
+{
+    struct Fall {
+        Fault fehler;
+        std::string beginn; // of the message
+    };
+    const Fall faelle[] = {
+        {Fault::Silence, " antwortet nicht"},
+        {Fault::Garbage, "Sensor:\x13"},
+        {Fault::WrongCheck, "Sensor:10 0\r\n enthält keinen \"Equals-Wert\""},
+        {Fault::Partial, "'' ist kein gültiger Gleitkommawert"},
+    };
+    for (const Fall& f : faelle) {
+        instruments::BoardSimulator board;
+        board.SetFault(f.fehler);
+        board.StartAnswering();
+        TMicroControllerSensor sensor(board.SlavePath());
+        sensor.Port->Uebertragen();
+        const std::string meldung = FehlerVon([&] { sensor.Messen(); });
+        if (f.fehler == Fault::Silence) EXPECT_EQ(meldung, board.SlavePath() + f.beginn);
+        else EXPECT_EQ(meldung.rfind(f.beginn, 0), 0u) << meldung;
+    }
+}
+
+TEST_F(MessTest, TheStopButtonEndsASeriesAfterItsCurrentReading)
+{
+    instruments::MultimeterSimulator meter(Family::Vc8x0);
+    TFalscheUmgebung umgebung;
+    TVC8X0MultimeterSensor sensor(meter.SlavePath(), "VC840", &umgebung);
+    sensor.Port->Uebertragen();
+    const auto anzeigen = VC8X0Anzeigen();
+    meter.Send(anzeigen[1].rahmen);
+    sensor.Initialisieren();
+    umgebung.BeimSchlafen = [&] { meter.Send(anzeigen[2].rahmen); };
+    meter.Send(anzeigen[2].rahmen);
+    umgebung.BeimPumpen = [&] {
+        if (umgebung.Memo.size() == 3) MessAbbruch = true;
+    };
+    int periode = 100, dauer = 1000;
+    sensor.Messreihe(periode, dauer);
+    EXPECT_EQ(sensor.Liste.size(), 3u);
+    EXPECT_EQ(umgebung.Schlaefe.size(), 2u) << "no pause after the stop";
+}
+
+TEST_F(MessTest, APeriodOfZeroIsRefusedBeforeAnythingIsSent)
+{
+    instruments::BoardSimulator board;
+    board.StartAnswering();
+    TFalscheUmgebung umgebung;
+    TMicroControllerSensor sensor(board.SlavePath(), &umgebung);
+    sensor.Port->Uebertragen();
+    sensor.Initialisieren();
+    int periode = 0, dauer = 1000;
+    EXPECT_EQ(FehlerVon([&] { sensor.Messreihe(periode, dauer); }), "Die Mess-Periode 0 ms ist nicht möglich.");
+    EXPECT_EQ(board.Queries().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MessTest, AStreamingMultimeterIsReadAsItSends)
+{
+    instruments::MultimeterSimulator meter(Family::Vc9x0);
+    const Frame rahmen = instruments::Vc9x0Frame("-1.5000", instruments::Vc9x0Ranges()[1]);
+    TVC9X0MultimeterSensor sensor(meter.SlavePath(), "VC960");
+    sensor.Port->Uebertragen();
+    meter.StartStreaming(5, [&](int) { return rahmen; });
+    long double wert = 0;
+    for (int versuch = 0; versuch < 20 && wert == 0; ++versuch) wert = sensor.Messen();
+    meter.StopStreaming();
+    EXPECT_EQ(wert, -1.5L);
+}
+
+} // namespace
