@@ -32,6 +32,10 @@ public:
     void AlleNeuZeichnen();
     // After every run: each window keeps a snapshot of its picture.
     void SchnappschuesseNehmen();
+    // A model is closed or replaced: further windows close, the built-in ones lose plot and background.
+    void AlleZuruecksetzen();
+    // The windows' data changed (a model was read): every form shows it, further windows appear.
+    void AlleAktualisieren();
     // Time windows with "autom." take the main window's time range.
     void ZeitbereichUebernehmen();
 

@@ -1,5 +1,6 @@
 #include "model/Element.h"
 
+#include "base/Dateiwerte.h"
 #include "base/Zahltext.h"
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
@@ -173,7 +174,7 @@ void TBauElement::Resizing() { AnschluesseLayout(); }
 
 void TBauElement::Store(std::vector<std::string>& zeilen) const
 {
-    std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + TypLabel.Bezeichner +
+    std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + XmlAttributMaskiert(TypLabel.Bezeichner) +
                         "\" X=\"" + std::to_string(Links) + "\" Y=\"" + std::to_string(Oben) + "\"";
     if (Breite > MinBreite) zeile += " Width=\"" + std::to_string(Breite) + "\"";
     if (Hoehe > MinHoehe) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";

@@ -140,6 +140,7 @@ void TSimulationslauf::Lauf()
     g.StartInit = false;
     for (;;) {
         if (Schritte(taktung) == Ausgang::Ende) return;
+        umgebung_.LaufFertig();
         if (!schaltung_.NaechsterLauf(true)) break;
         schaltung_.Initialisieren();
     }
@@ -167,6 +168,7 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
             return Ausgang::Ende;
         }
         schaltung_.Takt();
+        umgebung_.NachTakt();
         rest += 100;
         while (rest >= n) {
             rest -= n;
