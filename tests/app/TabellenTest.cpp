@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,10 +136,19 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 2)).toString(), "nicht def.");
 
-    // "autom.": tMin and tMax follow the run's time range.
+    // Showing the tab prepares the table again; the values of the run stay.
+    hf.PageControl1->setCurrentWidget(hf.KonstruktionTS);
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
+
+    // "autom.": tMin and tMax follow the run's time range; off, they can be edited.
     EXPECT_FALSE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
     hf.TEndeEdit->setText("5");
     EXPECT_EQ(hf.TabellenSeite->TabelleTMaxEdit->text(), "5");
+    hf.TabellenSeite->TabellenTAutomatischCB->click();
+    EXPECT_TRUE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
+    hf.TEndeEdit->setText("7");
+    EXPECT_EQ(sim::Haupttabelle().TabelleTMaxEdit.Text(), "5");
 
     EXPECT_TRUE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf"), 2));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
