@@ -170,6 +170,25 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
 }
 
+TEST_F(TabellenTest, ALongRunTellsTheViewOfItsCellsInFewNotices)
+{
+    THauptFormular hf;
+    hf.show();
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    sim::TabellenBlocktypEintragen();
+    hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
+    hf.deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
+    int meldungen = 0, neu = 0;
+    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
+    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
+    hf.StartButton->click();
+    EXPECT_EQ(sim::Haupttabelle().Gitter.Cells(0, 10001), "10000");
+    // At most one notice per pause in which the run lets the window work (every 100 steps at most).
+    EXPECT_LE(meldungen, 10000 / 100 + 1);
+    // The table's header rows become fixed after the run: the view reads it all again.
+    EXPECT_GE(neu, 1);
+}
+
 // The pages' text as pdftotext reads it, pages separated by form feeds.
 QString PdfText(const QString& pdf)
 {
