@@ -242,8 +242,9 @@ TEST_F(TabellenTest, TableWindowOpensSavesAndWritesMarkedNumbersAsGraphData)
     EXPECT_TRUE(g.TabellenNamenCB->isHidden());   // one sheet
     EXPECT_EQ(g.Gitter.GetZelle(1, 1), "1,5 m");
 
-    // Column "Weg", rows 1..3 marked: cleaned numbers between xMin and xMax.
-    f.Gitter.Select(1, 1, 1, 3);
+    // Column "Weg", rows 1..3 marked with the mouse: cleaned numbers between xMin and xMax.
+    Markieren(*f.Tabelle, 1, 1, 1, 3);
+    EXPECT_EQ(f.Gitter.SelectionExt(), (sim::TGitterRechteck{1, 1, 1, 3}));
     f.xMinEdit->setText("0");
     f.xMaxEdit->setText("2");
     QString gezeigt;
