@@ -14,6 +14,7 @@
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
 #include "persistence/Modelldatei.h"
+#include "output/Textmass.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,9 +388,12 @@ void THauptFormular::SchriftGroesseAnwenden()
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
+    sim::TextmesserSetzen([metrik = QFontMetrics(schrift)](const std::string& text) {
+        return metrik.horizontalAdvance(QString::fromStdString(text));
+    });
     if (schaltung_) {
         schaltung_->Neuskalieren();
-        Blatt->AllesAnwenden();
+        Blatt->Neuzeichnen();
     }
     update();
 }

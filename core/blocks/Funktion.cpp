@@ -171,10 +171,7 @@ TTermZeiger TFunktion::AusgangsTerm() const
 
 void TFunktion::Ausgeben(TGleichungsListe& liste)
 {
-    liste.Schreibe(GetBezeichner() + " = ");
-    const TTermZeiger term = EingangsTerm();
-    liste.SchreibeTerm(term.get());
-    liste.NeueZeile();
+    liste.SchreibeMitTermZeile(GetBezeichner() + " = ", EingangsTerm().get());
 }
 
 void TFunktion::Laden(const TGespeicherteKinder& kinder)

@@ -106,10 +106,7 @@ TTermZeiger TOperator::AusgangsTerm() const
 
 void TOperator::Ausgeben(TGleichungsListe& liste)
 {
-    liste.Schreibe(GetBezeichner() + " = ");
-    const TTermZeiger term = OperatorTerm();
-    liste.SchreibeTerm(term.get());
-    liste.NeueZeile();
+    liste.SchreibeMitTermZeile(GetBezeichner() + " = ", OperatorTerm().get());
 }
 
 } // namespace sim

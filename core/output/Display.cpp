@@ -141,17 +141,10 @@ void TXYGraph::Init()
 
 void TXYGraph::Clock() { Punkt(Eingangswert(1), Eingangswert(2)); }
 
-namespace {
-template <class T> std::unique_ptr<TBauElement> Erzeuge(int x, int y, const std::string& bezeichner)
-{
-    return std::make_unique<T>(x, y, bezeichner);
-}
-} // namespace
-
 void GraphbloeckeEintragen()
 {
-    BlocktypEintragen(TypZeitGraph, &Erzeuge<TZeitGraph>);
-    BlocktypEintragen(TypXYGraph, &Erzeuge<TXYGraph>);
+    BlocktypEintragen(TypZeitGraph, &ErzeugeBlock<TZeitGraph>);
+    BlocktypEintragen(TypXYGraph, &ErzeugeBlock<TXYGraph>);
 }
 
 } // namespace sim
