@@ -8,6 +8,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
+#include "output/BalkenGraph.h"
 #include "output/Grafikfenster.h"
 
 namespace sim {
@@ -152,6 +153,7 @@ void GraphbloeckeEintragen()
 {
     BlocktypEintragen(TypZeitGraph, &Erzeuge<TZeitGraph>);
     BlocktypEintragen(TypXYGraph, &Erzeuge<TXYGraph>);
+    BlocktypEintragen(TypBalkenGraph, &Erzeuge<TBalkenGraph>);
 }
 
 } // namespace sim
