@@ -13,6 +13,7 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace sim {
 class TGrafikFenster;
@@ -31,7 +32,7 @@ public:
 
     sim::TGrafikFenster& Fenster() { return *fenster_; }
     // The core window goes away: the form lets go of it (it is freed itself soon after).
-    void Abkoppeln();
+    virtual void Abkoppeln();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
@@ -54,6 +55,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool Gekoppelt() const { return fenster_ != nullptr; }
+    sim::TSchaltung& Schaltung() const { return schaltung_; }
+    // The image control and the form's column of parts (a bar-chart form moves the image onto a tab).
+    QWidget* Bildflaeche() const;
+    QVBoxLayout* Spalte() const { return spalte_; }
 
 private:
     friend class TBildflaeche;
@@ -69,6 +75,7 @@ private:
     QImage schnappschuss_;
     TBildflaeche* bild_;
     QTimer* neuZeichnen_;                 // one repaint per interval, however much was drawn
+    QVBoxLayout* spalte_;
 };
 
 } // namespace simapp

@@ -32,6 +32,9 @@ public:
     void AlleNeuZeichnen();
     // After every run: each window keeps a snapshot of its picture.
     void SchnappschuesseNehmen();
+    // The built-in bar-chart window's table laid out as at a run start, its results kept (its tab
+    // was shown).
+    void BalkenTabelleVorbereiten();
     // Time windows with "autom." take the main window's time range.
     void ZeitbereichUebernehmen();
 

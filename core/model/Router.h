@@ -5,6 +5,8 @@
 // at their ends; the sheet paints them. All coordinates are integer pixels of the sheet picture,
 // which lies `bildOben` pixels below the top of the construction tab.
 
+#include "model/Punkt.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -23,11 +25,6 @@ struct TRechteck {
 struct TStrecke {
     int x1, y1, x2, y2;
     bool operator==(const TStrecke&) const = default;
-};
-
-struct TPunkt {
-    int x, y;
-    bool operator==(const TPunkt&) const = default;
 };
 
 class TRouter {

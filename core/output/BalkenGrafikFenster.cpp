@@ -110,16 +110,20 @@ TBalkenGraph* TBalkenGrafikFenster::ErsterBalkenGraph(const TSchaltung& schaltun
     return nullptr;
 }
 
-void TBalkenGrafikFenster::TabelleVorbereiten(TSchaltung& schaltung)
+void TBalkenGrafikFenster::TabelleVorbereiten(TSchaltung& schaltung, bool ergebnisseBehalten)
 {
     TStringGridExt::TSammeln sammeln(Tabelle);
 
-    // 1. and 2. The conditions and legends below the title row are kept aside; the grid is emptied.
-    // (A copy of its own: the program-wide copy buffer belongs to the user.)
-    const int benutzt = Tabelle.MaxColRow().Zeilen;   // 1-based
-    std::vector<std::pair<std::string, std::string>> klassen;
-    for (int r = KopfZeilen + 1; r < benutzt; ++r)
-        klassen.emplace_back(Tabelle.Cells(SpalteBedingung, r), Tabelle.Cells(SpalteLegende, r));
+    // 1. and 2. The rows below the title row are kept aside (conditions and legends, the results
+    // too when asked), and the grid is emptied. A copy of its own: the program-wide copy buffer
+    // belongs to the user.
+    const TStringGridExt::TAusdehnung benutzt = Tabelle.MaxColRow();   // 1-based
+    const int spalten = ergebnisseBehalten ? benutzt.Spalten : SpalteLegende + 1;
+    std::vector<std::vector<std::string>> klassen;
+    for (int r = KopfZeilen + 1; r < benutzt.Zeilen; ++r) {
+        klassen.emplace_back();
+        for (int s = 0; s < spalten; ++s) klassen.back().push_back(Tabelle.Cells(s, r));
+    }
     Tabelle.Clear();
 
     // 3. The sweep's parameters above the title row.
@@ -144,7 +148,9 @@ void TBalkenGrafikFenster::TabelleVorbereiten(TSchaltung& schaltung)
     Laeufe = laeufe.Laeufe();
     Tabelle.SetColCount(2);
     Tabelle.SetColCount(2 + Laeufe * n);
-    for (int s = 2; s < Tabelle.ColCount(); ++s) Tabelle.SetColWidth(s, ErgebnisBreite);
+    // Result columns as wide as a frequency needs in the window's font (at least the first one's 70).
+    const int ergebnisbreite = std::max(ErgebnisBreite, Zellbreite("  0.000000") + 10);
+    for (int s = 2; s < Tabelle.ColCount(); ++s) Tabelle.SetColWidth(s, ergebnisbreite);
     if (n > 0)
         for (int r = 0; r < Laeufe; ++r)
             for (int i = 0; i < KopfZeilen; ++i)
@@ -163,11 +169,9 @@ void TBalkenGrafikFenster::TabelleVorbereiten(TSchaltung& schaltung)
     // 7. Title cells and the classes back below them.
     Tabelle.SetCells(SpalteBedingung, KopfZeilen, "Zählbedingung B(x)");
     Tabelle.SetCells(SpalteLegende, KopfZeilen, "Legende");
-    for (std::size_t i = 0; i < klassen.size(); ++i) {
-        const int r = KopfZeilen + 1 + static_cast<int>(i);
-        Tabelle.SetCells(SpalteBedingung, r, klassen[i].first);
-        Tabelle.SetCells(SpalteLegende, r, klassen[i].second);
-    }
+    for (std::size_t i = 0; i < klassen.size(); ++i)
+        for (std::size_t s = 0; s < klassen[i].size(); ++s)
+            Tabelle.SetCells(static_cast<int>(s), KopfZeilen + 1 + static_cast<int>(i), klassen[i][s]);
     AnzahlKlassen = LetzteKlasse();
 }
 

@@ -66,8 +66,9 @@ public:
     void KlassenLegenden();
     // Lays the table out for a run of `schaltung`: parameter rows, one result column per bar-graph
     // block of this window and run, the title row; the classes stay. Numbers the window's bar-graph
-    // blocks' first columns 2, 3, ... in circuit order.
-    void TabelleVorbereiten(TSchaltung& schaltung);
+    // blocks' first columns 2, 3, ... in circuit order. A run rewrites the results; showing the
+    // table outside a run keeps them.
+    void TabelleVorbereiten(TSchaltung& schaltung, bool ergebnisseBehalten = false);
     // The first bar-graph block of `schaltung` that draws into this window, or none.
     TBalkenGraph* ErsterBalkenGraph(const TSchaltung& schaltung) const;
     // "anwenden": conditions and legends for k = round(kVon) … round(kBis).

@@ -3,6 +3,7 @@
 // draws the grid with its numbers, the legend, curve points and parameter labels onto it.
 
 #include "model/Element.h"
+#include "model/Punkt.h"
 #include "output/Teilung.h"
 
 #include <string>
@@ -13,9 +14,6 @@ namespace sim {
 class TZeichenflaeche;
 
 // The picture behind a plot and the real rectangle its four corner pixels stand for.
-struct TPunkt {
-    int x = 0, y = 0;
-};
 struct TBackGround {
     std::string ImageFileName;
     TPunkt TopLeft{0, 0}, TopRight{100, 0}, BottomLeft{0, 100}, BottomRight{100, 100};
