@@ -3,6 +3,10 @@ BUILD ?= build
 # Looked up when a recipe runs, so that a ninja that `deps` has just installed is used.
 GENERATOR = $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc)
+# Object files cached by ccache serve every clone of the project: paths below the clone are hashed
+# relative to it, and the build folder's absolute path is left out.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: deps configure build run test bench sanitize clean
 

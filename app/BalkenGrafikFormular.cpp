@@ -149,7 +149,7 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
 
     BalkenGrafikPC->installEventFilter(this);
     fenster.TabellenbreiteGeaendert = [this] { BreiteAnwenden(); };
-    FormatAktualisieren();
+    Aktualisieren();
     BreiteAnwenden();
 }
 
@@ -171,9 +171,10 @@ void TBalkenGrafikFormular::Abkoppeln()
     TGrafikFormular::Abkoppeln();
 }
 
-void TBalkenGrafikFormular::FormatAktualisieren()
+void TBalkenGrafikFormular::Aktualisieren()
 {
     if (!balken_) return;
+    TGrafikFormular::Aktualisieren();
     if (QAbstractButton* knopf = BalkenRGKnoepfe->button(balken_->Modus)) knopf->setChecked(true);
     SkalaAutomatischCB->setChecked(balken_->SkalaAutomatisch);
     kVonEdit->setText(QString::fromStdString(balken_->kVonText));

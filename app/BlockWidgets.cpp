@@ -1,11 +1,20 @@
 #include "BlockWidgets.h"
 
+#include "PascalBlockInhalt.h"
+#include "blocks/Funktion.h"
+#include "base/Globale.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
+#include "output/Anzeige.h"
+#include "output/Kennwerte.h"
 
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include <array>
 
@@ -13,7 +22,7 @@ namespace simapp {
 
 namespace {
 
-std::array<TInhaltErzeuger, sim::AnzahlTypen>& Erzeuger()
+std::array<TInhaltErzeuger, sim::AnzahlTypen>& Tabelle()
 {
     static std::array<TInhaltErzeuger, sim::AnzahlTypen> tabelle;
     return tabelle;
@@ -21,6 +30,45 @@ std::array<TInhaltErzeuger, sim::AnzahlTypen>& Erzeuger()
 
 // The word-wrapping text field of a block with a text (constant values, operator sign, formula,
 // Pascal source), edited in place.
+QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
+
+sim::TFarbe Farbwert(const QColor& c)
+{
+    return sim::Farbwert(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()), static_cast<unsigned>(c.blue()));
+}
+
+void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
+
+void Einfaerben(QLabel* label, sim::TFarbe hintergrund, sim::TFarbe schrift)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Farbe(hintergrund));
+    p.setColor(QPalette::WindowText, Farbe(schrift));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+}
+
+// A label that answers a click (the function's "+", the display's value field).
+class TKlickLabel : public QLabel {
+public:
+    TKlickLabel(const QString& text, QWidget* eltern, std::function<void()> klick)
+        : QLabel(text, eltern), klick_(std::move(klick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override
+    {
+        if (ereignis->button() != Qt::LeftButton) return QLabel::mousePressEvent(ereignis);
+        ereignis->accept();
+        klick_();
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
 class TMemoInhalt : public TBlockInhalt {
 public:
     TMemoInhalt(sim::TEditierbaresElement& block, QWidget* eltern) : block_(block), memo_(new QPlainTextEdit(eltern))
@@ -98,22 +146,156 @@ private:
     bool laden_ = false;
 };
 
+// The function block: its formula memo, the "+" that adds an input and the ".." button of the
+// interpolation window.
+class TFunktionInhalt : public TMemoInhalt {
+public:
+    TFunktionInhalt(sim::TFunktion& block, QWidget* eltern) : TMemoInhalt(block, eltern), block_(block)
+    {
+        plus_ = new TKlickLabel("+", eltern, [this] {
+            if (Bearbeitbar && !Bearbeitbar()) return;
+            block_.PlusLabelClick();
+            sim::Global().Geaendert = true;
+            if (NachAenderung) NachAenderung();
+        });
+        plus_->setObjectName("PlusLabel");
+        plus_->show();
+        assistent_ = new QToolButton(eltern);
+        assistent_->setObjectName("AssistentButton");
+        assistent_->setText("..");
+        assistent_->setEnabled(false); // the interpolation window arrives with its own step
+        assistent_->show();
+    }
+    void Anwenden() override
+    {
+        TMemoInhalt::Anwenden();
+        Platzieren(plus_, block_.PlusLabel);
+        plus_->raise(); // over the memo's frame where they meet
+        plus_->setVisible(block_.AnzahlEingaenge < sim::TBauElement::MaxEingaenge);
+        Platzieren(assistent_, block_.AssistentButton);
+    }
+
+private:
+    sim::TFunktion& block_;
+    QLabel* plus_;
+    QToolButton* assistent_;
+};
+
+// The display's value field: the input's value with Stellen decimals; a click picks its colour.
+class TAnzeigeInhalt : public TBlockInhalt {
+public:
+    TAnzeigeInhalt(sim::TAnzeige& block, QWidget* eltern) : block_(block)
+    {
+        feld_ = new TKlickLabel(QString(), eltern, [this] {
+            const QColor farbe = QColorDialog::getColor(Farbe(block_.WertLabel.Hintergrund), feld_);
+            if (!farbe.isValid()) return;
+            block_.HintergrundWaehlen(Farbwert(farbe));
+            sim::Global().Geaendert = true;
+            Auffrischen();
+        });
+        feld_->setObjectName("WertLabel");
+        feld_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        feld_->setToolTip(QString::fromStdString(block_.WertLabel.Hinweis));
+        feld_->show();
+    }
+    void Anwenden() override
+    {
+        Platzieren(feld_, block_.WertLabel.Lage);
+        stand_ = block_.WertLabel.Stand - 1;
+        Auffrischen();
+    }
+    void Auffrischen() override
+    {
+        if (stand_ == block_.WertLabel.Stand) return;
+        stand_ = block_.WertLabel.Stand;
+        feld_->setText(QString::fromStdString(block_.WertText()));
+        Einfaerben(feld_, block_.WertLabel.Hintergrund, block_.WertLabel.Schriftfarbe);
+    }
+
+private:
+    sim::TAnzeige& block_;
+    QLabel* feld_;
+    std::uint64_t stand_ = 0;
+};
+
+// The statistics block: a caption and a value label for every statistic shown.
+class TKennwerteInhalt : public TBlockInhalt {
+public:
+    TKennwerteInhalt(sim::TKennwerte& block, QWidget* eltern) : block_(block)
+    {
+        for (std::size_t i = 0; i < titel_.size(); ++i) {
+            titel_[i] = new QLabel(eltern);
+            titel_[i]->setObjectName(QStringLiteral("TitelLabel%1").arg(i));
+            werte_[i] = new QLabel(eltern);
+            werte_[i]->setObjectName(QStringLiteral("WertLabel%1").arg(i));
+            werte_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    void Anwenden() override
+    {
+        for (std::size_t i = 0; i < titel_.size(); ++i) {
+            Zeigen(titel_[i], block_.TitelLabels[i]);
+            Zeigen(werte_[i], block_.WertLabels[i]);
+        }
+    }
+    void Auffrischen() override
+    {
+        for (std::size_t i = 0; i < werte_.size(); ++i)
+            if (const QString text = QString::fromStdString(block_.WertLabels[i].Text); werte_[i]->text() != text)
+                werte_[i]->setText(text);
+    }
+
+private:
+    static void Zeigen(QLabel* label, const sim::TKennwertLabel& daten)
+    {
+        Platzieren(label, daten.Lage);
+        label->setText(QString::fromStdString(daten.Text));
+        label->setToolTip(QString::fromStdString(daten.Hinweis));
+        Einfaerben(label, daten.Hintergrund, 0);
+        label->setVisible(daten.Sichtbar);
+    }
+
+    sim::TKennwerte& block_;
+    std::array<QLabel*, sim::TKennwerte::AnzahlKennwerte> titel_{}, werte_{};
+};
+
+template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
+{
+    return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
+        auto* passend = dynamic_cast<Block*>(&block);
+        if (passend == nullptr) return nullptr; // another class under this Typ (test blocks)
+        return std::make_unique<Inhalt>(*passend, eltern);
+    };
+}
+
 } // namespace
 
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger)
 {
-    if (sim::GueltigerTyp(typ)) Erzeuger()[static_cast<std::size_t>(typ)] = std::move(erzeuger);
+    if (sim::GueltigerTyp(typ)) Tabelle()[static_cast<std::size_t>(typ)] = std::move(erzeuger);
 }
 
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern)
 {
     if (sim::GueltigerTyp(block.Typ))
-        if (const TInhaltErzeuger& erzeuger = Erzeuger()[static_cast<std::size_t>(block.Typ)]) return erzeuger(block, eltern);
+        if (const TInhaltErzeuger& erzeuger = Tabelle()[static_cast<std::size_t>(block.Typ)])
+            if (auto inhalt = erzeuger(block, eltern)) return inhalt;
     if (auto* editierbar = dynamic_cast<sim::TEditierbaresElement*>(&block))
-        return std::make_unique<TMemoInhalt>(*editierbar, eltern);
+        return MemoInhaltErzeugen(*editierbar, eltern);
     return nullptr;
 }
 
-void AlleBlockInhalteEintragen() {}
+std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern)
+{
+    return std::make_unique<TMemoInhalt>(block, eltern);
+}
+
+void AlleBlockInhalteEintragen()
+{
+    PascalBlockInhaltEintragen();
+    BlockInhaltEintragen(sim::TypFunktion, Erzeuger<sim::TFunktion, TFunktionInhalt>());
+    BlockInhaltEintragen(sim::TypAnzeige, Erzeuger<sim::TAnzeige, TAnzeigeInhalt>());
+    BlockInhaltEintragen(sim::TypKennwerte, Erzeuger<sim::TKennwerte, TKennwerteInhalt>());
+}
 
 } // namespace simapp

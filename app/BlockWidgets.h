@@ -11,6 +11,7 @@ class QWidget;
 
 namespace sim {
 class TBauElement;
+class TEditierbaresElement;
 }
 
 namespace simapp {
@@ -23,6 +24,8 @@ public:
     // Re-read data and geometry from the core block (after a relayout, the properties window, a
     // rescale).
     virtual void Anwenden() = 0;
+    // Show values that changed during a run (called a few times a second).
+    virtual void Auffrischen() {}
     // Set by the block widget: the user changed the block through these controls, which may have
     // changed its size (the widget follows, the wires are redrawn).
     std::function<void()> NachAenderung;
@@ -34,9 +37,12 @@ using TInhaltErzeuger = std::function<std::unique_ptr<TBlockInhalt>(sim::TBauEle
 
 // Enters (or with an empty maker removes) the controls of `typ`.
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger);
-// The controls for `block`: its type's maker, else the memo for a block with a text field, else
-// none.
+// The controls for `block`: its type's maker (a maker may decline a block of another class), else
+// the memo for a block with a text field, else none.
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern);
+// The word-wrapping memo of an editable block, the controls of a block without a maker of its own;
+// a block kind with more controls builds on it.
+std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern);
 // The program's makers, entered once at start (each block kind adds its line here).
 void AlleBlockInhalteEintragen();
 

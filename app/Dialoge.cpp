@@ -1,5 +1,6 @@
 #include "Dialoge.h"
 
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QSpacerItem>
 
@@ -30,6 +31,12 @@ TDialoge QtDialoge()
     };
     d.Frage = [](QWidget* eltern, const QString& titel, const QString& text, QMessageBox::StandardButtons knoepfe) {
         return Zeigen(QMessageBox::Question, eltern, titel, text, knoepfe);
+    };
+    d.DateiOeffnen = [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
+        return QFileDialog::getOpenFileName(eltern, titel, vorschlag, filter);
+    };
+    d.DateiSpeichern = [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
+        return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter, nullptr, QFileDialog::DontConfirmOverwrite);
     };
     return d;
 }

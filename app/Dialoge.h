@@ -19,6 +19,13 @@ struct TDialoge {
     std::function<QMessageBox::StandardButton(QWidget* eltern, const QString& titel, const QString& text,
                                               QMessageBox::StandardButtons knoepfe)>
         Frage;
+    // The file dialogs: a file to open or to save as, starting at `vorschlag` (a folder or a file),
+    // with a filter such as "Simulation-Dateien (*.sml *.SML)"; "" when the user cancelled. The
+    // save dialog asks nothing about existing files: the program does.
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
+        DateiOeffnen;
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
+        DateiSpeichern;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -62,10 +63,18 @@ TGitterAnsicht::TGitterAnsicht(sim::TStringGridExt& gitter, QWidget* eltern)
     connect(modell_, &TGitterModell::Neu, this, &TGitterAnsicht::Uebernehmen);
     connect(modell_, &TGitterModell::Breiten, this, &TGitterAnsicht::BreitenUebernehmen);
     connect(modell_, &TGitterModell::Auswahl, this, &TGitterAnsicht::AuswahlUebernehmen);
+    // A run moves the top row at every tabulated step: scroll once when the loop next lets the
+    // window work, not at every step (each scroll moves the whole picture).
     connect(modell_, &TGitterModell::ObersteZeile, this, [this](int zeile) {
-        const int r = zeile - Gitter().FixedRows;
-        if (r >= 0 && r < modell_->rowCount()) scrollTo(modell_->index(r, 0), QAbstractItemView::PositionAtTop);
-        else if (r < 0) scrollToTop();
+        const bool ausstehend = obersteZeile_ >= 0;
+        obersteZeile_ = zeile;
+        if (ausstehend) return;
+        QTimer::singleShot(40, this, [this] {
+            const int r = obersteZeile_ - Gitter().FixedRows;
+            obersteZeile_ = -1;
+            if (r >= 0 && r < modell_->rowCount()) scrollTo(modell_->index(r, 0), QAbstractItemView::PositionAtTop);
+            else if (r < 0) scrollToTop();
+        });
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int abschnitt, int, int breite) {
         if (uebernehmen_) return;

@@ -39,6 +39,7 @@ private:
 
     TGitterModell* modell_;
     bool uebernehmen_ = false;
+    int obersteZeile_ = -1;          // a scroll waiting for the event loop, -1 when none
 };
 
 // Prints the grid on `drucker` with the grid's page layout (landscape when it is wide).

@@ -6,6 +6,9 @@ namespace simapp {
 
 TGitterModell::TGitterModell(sim::TStringGridExt& gitter, QObject* eltern) : QAbstractTableModel(eltern), gitter_(gitter)
 {
+    melden_.setSingleShot(true);
+    melden_.setInterval(40);
+    connect(&melden_, &QTimer::timeout, this, &TGitterModell::ZellenMelden);
     gitter_.Beobachten(this);
 }
 
@@ -64,8 +67,10 @@ void TGitterModell::ZelleGeaendert(int spalte, int zeile)
 {
     const int c = spalte - gitter_.FixedCols, r = zeile - gitter_.FixedRows;
     if (c >= 0 && r >= 0) {
-        const QModelIndex i = index(r, c);
-        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        // A run writes cells at every tabulated step; the views hear of them in one notice per
+        // pause of the timer, so a long run does not repaint the table a thousand times a second.
+        geaendert_ = geaendert_.isValid() ? geaendert_.united(QRect(c, r, 1, 1)) : QRect(c, r, 1, 1);
+        if (!melden_.isActive()) melden_.start();
     } else if (r < 0 && c >= 0) {
         emit headerDataChanged(Qt::Horizontal, c, c);
     } else if (c < 0 && r >= 0) {
@@ -73,8 +78,21 @@ void TGitterModell::ZelleGeaendert(int spalte, int zeile)
     }
 }
 
+void TGitterModell::ZellenMelden()
+{
+    if (!geaendert_.isValid()) return;
+    const QRect r = geaendert_;
+    geaendert_ = QRect();
+    const int zeilen = rowCount(), spalten = columnCount();
+    if (r.top() >= zeilen || r.left() >= spalten) return;
+    emit dataChanged(index(r.top(), r.left()), index(std::min(r.bottom(), zeilen - 1), std::min(r.right(), spalten - 1)),
+                     {Qt::DisplayRole, Qt::EditRole});
+}
+
 void TGitterModell::NeuAufgebaut()
 {
+    geaendert_ = QRect();
+    melden_.stop();
     // The grid has already changed: a reset makes every view read it afresh.
     beginResetModel();
     endResetModel();

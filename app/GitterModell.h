@@ -6,6 +6,8 @@
 #include "output/StringGridExt.h"
 
 #include <QAbstractTableModel>
+#include <QRect>
+#include <QTimer>
 
 namespace simapp {
 
@@ -40,8 +42,14 @@ signals:
     void Neu();                         // counts, widths or the selection may have changed
     void ObersteZeile(int zeile);       // grid row to scroll to the top
 
+public:
+    // Tells the views of the cells changed since the last notice (the timer does this).
+    void ZellenMelden();
+
 private:
     sim::TStringGridExt& gitter_;
+    QRect geaendert_;                   // changed cells, view coordinates (x column, y row)
+    QTimer melden_;
 };
 
 } // namespace simapp

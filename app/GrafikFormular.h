@@ -39,7 +39,7 @@ public:
     void SchnappschussNehmen();
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
-    void Aktualisieren();
+    virtual void Aktualisieren();
     // Saves the picture: ".jpg" the snapshot as JPEG, ".svg" the drawing as vector graphics,
     // otherwise the image as bitmap (".bmp", ".png"). False when writing failed.
     bool BildSpeichern(const QString& datei);

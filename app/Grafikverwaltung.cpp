@@ -125,6 +125,18 @@ void TGrafikverwaltung::BalkenTabelleVorbereiten()
     if (auto* balken = dynamic_cast<TBalkenGrafikFormular*>(&Eingebaut(sim::FensterBalken))) balken->TabelleVorbereiten();
 }
 
+void TGrafikverwaltung::AlleZuruecksetzen() { sim::Fensterliste().AlleZuruecksetzen(haupt_.Schaltung()); }
+
+void TGrafikverwaltung::AlleAktualisieren()
+{
+    const auto& liste = sim::Fensterliste().Fenster();
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (TGrafikFormular* formular = Formular(*liste[i])) {
+            formular->Aktualisieren();
+            if (i >= 3) formular->show();
+        }
+}
+
 void TGrafikverwaltung::ZeitbereichUebernehmen()
 {
     for (const auto& [fenster, formular] : formulare_) {

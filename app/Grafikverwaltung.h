@@ -35,6 +35,10 @@ public:
     // The built-in bar-chart window's table laid out as at a run start, its results kept (its tab
     // was shown).
     void BalkenTabelleVorbereiten();
+    // A model is closed or replaced: further windows close, the built-in ones lose plot and background.
+    void AlleZuruecksetzen();
+    // The windows' data changed (a model was read): every form shows it, further windows appear.
+    void AlleAktualisieren();
     // Time windows with "autom." take the main window's time range.
     void ZeitbereichUebernehmen();
 

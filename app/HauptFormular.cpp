@@ -13,11 +13,15 @@
 #include "base/Globale.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+#include "persistence/Modelldatei.h"
+#include "output/Textmass.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -241,10 +245,23 @@ void THauptFormular::MenuesAufbauen()
 {
     SimulationMenu = menuBar()->addMenu("Simulation");
     SimulationMenu->setObjectName("SimulationMenu");
-    OeffnenMI = SpaeterEintrag(SimulationMenu, "öffnen", "OeffnenMI");
-    SpeichernUnterMI = SpaeterEintrag(SimulationMenu, "speichern unter ...", "SpeichernUnterMI");
-    SpeichernMI = SpaeterEintrag(SimulationMenu, "speichern", "SpeichernMI");
-    AllesSchliessenMI = SpaeterEintrag(SimulationMenu, "alles schließen", "AllesSchliessenMI");
+    const auto eintrag = [this](const QString& text, const char* name, const QKeySequence& taste) {
+        QAction* a = SimulationMenu->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(taste);
+        return a;
+    };
+    OeffnenMI = eintrag("öffnen", "OeffnenMI", QKeySequence(Qt::CTRL | Qt::Key_O));
+    SpeichernUnterMI = eintrag("speichern unter ...", "SpeichernUnterMI", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SpeichernMI = eintrag("speichern", "SpeichernMI", QKeySequence(Qt::CTRL | Qt::Key_S));
+    AllesSchliessenMI = eintrag("alles schließen", "AllesSchliessenMI", QKeySequence());
+    connect(OeffnenMI, &QAction::triggered, this, &THauptFormular::OeffnenMIClick);
+    connect(SpeichernUnterMI, &QAction::triggered, this, &THauptFormular::SpeichernUnter);
+    connect(SpeichernMI, &QAction::triggered, this, &THauptFormular::Speichern);
+    connect(AllesSchliessenMI, &QAction::triggered, this, &THauptFormular::AllesSchliessen);
+    ZuletztMenu = SimulationMenu->addMenu("zuletzt geöffnet");
+    ZuletztMenu->setObjectName("ZuletztMenu");
+    ZuletztAnzeigen();
     SimulationMenu->addSeparator();
     EinstellungenMI = SimulationMenu->addAction("Einstellungen");
     EinstellungenMI->setObjectName("EinstellungenMI");
@@ -252,6 +269,7 @@ void THauptFormular::MenuesAufbauen()
     SimulationMenu->addSeparator();
     BeendenMI = SimulationMenu->addAction("beenden");
     BeendenMI->setObjectName("BeendenMI");
+    BeendenMI->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The same path as closing the window, so the save question comes while the model is intact.
     connect(BeendenMI, &QAction::triggered, this, &QWidget::close);
 
@@ -367,9 +385,15 @@ void THauptFormular::SchriftGroesseAnwenden()
 {
     sim::Programmzustand& g = sim::Global();
     QFont schrift = KonstruktionTS->font();
+    // Block sizes are given for a narrow sans serif: texts such as "arithm.Mittel" or "Sf(t)dt o"
+    // fit the labels in these faces, not in the wider desktop default.
+    schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), schrift.family()});
     schrift.setPointSize(g.SchriftGroesse);
     KonstruktionTS->setFont(schrift);
     g.HoeheO = QFontMetrics(schrift).height();
+    sim::TextmesserSetzen([metrik = QFontMetrics(schrift)](const std::string& text) {
+        return metrik.horizontalAdvance(QString::fromStdString(text));
+    });
     if (schaltung_) {
         schaltung_->Neuskalieren();
         Blatt->AllesAnwenden();
@@ -425,19 +449,147 @@ void THauptFormular::TitelAnwenden()
     update();
 }
 
-void THauptFormular::ModellOeffnen(const QString& datei)
+void THauptFormular::ModellOeffnen(const QString& datei) { Oeffnen(datei); }
+
+void THauptFormular::NachDemLauf(std::function<void()> befehl)
 {
-    // Reading model files arrives with the model file step; say so instead of showing an empty model
-    // as if it were the file.
-    Meldung(this, QStringLiteral("Modelldateien können in dieser Version noch nicht geöffnet werden:\n%1").arg(datei));
+    if (!lauf_->Aktiv()) {
+        befehl();
+        return;
+    }
+    // Replacing the model ends the run; the command runs from the event loop once it has unwound.
+    sim::Global().Abbruch = true;
+    lauf_->NachLauf([this, befehl = std::move(befehl)] { QTimer::singleShot(0, this, befehl); });
+}
+
+bool THauptFormular::AenderungenGesichert()
+{
+    if (!sim::Global().Geaendert) return true;
+    const auto antwort = Frage(this, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Schließen speichern?"),
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (antwort == QMessageBox::Yes) return Speichern();
+    return antwort == QMessageBox::No;
+}
+
+QString THauptFormular::Startordner(const char* unterordner) const
+{
+    const QString ordner = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(unterordner));
+    return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
+}
+
+void THauptFormular::OeffnenMIClick()
+{
+    NachDemLauf([this] {
+        if (!AenderungenGesichert()) return;
+        const QString vorschlag = modelldatei_.isEmpty() ? Startordner("Simulationen") : modelldatei_;
+        const QString datei = Dialoge().DateiOeffnen(this, QStringLiteral("Simulation öffnen"), vorschlag,
+                                                     QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
+        if (!datei.isEmpty()) Oeffnen(datei);
+    });
+}
+
+void THauptFormular::Oeffnen(const QString& datei)
+{
+    PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));
+    schaltung_->AllesLoeschen();
+    grafiken_->AlleZuruecksetzen();
+    // The slider start position and the equations listing are reset here once they exist.
+    modelldatei_ = datei;
+    try {
+        sim::Laden(datei.toStdString(), *schaltung_, *umgebung_);
+    } catch (const std::exception& fehler) {
+        // A file that could not be read leaves no model and no file name behind; a wiring error
+        // leaves the blocks read so far, under the file's name.
+        Meldung(this, QString::fromUtf8(fehler.what()));
+        if (modelldatei_.isEmpty()) {
+            zuletzt_.Entfernen(datei);
+            ZuletztAnzeigen();
+        } else {
+            setWindowTitle(modelldatei_);
+            Blatt->Abgleichen();
+        }
+        return;
+    }
+    setWindowTitle(datei);
+    zuletzt_.Hinzufuegen(datei);
+    ZuletztAnzeigen();
+    // The documentation editor loads its file (sim::DokumentationZumLaden) once it exists.
+    sim::Global().Geaendert = false;
+}
+
+bool THauptFormular::SpeichernNach(const QString& datei)
+{
+    try {
+        sim::Speichern(datei.toStdString(), *schaltung_, *umgebung_);
+    } catch (const std::exception& fehler) {
+        Meldung(this, QString::fromUtf8(fehler.what()));
+        return false;
+    }
+    // The documentation editor saves its file (sim::DokumentationZumSpeichern) here once it exists.
+    modelldatei_ = datei;
+    setWindowTitle(datei);
+    sim::Global().Geaendert = false;
+    return true;
 }
 
 bool THauptFormular::Speichern()
 {
-    // Writing model files arrives with the model file step. Saving is not possible yet, so the
-    // answer "Ja" must not close the window as if the model were safe.
-    Meldung(this, QStringLiteral("Speichern ist in dieser Version noch nicht möglich; das Modell bleibt geöffnet."));
-    return false;
+    if (modelldatei_.isEmpty() || !QFileInfo::exists(modelldatei_)) return SpeichernUnter();
+    return SpeichernNach(modelldatei_);
+}
+
+bool THauptFormular::SpeichernUnter()
+{
+    const QString vorschlag = modelldatei_.isEmpty() ? Startordner("Schaltungen") : modelldatei_;
+    QString datei = Dialoge().DateiSpeichern(this, QStringLiteral("Simulation speichern unter"), vorschlag,
+                                             QStringLiteral("Simulation-dateien (*.sml *.SML)"));
+    if (datei.isEmpty()) return false;
+    if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".sml");
+    if (QFileInfo::exists(datei) && Frage(this, QStringLiteral("Simulation"), QStringLiteral("Datei existiert bereits. Überschreiben?"),
+                                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
+    if (!SpeichernNach(datei)) return false;
+    zuletzt_.Hinzufuegen(datei);
+    ZuletztAnzeigen();
+    return true;
+}
+
+void THauptFormular::AllesSchliessen()
+{
+    NachDemLauf([this] {
+        if (!AenderungenGesichert()) return;
+        Melden([this] { schaltung_->Abschliessen(); });
+        schaltung_->AllesLoeschen();
+        grafiken_->AlleZuruecksetzen();
+        // The bar classes, the slider start position, the documentation editor and the equations
+        // picture are reset here once they exist.
+        PageControl1->setTabText(PageControl1->indexOf(TextTS), QStringLiteral("*.txt"));
+        SekundenCB->setChecked(false);
+        sim::Global().Geaendert = false;
+    });
+}
+
+void THauptFormular::ModelldateiVergessen()
+{
+    modelldatei_.clear();
+    setWindowTitle(QString());
+}
+
+void THauptFormular::ZuletztAnzeigen()
+{
+    ZuletztMenu->clear();
+    int nummer = 0;
+    for (const QString& datei : zuletzt_.Dateien()) {
+        QAction* a = ZuletztMenu->addAction(QStringLiteral("&%1 %2").arg(++nummer).arg(QFileInfo(datei).fileName()));
+        a->setToolTip(datei);
+        a->setData(datei);
+        connect(a, &QAction::triggered, this, [this, datei] {
+            NachDemLauf([this, datei] {
+                if (AenderungenGesichert()) Oeffnen(datei);
+            });
+        });
+    }
+    ZuletztMenu->setEnabled(nummer > 0);
 }
 
 template <typename F> void THauptFormular::Melden(F&& aktion)

@@ -1,8 +1,11 @@
 #pragma once
 // The main window: run settings, Start/Abbrechen, progress bar, the view tabs and the menus.
 
+#include "ZuletztGeoeffnet.h"
+
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -48,8 +51,25 @@ public:
     // (after TabsAktualisieren).
     void TabsAnwenden();
 
-    // Opens the model file named on the command line (program start).
+    // Opens the model file named on the command line (program start): as "öffnen" does after its
+    // dialog, without asking (nothing is open yet).
     void ModellOeffnen(const QString& datei);
+
+    // The model file commands of the menu "Simulation". Oeffnen reads `datei` in place of the
+    // current model (a failure is shown and leaves an empty model); the menu item asks first
+    // whether to save a changed model, then shows its dialog. Speichern and SpeichernUnter return
+    // false when nothing was saved (cancelled, or failed with a message).
+    void Oeffnen(const QString& datei);
+    void OeffnenMIClick();
+    bool Speichern();
+    bool SpeichernUnter();
+    void AllesSchliessen();
+
+    // The file of the current model; empty when it has none.
+    const QString& Modelldatei() const { return modelldatei_; }
+    // The model was torn down (AllesLoeschen): its file name is forgotten, the caption blank.
+    void ModelldateiVergessen();
+    const TZuletztGeoeffnet& Zuletzt() const { return zuletzt_; }
 
     // The settings dialog of the program; created at program start, or on first use.
     void SetzeEinstellungenFormular(TEinstellungenFormular* formular);
@@ -114,6 +134,7 @@ public:
     QAction* SpeichernUnterMI;
     QAction* SpeichernMI;
     QAction* AllesSchliessenMI;
+    QMenu* ZuletztMenu;
     QAction* EinstellungenMI;
     QAction* BeendenMI;
     QMenu* FunktionsGraphenMenu;
@@ -140,7 +161,14 @@ private:
     void AnsichtUmschalten(QAction* eintrag, QWidget* tab);
     void TabZeigen(QWidget* tab, bool sichtbar);
     sim::TAnsichtTab* AnsichtDaten(QWidget* tab);
-    bool Speichern();
+    // "Vor dem Schließen speichern?" when the model was changed: true when the command may go on.
+    bool AenderungenGesichert();
+    // Runs a command that replaces the model now, or, during a run, ends the run and runs it after.
+    void NachDemLauf(std::function<void()> befehl);
+    void ZuletztAnzeigen();
+    // Saves to `datei` (backup of an existing one); false after a message when it failed.
+    bool SpeichernNach(const QString& datei);
+    QString Startordner(const char* unterordner) const;
     void StartButtonClick();
     void AbbrechenButtonClick();
     void DebugCBClick();
@@ -160,6 +188,8 @@ private:
     std::unique_ptr<sim::TSchaltung> schaltung_;
     std::unique_ptr<sim::TSimulationslauf> lauf_;
     bool schliessenNachLauf_ = false;
+    QString modelldatei_;
+    TZuletztGeoeffnet zuletzt_;
     TGrafikverwaltung* grafiken_ = nullptr; // a child object
 };
 

@@ -27,6 +27,16 @@ namespace {
 
 QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
 
+// The size arrows over the edges that resize; `verschieben` elsewhere.
+void Zeiger(QWidget& block, sim::TDruckart art, Qt::CursorShape verschieben)
+{
+    switch (art) {
+    case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
+    case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
+    case sim::TDruckart::Verschieben: block.setCursor(verschieben); break;
+    }
+}
+
 // Block positions are in tab coordinates; the canvas starts below the tool bar.
 QPoint AufFlaeche(const sim::TElementBasis& b) { return {b.Links, b.Oben - sim::WerkzeugleisteHoehe}; }
 
@@ -77,7 +87,16 @@ TAnschlussWidget::TAnschlussWidget(TKonstruktionsblatt& blatt, sim::TAnschluss& 
 void TAnschlussWidget::Anwenden()
 {
     if (anschluss_ == nullptr) return;
-    setText(QString::fromStdString(anschluss_->Beschriftung));
+    const QString text = QString::fromStdString(anschluss_->Beschriftung);
+    setText(text);
+    // The label is as wide as its text ("o", "Sf(t)dt o"): a wire leaves an output at the right
+    // end of its label, so the core learns the width before the wires are routed.
+    anschluss_->Breite = fontMetrics().horizontalAdvance(text);
+    // An output label placed for a narrower font would stick out of the block and lose its "o":
+    // it keeps inside, 2 pixels from the right edge, as a new connector is placed.
+    const int rechts = anschluss_->Block().Breite - anschluss_->Breite - 2;
+    if (!anschluss_->IstEingang() && anschluss_->Links > rechts && anschluss_->Links + anschluss_->Breite > anschluss_->Block().Breite)
+        anschluss_->Links = rechts;
     setGeometry(anschluss_->Links, anschluss_->Oben, anschluss_->Breite, anschluss_->Hoehe);
 }
 
@@ -114,7 +133,6 @@ void TAnschlussWidget::mouseReleaseEvent(QMouseEvent* ereignis)
 TBlockWidget::TBlockWidget(TKonstruktionsblatt& blatt, sim::TBauElement& block, QWidget* eltern)
     : QWidget(eltern), blatt_(blatt), block_(&block), titel_(new TTitelWidget(*this))
 {
-    setObjectName(QString::fromStdString(block.TypLabel.Bezeichner));
     setMouseTracking(true);
     inhalt_ = BlockInhaltErzeugen(block, this);
     if (inhalt_) {
@@ -180,7 +198,16 @@ void TBlockWidget::Anwenden()
     update();
 }
 
-void TBlockWidget::TitelAnwenden() { titel_->Anwenden(); }
+void TBlockWidget::TitelAnwenden()
+{
+    if (block_) setObjectName(QString::fromStdString(block_->TypLabel.Bezeichner)); // follows renames
+    titel_->Anwenden();
+}
+
+void TBlockWidget::Auffrischen()
+{
+    if (inhalt_) inhalt_->Auffrischen();
+}
 
 void TBlockWidget::paintEvent(QPaintEvent*)
 {
@@ -283,6 +310,14 @@ TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
         if (menueBlock_) haupt_.BezeichnerWaehlen(*menueBlock_);
     });
     Abmessen();
+
+    // Displays and statistics change during a run without telling anyone; a look a few times a
+    // second costs nothing when nothing changed.
+    auffrischen_.setInterval(100);
+    connect(&auffrischen_, &QTimer::timeout, this, [this] {
+        for (TBlockWidget* w : bloecke_) w->Auffrischen();
+    });
+    auffrischen_.start();
 }
 
 TKonstruktionsblatt::~TKonstruktionsblatt() = default;
@@ -440,14 +475,10 @@ void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt)
     gedrueckt_ = true;
     druck_ = punkt;
     druckart_ = sim::Druckart(b, punkt.x(), punkt.y());
-    switch (druckart_) {
-    case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
-    case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
-    case sim::TDruckart::Verschieben:
-        block.setCursor(Qt::SizeAllCursor);
+    Zeiger(block, druckart_, Qt::SizeAllCursor);
+    if (druckart_ == sim::TDruckart::Verschieben) {
         Rahmen = block.geometry();
         flaeche_->update();
-        break;
     }
 }
 
@@ -456,11 +487,7 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
     sim::TBauElement& b = *block.Block();
     if (!gedrueckt || !gedrueckt_) {
         // Only a preview of what a press would do here.
-        switch (sim::Druckart(b, punkt.x(), punkt.y())) {
-        case sim::TDruckart::BreiteAendern: block.setCursor(Qt::SizeHorCursor); break;
-        case sim::TDruckart::HoeheAendern: block.setCursor(Qt::SizeVerCursor); break;
-        case sim::TDruckart::Verschieben: block.unsetCursor(); break;
-        }
+        Zeiger(block, sim::Druckart(b, punkt.x(), punkt.y()), Qt::ArrowCursor);
         return;
     }
     const QRect vorher(b.Links, b.Oben, b.Breite, b.Hoehe);

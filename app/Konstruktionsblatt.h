@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -79,6 +80,8 @@ public:
     // Geometry, title, connectors and inner controls from the core block.
     void Anwenden();
     void TitelAnwenden();
+    // Values the inner controls show, when they changed (a run in progress).
+    void Auffrischen();
     // The core block is about to be destroyed: drop every reference to it.
     void Vergessen();
 
@@ -187,6 +190,8 @@ private:
     sim::TDruckart druckart_ = sim::TDruckart::Verschieben;
     QPoint druck_;
     sim::TBauElement* menueBlock_ = nullptr;
+    // Runs while the window is idle and inside a run's message processing alike.
+    QTimer auffrischen_;
 };
 
 } // namespace simapp

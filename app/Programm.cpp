@@ -3,6 +3,7 @@
 #include "BlockWidgets.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
+#include "PascalFormular.h"
 #include "Blocktypen.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ TProgramm::TProgramm(const QStringList& argumente)
     // remaining windows.
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
+    new TPascalFormular(haupt_.get());
     // It keeps the globals as they are: a model opened above may have set them.
     haupt_->SetzeEinstellungenFormular(new TEinstellungenFormular(haupt_.get()));
     // Then the function table editor, the background and the progress windows.

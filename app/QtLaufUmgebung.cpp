@@ -7,6 +7,7 @@
 #include "output/Haupttabelle.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -42,13 +43,21 @@ void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle().Kopfzeil
 
 void TQtLaufUmgebung::AllesGeloescht()
 {
-    formular_.setWindowTitle(QString());
+    formular_.ModelldateiVergessen();
     formular_.Blatt->Neuzeichnen();
 }
 
 void TQtLaufUmgebung::ElementWirdEntfernt(sim::TBauElement& block) { formular_.ElementWirdEntfernt(block); }
 
-void TQtLaufUmgebung::NachrichtenVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TQtLaufUmgebung::NachrichtenVerarbeiten()
+{
+    // A fast run asks every 100 steps; more often than every few milliseconds a person cannot
+    // tell, and each round of the event loop costs system calls.
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - letzteNachrichten_ < std::chrono::milliseconds(2)) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    letzteNachrichten_ = std::chrono::steady_clock::now();
+}
 
 void TQtLaufUmgebung::NachrichtenAbwarten()
 {
@@ -74,10 +83,39 @@ void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->s
 
 void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
 
+void TQtLaufUmgebung::PascalZeileAnhaengen(const std::string& zeile)
+{
+    formular_.PascalMemo->appendPlainText(QString::fromStdString(zeile));
+}
+
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
 
 void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }
 
 void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().SchnappschuesseNehmen(); }
+
+sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
+{
+    sim::TLaufEinstellungen e;
+    e.tAnfang = formular_.TAnfangEdit->text().toStdString();
+    e.tEnde = formular_.TEndeEdit->text().toStdString();
+    e.deltaT = formular_.deltaTEdit->text().toStdString();
+    e.Sekunden = formular_.SekundenCB->isChecked();
+    return e;
+}
+
+void TQtLaufUmgebung::EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen)
+{
+    formular_.TAnfangEdit->setText(QString::fromStdString(einstellungen.tAnfang));
+    formular_.TEndeEdit->setText(QString::fromStdString(einstellungen.tEnde));
+    formular_.deltaTEdit->setText(QString::fromStdString(einstellungen.deltaT));
+    formular_.SekundenCB->setChecked(einstellungen.Sekunden);
+}
+
+void TQtLaufUmgebung::SchriftGroesseGesetzt() { formular_.SchriftGroesseAnwenden(); }
+
+void TQtLaufUmgebung::GrafikFensterGeladen() { formular_.Grafiken().AlleAktualisieren(); }
+
+void TQtLaufUmgebung::ModellGeladen() { formular_.Blatt->Abgleichen(); }
 
 } // namespace simapp

@@ -1,17 +1,20 @@
 #pragma once
-// What the circuit and the run loop need of the main window, done with Qt: the run fields, the check
-// boxes, the progress bar, message processing, sleeping and the clock.
+// What the circuit, the run loop and the model file need of the main window, done with Qt: the run
+// fields, the check boxes, the progress bar, message processing, sleeping and the clock.
 
 #include "QtZahlenfeld.h"
 #include "model/Simulationslauf.h"
+#include "persistence/Modelldatei.h"
 
 #include <QTimer>
+
+#include <chrono>
 
 namespace simapp {
 
 class THauptFormular;
 
-class TQtLaufUmgebung : public sim::TLaufUmgebung {
+class TQtLaufUmgebung : public sim::TLaufUmgebung, public sim::TModellUmgebung {
 public:
     explicit TQtLaufUmgebung(THauptFormular& formular);
 
@@ -38,14 +41,23 @@ public:
     bool SekundenCB() const override;
     void FortschrittSetzen(int prozent) override;
     void PascalAusgabeLoeschen() override;
+    void PascalZeileAnhaengen(const std::string& zeile) override;
     void DezimalpunktSetzen() override;
     void TabelleKopfzeilenAnwenden() override;
     void GrafikBilderSpeichern() override;
+
+    // TModellUmgebung
+    sim::TLaufEinstellungen Einstellungen() const override;
+    void EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen) override;
+    void SchriftGroesseGesetzt() override;
+    void GrafikFensterGeladen() override;
+    void ModellGeladen() override;
 
 private:
     THauptFormular& formular_;
     TQtZahlenfeld deltaT_, tAnfang_, tEnde_, debugAb_;
     QTimer wecker_; // bounds the blocking wait of the single-step mode
+    std::chrono::steady_clock::time_point letzteNachrichten_{};
 };
 
 } // namespace simapp

@@ -10,6 +10,7 @@ TQtZeichenflaeche::TQtZeichenflaeche() : schrift_("DejaVu Sans", 8), metrik_(sch
 
 void TQtZeichenflaeche::Neu(int breite, int hoehe)
 {
+    kurve_.clear();
     bild_ = QImage(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
     bild_.fill(Qt::white);
     schritte_.clear();
@@ -58,7 +59,7 @@ void TQtZeichenflaeche::Ausfuehren(QPainter& p, const TSchritt& s) const
 void TQtZeichenflaeche::Wiedergeben(QPainter& p) const
 {
     if (uebergelaufen_) {
-        p.drawImage(0, 0, bild_);
+        p.drawImage(0, 0, Bild());
         return;
     }
     p.fillRect(QRect(0, 0, bild_.width(), bild_.height()), Qt::white);
@@ -68,6 +69,7 @@ void TQtZeichenflaeche::Wiedergeben(QPainter& p) const
 void TQtZeichenflaeche::Rechteck(int links, int oben, int rechts, int unten, sim::TFarbe farbe)
 {
     TSchritt s{TSchritt::Rechteck, links, oben, rechts, unten, farbe, 0, {}};
+    KurveZeichnen();
     QPainter p(&bild_);
     Ausfuehren(p, s);
     Merken(std::move(s));
@@ -75,15 +77,30 @@ void TQtZeichenflaeche::Rechteck(int links, int oben, int rechts, int unten, sim
 
 void TQtZeichenflaeche::Linie(int x1, int y1, int x2, int y2, sim::TFarbe farbe, int breite)
 {
-    TSchritt s{TSchritt::Linie, x1, y1, x2, y2, farbe, breite, {}};
+    Merken({TSchritt::Linie, x1, y1, x2, y2, farbe, breite, {}});
+    if (!kurve_.isEmpty() && farbe == kurveFarbe_ && breite == kurveBreite_ && kurve_.last() == QPoint(x1, y1)) {
+        kurve_ << QPoint(x2, y2);
+        return;
+    }
+    KurveZeichnen();
+    kurve_ << QPoint(x1, y1) << QPoint(x2, y2);
+    kurveFarbe_ = farbe;
+    kurveBreite_ = breite;
+}
+
+void TQtZeichenflaeche::KurveZeichnen() const
+{
+    if (kurve_.isEmpty()) return;
     QPainter p(&bild_);
-    Ausfuehren(p, s);
-    Merken(std::move(s));
+    p.setPen(QPen(AlsQColor(kurveFarbe_), kurveBreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(kurve_);
+    kurve_.clear();
 }
 
 void TQtZeichenflaeche::Pixel(int x, int y, sim::TFarbe farbe)
 {
     if (!bild_.valid(x, y)) return;
+    KurveZeichnen();
     bild_.setPixelColor(x, y, AlsQColor(farbe));
     Merken({TSchritt::Pixel, x, y, 0, 0, farbe, 0, {}});
 }
@@ -91,6 +108,7 @@ void TQtZeichenflaeche::Pixel(int x, int y, sim::TFarbe farbe)
 void TQtZeichenflaeche::Text(int x, int y, const std::string& text, sim::TFarbe farbe)
 {
     TSchritt s{TSchritt::Text, x, y, 0, 0, farbe, 0, text};
+    KurveZeichnen();
     QPainter p(&bild_);
     Ausfuehren(p, s);
     Merken(std::move(s));

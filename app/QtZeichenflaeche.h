@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPolygon>
 
 #include <functional>
 #include <string>
@@ -22,8 +23,17 @@ class TQtZeichenflaeche : public sim::TZeichenflaeche {
 public:
     TQtZeichenflaeche();
 
-    QImage& Bild() { return bild_; }
-    const QImage& Bild() const { return bild_; }
+    // The picture, with every line drawn so far on it.
+    QImage& Bild()
+    {
+        KurveZeichnen();
+        return bild_;
+    }
+    const QImage& Bild() const
+    {
+        KurveZeichnen();
+        return bild_;
+    }
     // A new, white image of that size (the window was resized).
     void Neu(int breite, int hoehe);
     // Called after every change; the window asks for a repaint.
@@ -56,7 +66,15 @@ private:
     void Merken(TSchritt schritt);
     void Ausfuehren(QPainter& p, const TSchritt& s) const;
 
-    QImage bild_;
+    // Lines that continue each other in one colour and width are drawn as one polyline when
+    // anything else is drawn or the picture is looked at: a curve's thousands of segments then cost
+    // one painter instead of one each.
+    void KurveZeichnen() const;
+
+    mutable QImage bild_;
+    mutable QPolygon kurve_;
+    sim::TFarbe kurveFarbe_ = 0;
+    int kurveBreite_ = 1;
     std::vector<TSchritt> schritte_;
     bool uebergelaufen_ = false;
     QFont schrift_;

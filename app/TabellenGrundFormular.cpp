@@ -80,6 +80,8 @@ TTabellenGrundFormular::TTabellenGrundFormular(QWidget* eltern) : QWidget(eltern
     spalte->addWidget(UntenPanel);
 }
 
+TTabellenGrundFormular::~TTabellenGrundFormular() { delete Tabelle; }
+
 QString TTabellenGrundFormular::Ordner() const
 {
     return datei_.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(datei_).absolutePath();

@@ -25,6 +25,7 @@ class TTabellenGrundFormular : public QWidget {
     Q_OBJECT
 public:
     explicit TTabellenGrundFormular(QWidget* eltern = nullptr);
+    ~TTabellenGrundFormular() override;   // the view goes before the grid it shows
 
     sim::TCalcGrid Gitter{30, 100};
     TGitterAnsicht* Tabelle;

@@ -1,14 +1,25 @@
+#include "Blocktypen.h"
 #include "HauptFormular.h"
 #include "Programm.h"
+#include "Stapellauf.h"
 
 #include <QApplication>
 #include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    sim::AlleBlocktypenEintragen();
+    // The headless runner is decided before any Qt application exists: it loads no GUI platform
+    // and needs no display.
+    const std::vector<std::string> stapel(argv + 1, argv + argc);
+    if (sim::StapelAufruf(stapel)) return sim::Stapellauf(stapel, std::cout, std::cerr);
+
     // Without a display Qt aborts with a long diagnostic; say what is missing in one line instead.
     if (!simapp::AnzeigeVorhanden()) {
         const QByteArray anzeige = qgetenv("DISPLAY");

@@ -4,6 +4,7 @@
 #include "blocks/Rechenbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
+#include "pascal/PascalFunktion.h"
 
 namespace sim {
 
@@ -14,6 +15,7 @@ void AlleBlocktypenEintragen()
     RechenbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
+    PascalBlockEintragen();
 }
 
 } // namespace sim

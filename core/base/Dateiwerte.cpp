@@ -34,6 +34,28 @@ bool GleichOhneGross(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string Maskiert(std::string_view text, bool attribut)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&': ergebnis += "&amp;"; break;
+        case '"': ergebnis += "&quot;"; break;
+        case '\'': ergebnis += "&apos;"; break;
+        case '<': ergebnis += "&lt;"; break;
+        case '>': ergebnis += "&gt;"; break;
+        default:
+            if (code < 0x20 && (attribut || (c != '\t' && c != '\n' && c != '\r')))
+                ergebnis += "&#" + std::to_string(code) + ";";
+            else
+                ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
 } // namespace
 
 std::string VergleichszeichenAlsWorte(std::string_view text)
@@ -61,21 +83,24 @@ bool LiesBool(std::string_view text)
     return zahl != 0;
 }
 
-std::string XmlMaskiert(std::string_view text)
+std::string XmlMaskiert(std::string_view text) { return Maskiert(text, false); }
+
+std::string XmlAttributMaskiert(std::string_view text) { return Maskiert(text, true); }
+
+std::string XmlAttribut(std::string_view name, std::string_view wert)
 {
-    std::string ergebnis;
-    ergebnis.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': ergebnis += "&amp;"; break;
-        case '"': ergebnis += "&quot;"; break;
-        case '\'': ergebnis += "&apos;"; break;
-        case '<': ergebnis += "&lt;"; break;
-        case '>': ergebnis += "&gt;"; break;
-        default: ergebnis += c;
-        }
-    }
-    return ergebnis;
+    return " " + std::string(name) + "=\"" + XmlAttributMaskiert(wert) + "\"";
+}
+
+std::string SteuerzeichenText(char zeichen) { return "#" + std::to_string(static_cast<unsigned char>(zeichen)); }
+
+char LiesSteuerzeichen(std::string_view text)
+{
+    if (text.size() == 1 && text[0] != '#') return text[0];
+    std::int32_t code = -1;
+    if (text.size() < 2 || text[0] != '#' || !TextAlsGanzzahl(text.substr(1), code) || code < 0 || code > 255)
+        throw EFehler("'" + std::string(text) + "' ist kein gültiges Zeichen");
+    return static_cast<char>(code);
 }
 
 std::string KindZeile(std::string_view name, std::string_view wert)

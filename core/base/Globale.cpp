@@ -30,10 +30,10 @@ long long Runde(long double x)
     if (std::isnan(x)) return 0;
     if (x >= 9.2233720368547758e18L) return std::numeric_limits<long long>::max();
     if (x <= -9.2233720368547758e18L) return std::numeric_limits<long long>::min();
-    long double ganz = std::floor(x);
-    const long double rest = x - ganz;
-    if (rest > 0.5L || (rest == 0.5L && std::fmod(ganz, 2.0L) != 0)) ganz += 1;
-    return static_cast<long long>(ganz);
+    // llrint rounds in the default mode, to nearest with ties to even (the program never changes
+    // the mode), in one conversion; a cast would switch the x87 control word to truncation and back,
+    // which with floor and fmod made this the largest cost of a Pascal integer assignment.
+    return std::llrint(x);
 }
 
 int Skaliere(int x) { return Skaliere(x, Global().SchriftGroesse); }

@@ -25,6 +25,7 @@ constexpr const char* ErsteSteigungSchluessel = "ersteSteigung";
 TDifferenzierer::TDifferenzierer(int x, int y, const std::string& bezeichner)
     : TSynchronElement(TypDifferenzierer, 1, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1018;
     Eingaenge[1]->Beschriftung = "o f(t)";
     Ausgaenge[1]->Beschriftung = "f'(t) o";
@@ -79,10 +80,16 @@ long double TDifferenzierer::GetfutA(int a) { return Steigung(a); }
 
 bool TDifferenzierer::CanRandomAccess(int a)
 {
-    if (!BeidseitigeSteigung) return false;
+    // Asked again while the question runs through its source, the source depends on this
+    // block's own look-ahead (a loop through it): that cannot be computed ahead, and asking on
+    // would never end.
+    if (!BeidseitigeSteigung || fragt_) return false;
     TBauElement* quelle = Quellblock(1);
     const int weit = a + Vorlauf();
-    if (quelle == nullptr || !quelle->CanRandomAccess(weit)) return false;
+    fragt_ = true;
+    const bool moeglich = quelle != nullptr && quelle->CanRandomAccess(weit);
+    fragt_ = false;
+    if (!moeglich) return false;
     Puffer.Mindestens(AnzahlWerte + a);
     for (int k = 1; k <= weit; ++k) Puffer.Put(quelle->GetfutA(k));
     WerteGeaendert(); // the history changed: future values read before are void

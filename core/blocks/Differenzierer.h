@@ -37,6 +37,7 @@ public:
 
 private:
     int Vorlauf() const { return (AnzahlWerte - 1) / 2; } // h
+    bool fragt_ = false;                       // inside CanRandomAccess
 };
 
 } // namespace sim

@@ -59,6 +59,30 @@ void TFunktion::Init()
         throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
     }
     Vorausberechenbar = CanRandomAccess(0);
+    SchnellbaumBauen();
+}
+
+void TFunktion::SchnellbaumBauen()
+{
+    schnellbaum_.reset();
+    kopierte_.fill(0);
+    const bool schnell = Schaltung == nullptr || Schaltung->Laufart() == TLaufart::Schnell;
+    if (!schnell || !T) return;
+    TTermZeiger baum = T->Kopie();
+    std::size_t k = 0;
+    for (int i = 1; i <= AnzahlEingaenge; ++i) {
+        const TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+        if (quelle == nullptr) return; // GetA raises on the open input
+        const TBauElement& block = quelle->Besitzer();
+        if (quelle->Nummer == 1 && block.GetAIstA1) {
+            const std::string kennung = std::string("x") + HexZiffer(i);
+            baum = baum->Ersetze(TVariable(kennung, i), TWertVerweis(kennung, &block.A[1]));
+        } else {
+            kopierte_[k++] = i;
+        }
+    }
+    schnellbaum_ = std::move(baum);
+    schnellVerdrahtung_ = Verdrahtungsstand;
 }
 
 bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == this || QuellenSetzenVoraus(other); }
@@ -89,8 +113,15 @@ long double TFunktion::GetA()
 {
     if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
     const std::uint64_t stand = Wertstand;
+    if (schnellbaum_ && schnellVerdrahtung_ == Verdrahtungsstand) {
+        // Reading a held value has no effect of its own: those inputs are read where the tree
+        // needs them, the others as usual.
+        for (const int* i = kopierte_.data(); *i != 0; ++i) Argumente[static_cast<std::size_t>(*i)] = Eingangswert(*i);
+        bool ok = true;
+        return merker_.Merken(WertMerkbar, schnellbaum_->Auswerten(Argumente, ok), stand);
+    }
     for (int i = 1; i <= AnzahlEingaenge; ++i) Argumente[static_cast<std::size_t>(i)] = Eingangswert(i);
-    return merker_.Merken(Auswerten(), stand);
+    return merker_.Merken(WertMerkbar, Auswerten(), stand);
 }
 
 long double TFunktion::GetfutA(int n)
@@ -103,7 +134,7 @@ long double TFunktion::GetfutA(int n)
         Argumente[static_cast<std::size_t>(i)] = quelle->GetfutA(n);
     }
     zukunftSchritte_ = n;
-    return zukunftMerker_.Merken(Auswerten(), stand);
+    return zukunftMerker_.Merken(WertMerkbar, Auswerten(), stand);
 }
 
 void TFunktion::Resizing()
@@ -140,10 +171,7 @@ TTermZeiger TFunktion::AusgangsTerm() const
 
 void TFunktion::Ausgeben(TGleichungsListe& liste)
 {
-    liste.Schreibe(GetBezeichner() + " = ");
-    const TTermZeiger term = EingangsTerm();
-    liste.SchreibeTerm(term.get());
-    liste.NeueZeile();
+    liste.SchreibeMitTermZeile(GetBezeichner() + " = ", EingangsTerm().get());
 }
 
 void TFunktion::Laden(const TGespeicherteKinder& kinder)
@@ -166,18 +194,10 @@ void TFunktion::PlusLabelClick()
 bool TFunktion::DeleteVisualEingang(int i)
 {
     if (i < 2 || i > AnzahlEingaenge || !Eingaenge[static_cast<std::size_t>(i)]->Offen()) return false;
-    AbgehaengterAnschluss = std::move(Eingaenge[static_cast<std::size_t>(i)]);
-    for (int j = i; j < AnzahlEingaenge; ++j) {
-        auto& eingang = Eingaenge[static_cast<std::size_t>(j)];
-        eingang = std::move(Eingaenge[static_cast<std::size_t>(j + 1)]);
-        eingang->Nummer = j;
-        eingang->Platzieren();
-    }
-    --AnzahlEingaenge;
-    MinHoehe -= Skaliere(15);
-    Hoehe -= Skaliere(15);
-    Resizing();
+    TBauElement::EingangEntfernen(i); // the relayout places the "+" below the last input
     return true;
 }
+
+void TFunktion::EingangEntfernen(int nummer) { DeleteVisualEingang(nummer); }
 
 } // namespace sim

@@ -54,6 +54,7 @@ public:
     // renumbered, the block shrinks by one row. The connector is parked in AbgehaengterAnschluss,
     // since the sheet calls this inside that connector's own mouse event. False when refused.
     bool DeleteVisualEingang(int i);
+    void EingangEntfernen(int nummer) override; // the sheet's drop of an input on itself
 
 protected:
     // The formula evaluated on x (slots 1..n filled by the caller, the others 0).
@@ -61,6 +62,13 @@ protected:
     TArgumente Argumente{};               // filled anew for every evaluation; unused slots stay 0
 
 private:
+    // T with the inputs fed by blocks that hold their value read in place from the source's
+    // A[1] (no copy into the argument vector just before it is read again); valid while the
+    // wiring is the one it was built for. The others are still copied, in input order.
+    void SchnellbaumBauen();
+    TTermZeiger schnellbaum_;
+    std::uint64_t schnellVerdrahtung_ = 0;
+    std::array<int, MaxEingaenge + 1> kopierte_{};   // the inputs copied, then 0
     TWertMerker merker_;
     TWertMerker zukunftMerker_;
     int zukunftSchritte_ = 0;             // the n of the remembered GetfutA

@@ -14,6 +14,7 @@ TTermZeiger DnachDt() { return TOperatorTerm::Neu(std::make_unique<TVariable>("d
 
 TIntegrierer::TIntegrierer(int x, int y, const std::string& bezeichner) : TSynchronElement(TypIntegrierer, 2, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1017;
     Eingaenge[1]->Beschriftung = "o f(t)";
     Eingaenge[2]->Beschriftung = "x";
@@ -27,8 +28,7 @@ void TIntegrierer::up() { Eingangswerte[1] = Eingangswert(1); }
 
 void TIntegrierer::down()
 {
-    Zustand = Zustand + Global().deltaT * Eingangswerte[1];
-    SetA(Zustand);
+    Zustand = Zustand + lauf_.deltaT * Eingangswerte[1];
 }
 
 void TIntegrierer::Resizing()

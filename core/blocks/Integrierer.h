@@ -2,6 +2,7 @@
 // The integrator: explicit Euler steps y(k) = y(k−1) + Δt·f(k−1) of its input 1 ("f(t)"),
 // starting at input 2 ("x").
 
+#include "base/Globale.h"
 #include "model/Element.h"
 
 #include <string>
@@ -12,13 +13,16 @@ class TIntegrierer : public TSynchronElement {
 public:
     TIntegrierer(int x, int y, const std::string& bezeichner);
 
-    long double Zustand = 0;
+    long double& Zustand = A[1];               // the state is the output
 
     void Init() override;                      // as the store's
     void up() override;                        // latches input 1
     void down() override;                      // one Euler step
     void Resizing() override;                  // the output stays 40 units from the right edge
     void Ausgeben(TGleichungsListe& liste) override;
+
+private:
+    const Programmzustand& lauf_ = Global(); // deltaT without a call in the step
 };
 
 // The fraction d over dt of the equations view.

@@ -10,6 +10,7 @@ namespace sim {
 
 TKonstante::TKonstante(int x, int y, const std::string& bezeichner) : TEditierbaresElement(TypKonstante, 0, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1010;
     Vorausberechenbar = true;
 }

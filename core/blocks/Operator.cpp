@@ -88,7 +88,7 @@ long double TOperator::GetA()
     const std::uint64_t stand = Wertstand;
     const long double a = Eingangswert(1);
     const long double b = Eingangswert(2);
-    return merker_.Merken(Anwenden(Op, a, b), stand);
+    return merker_.Merken(WertMerkbar, Anwenden(Op, a, b), stand);
 }
 
 TTermZeiger TOperator::OperatorTerm() const
@@ -106,10 +106,7 @@ TTermZeiger TOperator::AusgangsTerm() const
 
 void TOperator::Ausgeben(TGleichungsListe& liste)
 {
-    liste.Schreibe(GetBezeichner() + " = ");
-    const TTermZeiger term = OperatorTerm();
-    liste.SchreibeTerm(term.get());
-    liste.NeueZeile();
+    liste.SchreibeMitTermZeile(GetBezeichner() + " = ", OperatorTerm().get());
 }
 
 } // namespace sim

@@ -12,24 +12,15 @@
 
 namespace sim {
 
-namespace {
-
-template <class T> std::unique_ptr<TBauElement> Erzeuge(int x, int y, const std::string& bezeichner)
-{
-    return std::make_unique<T>(x, y, bezeichner);
-}
-
-} // namespace
-
 void RechenbloeckeEintragen()
 {
-    BlocktypEintragen(TypKonstante, &Erzeuge<TKonstante>);
-    BlocktypEintragen(TypOperator, &Erzeuge<TOperator>);
-    BlocktypEintragen(TypFunktion, &Erzeuge<TFunktion>);
-    BlocktypEintragen(TypZeit, &Erzeuge<TZeit>);
-    BlocktypEintragen(TypSpeicher, &Erzeuge<TSpeicher>);
-    BlocktypEintragen(TypIntegrierer, &Erzeuge<TIntegrierer>);
-    BlocktypEintragen(TypDifferenzierer, &Erzeuge<TDifferenzierer>);
+    BlocktypEintragen(TypKonstante, &ErzeugeBlock<TKonstante>);
+    BlocktypEintragen(TypOperator, &ErzeugeBlock<TOperator>);
+    BlocktypEintragen(TypFunktion, &ErzeugeBlock<TFunktion>);
+    BlocktypEintragen(TypZeit, &ErzeugeBlock<TZeit>);
+    BlocktypEintragen(TypSpeicher, &ErzeugeBlock<TSpeicher>);
+    BlocktypEintragen(TypIntegrierer, &ErzeugeBlock<TIntegrierer>);
+    BlocktypEintragen(TypDifferenzierer, &ErzeugeBlock<TDifferenzierer>);
 }
 
 } // namespace sim

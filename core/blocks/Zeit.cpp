@@ -8,6 +8,7 @@ namespace sim {
 
 TZeit::TZeit(int x, int y, const std::string& bezeichner) : TSynchronElement(TypZeit, 0, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1015;
     Vorausberechenbar = true;
     SetzeGrundgroesse(50, 50);
@@ -19,11 +20,7 @@ void TZeit::Init()
     SetA(Global().tAnfang);
 }
 
-void TZeit::down()
-{
-    const Programmzustand& g = Global();
-    SetA(g.tAnfang + g.SchrittNr * g.deltaT);
-}
+void TZeit::down() { SetA(lauf_.tAnfang + lauf_.SchrittNr * lauf_.deltaT); }
 
 bool TZeit::CanRandomAccess(int) { return true; }
 

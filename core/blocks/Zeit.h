@@ -2,6 +2,7 @@
 // The time block: the model time t0 + k·Δt of step k, computed by multiplication so that no
 // rounding error accumulates over a run. It can say its value for any step.
 
+#include "base/Globale.h"
 #include "model/Element.h"
 
 #include <string>
@@ -17,6 +18,9 @@ public:
     bool CanRandomAccess(int n) override;      // always
     long double GetfutA(int n) override;       // t0 + (k + n)·Δt
     void Ausgeben(TGleichungsListe& liste) override; // "Zeit: Z1 = t"
+
+private:
+    const Programmzustand& lauf_ = Global();
 };
 
 } // namespace sim

@@ -127,31 +127,50 @@ std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<
 {
     // Replacements are protected, so that a later name cannot match inside an earlier "xk". (Marking
     // them with "?" and turning every "?" into "x" at the end would also change a "?" of the user's,
-    // for example inside a string literal of a program.)
+    // for example inside a string literal of a program.) Each slot's pass builds a new text from
+    // the left, so a long program costs time in proportion to its length, not to length times
+    // occurrences: what lies before an occurrence is already the new text.
     std::string t(text);
     std::vector<bool> ersetzt(t.size(), false);
     for (int k = 0; k < 16; ++k) {
         const std::string& name = namen[static_cast<std::size_t>(k)];
         if (name.empty()) continue;
+        std::string neu;
+        neu.reserve(t.size());
+        std::vector<bool> neuErsetzt;
+        neuErsetzt.reserve(t.size());
+        std::size_t apostrophe = 0; // in neu
+        std::size_t kopiert = 0;    // t[0, kopiert) is in neu
+        auto kopiereBis = [&](std::size_t bis) {
+            for (; kopiert < bis; ++kopiert) {
+                neu += t[kopiert];
+                neuErsetzt.push_back(ersetzt[kopiert]);
+                if (t[kopiert] == '\'') ++apostrophe;
+            }
+        };
         std::size_t pos = 0;
         for (;;) {
             const std::size_t i = t.find(name, pos);
             if (i == std::string::npos) break;
+            kopiereBis(i);
             const std::size_t ende = i + name.size();
             const bool frei = std::none_of(ersetzt.begin() + static_cast<std::ptrdiff_t>(i),
                                            ersetzt.begin() + static_cast<std::ptrdiff_t>(ende), [](bool b) { return b; });
-            const bool ganz = (i == 0 || wortgrenzeVor(t, i, true)) && (ende == t.size() || wortgrenzeAb(t, ende, true));
-            const bool ausserhalbLiteral =
-                modus == TNamensModus::Formel || std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(i), '\'') % 2 == 0;
+            const bool ganz = (neu.empty() || wortgrenzeVor(neu, neu.size(), true)) && (ende == t.size() || wortgrenzeAb(t, ende, true));
+            const bool ausserhalbLiteral = modus == TNamensModus::Formel || apostrophe % 2 == 0;
             if (frei && ganz && ausserhalbLiteral) {
-                t.replace(i, name.size(), std::string{'x', HexZiffer(k)});
-                ersetzt.erase(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), ersetzt.begin() + static_cast<std::ptrdiff_t>(ende));
-                ersetzt.insert(ersetzt.begin() + static_cast<std::ptrdiff_t>(i), 2, true);
-                pos = i + 2;
+                neu += 'x';
+                neu += HexZiffer(k);
+                neuErsetzt.insert(neuErsetzt.end(), 2, true);
+                kopiert = ende;
+                pos = ende;
             } else {
                 pos = i + 1;
             }
         }
+        kopiereBis(t.size());
+        t = std::move(neu);
+        ersetzt = std::move(neuErsetzt);
     }
     return t;
 }

@@ -12,9 +12,13 @@ namespace sim {
 
 bool GanzzahlFuerDiv(long double v, std::int32_t& n)
 {
-    const long double r = std::nearbyint(v); // the default rounding mode: nearest, ties to even
+    // The default rounding mode: nearest, ties to even. rint, not nearbyint: the program never looks
+    // at the inexact flag, and nearbyint saves and restores the floating-point environment. The
+    // integral value goes through double (exact in this range) because a cast from long double
+    // switches the x87 control word to truncation and back, which costs more than the division.
+    const long double r = std::rint(v);
     if (!(r >= static_cast<long double>(INT32_MIN) && r <= static_cast<long double>(INT32_MAX))) return false;
-    n = static_cast<std::int32_t>(r);
+    n = static_cast<std::int32_t>(static_cast<double>(r));
     return true;
 }
 
@@ -66,7 +70,7 @@ inline long double anwenden(char32_t op, long double a, long double b, bool& ok)
     }
 }
 
-enum class Art { Term, Variable, Zahl, Zahl64, Tabelle };
+enum class Art { Term, Variable, Zahl, Zahl64, Tabelle, Verweis };
 
 bool passtInDouble(long double w) { return std::isfinite(w) && static_cast<long double>(static_cast<double>(w)) == w; }
 
@@ -79,6 +83,10 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
         if (!v->HatSlot()) return Art::Term; // not ok when evaluated
         o.slot = static_cast<std::size_t>(v->Index());
         return Art::Variable;
+    }
+    if (const auto* r = dynamic_cast<const TWertVerweis*>(&t)) {
+        o.ort = r->Ort();
+        return Art::Verweis;
     }
     if (const auto* b = dynamic_cast<const TBenannteKonstante*>(&t)) {
         if (b->Index() >= 0) {
@@ -121,6 +129,7 @@ private:
         else if constexpr (A == Art::Zahl) return o.wert;
         else if constexpr (A == Art::Zahl64) return o.wert64;
         else if constexpr (A == Art::Tabelle) return o.tabelle->Wert(o.index);
+        else if constexpr (A == Art::Verweis) return *o.ort;
         else return o.term->Berechne(x, ok);
     }
 };
@@ -141,6 +150,7 @@ TFabrik waehle(Art r)
     case Art::Zahl: return &baue<O, L, Art::Zahl>;
     case Art::Zahl64: return &baue<O, L, Art::Zahl64>;
     case Art::Tabelle: return &baue<O, L, Art::Tabelle>;
+    case Art::Verweis: return &baue<O, L, Art::Verweis>;
     default: return &baue<O, L, Art::Term>;
     }
 }
@@ -153,6 +163,7 @@ TFabrik waehle(Art l, Art r)
     case Art::Zahl: return waehle<O, Art::Zahl>(r);
     case Art::Zahl64: return waehle<O, Art::Zahl64>(r);
     case Art::Tabelle: return waehle<O, Art::Tabelle>(r);
+    case Art::Verweis: return waehle<O, Art::Verweis>(r);
     default: return waehle<O, Art::Term>(r);
     }
 }

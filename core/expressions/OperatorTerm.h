@@ -41,6 +41,7 @@ public:
         long double wert = 0;                      // a number's value
         double wert64 = 0;                         // the same, when a double holds it exactly (a shorter load)
         std::size_t slot = 0;                      // a variable's slot
+        const long double* ort = nullptr;          // a value referred to
         const TKonstantentabelle* tabelle = nullptr; // a named constant's table
         std::int32_t index = 0;                    // and its slot there
     };

@@ -106,21 +106,26 @@ long double fARCTAN(long double x, bool&) { return grad(std::atan(x)); }
 long double fMin(long double a, long double b, bool&) { return b < a ? b : a; }
 long double fMax(long double a, long double b, bool&) { return a < b ? b : a; }
 
-template <TRechenfunktion F, bool Variable>
+// How the argument is read: through its own evaluation, as a slot of x, or where it is kept.
+enum class Lesart { Term, Variable, Verweis };
+
+template <TRechenfunktion F, Lesart L>
 class TSpezial final : public TStandardFunktion {
 public:
-    TSpezial(std::string_view name, TTermZeiger argument, std::size_t slot)
-        : TStandardFunktion(name, std::move(argument)), slot_(slot)
+    TSpezial(std::string_view name, TTermZeiger argument, std::size_t slot, const long double* ort)
+        : TStandardFunktion(name, std::move(argument)), slot_(slot), ort_(ort)
     {
     }
     long double Berechne(const TArgumente& x, bool& ok) const override
     {
-        if constexpr (Variable) return F(x[slot_], ok);
+        if constexpr (L == Lesart::Variable) return F(x[slot_], ok);
+        else if constexpr (L == Lesart::Verweis) return F(*ort_, ok);
         else return F(argument_->Berechne(x, ok), ok);
     }
 
 private:
     std::size_t slot_;
+    const long double* ort_;
 };
 
 using TFabrik = TTermZeiger (*)(std::string_view, TTermZeiger);
@@ -130,8 +135,10 @@ TTermZeiger baue(std::string_view name, TTermZeiger argument)
 {
     const auto* v = dynamic_cast<const TVariable*>(argument.get());
     if (v && v->HatSlot())
-        return std::make_unique<TSpezial<F, true>>(name, std::move(argument), static_cast<std::size_t>(v->Index()));
-    return std::make_unique<TSpezial<F, false>>(name, std::move(argument), 0);
+        return std::make_unique<TSpezial<F, Lesart::Variable>>(name, std::move(argument), static_cast<std::size_t>(v->Index()), nullptr);
+    if (const auto* r = dynamic_cast<const TWertVerweis*>(argument.get()))
+        return std::make_unique<TSpezial<F, Lesart::Verweis>>(name, std::move(argument), 0, r->Ort());
+    return std::make_unique<TSpezial<F, Lesart::Term>>(name, std::move(argument), 0, nullptr);
 }
 
 struct Eintrag {

@@ -30,4 +30,19 @@ private:
     std::int32_t index_;
 };
 
+// A leaf that reads a value kept elsewhere, where it is kept: a block's stored output, for
+// example, that a formula would otherwise read through a copy in the argument vector. Always
+// defined. The specialised evaluations read it in place, like a variable.
+class TWertVerweis final : public TTerm {
+public:
+    TWertVerweis(std::string_view kennung, const long double* ort) : TTerm(kennung, false), ort_(ort) {}
+    long double Berechne(const TArgumente&, bool&) const override { return *ort_; }
+    TTermZeiger Kopie() const override { return std::make_unique<TWertVerweis>(Kennung(), ort_); }
+
+    const long double* Ort() const { return ort_; }
+
+private:
+    const long double* ort_;
+};
+
 } // namespace sim

@@ -18,4 +18,10 @@ bool BlocktypBekannt(int typ);
 // A new block of `typ` at (x, y) in its minimum size; raises EFehler when the type is unknown.
 std::unique_ptr<TBauElement> BlockErzeugen(int typ, int x, int y, const std::string& bezeichner);
 
+// The creator of a block class built from (x, y, bezeichner), for BlocktypEintragen.
+template <class T> std::unique_ptr<TBauElement> ErzeugeBlock(int x, int y, const std::string& bezeichner)
+{
+    return std::make_unique<T>(x, y, bezeichner);
+}
+
 } // namespace sim

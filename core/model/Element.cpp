@@ -1,5 +1,6 @@
 #include "model/Element.h"
 
+#include "base/Dateiwerte.h"
 #include "base/Zahltext.h"
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
@@ -159,14 +160,12 @@ void TBauElement::AnschluesseLayout()
         a.Oben = Skaliere(15 * i);
     }
     for (int j = 1; j <= AnzahlEingaenge; ++j) Eingaenge[static_cast<std::size_t>(j)]->Oben = Skaliere(15 * j);
-    // The labels follow the font size: the connectors' "o" and the title are a text line high.
-    const auto groesse = [](TAnschluss* a) {
-        if (a == nullptr) return;
-        a->Breite = Skaliere(6);
-        a->Hoehe = Global().HoeheO;
-    };
-    for (auto& e : Eingaenge) groesse(e.get());
-    for (auto& a : Ausgaenge) groesse(a.get());
+    // The labels follow the font size: the connectors' "o" and the title are a text line high
+    // (their widths are the app's, measured from the text).
+    for (auto& e : Eingaenge)
+        if (e) e->Hoehe = Global().HoeheO;
+    for (auto& a : Ausgaenge)
+        if (a) a->Hoehe = Global().HoeheO;
     TypLabel.SchriftGroesse = Global().SchriftGroesse;
     TypLabel.Hoehe = Global().HoeheO;
 }
@@ -175,7 +174,7 @@ void TBauElement::Resizing() { AnschluesseLayout(); }
 
 void TBauElement::Store(std::vector<std::string>& zeilen) const
 {
-    std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + TypLabel.Bezeichner +
+    std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + XmlAttributMaskiert(TypLabel.Bezeichner) +
                         "\" X=\"" + std::to_string(Links) + "\" Y=\"" + std::to_string(Oben) + "\"";
     if (Breite > MinBreite) zeile += " Width=\"" + std::to_string(Breite) + "\"";
     if (Hoehe > MinHoehe) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";

@@ -38,12 +38,15 @@ class TWertMerker {
 public:
     bool Gueltig(bool merkbar) const { return merkbar && stand_ == Wertstand; }
     long double Wert() const { return wert_; }
-    // `stand` is Wertstand as it was when the computation began: a change during it (messages
-    // processed by a long computation) leaves the value unremembered.
-    long double Merken(long double wert, std::uint64_t stand)
+    // Remembers `wert` if `merkbar` and returns it. `stand` is Wertstand as it was when the
+    // computation began: a change during it (messages processed by a long computation) leaves
+    // the value unremembered.
+    long double Merken(bool merkbar, long double wert, std::uint64_t stand)
     {
-        wert_ = wert;
-        stand_ = stand;
+        if (merkbar) {
+            wert_ = wert;
+            stand_ = stand;
+        }
         return wert;
     }
     void Vergessen() { stand_ = 0; }
@@ -184,6 +187,9 @@ public:
     // The block may answer GetA from memory while Wertstand is unchanged: it and every block it
     // reads on demand give the same value to repeated requests. Set by the circuit for each run.
     bool WertMerkbar = false;
+    // GetA is A[1], always: a block that holds its value sets it in its constructor, and its
+    // consumers then read A[1] without the virtual call. A class overriding GetA never sets it.
+    bool GetAIstA1 = false;
     std::array<bool, 4> AusgangBenutzt{};             // [1..3]: output i feeds at least one input
     bool Eingeordnet = false;                         // visited mark of Einordnen
     std::array<long double, 4> A{};                   // [1..3]: stored output values
@@ -356,8 +362,8 @@ public:
 
 inline long double TAusgang::Wert() const
 {
-    if (Nummer == 1) return block_->GetA();
-    return block_->A[static_cast<std::size_t>(Nummer)];
+    if (Nummer != 1) return block_->A[static_cast<std::size_t>(Nummer)];
+    return block_->GetAIstA1 ? block_->A[1] : block_->GetA();
 }
 
 } // namespace sim

@@ -27,6 +27,13 @@ public:
         Schreibe(zeile);
         NeueZeile();
     }
+    // One line of a text and a term ("F1 = " and the formula).
+    void SchreibeMitTermZeile(const std::string& text, const TTerm* term)
+    {
+        Schreibe(text);
+        SchreibeTerm(term);
+        NeueZeile();
+    }
 };
 
 } // namespace sim

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace sim {
 
@@ -21,36 +22,77 @@ int Bandueberlapp(int a, int b, int r1, int r2)
                                TRouter::Ueberstand(hi, r2));
 }
 
-// The cost of a path as a function of its free coordinate m, with the obstacles sorted once by
-// the part of the path they can touch. Each list keeps only obstacles whose overlap can be non-zero,
-// so a search that tries hundreds of columns against hundreds of obstacles stays quick; the sums
-// are those of Kosten3 and Kosten5 term by term.
-struct TGatter {
-    int von, bis;        // the obstacle counts while von <= m <= bis
-    std::int64_t wert;
+// The costs of one search for every candidate m of its range at once, so a search that may try
+// hundreds of columns against hundreds of obstacles looks at each obstacle once. Every term of
+// Kosten3 and Kosten5 is, as a function of m, either a step (an obstacle counts while m lies in
+// its band) or the overlap of a segment with one end at m, which is piecewise linear with its
+// kinks at a few known points; the sums are those of the formulas term by term.
+class TVerlauf {
+public:
+    TVerlauf(int mitte, int grenze)
+        : von_(mitte - std::max(grenze, 0)), n_(2 * std::max(grenze, 0) + 1), stufe_(n_ + 1), knick_(n_ + 1)
+    {
+    }
+
+    void Konstante(std::int64_t w) { basis_ += w; }
+
+    // Adds w for von <= m <= bis.
+    void Stufe(int von, int bis, std::int64_t w)
+    {
+        const long long a = std::max<long long>(von, von_), b = std::min<long long>(bis, Letztes());
+        if (a > b) return;
+        stufe_[static_cast<std::size_t>(a - von_)] += w;
+        stufe_[static_cast<std::size_t>(b - von_ + 1)] -= w;
+    }
+
+    // Adds Bandueberlapp(fest, m, r1, r2).
+    void Band(int fest, int r1, int r2)
+    {
+        const auto f = [&](long long m) -> std::int64_t {
+            return Bandueberlapp(fest, static_cast<int>(m), r1, r2);
+        };
+        basis_ += f(von_);
+        if (n_ > 1) steigung_ += f(von_ + 1) - f(von_);
+        // For m >= fest the overlap bends at fest + Ueberstand(r1, fest) and r2, for m < fest at
+        // r1 and fest - Ueberstand(fest, r2).
+        long long knicke[] = {fest, static_cast<long long>(fest) + TRouter::Ueberstand(r1, fest), r2, r1,
+                              static_cast<long long>(fest) - TRouter::Ueberstand(fest, r2)};
+        std::sort(std::begin(knicke), std::end(knicke));
+        const auto ende = std::unique(std::begin(knicke), std::end(knicke));
+        for (auto k = std::begin(knicke); k != ende; ++k)
+            if (*k > von_ && *k < Letztes())
+                knick_[static_cast<std::size_t>(*k - von_)] += (f(*k + 1) - f(*k)) - (f(*k) - f(*k - 1));
+    }
+
+    // The cost of every m from the lowest candidate on.
+    std::vector<std::int64_t> Werte() const
+    {
+        std::vector<std::int64_t> werte(static_cast<std::size_t>(n_));
+        std::int64_t linear = basis_, steigung = steigung_, stufen = 0;
+        for (int i = 0; i < n_; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            if (i > 0) {
+                linear += steigung;
+                steigung += knick_[j];
+            }
+            stufen += stufe_[j];
+            werte[j] = linear + stufen;
+        }
+        return werte;
+    }
+
+    int Erstes() const { return von_; }
+
+private:
+    long long Letztes() const { return static_cast<long long>(von_) + n_ - 1; }
+
+    int von_, n_;
+    std::vector<std::int64_t> stufe_, knick_;
+    std::int64_t basis_ = 0, steigung_ = 0;
 };
 
-struct TWaagrechtTeil {  // a horizontal piece with one end at m
-    int fest;            // its other end
-    TRechteck r;
-};
-
-std::int64_t Summe(const std::vector<TGatter>& gatter, int m)
-{
-    std::int64_t s = 0;
-    for (const TGatter& g : gatter)
-        if (m >= g.von && m <= g.bis) s += g.wert;
-    return s;
-}
-
-std::int64_t Summe(const std::vector<TWaagrechtTeil>& teile, int m, int y)
-{
-    std::int64_t s = 0;
-    for (const TWaagrechtTeil& t : teile) s += TRouter::WaagrechtUeberlapp(t.fest, m, y, t.r);
-    return s;
-}
-
-// The outward search of SucheSpalte and SucheZeile.
+// The outward search of SucheSpalte and SucheZeile: from the middle, mitte - i before mitte + i,
+// a try wins only when strictly cheaper, until the cost is at most 20.
 template <class F> int Suche(int mitte, int grenze, F&& kosten)
 {
     int best = mitte;
@@ -65,6 +107,16 @@ template <class F> int Suche(int mitte, int grenze, F&& kosten)
         }
     return best;
 }
+
+int SucheImVerlauf(int mitte, int grenze, const TVerlauf& verlauf)
+{
+    const std::vector<std::int64_t> werte = verlauf.Werte();
+    return Suche(mitte, grenze, [&](int m) { return werte[static_cast<std::size_t>(m - verlauf.Erstes())]; });
+}
+
+// Beyond this many candidates (blocks far apart, as a model file may place them) the table of
+// all costs would be large; the search then evaluates the formulas one candidate at a time.
+constexpr int GrosseSuche = 1 << 16;
 
 } // namespace
 
@@ -106,41 +158,34 @@ std::int64_t TRouter::Kosten5(int x1, int y1, int x2, int y2, int m) const
 
 int TRouter::SucheSpalte(int x1, int y1, int x2, int y2) const
 {
-    // Kosten3(m): the pieces at rows y1 and y2 depend on m through their free end, the column
-    // piece only through whether m lies in the obstacle's columns.
-    std::vector<TWaagrechtTeil> oben, unten;
-    std::vector<TGatter> spalte;
+    // Kosten3(m): the pieces along rows y1 and y2 end at m; the column piece counts while m lies
+    // in the obstacle's columns.
+    const int mitte = (x1 + x2) / 2, grenze = std::abs(x2 - x1) / 2 - 20;
+    if (grenze > GrosseSuche) return Suche(mitte, grenze, [&](int m) { return Kosten3(x1, y1, x2, y2, m); });
+    TVerlauf verlauf(mitte, grenze);
     for (const TRechteck& r : hindernisse_) {
-        if (y1 >= r.Oben && y1 <= r.Unten) oben.push_back({x1, r});
-        if (y2 >= r.Oben && y2 <= r.Unten) unten.push_back({x2, r});
-        if (const int w = Bandueberlapp(y1, y2, r.Oben, r.Unten); w != 0) spalte.push_back({r.Links, r.Rechts, w});
+        if (y1 >= r.Oben && y1 <= r.Unten) verlauf.Band(x1, r.Links, r.Rechts);
+        if (y2 >= r.Oben && y2 <= r.Unten) verlauf.Band(x2, r.Links, r.Rechts);
+        if (const int w = Bandueberlapp(y1, y2, r.Oben, r.Unten); w != 0) verlauf.Stufe(r.Links, r.Rechts, w);
     }
-    const int mitte = (x1 + x2) / 2;
-    return Suche(mitte, std::abs(x2 - x1) / 2 - 20,
-                 [&](int m) { return Summe(oben, m, y1) + Summe(spalte, m) + Summe(unten, m, y2); });
+    return SucheImVerlauf(mitte, grenze, verlauf);
 }
 
 int TRouter::SucheZeile(int x1, int y1, int x2, int y2) const
 {
-    // Kosten5(m): the stubs at y1 and y2 do not depend on m; the two columns x1 + 10 and x2 - 10
-    // meet an obstacle or not; the row piece counts while m lies in the obstacle's rows.
+    // Kosten5(m): the stubs at y1 and y2 do not depend on m; the columns x1 + 10 and x2 - 10 run
+    // to m; the row piece counts while m lies in the obstacle's rows.
     const int links = x1 + 10, rechts = x2 - 10;
-    std::int64_t fest = 0;
-    std::vector<TRechteck> spalteLinks, spalteRechts;
-    std::vector<TGatter> zeile;
+    const int mitte = (y1 + y2) / 2, grenze = std::abs(y2 - y1) / 2 + 60;
+    if (grenze > GrosseSuche) return Suche(mitte, grenze, [&](int m) { return Kosten5(x1, y1, x2, y2, m); });
+    TVerlauf verlauf(mitte, grenze);
     for (const TRechteck& r : hindernisse_) {
-        fest += WaagrechtUeberlapp(x1, links, y1, r) + WaagrechtUeberlapp(rechts, x2, y2, r);
-        if (links >= r.Links && links <= r.Rechts) spalteLinks.push_back(r);
-        if (rechts >= r.Links && rechts <= r.Rechts) spalteRechts.push_back(r);
-        if (const int w = Bandueberlapp(links, rechts, r.Links, r.Rechts); w != 0) zeile.push_back({r.Oben, r.Unten, w});
+        verlauf.Konstante(WaagrechtUeberlapp(x1, links, y1, r) + WaagrechtUeberlapp(rechts, x2, y2, r));
+        if (links >= r.Links && links <= r.Rechts) verlauf.Band(y1, r.Oben, r.Unten);
+        if (rechts >= r.Links && rechts <= r.Rechts) verlauf.Band(y2, r.Oben, r.Unten);
+        if (const int w = Bandueberlapp(links, rechts, r.Links, r.Rechts); w != 0) verlauf.Stufe(r.Oben, r.Unten, w);
     }
-    const auto kosten = [&](int m) {
-        std::int64_t s = fest + Summe(zeile, m);
-        for (const TRechteck& r : spalteLinks) s += Bandueberlapp(y1, m, r.Oben, r.Unten);
-        for (const TRechteck& r : spalteRechts) s += Bandueberlapp(m, y2, r.Oben, r.Unten);
-        return s;
-    };
-    return Suche((y1 + y2) / 2, std::abs(y2 - y1) / 2 + 60, kosten);
+    return SucheImVerlauf(mitte, grenze, verlauf);
 }
 
 void TRouter::Waagrecht(int xa, int xb, int y)

@@ -294,6 +294,11 @@ void TSchaltung::MerkbarkeitBestimmen()
                 offen.push_back(&leser);
             }
     }
+    // Remembering pays only where a value is asked for more than once: an output that feeds one
+    // input is asked once by each evaluation of its reader, which remembers or must compute anew
+    // itself; a chain of such blocks is computed once per request of its end.
+    for (const auto& e : elemente_)
+        if (e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) e->WertMerkbar = false;
 }
 
 void TSchaltung::Takt()
@@ -306,7 +311,7 @@ void TSchaltung::Takt()
     // During a run the lists hold the blocks its fresh initialisation prepared; outside one (a
     // single step from a test or the listing) every block, as the circuit is now.
     if (!laufAktiv_ && phasenAufbau_ != aufbau_) PhasenVorbereiten(elemente_.size());
-    MerkbarkeitBestimmen();
+    if (merkVerdrahtung_ != Verdrahtungsstand) MerkbarkeitBestimmen();
     // All state blocks latch at the old time, then time advances, then the other states follow,
     // then the outputs see the new state. Each operation may change what the next one reads.
     for (TBauElement* e : ups_) {

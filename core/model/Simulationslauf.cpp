@@ -140,6 +140,7 @@ void TSimulationslauf::Lauf()
     g.StartInit = false;
     for (;;) {
         if (Schritte(taktung) == Ausgang::Ende) return;
+        umgebung_.LaufFertig();
         if (!schaltung_.NaechsterLauf(true)) break;
         schaltung_.Initialisieren();
     }
@@ -150,6 +151,16 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
 {
     Programmzustand& g = Global();
     const int n = g.AnzahlSchritte;
+    // round(i * 100 / n) with ties to even, kept as quotient and remainder of i * 100 by n and
+    // carried from step to step: exact, and no division per step.
+    long long quotient = 0, rest = 0;
+    // The check boxes change only while messages are processed: read again after each time.
+    bool sekunden = umgebung_.SekundenCB(), debug = umgebung_.DebugCB();
+    auto nachrichten = [&] {
+        umgebung_.NachrichtenVerarbeiten();
+        sekunden = umgebung_.SekundenCB();
+        debug = umgebung_.DebugCB();
+    };
     // A wider counter: with n = INT_MAX the increment after the last step must not overflow.
     for (long long i = 1; i <= n; ++i) {
         if (g.Abbruch) {
@@ -157,13 +168,20 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
             return Ausgang::Ende;
         }
         schaltung_.Takt();
-        umgebung_.FortschrittSetzen(static_cast<int>(Runde(static_cast<long double>(i) * 100 / n)));
-        if (i % 100 == 0) umgebung_.NachrichtenVerarbeiten();
-        if (umgebung_.SekundenCB() && (taktung.k == 1 || i % taktung.k == 0)) {
-            umgebung_.Schlafen(taktung.Pause);
-            umgebung_.NachrichtenVerarbeiten();
+        umgebung_.NachTakt();
+        rest += 100;
+        while (rest >= n) {
+            rest -= n;
+            ++quotient;
         }
-        if (umgebung_.DebugCB()) {
+        const bool aufrunden = 2 * rest > n || (2 * rest == n && quotient % 2 != 0);
+        umgebung_.FortschrittSetzen(static_cast<int>(quotient + (aufrunden ? 1 : 0)));
+        if (i % 100 == 0) nachrichten();
+        if (sekunden && (taktung.k == 1 || i % taktung.k == 0)) {
+            umgebung_.Schlafen(taktung.Pause);
+            nachrichten();
+        }
+        if (debug) {
             const long double ab = StrAlsZahl(umgebung_.DebugAbEdit().Text());
             if (ab <= (static_cast<long double>(i) + 1) * g.deltaT + g.tAnfang) {
                 schaltung_.DebugAnzeige();
@@ -176,6 +194,8 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
                         break;
                     }
                 }
+                sekunden = umgebung_.SekundenCB();
+                debug = umgebung_.DebugCB();
             }
         }
     }

@@ -28,9 +28,15 @@ public:
     // Force "." as decimal separator (the app resets LC_NUMERIC to "C").
     virtual void DezimalpunktSetzen() {}
 
+    // After every step (Takt) of a run.
+    virtual void NachTakt() {}
+    // After the last step of each run of a series, before the constants advance to the next one.
+    virtual void LaufFertig() {}
+
     // Later subsystems.
     virtual void GrafikBilderSpeichern() {}           // every graphics window stores its picture
     virtual void TabelleKopfzeilenAnwenden() {}       // the main table re-applies its header rows
+    virtual void PascalZeileAnhaengen(const std::string& /*zeile*/) {} // a writeln line for "Pascal-Ausgabe"
 };
 
 // Real-time pacing of a run: sleep `Pause` ms after every k-th step.

@@ -18,7 +18,8 @@ std::string Breitenmuster(int stellen) { return "99." + std::string(static_cast<
 TAnzeige::TAnzeige(int x, int y, const std::string& bezeichner) : TAusgabeElement(TypAnzeige, 1, 0, x, y, bezeichner)
 {
     Hilfekontext = 1040;
-    WertLabel.Lage = {Skaliere(10), Hoehe - Skaliere(30), Skaliere(60), Global().HoeheO};
+    WertLabel.Lage.Hoehe = Global().HoeheO;
+    Resizing();
 }
 
 void TAnzeige::Init() { Clock(); }

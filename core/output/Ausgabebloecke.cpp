@@ -7,19 +7,10 @@
 
 namespace sim {
 
-namespace {
-
-template <class T> std::unique_ptr<TBauElement> Erzeuge(int x, int y, const std::string& bezeichner)
-{
-    return std::make_unique<T>(x, y, bezeichner);
-}
-
-} // namespace
-
 void AusgabebloeckeEintragen()
 {
-    BlocktypEintragen(TypAnzeige, &Erzeuge<TAnzeige>);
-    BlocktypEintragen(TypKennwerte, &Erzeuge<TKennwerte>);
+    BlocktypEintragen(TypAnzeige, &ErzeugeBlock<TAnzeige>);
+    BlocktypEintragen(TypKennwerte, &ErzeugeBlock<TKennwerte>);
 }
 
 } // namespace sim

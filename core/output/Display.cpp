@@ -142,18 +142,11 @@ void TXYGraph::Init()
 
 void TXYGraph::Clock() { Punkt(Eingangswert(1), Eingangswert(2)); }
 
-namespace {
-template <class T> std::unique_ptr<TBauElement> Erzeuge(int x, int y, const std::string& bezeichner)
-{
-    return std::make_unique<T>(x, y, bezeichner);
-}
-} // namespace
-
 void GraphbloeckeEintragen()
 {
-    BlocktypEintragen(TypZeitGraph, &Erzeuge<TZeitGraph>);
-    BlocktypEintragen(TypXYGraph, &Erzeuge<TXYGraph>);
-    BlocktypEintragen(TypBalkenGraph, &Erzeuge<TBalkenGraph>);
+    BlocktypEintragen(TypZeitGraph, &ErzeugeBlock<TZeitGraph>);
+    BlocktypEintragen(TypXYGraph, &ErzeugeBlock<TXYGraph>);
+    BlocktypEintragen(TypBalkenGraph, &ErzeugeBlock<TBalkenGraph>);
 }
 
 } // namespace sim

@@ -39,6 +39,7 @@ const char* TKennwerte::Schluessel(int kennwert) { return Arten.at(static_cast<s
 
 TKennwerte::TKennwerte(int x, int y, const std::string& bezeichner) : TAusgabeElement(TypKennwerte, 1, 1, x, y, bezeichner)
 {
+    GetAIstA1 = true;
     Hilfekontext = 1062;
     for (std::size_t i = 0; i < Arten.size(); ++i) {
         TitelLabels[i].Text = Arten[i].Titel;

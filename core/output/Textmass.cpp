@@ -6,15 +6,19 @@ namespace sim {
 
 namespace {
 
-TTextmesser messer_ = nullptr;
+TTextmesser& Messer()
+{
+    static TTextmesser messer;
+    return messer;
+}
 
 } // namespace
 
-void TextmesserSetzen(TTextmesser messer) { messer_ = messer; }
+void TextmesserSetzen(TTextmesser messer) { Messer() = std::move(messer); }
 
 int Textbreite(const std::string& text)
 {
-    if (messer_ != nullptr) return messer_(text);
+    if (Messer()) return Messer()(text);
     return static_cast<int>(text.size()) * Skaliere(6);
 }
 

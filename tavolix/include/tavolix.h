@@ -297,6 +297,99 @@ TAVOLIX_API int32_t GetParameterStringU(int32_t instanceHandle, const char16_t *
 TAVOLIX_API int32_t GetErrorU(int32_t instanceHandle, char16_t *errText, uint32_t maxLen);
 TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
 
+/* =====================================================================================================
+ * SENSOR TYPES AND COMMANDS OF THIS BUILD
+ *
+ * Every type number 1..24 creates an instance. Interfaces each model accepts (IP_Interface; any other
+ * gives -10 "Interface '<name>' is not supported for this sensor!"), the defaults it supplies when the
+ * caller gives none, and how much of its protocol this build speaks:
+ *
+ *   type model              interfaces                      defaults                     protocol
+ *   1    LaskoB             RS232 KartoB TCP/IP             ring 4096, 38400 Bd (RS232), older format
+ *                                                           IP_MaxPacketSize 1,
+ *                                                           IP_PacketDelay 1 (TCP/IP 3)
+ *   2    LaskoD             RS232 KartoA KartoB TCP/IP      ring 30720, 115200 Bd         laser commands
+ *   3    LaskoE             RS232 KartoA KartoB TCP/IP      ring 20480, 115200 Bd         laser commands
+ *                                                           (691200 Bd on the cards)
+ *   4    LaskoF             KartoA                          ring 40960, 691200 Bd         laser commands
+ *   5    LaskoG             RS232 KartoA KartoB TCP/IP      ring 245760, 691200 Bd        laser commands
+ *   23   LaskoC             RS232 KartoA KartoB TCP/IP      ring 20480, 115200 Bd         laser commands
+ *   24   LaskoA             RS232 KartoA KartoB TCP/IP      ring 10240, 115200 Bd         laser commands
+ *   6 KonfoA, 7 KonfoC, 11 SpektA                  RS232 TCP/IP                          common only
+ *   8 MikraA, 9 MikraB                             RS232 KartoA KartoB TCP/IP            common only
+ *   10 EncoderKartoA                               KartoA                                common only
+ *   12 KonfoB, 13 KonfoD                           RS232 KartoB TCP/IP DriverX_USB       common only
+ *   14 LaskoB-Controller                           USBIO                                 common only
+ *   15 KapoB, 16 KapoA, 17 WirboA, 18 WirboB       TCP/IP                                common only
+ *   19 RangoC, 20 RangoA, 21 RangoB                RS232 KartoB TCP/IP                   common only
+ *   22 PCICardKartoB                               KartoB                                common only
+ * "ring" is IP_RingBufferSize (bytes; 512..10485760), "Bd" IP_Baudrate on the serial line and the
+ * cards; "common only" models have ring 16384 and run the library's own commands and "Cmd_Generic"
+ * (their device commands give -14). The interface cards and USB stacks have no driver on this system:
+ * opening them gives -2.
+ *
+ * Library commands (every model; S_Command, no device traffic):
+ *   "SettingsChanged"  -> IA_SettingsChanged int 0/1: settings changed since the last "Get_DrvSetting"
+ *   "Get_DrvSetting"   -> IA_ScaleErrorValues, IA_RingBufferSize, IA_ASCII, IA_DataOn,
+ *                         IA_CheckRingBufferOverflow (int), IA_Range, IA_Samplerate, IA_Datarate
+ *                         (double); laser models also IA_Speed, IA_OutputType, IA_OutputMode,
+ *                         IA_OutputTime (int)
+ *   "Use_Defaults"     <- IP_ScaleErrorValues int 1..3 (1 last valid value, 2 -1.0, 3 the sensor's error
+ *                         number -1..-5 or -9999), IP_Range, IP_Samplerate, IP_Datarate double >= 0,
+ *                         IP_ASCII, IP_DataOn, IP_CheckRingBufferOverflow int 0/1, IP_RingBufferSize int;
+ *                         laser models also IP_Speed 0..4, IP_OutputType 0..2, IP_OutputMode 0..2,
+ *                         IP_OutputTime 1..65535 (all optional: only given ones are taken over)
+ *   "Clear_Buffers"    <- SP_AllDevices int 0/1 (default 0): drop the waiting data of this (or every)
+ *                         instance
+ *   "DataAvail_Event"  <- IP_EventOnAvailableValues int -1..2^31-1 (default -1 off),
+ *                         IP_EventOnBufferFillsize double 0..1 (default 1.0 off) -> IA_DataAvailEvent DWORD
+ *   "Cmd_Generic"      <- SP_CmdStr string: sent as it is; the answer is read, not interpreted
+ *
+ * Laser commands (LaskoC, type 23; the other laser models accept the subset their table holds). Every
+ * command takes CP_SensorAnswerTimeout int ms (default 300; "Get_Info" 1200) and CP_CheckNoSensorAnswer
+ * int 0/1 (default 0: no answer is -8; 1: no answer, or other data instead, is success). Parameters are
+ * int unless marked; all are required, and a missing or out-of-range one fails the command with -18
+ * before anything is sent.
+ *   "Get_Info"             -> SA_Sensor, SA_SensorType, SA_ArticeNumber, SA_Option, SA_SerialNumber,
+ *                             SA_Softwareversion, SA_BootLoaderVer, SA_Date (string), SA_Range (double),
+ *                             SA_OutputType, SA_ErrorHandler, SA_AvType, SA_MovingCount or
+ *                             SA_MedianIndex, SA_Speed (-1: unknown rate), SA_ASCII, SA_OutputMode,
+ *                             SA_OutputTime, SA_KeyLock, SA_SaveSettingsMode, SA_ExtInputMode,
+ *                             SA_PeakSearching, SA_Threshold (int), SA_TeachValue1/2 (double), and
+ *                             "SA_" + key (string) for any other line; the range, speed and output
+ *                             settings are taken over for scaling and sample rates
+ *   "Get_Settings"         -> the same settings from the binary report, also SA_SensorBaudrate,
+ *                             SA_Reserved1..4; a report shorter than 20 words is -17
+ *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
+ *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
+ *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); the line
+ *                             follows after the answer (IO_Baudrate: the rate before)
+ *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
+ *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
+ *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)
+ *   "Set_OutputType"       <- SP_OutputType 0..1 (analog, digital)
+ *   "Set_OutputMode"       <- SP_OutputMode 0..2 (continuous, time-controlled, triggered)
+ *   "Set_OutputTime"       <- SP_OutputTime 1..65535 (ms between values in time-controlled mode)
+ *   "Set_SaveSettingsMode" <- SP_SaveSettingsMode 0..1;  "Set_ExtInputMode" <- SP_ExtInputMode 0..1
+ *   "Set_TeachValue"       <- SP_TeachValue1, SP_TeachValue2 double 0..16368
+ *   "Set_PeakSearching"    <- SP_PeakSearching 0..2;  "Set_Threshold" <- SP_Threshold 0..3
+ *   "Dat_Out_On", "Dat_Out_Off", "Laser_On", "Laser_Off", "Reset_TeachValue", "Set_CIMode_LaskoB",
+ *   "Reset_Boot", "Set_Default" (both about 1.6 s), "Set_CIMode_LaskoC" (at 38400 Bd, about 1.3 s;
+ *   not over KartoA: -14)   <- nothing
+ *   "Get_Video"            -> SA_VideoSignal (string of bytes)
+ * Every answer is kept as SA_CompleteAnswer (string); an error the sensor reports gives -16 with
+ * SA_ErrorNumber (int) and SA_ErrorText (string).
+ * Other laser models' parameters: LaskoE "Set_AvX" SP_AvIndex 0..65535, "Multilayer" SP_NumberLayers
+ * 1..255, "Refraction" SP_RefractIndex double 1..10, "Set_Av_T" SP_AvType 0..255; LaskoG
+ * "Transmit_Intensity" SP_TransmitIntensity 0..1 (1: a second value per frame, the intensity in %),
+ * "Set_AvX", "Set_Av_T" as LaskoE; LaskoF "Set_AvX" SP_AvIndex 0..65535, "Save_EEPROM"; LaskoB (older
+ * commands) "Set_OutputChannel" SP_OutputType 0..1, "SaveLastMV" SP_ErrorHandler 0..1, "Set_Median"
+ * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot".
+ * Measured values: laser models deliver one value per frame (LaskoG two while transmitting the
+ * intensity); scaled = (raw * 1.02 / 16368 - 0.01) * range for raw 0..16367 (raw itself while the
+ * range is 0); raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues.
+ * ===================================================================================================== */
+
 #ifdef __cplusplus
 }
 #endif

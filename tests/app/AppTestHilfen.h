@@ -5,6 +5,7 @@
 #include "base/Globale.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,21 @@ protected:
             Antworten.pop_front();
             return a;
         };
+        const auto datei = [this](QWidget*, const QString& titel, const QString& vorschlag, const QString& filter) {
+            Dateidialoge.push_back({titel, vorschlag, filter});
+            if (Dateinamen.empty()) {
+                ADD_FAILURE() << "unexpected file dialog: " << titel.toStdString();
+                return QString();
+            }
+            const QString name = Dateinamen.front();
+            Dateinamen.pop_front();
+            return name;
+        };
+        Dialoge().DateiOeffnen = datei;
+        Dialoge().DateiSpeichern = datei;
+        // The recent models of another test are not this test's (the settings live in a folder of
+        // the test run, see AppTestMain).
+        QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
     }
 
     void TearDown() override
@@ -52,6 +68,11 @@ protected:
     QStringList MeldungTitel;
     std::vector<TGezeigteFrage> Fragen;
     std::deque<QMessageBox::StandardButton> Antworten; // scripted answers to the questions, in order
+    struct TGezeigterDateidialog {
+        QString Titel, Vorschlag, Filter;
+    };
+    std::vector<TGezeigterDateidialog> Dateidialoge;
+    std::deque<QString> Dateinamen; // what the file dialogs return, in order ("" cancels)
 };
 
 } // namespace simapp::test

@@ -1,6 +1,8 @@
 // GoogleTest main with the QApplication that every widget test needs.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,5 +15,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // The program's settings (recent models) go to a folder of this run, not to the user's.
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     return RUN_ALL_TESTS();
 }

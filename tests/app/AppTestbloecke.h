@@ -18,21 +18,21 @@ template <class T, class... Args> std::unique_ptr<sim::TBauElement> Am(int x, in
     return block;
 }
 
-inline constexpr int TestTypen[] = {sim::TypKonstante, sim::TypOperator, sim::TypFunktion, sim::TypAnzeige, sim::TypSpeicher};
+inline void TestbloeckeAustragen()
+{
+    for (int typ = 0; typ < sim::AnzahlTypen; ++typ) sim::BlocktypEintragen(typ, nullptr);
+}
 
+// Only the test blocks, whatever an earlier test of the same process entered.
 inline void TestbloeckeEintragen()
 {
     using namespace testbloecke;
+    TestbloeckeAustragen();
     sim::BlocktypEintragen(sim::TypKonstante, [](int x, int y, const std::string& n) { return Am<TWert>(x, y, n, std::string("1")); });
     sim::BlocktypEintragen(sim::TypOperator, [](int x, int y, const std::string& n) { return Am<TSumme>(x, y, n); });
     sim::BlocktypEintragen(sim::TypFunktion, [](int x, int y, const std::string& n) { return Am<TFunktionsblock>(x, y, n); });
     sim::BlocktypEintragen(sim::TypAnzeige, [](int x, int y, const std::string& n) { return Am<TRekorder>(x, y, n); });
     sim::BlocktypEintragen(sim::TypSpeicher, [](int x, int y, const std::string& n) { return Am<TSpeicherblock>(x, y, n); });
-}
-
-inline void TestbloeckeAustragen()
-{
-    for (const int typ : TestTypen) sim::BlocktypEintragen(typ, nullptr);
 }
 
 } // namespace simapp::test

@@ -4,16 +4,17 @@
 // the table-to-graph window, and the "Balken-Grafik" tab after a run of a bar graph (picture and
 // "Format" page), each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
-#include "AppTestbloecke.h"
 #include "BalkenGrafikFormular.h"
 #include "BezeichnerWaehlenFormular.h"
-#include "Blocktypen.h"
+#include "Dialoge.h"
 #include "Grafikverwaltung.h"
 #include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
 #include "Programm.h"
+#include "model/Element.h"
+#include "model/Elementtypen.h"
 #include "model/Konstruktion.h"
 #include "TabellenGrundFormular.h"
 #include "TabellenSeite.h"
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -53,6 +56,10 @@ int main(int argc, char* argv[])
     simapp::QtUebersetzungLaden(app, uebersetzer);
     const QString praefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/hauptfenster");
 
+    // A message would wait for a click nobody makes: print it instead.
+    simapp::Dialoge().Meldung = [](QWidget*, const QString& titel, const QString& text) {
+        std::fprintf(stderr, "bildschirmfoto: message \"%s\": %s\n", qPrintable(titel), qPrintable(text));
+    };
     simapp::TProgramm programm({});
     simapp::THauptFormular& hf = programm.Hauptformular();
     hf.show();
@@ -81,28 +88,39 @@ int main(int argc, char* argv[])
     ok = einstellungen->grab().save(praefix + "-Einstellungen.png") && ok;
     einstellungen->hide();
 
-    // Two constants summed, a function of the sum fed back through a store, and a display.
-    simapp::test::TestbloeckeEintragen();
+    // The road of one run: K1 * Z1 in a function, integrated from K2, shown by a display and a
+    // statistics block; then the model runs once.
     sim::TSchaltung& s = hf.Schaltung();
     const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(s, typ, x, y); };
     sim::TBauElement& k1 = neu(sim::TypKonstante, 30, 70);
-    sim::TBauElement& k2 = neu(sim::TypKonstante, 30, 170);
-    sim::TBauElement& o1 = neu(sim::TypOperator, 180, 100);
-    sim::TBauElement& f1 = neu(sim::TypFunktion, 330, 100);
-    sim::TBauElement& s1 = neu(sim::TypSpeicher, 330, 230);
-    sim::TBauElement& a1 = neu(sim::TypAnzeige, 520, 100);
+    sim::TBauElement& z1 = neu(sim::TypZeit, 30, 170);
+    sim::TBauElement& f1 = neu(sim::TypFunktion, 180, 100);
+    sim::TBauElement& k2 = neu(sim::TypKonstante, 180, 240);
+    sim::TBauElement& i1 = neu(sim::TypIntegrierer, 360, 120);
+    sim::TBauElement& a1 = neu(sim::TypAnzeige, 540, 120);
+    sim::TBauElement& o1 = neu(sim::TypOperator, 540, 240);
+    sim::TBauElement& w1 = neu(sim::TypKennwerte, 700, 120);
+    static_cast<sim::TEditierbaresElement&>(k1).Memo.Text = "2";
+    static_cast<sim::TEditierbaresElement&>(f1).Memo.Text = "K1*Z1";
+    static_cast<sim::TEditierbaresElement&>(k2).Memo.Text = "0";
+    static_cast<sim::TEditierbaresElement&>(o1).Memo.Text = "*";
     f1.NeuerEingang();
+    f1.Resizing();
     const auto verbinde = [](sim::TBauElement& von, sim::TBauElement& nach, int eingang) {
         nach.Verbinden(eingang, von.Ausgaenge[1].get());
     };
-    verbinde(k1, o1, 1);
-    verbinde(k2, o1, 2);
-    verbinde(o1, f1, 1);
-    verbinde(f1, s1, 1);
-    verbinde(s1, f1, 2);
-    verbinde(f1, a1, 1);
+    verbinde(k1, f1, 1);
+    verbinde(z1, f1, 2);
+    verbinde(f1, i1, 1);
+    verbinde(k2, i1, 2);
+    verbinde(i1, a1, 1);
+    verbinde(i1, o1, 1);
+    verbinde(i1, o1, 2);
+    verbinde(i1, w1, 1);
     hf.Blatt->Abgleichen();
-    QTest::qWait(200);
+    hf.TEndeEdit->setText("1");
+    hf.StartButton->click();
+    QTest::qWait(300);
     ok = hf.grab().save(praefix + "-Konstruktion.png") && ok;
 
     hf.EigenschaftenZeigen(f1);
@@ -135,9 +153,7 @@ int main(int argc, char* argv[])
     ok = ausTabelle->grab().save(praefix + "-ausTabelle.png") && ok;
     ausTabelle->hide();
 
-    // A bar graph counting sin(t) + 1 into the wizard's unit classes, steps 0.01 up to t = 20.
-    sim::AlleBlocktypenEintragen();
-    sim::TBauElement& z1 = sim::BlockAnlegen(s, sim::TypZeit, 30, 300);
+    // A bar graph counting 5 (sin(t) + 1) into the wizard's unit classes, steps 0.01 up to t = 20.
     auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypFunktion, 180, 300));
     f2.Memo.Text = "5*(sin(" + z1.TypLabel.Bezeichner + ")+1)";
     auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(s, sim::TypBalkenGraph, 330, 300));

@@ -220,6 +220,23 @@ TEST_F(HauptFormularLaufTest, ClosingDuringARunWaitsUntilTheLoopHasUnwound)
     }
 }
 
+TEST_F(HauptFormularLaufTest, CloseAllDuringARunEndsTheRunAndThenClears)
+{
+    Zeitraum("0.001", "0", "1000");
+    sim::Global().Geaendert = false;
+    bool intaktWaehrendLauf = false;
+    WaehrendDesLaufs([&] {
+        hf->AllesSchliessenMI->trigger();
+        intaktWaehrendLauf = hf->Schaltung().Anzahl() == 1;
+        return false;
+    });
+    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    EXPECT_EQ(zaehler->Schritte, 100) << "the command ended the run";
+    EXPECT_TRUE(intaktWaehrendLauf) << "the loop's blocks stay until it has unwound";
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(hf->Schaltung().Anzahl(), 0);
+}
+
 TEST_F(HauptFormularLaufTest, StartWhileARunIsActiveIsIgnored)
 {
     Zeitraum("0.001", "0", "0.3");

@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -106,8 +108,8 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
     };
     const std::vector<Menue> erwartet = {
         {"Simulation",
-         {{"öffnen", false}, {"speichern unter ...", false}, {"speichern", false}, {"alles schließen", false},
-          {"Einstellungen", true}, {"beenden", true}}},
+         {{"öffnen", true}, {"speichern unter ...", true}, {"speichern", true}, {"alles schließen", true},
+          {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"beenden", true}}},
         {"Funktions-Graphen",
          {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
@@ -176,29 +178,30 @@ TEST_F(HauptFormularTest, ClosingAnUnmodifiedModelAsksNothing)
 
 TEST_F(HauptFormularTest, ClosingAModifiedModelAsksWhetherToSave)
 {
+    QTemporaryDir ordner;
     struct Fall {
         QMessageBox::StandardButton antwort;
+        QString dateiname; // what the save dialog returns after "Ja"; "" cancels it
         bool geschlossen;
-        bool meldung; // "Ja" cannot save yet: it says so and keeps the window open
     };
-    for (const Fall& f : {Fall{QMessageBox::No, true, false}, Fall{QMessageBox::Cancel, false, false},
-                          Fall{QMessageBox::Yes, false, true}}) {
+    for (const Fall& f : {Fall{QMessageBox::No, {}, true}, Fall{QMessageBox::Cancel, {}, false},
+                          Fall{QMessageBox::Yes, ordner.filePath("Neu.SML"), true}, Fall{QMessageBox::Yes, "", false}}) {
         SCOPED_TRACE(int(f.antwort));
         Fragen.clear();
-        Meldungen.clear();
         THauptFormular hf;
         hf.show();
         sim::Global().Geaendert = true;
         Antworten = {f.antwort};
+        if (f.antwort == QMessageBox::Yes) Dateinamen = {f.dateiname};
         EXPECT_EQ(hf.close(), f.geschlossen);
         ASSERT_EQ(Fragen.size(), 1u);
         EXPECT_EQ(Fragen[0].Titel, "Erinnerung");
         EXPECT_EQ(Fragen[0].Text, "Vor dem Beenden speichern?");
         EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         EXPECT_EQ(hf.isVisible(), !f.geschlossen);
-        EXPECT_EQ(Meldungen.size(), f.meldung ? 1 : 0);
-        if (f.meldung) {
-            EXPECT_TRUE(Meldungen[0].contains("nicht möglich")) << Meldungen[0].toStdString();
+        EXPECT_TRUE(Meldungen.empty());
+        if (!f.dateiname.isEmpty()) {
+            EXPECT_TRUE(QFileInfo::exists(f.dateiname)) << "\"Ja\" saved the model";
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "AppTestHilfen.h"
 #include "AppTestbloecke.h"
 #include "BezeichnerWaehlenFormular.h"
+#include "BlockWidgets.h"
+#include "Blocktypen.h"
 #include "EigenschaftenFormular.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
@@ -12,6 +14,7 @@
 #include "model/Simulationslauf.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -405,6 +408,61 @@ TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
     EXPECT_EQ(hf->Schaltung().Anzahl(), 2);
     EXPECT_EQ(k.TypLabel.Bezeichner, "K1");
     EXPECT_TRUE(f->isVisible()) << "the refused properties stay to be applied later";
+}
+
+// The program's own blocks with their inner controls.
+class EchteBloeckeTest : public KonstruktionsblattTest {
+protected:
+    void SetUp() override
+    {
+        KonstruktionsblattTest::SetUp();
+        TestbloeckeAustragen();
+        sim::AlleBlocktypenEintragen();
+        AlleBlockInhalteEintragen();
+        blatt->MenueAktualisieren();
+    }
+    void TearDown() override
+    {
+        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) BlockInhaltEintragen(typ, nullptr);
+        KonstruktionsblattTest::TearDown();
+    }
+};
+
+TEST_F(EchteBloeckeTest, FunctionGrowsByItsPlusAndTheDisplayShowsTheRunsValue)
+{
+    TBauElement& k = Anlegen("Konstante", QPoint(20, 40));
+    TBauElement& f = Anlegen("Funktion", QPoint(200, 40));
+    TBauElement& a = Anlegen("Anzeige", QPoint(400, 40));
+    static_cast<sim::TEditierbaresElement&>(k).Memo.Text = "2.5";
+    Widget(f)->findChild<QPlainTextEdit*>()->setPlainText("x1+x2");
+
+    auto* plus = Widget(f)->findChild<QLabel*>("PlusLabel");
+    ASSERT_NE(plus, nullptr);
+    const int hoehe = f.Hoehe;
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(f.AnzahlEingaenge, 2);
+    EXPECT_EQ(f.Hoehe, hoehe + 15);
+    ASSERT_NE(Anschluss(f, true, 2), nullptr) << "the new input has its connector";
+    EXPECT_GT(plus->y(), Anschluss(f, true, 2)->y()) << "the + moves below the last input";
+
+    Verbinden(k, f, 1);
+    Verbinden(k, f, 2);
+    Verbinden(f, a, 1);
+    hf->TEndeEdit->setText("0.01");
+    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("; ").toStdString();
+    Widget(a)->Auffrischen();
+    auto* wert = Widget(a)->findChild<QLabel*>("WertLabel");
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(wert->text(), "5.000000");
+
+    // The value display turns the titles red and shows the values; unchecked, they are back.
+    hf->DebugCB->click();
+    EXPECT_EQ(Widget(k)->Titel()->text(), "K1=2.5000");
+    EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    hf->DebugCB->click();
+    EXPECT_EQ(Widget(k)->Titel()->text(), "Konstante K1");
+    EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "HauptFormular.h"
 #include "Programm.h"
 
+#include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -48,6 +51,58 @@ TEST_F(ProgrammTest, WithoutADisplayTheProgramSaysSoInOneLine)
     }
 }
 
+TEST_F(ProgrammTest, TheHeadlessRunnerNeedsNoDisplay)
+{
+    // No display and no platform named: a GUI start would fail, the runner must not need one.
+    QTemporaryDir ordner;
+    const QString modell = ordner.filePath("Leer.SML");
+    QFile f(modell);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<Simulation>\r\n<GrafikFormulare>\r\n</GrafikFormulare>\r\n"
+            "<Einstellungen tAnfang=\"0\" tEnde=\"1\" deltaT=\"0.1\" Trigger=\"1\">\r\n</Einstellungen>\r\n"
+            "<Schaltung>\r\n</Schaltung>\r\n</Simulation>\r\n");
+    f.close();
+    struct Fall {
+        QStringList argumente;
+        int code;
+        QString fehler;
+    };
+    for (const Fall& fall : {Fall{{"--batch", modell}, 0, ""},
+                             Fall{{"--batch", ordner.filePath("fehlt.SML")}, 1,
+                                  "Die Datei " + ordner.filePath("fehlt.SML") + " kann nicht gelesen werden: No such file or directory\n"},
+                             Fall{{"--help"}, 0, ""}}) {
+        SCOPED_TRACE(fall.argumente.join(' ').toStdString());
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(v);
+        programm.setProcessEnvironment(umgebung);
+        programm.start(SIMULATION_PROGRAMM, fall.argumente);
+        ASSERT_TRUE(programm.waitForFinished(30000));
+        EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programm.exitCode(), fall.code);
+        EXPECT_EQ(QString::fromUtf8(programm.readAllStandardError()), fall.fehler);
+        const QString aus = QString::fromUtf8(programm.readAllStandardOutput());
+        EXPECT_EQ(aus.startsWith("Aufruf: simulation"), fall.argumente.first() == "--help") << aus.toStdString();
+    }
+}
+
+TEST_F(ProgrammTest, TheModelNamedOnTheCommandLineIsOpened)
+{
+    QTemporaryDir ordner;
+    const QString modell = ordner.filePath("Start.SML");
+    QFile f(modell);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Simulation><GrafikFormulare/><Einstellungen tAnfang=\"2\" tEnde=\"5\" deltaT=\"0.5\" Trigger=\"1\">"
+            "<SchriftGroesse>9</SchriftGroesse></Einstellungen><Schaltung/></Simulation>");
+    f.close();
+    TProgramm programm({modell});
+    EXPECT_TRUE(Meldungen.empty()) << Meldungen.join('|').toStdString();
+    EXPECT_EQ(programm.Hauptformular().windowTitle(), modell);
+    EXPECT_EQ(programm.Hauptformular().TEndeEdit->text(), "5");
+    EXPECT_EQ(programm.Hauptformular().KonstruktionTS->font().pointSize(), 9);
+    EXPECT_FALSE(sim::Global().Geaendert);
+}
+
 TEST_F(ProgrammTest, StartCreatesTheMainWindowAndTheSettingsDialog)
 {
     TProgramm programm({});
@@ -72,8 +127,8 @@ TEST_F(ProgrammTest, SettingsDialogKeepsGlobalsThatAModelMaySetBeforeIt)
     EXPECT_FALSE(sim::Global().DokGleichnamig);
     EXPECT_EQ(sim::Global().DokName, "x.txt");
     EXPECT_EQ(sim::Global().GraphStrichstaerke, 4);
-    ASSERT_EQ(Meldungen.size(), 1); // the model file hook reports what it did with the argument
-    EXPECT_TRUE(Meldungen[0].contains("/nicht/da.SML"));
+    ASSERT_EQ(Meldungen.size(), 1); // the model named on the command line cannot be read
+    EXPECT_EQ(Meldungen[0], "Die Datei /nicht/da.SML kann nicht gelesen werden: No such file or directory");
 }
 
 } // namespace

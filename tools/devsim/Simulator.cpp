@@ -42,6 +42,31 @@ bool Simulator::Write(const std::string &bytes) {
   return true;
 }
 
+long Simulator::WriteSome(const char *bytes, size_t length) {
+  const int fd = ConnectionFd();
+  if (fd < 0) return -1;
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::send(fd, bytes + done, length - done, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == ENOTSOCK) {
+      const ssize_t w = ::write(fd, bytes + done, length - done);  // the pty master is non-blocking
+      if (w > 0) {
+        done += static_cast<size_t>(w);
+        continue;
+      }
+      if (w < 0 && errno != EAGAIN && errno != EINTR) return done > 0 ? static_cast<long>(done) : -1;
+      break;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return done > 0 ? static_cast<long>(done) : -1;
+    break;
+  }
+  return static_cast<long>(done);
+}
+
 bool Simulator::Pump(int waitMs) {
   const int fd = ConnectionFd();
   if (fd < 0) return false;

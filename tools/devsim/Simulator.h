@@ -36,6 +36,9 @@ class Simulator {
 
   // Sends bytes to the code under test. False when not connected or the write failed.
   bool Write(const std::string &bytes);
+  // Writes what fits now without waiting: the number of bytes written, -1 when not connected or the
+  // write failed.
+  long WriteSome(const char *bytes, size_t length);
   // Waits until at least n bytes have been received (since the last Take), at most timeoutMs.
   bool WaitForBytes(size_t n, int timeoutMs);
   // Everything received so far, and forgets it.

@@ -1,6 +1,5 @@
 #pragma once
-// Sensor type number -> sensor object. Each family adds its creator to the table in
-// SensorFactory.cpp when it is built; a type whose family is not built yet creates nothing.
+// Sensor type number -> sensor object, by the table in SensorFactory.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,7 +11,7 @@ namespace tavolix {
 constexpr int32_t kFirstSensorType = 1;
 constexpr int32_t kLastSensorType = 24;
 
-// The object for the type, or none for a type outside 1..24 or a family not built.
+// The object for the type, or none for a type outside 1..24.
 std::unique_ptr<KqSensor> CreateSensorObject(int32_t sensorType);
 
 // Tests replace the table with their own families (an empty function restores it). Set it before

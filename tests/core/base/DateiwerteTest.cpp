@@ -37,3 +37,24 @@ TEST(Dateiwerte, MaskedTextsKeepTheDocumentReadable)
     EXPECT_EQ(XmlMaskiert("a&b \"c\" 'd' <e>"), "a&amp;b &quot;c&quot; &apos;d&apos; &lt;e&gt;");
     EXPECT_EQ(KindZeile("Text", "K1&K2"), "    <Text>K1&amp;K2</Text>");
 }
+
+TEST(Dateiwerte, AttributesAndControlCharacters)
+{
+    // A reader turns tab, CR and LF into blanks inside attributes; other controls are no XML text.
+    EXPECT_EQ(XmlAttributMaskiert("a\tb\r\nc\x01"), "a&#9;b&#13;&#10;c&#1;");
+    EXPECT_EQ(XmlMaskiert("a\tb\r\nc\x01"), "a\tb\r\nc&#1;");
+    EXPECT_EQ(XmlAttribut("Caption", "a\"b"), " Caption=\"a&quot;b\"");
+    EXPECT_EQ(SteuerzeichenText('\x11'), "#17");
+    EXPECT_EQ(SteuerzeichenText('\xFF'), "#255");
+    EXPECT_EQ(LiesSteuerzeichen("#17"), '\x11');
+    EXPECT_EQ(LiesSteuerzeichen("#0"), '\0');
+    EXPECT_EQ(LiesSteuerzeichen("x"), 'x');
+    for (const char* falsch : {"", "#", "#256", "#-1", "#x", "ab"}) {
+        try {
+            LiesSteuerzeichen(falsch);
+            ADD_FAILURE() << falsch;
+        } catch (const EFehler& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(falsch) + "' ist kein gültiges Zeichen");
+        }
+    }
+}

@@ -26,6 +26,8 @@ TEST(QuelltextBereinigen, KommentareZeilenendenUndRaender)
         {"", ""},
         {"a / b", "a / b"},
         {"a\tb", "a\tb"},                              // tabs are neither line ends nor trimmed
+        {"{ 'x } y'", "y'"},                           // an apostrophe inside a comment means nothing
+        {"// 'x\n'y // z'", "'y // z'"},
     };
     for (const TFall& f : faelle) EXPECT_EQ(sim::QuelltextBereinigen(f.text), f.bereinigt) << f.text;
 }

@@ -45,6 +45,14 @@ TEST(Router, SpalteWeichtEinemBlockAus)
     EXPECT_EQ(router.Strecken(), (Strecken{{0, 100, 149, 100}, {149, 100, 149, 200}, {149, 200, 400, 200}}));
 }
 
+TEST(Router, WeitAuseinanderLiegendeBloecke)
+{
+    // Too many candidate columns for the table of all costs: the plain formulas decide.
+    TRouter router;
+    router.Hindernis(TRechteck{199900, 120, 200100, 180});
+    EXPECT_EQ(router.SucheSpalte(0, 100, 400000, 200), 199899);
+}
+
 TEST(Router, SpaetereLeitungWeichtDerFrueherenAus)
 {
     TRouter router;
@@ -61,8 +69,9 @@ TEST(Router, SucheGibtDieWerteDerKostenformeln)
     // The searches evaluate the costs through obstacle lists sorted once per wire; they must pick
     // the same column and row as the plain formulas over every obstacle, unnormalised ones included.
     std::mt19937 zufall(7);
-    std::uniform_int_distribution<int> ort(0, 600);
-    for (int szene = 0; szene < 200; ++szene) {
+    for (int szene = 0; szene < 600; ++szene) {
+        // Small sheets crowd the obstacles; large ones give long searches.
+        std::uniform_int_distribution<int> ort(0, szene % 3 == 0 ? 60 : 600);
         TRouter router;
         for (int i = 0; i < 12; ++i) router.Hindernis(TRechteck{ort(zufall), ort(zufall), ort(zufall), ort(zufall)});
         const int x1 = ort(zufall), y1 = ort(zufall), x2 = ort(zufall), y2 = ort(zufall);

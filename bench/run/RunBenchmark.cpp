@@ -1,0 +1,199 @@
+// Runs two models headless through the program's own run loop and compares each with the same
+// recurrence written by hand in long double, measured in the same run:
+//   (a) a damped oscillator: constants k = 4 and d = 0.1, the function "-k*x-d*v" of the two
+//       integrators x and v, deltaT 1e-5, t 0..10 (10^6 steps), a display on x;
+//   (b) a chain of 25 integrators, each fed by a function "sin(x1)" of the one before (the first
+//       of the time), deltaT 1e-4, t 0..10 (10^5 steps).
+// Prints ns per step and the ratios with their targets; fails when a final value differs from the
+// hand-written loop's by more than 1e-15 relative.
+
+#include "Blocktypen.h"
+#include "base/Globale.h"
+#include "blocks/Funktion.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "model/Simulationslauf.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace sim;
+
+constexpr int Runden = 7; // the fastest round counts: the machine is shared
+
+class TFeld : public TZahlenfeld {
+public:
+    TFeld(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+    std::string Name() const override { return name_; }
+    std::string Text() const override { return text_; }
+    std::string FensterTitel() const override { return {}; }
+    void FokusSetzen() override {}
+
+private:
+    std::string name_, text_;
+};
+
+// The main window as a run without one needs it.
+class TOhneFenster : public TLaufUmgebung {
+public:
+    TOhneFenster(const char* anfang, const char* ende, const char* delta) : tAnfang_("TAnfangEdit", anfang), tEnde_("TEndeEdit", ende), deltaT_("deltaTEdit", delta) {}
+    TZahlenfeld& deltaTEdit() override { return deltaT_; }
+    TZahlenfeld& TAnfangEdit() override { return tAnfang_; }
+    TZahlenfeld& TEndeEdit() override { return tEnde_; }
+    bool GrafikNeuCB() const override { return false; }
+    bool DebugCB() const override { return false; }
+    void Meldung(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    void TitelAktualisieren() override {}
+    void TabsAktualisiert() override {}
+    void AllesGeloescht() override {}
+    void NachrichtenVerarbeiten() override {}
+    void Schlafen(int) override {}
+    std::int64_t Uhr() override { return 0; }
+    TZahlenfeld& DebugAbEdit() override { return debugAb_; }
+    bool SekundenCB() const override { return false; }
+    void FortschrittSetzen(int prozent) override { fortschritt = prozent; }
+    void PascalAusgabeLoeschen() override {}
+    int fortschritt = 0;
+
+private:
+    TFeld tAnfang_, tEnde_, deltaT_, debugAb_{"DebugAbEdit", "0"};
+};
+
+TBauElement& Block(TSchaltung& s, int typ, const std::string& name, const std::string& text = {})
+{
+    TBauElement& b = s.Hinzufuegen(BlockErzeugen(typ, 10, 10, name));
+    if (auto* e = dynamic_cast<TEditierbaresElement*>(&b); e && !text.empty()) e->Memo.Text = text;
+    return b;
+}
+
+void Verbinde(TBauElement& von, TBauElement& nach, int eingang) { nach.Verbinden(eingang, von.Ausgaenge[1].get()); }
+
+double NsProSchritt(const std::function<void()>& lauf, long long schritte)
+{
+    const auto start = std::chrono::steady_clock::now();
+    lauf();
+    const auto ende = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(ende - start).count() / static_cast<double>(schritte);
+}
+
+struct TErgebnis {
+    double programm = 1e300, hand = 1e300;
+    long double endwertProgramm = 0, endwertHand = 0;
+};
+
+bool Bericht(const char* name, const TErgebnis& e, double ziel)
+{
+    const long double abstand = std::fabs(e.endwertProgramm - e.endwertHand);
+    const bool gleich = abstand <= 1e-15L * std::fabs(e.endwertHand);
+    const double verhaeltnis = e.programm / e.hand;
+    std::printf("%-44s %9.2f ns/step  hand-written %8.2f ns/step  ratio %5.2f (target <= %.1f%s)\n", name, e.programm, e.hand,
+                verhaeltnis, ziel, verhaeltnis <= ziel ? "" : ", MISSED");
+    std::printf("%-44s final value %.18Lg, hand-written %.18Lg%s\n", "", e.endwertProgramm, e.endwertHand, gleich ? "" : "  DIFFERENT");
+    return gleich;
+}
+
+// (a) The damped oscillator.
+TErgebnis Oszillator()
+{
+    TErgebnis e;
+    TOhneFenster fenster("0", "10", "0.00001");
+    TSchaltung s(&fenster);
+    Block(s, TypKonstante, "k", "4");
+    Block(s, TypKonstante, "d", "0.1");
+    TBauElement& x0 = Block(s, TypKonstante, "x0", "1");
+    auto& f = dynamic_cast<TFunktion&>(Block(s, TypFunktion, "F1", "-k*x-d*v"));
+    f.PlusLabelClick();
+    TBauElement& x = Block(s, TypIntegrierer, "x");
+    TBauElement& v = Block(s, TypIntegrierer, "v");
+    TBauElement& anzeige = Block(s, TypAnzeige, "A1");
+    Verbinde(x, f, 1);
+    Verbinde(v, f, 2);
+    Verbinde(f, v, 1);
+    Verbinde(v, x, 1);
+    Verbinde(x0, x, 2);
+    Verbinde(x, anzeige, 1);
+    TSimulationslauf lauf(s, fenster);
+
+    for (int r = 0; r < Runden; ++r) {
+        long long schritte = 0;
+        e.programm = std::min(e.programm, NsProSchritt([&] { lauf.Starten(); }, 1000000));
+        schritte = Global().AnzahlSchritte;
+        e.endwertProgramm = x.GetA();
+
+        const long double k = 4, d = 0.1L, dt = Global().deltaT;
+        long double xw = 1, vw = 0;
+        e.hand = std::min(e.hand, NsProSchritt(
+                                      [&] {
+                                          for (long long i = 0; i < schritte; ++i) {
+                                              const long double a = -(k * xw) - d * vw;
+                                              const long double vAlt = vw;
+                                              vw = vw + dt * a;
+                                              xw = xw + dt * vAlt;
+                                          }
+                                      },
+                                      schritte));
+        e.endwertHand = xw;
+        if (schritte != 1000000) std::printf("(a) ran %lld steps\n", schritte);
+    }
+    return e;
+}
+
+// (b) The chain of 25 integrators.
+TErgebnis Kette()
+{
+    constexpr int Glieder = 25;
+    TErgebnis e;
+    TOhneFenster fenster("0", "10", "0.0001");
+    TSchaltung s(&fenster);
+    TBauElement* vorige = &Block(s, TypZeit, "Z1");
+    for (int i = 1; i <= Glieder; ++i) {
+        TBauElement& f = Block(s, TypFunktion, "F" + std::to_string(i), "sin(x1)");
+        TBauElement& integrierer = Block(s, TypIntegrierer, "I" + std::to_string(i));
+        Verbinde(*vorige, f, 1);
+        Verbinde(f, integrierer, 1);
+        vorige = &integrierer;
+    }
+    TSimulationslauf lauf(s, fenster);
+
+    for (int r = 0; r < Runden; ++r) {
+        e.programm = std::min(e.programm, NsProSchritt([&] { lauf.Starten(); }, 100000));
+        const long long schritte = Global().AnzahlSchritte;
+        e.endwertProgramm = vorige->GetA();
+
+        const long double t0 = 0, dt = Global().deltaT;
+        std::vector<long double> y(Glieder, 0.0L), fw(Glieder);
+        e.hand = std::min(e.hand, NsProSchritt(
+                                      [&] {
+                                          for (long long k = 1; k <= schritte; ++k) {
+                                              fw[0] = std::sin(t0 + (k - 1) * dt);
+                                              for (int i = 1; i < Glieder; ++i) fw[static_cast<std::size_t>(i)] = std::sin(y[static_cast<std::size_t>(i - 1)]);
+                                              for (int i = 0; i < Glieder; ++i) y[static_cast<std::size_t>(i)] = y[static_cast<std::size_t>(i)] + dt * fw[static_cast<std::size_t>(i)];
+                                          }
+                                      },
+                                      schritte));
+        e.endwertHand = y.back();
+        if (schritte != 100000) std::printf("(b) ran %lld steps\n", schritte);
+    }
+    return e;
+}
+
+} // namespace
+
+// An argument "a" or "b" runs only that model (for a profiler).
+int main(int argc, char** argv)
+{
+    const std::string nur = argc > 1 ? argv[1] : "";
+    AlleBlocktypenEintragen();
+    std::printf("Whole runs through the program's run loop against hand-written long double loops (best of %d):\n", Runden);
+    const bool a = nur == "b" || Bericht("(a) damped oscillator, 7 blocks, 10^6 steps", Oszillator(), 5.0);
+    const bool b = nur == "a" || Bericht("(b) chain of 25 sine-fed integrators, 10^5", Kette(), 1.3);
+    return a && b ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+#include "pascal/Kontext.h"
+
+#include "base/Globale.h"
+#include "model/Element.h"
+
+namespace sim {
+
+void TKontext::QuelleSetzen(int i, const TAusgang* quelle)
+{
+    quellen_[static_cast<std::size_t>(i)] = quelle;
+    const std::uint32_t bit = 1u << i;
+    quellenMaske_ = quelle ? (quellenMaske_ | bit) : (quellenMaske_ & ~bit);
+}
+
+void TKontext::QuellenLoeschen()
+{
+    quellen_.fill(nullptr);
+    quellenMaske_ = 0;
+}
+
+long double TKontext::LiesWert(int i) const
+{
+    const TAusgang* quelle = quellen_[static_cast<std::size_t>(i)];
+    return quelle ? quelle->Wert() : Lokalwerte[static_cast<std::size_t>(i)];
+}
+
+const TArgumente& TKontext::SlotsLesen()
+{
+    if (quellenMaske_ == 0) return Lokalwerte;
+    argumente_ = Lokalwerte;
+    for (std::size_t i = 0; i < argumente_.size(); ++i)
+        if (quellen_[i]) argumente_[i] = quellen_[i]->Wert();
+    return argumente_;
+}
+
+bool TKontext::Abgebrochen()
+{
+    if (Umgebung) Umgebung->NachrichtenVerarbeiten();
+    return Global().Abbruch;
+}
+
+} // namespace sim

@@ -1,0 +1,123 @@
+#include "persistence/Grafikabschnitt.h"
+
+#include "base/Dateipfade.h"
+#include "base/Dateiwerte.h"
+#include "base/Zahltext.h"
+#include "model/Gespeichert.h"
+#include "output/Grafikfenster.h"
+
+#include <map>
+
+namespace sim {
+
+namespace {
+
+const char* Elementname(int art)
+{
+    return art == FensterZeit ? "ZeitGrafikFormular" : art == FensterXY ? "xyGrafikFormular" : "BalkenGrafikFormular";
+}
+
+std::string Punkt(const TPunkt& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// The path as the file names it: relative to the model's folder when the picture lies inside it.
+std::string RelativerPfad(const std::string& pfad, const std::string& modellOrdner)
+{
+    const std::string praefix = modellOrdner.empty() ? std::string() : modellOrdner + "/";
+    std::string relativ = !praefix.empty() && pfad.rfind(praefix, 0) == 0 ? pfad.substr(praefix.size()) : DateinameVon(pfad);
+    for (char& c : relativ)
+        if (c == '\\') c = '/';
+    return relativ;
+}
+
+void Ganzzahl(const TGespeichertesElement& e, const char* name, int& wert)
+{
+    std::int32_t v = 0;
+    if (TextAlsGanzzahl(e.Attribut(name), v)) wert = v;
+}
+
+void Zahl(const TGespeichertesElement& e, const char* name, long double& wert)
+{
+    long double v = 0;
+    if (TextAlsZahl(e.Attribut(name), v)) wert = v;
+}
+
+void PunktLesen(const TGespeichertesElement& e, const char* name, TPunkt& p)
+{
+    const std::string text = e.Attribut(name);
+    const std::size_t komma = text.find(',');
+    std::int32_t x = 0, y = 0;
+    if (komma != std::string::npos && TextAlsGanzzahl(text.substr(0, komma), x) && TextAlsGanzzahl(text.substr(komma + 1), y))
+        p = {x, y};
+}
+
+} // namespace
+
+void GrafikFormulareSchreiben(const TFensterliste& liste, const std::string& modellOrdner, std::vector<std::string>& zeilen)
+{
+    for (const auto& f : liste.Fenster()) {
+        const TBackGround& hintergrund = f->Grafik.BackGround;
+        const bool mitHintergrund = !hintergrund.ImageFileName.empty();
+        const bool mitKindern = mitHintergrund || f->FensterArt == FensterBalken;
+        zeilen.push_back(std::string("  <") + Elementname(f->FensterArt) + XmlAttribut("Caption", VergleichszeichenAlsWorte(f->Caption)) +
+                         XmlAttribut("Typ", std::to_string(f->FensterArt)) + XmlAttribut("Left", std::to_string(f->Left)) +
+                         XmlAttribut("Top", std::to_string(f->Top)) + XmlAttribut("Width", std::to_string(f->Width)) +
+                         XmlAttribut("Height", std::to_string(f->Height)) + XmlAttribut("xMin", f->xMinText) +
+                         XmlAttribut("xMax", f->xMaxText) + XmlAttribut("xAutomatisch", JaNein(f->xAutomatisch)) +
+                         XmlAttribut("yMin", f->yMinText) + XmlAttribut("yMax", f->yMaxText) + (mitKindern ? ">" : "/>"));
+        if (mitHintergrund)
+            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", RelativerPfad(hintergrund.ImageFileName, modellOrdner)) +
+                             XmlAttribut("TopLeft", Punkt(hintergrund.TopLeft)) + XmlAttribut("TopRight", Punkt(hintergrund.TopRight)) +
+                             XmlAttribut("BottomLeft", Punkt(hintergrund.BottomLeft)) +
+                             XmlAttribut("BottomRight", Punkt(hintergrund.BottomRight)) + XmlAttribut("x1", ZahlAlsText(hintergrund.x1)) +
+                             XmlAttribut("x2", ZahlAlsText(hintergrund.x2)) + XmlAttribut("y1", ZahlAlsText(hintergrund.y1)) +
+                             XmlAttribut("y2", ZahlAlsText(hintergrund.y2)) + "/>");
+        // A bar window's class table (BalkenRG, Balken, AutomatischCB) is written here once the bar
+        // window exists.
+        if (mitKindern) zeilen.push_back(std::string("  </") + Elementname(f->FensterArt) + ">");
+    }
+}
+
+void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abschnitt, const std::string& modellOrdner,
+                          const std::string& tAnfang, const std::string& tEnde)
+{
+    if (liste.Fenster().empty()) return; // a core without windows
+    std::map<int, int> gezaehlt;
+    for (const auto& e : abschnitt.Elemente()) {
+        std::int32_t art = 0;
+        if (!TextAlsGanzzahl(e->Attribut("Typ"), art) || (art != FensterZeit && art != FensterXY && art != FensterBalken))
+            continue;
+        const bool eingebaut = gezaehlt[art]++ == 0;
+        TGrafikFenster& f = eingebaut ? liste.Eingebaut(art) : liste.Neu(art, tAnfang, tEnde);
+        if (!eingebaut) {
+            f.Caption = WorteAlsVergleichszeichen(e->Attribut("Caption"));
+            Ganzzahl(*e, "Left", f.Left);
+            Ganzzahl(*e, "Top", f.Top);
+            Ganzzahl(*e, "Width", f.Width);
+            Ganzzahl(*e, "Height", f.Height);
+        }
+        f.xMinText = e->Attribut("xMin");
+        f.xMaxText = e->Attribut("xMax");
+        f.yMinText = e->Attribut("yMin");
+        f.yMaxText = e->Attribut("yMax");
+        if (e->HatAttribut("xAutomatisch")) f.xAutomatisch = LiesJaNein(e->Attribut("xAutomatisch"));
+        f.BereichsTextGeaendert();
+        // The picture's data; the window loads the picture itself (and ignores a failure there).
+        for (const auto& kind : e->Elemente()) {
+            if (kind->Name() != "BackGround" || !kind->HatAttribut("x1")) continue;
+            TBackGround& h = f.Grafik.BackGround;
+            h.ImageFileName = PfadImModellordner(modellOrdner, kind->Attribut("ImageFileName"));
+            PunktLesen(*kind, "TopLeft", h.TopLeft);
+            PunktLesen(*kind, "TopRight", h.TopRight);
+            PunktLesen(*kind, "BottomLeft", h.BottomLeft);
+            PunktLesen(*kind, "BottomRight", h.BottomRight);
+            Zahl(*kind, "x1", h.x1);
+            Zahl(*kind, "x2", h.x2);
+            Zahl(*kind, "y1", h.y1);
+            Zahl(*kind, "y2", h.y2);
+            break;
+        }
+        // A bar window reads its class table here (BalkenRG, Balken) once the bar window exists.
+    }
+}
+
+} // namespace sim

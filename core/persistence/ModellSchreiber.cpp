@@ -1,0 +1,85 @@
+#include "persistence/Modelldatei.h"
+
+#include "base/Dateipfade.h"
+#include "base/Dateiwerte.h"
+#include "base/Globale.h"
+#include "model/Elementtypen.h"
+#include "model/Schaltung.h"
+#include "output/Grafikfenster.h"
+#include "output/Haupttabelle.h"
+#include "persistence/Grafikabschnitt.h"
+#include "persistence/Zeichensatz.h"
+
+namespace sim {
+
+namespace {
+
+void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TModellUmgebung& umgebung)
+{
+    const TLaufEinstellungen e = umgebung.Einstellungen();
+    std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
+                        XmlAttribut("deltaT", e.deltaT);
+    if (e.Sekunden) start += XmlAttribut("SekundenCB", "checked");
+    const THaupttabelle& tabelle = Haupttabelle();
+    if (tabelle.Automatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
+    start += XmlAttribut("Trigger", tabelle.TriggerEdit.Text()) + XmlAttribut("TabTMin", tabelle.TabelleTMinEdit.Text()) +
+             XmlAttribut("TabTMax", tabelle.TabelleTMaxEdit.Text()) + ">";
+    zeilen.push_back(start);
+    umgebung.FelderSpeichern(zeilen);
+    const Programmzustand& g = Global();
+    if (!g.DokGleichnamig) zeilen.push_back(KindZeile("Dokumentation", g.DokName));
+    zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(g.SchriftGroesse)));
+    zeilen.push_back(KindZeile("GraphPenWidth", std::to_string(g.GraphStrichstaerke)));
+    zeilen.push_back("</Einstellungen>");
+}
+
+// "1;0;4.2": the 1-based circuit position of each input's source block, ".n" when that block has
+// more than one output, "0" for an open input.
+std::string Quellenliste(const TSchaltung& schaltung, const TBauElement& block)
+{
+    std::string liste;
+    for (int k = 1; k <= block.AnzahlEingaenge; ++k) {
+        if (k > 1) liste += ';';
+        const TAusgang* quelle = block.Eingaenge[static_cast<std::size_t>(k)]->Quelle();
+        const int position = quelle ? schaltung.IndexVon(&quelle->Besitzer()) + 1 : 0;
+        liste += std::to_string(position);
+        if (position > 0 && quelle->Besitzer().AnzahlAusgaenge > 1) liste += "." + std::to_string(quelle->Nummer);
+    }
+    return liste;
+}
+
+} // namespace
+
+std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+{
+    std::vector<std::string> zeilen = {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<Simulation>",
+                                       "<GrafikFormulare>"};
+    GrafikFormulareSchreiben(Fensterliste(), OrdnerVon(datei), zeilen);
+    zeilen.push_back("</GrafikFormulare>");
+    zeilen.emplace_back();
+    EinstellungenSchreiben(zeilen, umgebung);
+    zeilen.emplace_back();
+    zeilen.push_back("<Schaltung>");
+    for (const auto& block : schaltung.Elemente()) {
+        // The block writes its start line and children; the circuit adds the wiring and the end tag.
+        block->Store(zeilen);
+        if (block->AnzahlEingaenge > 0) zeilen.push_back("    <Sources>" + Quellenliste(schaltung, *block) + "</Sources>");
+        zeilen.push_back("  </" + XmlName(block->Typ) + ">");
+        zeilen.emplace_back();
+    }
+    zeilen.push_back("</Schaltung>");
+    zeilen.push_back("</Simulation>");
+    return zeilen;
+}
+
+std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+{
+    std::string text;
+    for (const std::string& zeile : ModellZeilen(schaltung, umgebung, datei)) {
+        text += Utf8AlsLatin1(zeile);
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace sim

@@ -1,0 +1,81 @@
+#pragma once
+// The model file (.SML): an XML document in ISO-8859-1 with CR LF line ends, written line by line
+// and read back with an XML parser. Its sections, in this order under the root "Simulation":
+// "GrafikFormulare" (the graphics windows), "Einstellungen" (run settings, field settings,
+// documentation name, font size, pen width) and "Schaltung" (every block in circuit order, its
+// children, and its wiring as "Sources": source positions in this section, ".n" for output n of a
+// multi-output source, "0" for an open input).
+
+#include "model/Gespeichert.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+class TSchaltung;
+
+// The main window's run settings the settings section holds (the table's filter fields are the
+// core's main table, which the file reads and writes itself).
+struct TLaufEinstellungen {
+    std::string tAnfang = "0";             // TAnfangEdit
+    std::string tEnde = "10";              // TEndeEdit
+    std::string deltaT = "0.001";          // deltaTEdit
+    bool Sekunden = false;                 // "Einheit=Sekunden"
+};
+
+// What the model file needs of the windows around the circuit. The app implements it with its
+// widgets, the headless runner and the tests with plain data. The graphics windows and the main
+// table's filter are core data (Fensterliste, Haupttabelle), which the file writes and reads itself;
+// the field dialogs store and load their elements through the hooks with empty defaults.
+class TModellUmgebung {
+public:
+    virtual ~TModellUmgebung() = default;
+
+    virtual TLaufEinstellungen Einstellungen() const = 0;
+    virtual void EinstellungenSetzen(const TLaufEinstellungen& einstellungen) = 0;
+
+    // The graphics section was read into the window list: the forms show their windows' new data.
+    virtual void GrafikFensterGeladen() {}
+    // The direction and vector field elements of the settings section, when defined by the user.
+    virtual void FelderSpeichern(std::vector<std::string>& /*zeilen*/) const {}
+    // A "RichtungsFeld" or "VektorFeld" element of the settings section.
+    virtual void FeldLaden(const TGespeichertesElement& /*feld*/) {}
+    // SchriftGroesse was read: the construction tab's font, the sheet picture's font, HoeheO.
+    virtual void SchriftGroesseGesetzt() {}
+    // A load failed (the circuit is empty, the extra graphics windows are closed and the built-in
+    // plots cleared): the slider start position is reset.
+    virtual void LadefehlerAufraeumen() {}
+    // A load succeeded: the wires are drawn, the bar windows rebuild their class tables.
+    virtual void ModellGeladen() {}
+};
+
+// Every line of the model file `datei` in UTF-8, without line ends (the file name places the paths
+// of background pictures relative to its folder).
+std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung,
+                                      const std::string& datei = {});
+// The file's bytes: the lines in ISO-8859-1, each ended by CR LF.
+std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei = {});
+
+// Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
+// is complete does an existing `datei` become its backup (extension ".~sml") and the new file take
+// its name. Raises EFehler with the system's message when any of this fails; the previous file
+// (or its backup) is then left intact.
+void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung);
+
+// Reads a model from the bytes of a file named `datei` (the name serves the messages) into the
+// empty circuit. Errors raise EFehler: a file that is no XML document (the parser's message),
+// datei + " ist keine gültige Simulation-Datei", or a block element that cannot be read (its
+// message, LF CR, and the block's description + " fehlerhaft gespeichert"); in these cases the
+// circuit is cleared again and the windows are cleaned up. An error while wiring (a
+// self-dependency) propagates with its own message and leaves the blocks read so far.
+// On success Geaendert is false.
+void ModellLesen(std::string_view bytes, const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung);
+// The same for the file itself; a file that cannot be read raises EFehler.
+void Laden(const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung);
+
+// The backup name of a model file: its extension replaced by ".~sml".
+std::string Sicherungsname(const std::string& datei);
+
+} // namespace sim

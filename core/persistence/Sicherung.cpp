@@ -1,0 +1,95 @@
+// Saving without risk to the previous file: the text is written to a temporary file in the target's
+// folder, and only a complete file takes the target's name, after the old one became its backup.
+
+#include "persistence/Modelldatei.h"
+
+#include "base/Dateipfade.h"
+#include "base/Fehler.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+std::string Systemmeldung(int fehler) { return std::strerror(fehler); }
+
+[[noreturn]] void Fehlgeschlagen(const std::string& datei, const std::string& grund)
+{
+    throw EFehler("Die Datei " + datei + " konnte nicht gespeichert werden: " + grund +
+                  ". Die bisherige Fassung ist unverändert.");
+}
+
+// Creates a new file next to `datei` and returns its descriptor and name.
+int TemporaereDatei(const std::string& datei, std::string& name)
+{
+    const std::string ordner = OrdnerVon(datei);
+    const std::string stamm = (ordner.empty() ? std::string() : ordner + "/") + "." + DateinameVon(datei) + ".neu";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = stamm + std::to_string(::getpid()) + "_" + std::to_string(versuch);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes everything, then flushes it to the disk; errno tells the failure.
+bool AllesSchreiben(int fd, const std::string& text)
+{
+    std::size_t geschrieben = 0;
+    while (geschrieben < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+} // namespace
+
+std::string Sicherungsname(const std::string& datei) { return MitEndung(datei, ".~sml"); }
+
+void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung)
+{
+    const std::string text = ModellText(schaltung, umgebung, datei);
+
+    std::string temp;
+    const int fd = TemporaereDatei(datei, temp);
+    if (fd < 0) Fehlgeschlagen(datei, Systemmeldung(errno));
+    const bool ok = AllesSchreiben(fd, text);
+    const int schreibfehler = errno;
+    const bool geschlossen = ::close(fd) == 0;
+    if (!ok || !geschlossen) {
+        const int fehler = ok ? errno : schreibfehler;
+        ::unlink(temp.c_str());
+        Fehlgeschlagen(datei, Systemmeldung(fehler));
+    }
+
+    // The old file becomes the backup; without a backup the old file stays where it is.
+    struct stat info {};
+    const bool vorhanden = ::stat(datei.c_str(), &info) == 0;
+    const std::string sicherung = Sicherungsname(datei);
+    if (vorhanden && ::rename(datei.c_str(), sicherung.c_str()) != 0) {
+        const int fehler = errno;
+        ::unlink(temp.c_str());
+        Fehlgeschlagen(datei, "die Sicherungskopie " + sicherung + " kann nicht angelegt werden (" +
+                                  Systemmeldung(fehler) + ")");
+    }
+    if (::rename(temp.c_str(), datei.c_str()) != 0) {
+        const int fehler = errno;
+        ::unlink(temp.c_str());
+        if (vorhanden) ::rename(sicherung.c_str(), datei.c_str());
+        Fehlgeschlagen(datei, Systemmeldung(fehler));
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,88 @@
+#include "Blockhilfen.h"
+
+#include "blocks/Konstante.h"
+#include "expressions/Konstantentabelle.h"
+
+using namespace blocktest;
+
+namespace {
+
+class Konstante : public MitBloecken {};
+
+// A display that records what it sees at Init and at every step.
+using testbloecke::TRekorder;
+
+} // namespace
+
+TEST_F(Konstante, WertlisteOhneLeereEintraege)
+{
+    struct Fall { const char* text; std::vector<std::string> liste; };
+    const Fall faelle[] = {{";;5;", {"5"}}, {"1;2;3", {"1", "2", "3"}}, {"2*pi", {"2*pi"}}, {"", {}}};
+    for (const auto& f : faelle) {
+        auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+        k.Memo.Text = f.text;
+        FehlerVon([&] { k.Init(); });
+        EXPECT_EQ(k.WertListe, f.liste) << f.text;
+        schaltung.Entfernen(&k);
+    }
+}
+
+TEST_F(Konstante, WertInAusgangUndKonstantentabelle)
+{
+    auto& k1 = Erzeuge<TKonstante>(TypKonstante, "K1");
+    auto& k2 = Erzeuge<TKonstante>(TypKonstante, "K2");
+    k1.Memo.Text = "3/4";
+    k2.Memo.Text = "2*K1+1"; // reads K1's slot, which is filled first
+    schaltung.Initialisieren();
+    EXPECT_EQ(k1.GetA(), 0.75L);
+    EXPECT_EQ(k2.GetA(), 2.5L);
+    EXPECT_EQ(Konstantentabelle().KonstantenWerte, (std::vector<long double>{0.75L, 2.5L}));
+    EXPECT_EQ(k2.KonstantenSlot, 1);
+    EXPECT_TRUE(k1.CanRandomAccess(7));
+    EXPECT_EQ(k1.GetfutA(7), 0.75L);
+}
+
+TEST_F(Konstante, UndefinierterWertLaesstAusgangStehenUndSchreibtNull)
+{
+    auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+    k.Memo.Text = "4";
+    schaltung.Initialisieren();
+    k.Memo.Text = "1/0";
+    schaltung.Initialisieren();
+    EXPECT_EQ(k.GetA(), 4) << "output unchanged";
+    EXPECT_EQ(Konstantentabelle().KonstantenWerte.at(0), 0);
+}
+
+TEST_F(Konstante, UnlesbarerAusdruckNenntDieKonstante)
+{
+    auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+    k.Memo.Text = "2+(3";
+    const std::string parser = termtest::FehlerVon([] { LiesTerm("2+(3"); });
+    EXPECT_NE(parser, "(kein Fehler)");
+    EXPECT_EQ(FehlerVon([&] { schaltung.Initialisieren(); }), parser + "\n\r in Konstante K1");
+    k.Memo.Text = ";";
+    EXPECT_EQ(FehlerVon([&] { schaltung.Initialisieren(); }), "Term-Angabe fehlt.\n\r in Konstante K1");
+}
+
+TEST_F(Konstante, ReihenDurchlaufenJedeKombinationDieErsteAmSchnellsten)
+{
+    Lauffelder("0", "0.2", "0.1");
+    auto& a = Erzeuge<TKonstante>(TypKonstante, "K1");
+    auto& b = Erzeuge<TKonstante>(TypKonstante, "K2");
+    a.Memo.Text = "1;2;3";
+    b.Memo.Text = "10;20;30";
+    auto& summe = testbloecke::Neu<testbloecke::TSumme>(schaltung, "O1");
+    auto& r = testbloecke::Neu<TRekorder>(schaltung, "A1");
+    Verbinde(a, 1, summe, 1);
+    Verbinde(b, 1, summe, 2);
+    Verbinde(summe, 1, r, 1);
+    lauf.Starten();
+    // Three values per run (Init and two steps), nine runs.
+    ASSERT_EQ(r.werte.size(), 27u);
+    std::vector<long double> erste;
+    for (std::size_t i = 0; i < r.werte.size(); i += 3) erste.push_back(r.werte[i]);
+    EXPECT_EQ(erste, (std::vector<long double>{11, 12, 13, 21, 22, 23, 31, 32, 33}));
+    EXPECT_EQ(a.WertIndex, 0) << "every constant is back at its first value";
+    EXPECT_EQ(b.WertIndex, 0);
+    EXPECT_EQ(a.Beschriftung(), "K1 = 1");
+}

@@ -1,0 +1,262 @@
+#include "Blockhilfen.h"
+
+#include "base/Zahltext.h"
+#include "blocks/Differenzierer.h"
+#include "blocks/Funktion.h"
+#include "blocks/Integrierer.h"
+#include "blocks/Konstante.h"
+#include "blocks/Operator.h"
+#include "blocks/Speicher.h"
+#include "blocks/Zeit.h"
+#include "output/Anzeige.h"
+#include "output/Kennwerte.h"
+
+#include <cstdint>
+#include <functional>
+
+using namespace blocktest;
+
+namespace {
+
+// A source that gives a new value on every request (as a free random source does), from a fixed
+// sequence so that two runs can be compared; it counts the requests.
+class TZaehlquelle : public TBauElement {
+public:
+    TZaehlquelle(const std::string& name, bool neuBeiJederAnfrage) : TBauElement(TypRandom, 0, 1, 10, 10, name), neu_(neuBeiJederAnfrage) {}
+    void Init() override {}
+    long double GetA() override
+    {
+        ++Anfragen;
+        if (!neu_) return 1;
+        zustand_ = zustand_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<long double>(zustand_ >> 40) / (1 << 24);
+    }
+    bool NeuBeiJederAnfrage() const override { return neu_; }
+    long long Anfragen = 0;
+
+private:
+    bool neu_;
+    std::uint64_t zustand_ = 12345;
+};
+
+class Lauf : public MitBloecken {
+protected:
+    // A small deterministic generator, the same on every platform.
+    struct TWuerfel {
+        std::uint64_t s;
+        int Zahl(int n)
+        {
+            s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
+        }
+    };
+
+    // A generated network: constants (one with a series), time, a fresh-on-every-request source,
+    // state blocks whose inputs come from anywhere (loops through them included), statistics fed
+    // back into formulas, and layers of operators and functions reading earlier blocks (often the
+    // same one twice: diamonds). Every block with an output feeds a display.
+    void NetzBauen(std::uint64_t saat)
+    {
+        TWuerfel w{saat};
+        std::vector<TBauElement*> quellen;
+        auto neu = [&](int typ, const std::string& name) -> TBauElement& {
+            TBauElement& b = Erzeuge<TBauElement>(typ, name);
+            return b;
+        };
+        auto& k1 = dynamic_cast<TKonstante&>(neu(TypKonstante, "K1"));
+        k1.Memo.Text = "1.5";
+        auto& k2 = dynamic_cast<TKonstante&>(neu(TypKonstante, "K2"));
+        k2.Memo.Text = "0.25;-0.75";
+        quellen = {&k1, &k2, &neu(TypZeit, "Z1")};
+        if (saat % 2 == 0) quellen.push_back(&testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true));
+        std::vector<TBauElement*> zustaende;
+        for (const char* name : {"I1", "I2"}) zustaende.push_back(&neu(TypIntegrierer, name));
+        zustaende.push_back(&neu(TypSpeicher, "S1"));
+        auto& d1 = dynamic_cast<TDifferenzierer&>(neu(TypDifferenzierer, "D1"));
+        d1.AnzahlWerte = 3 + w.Zahl(2);
+        auto& d2 = dynamic_cast<TDifferenzierer&>(neu(TypDifferenzierer, "D2"));
+        d2.BeidseitigeSteigung = false;
+        d2.ersteSteigung = 0.5L;
+        zustaende.push_back(&d1);
+        zustaende.push_back(&d2);
+        auto& kw = dynamic_cast<TKennwerte&>(neu(TypKennwerte, "W1"));
+        kw.Zeigen = {true, true, true, true, true, true};
+        quellen.insert(quellen.end(), zustaende.begin(), zustaende.end());
+        quellen.push_back(&kw);
+
+        const char* operatoren[] = {"+", "-", "*", "/", "max", "min", "<", "div", "mod", "<>"};
+        const char* formeln[] = {"x1*x2+K1", "sin(x1)-x2/3", "x1^2-K2*x1", "exp(-abs(x1))*K2", "sqrt(abs(x1))+x2", "x1*x1", "cos(x2)*x1-x3"};
+        std::vector<TBauElement*> rechner;
+        for (int i = 0; i < 14; ++i) {
+            auto waehle = [&] { return quellen[static_cast<std::size_t>(w.Zahl(static_cast<int>(quellen.size())))]; };
+            if (w.Zahl(2) == 0) {
+                auto& o = dynamic_cast<TOperator&>(neu(TypOperator, "O" + std::to_string(i)));
+                o.Memo.Text = operatoren[w.Zahl(10)];
+                TBauElement* a = waehle();
+                Verbinde(*a, 1, o, 1);
+                Verbinde(w.Zahl(3) == 0 ? *a : *waehle(), 1, o, 2);
+                rechner.push_back(&o);
+            } else {
+                auto& f = dynamic_cast<TFunktion&>(neu(TypFunktion, "F" + std::to_string(i)));
+                f.Memo.Text = formeln[w.Zahl(7)];
+                f.PlusLabelClick();
+                f.PlusLabelClick();
+                TBauElement* a = waehle();
+                for (int e = 1; e <= 3; ++e) Verbinde(w.Zahl(2) == 0 ? *a : *waehle(), 1, f, e);
+                rechner.push_back(&f);
+            }
+            quellen.push_back(rechner.back());
+        }
+        auto zufaellig = [&](const std::vector<TBauElement*>& aus) { return aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))]; };
+        for (TBauElement* z : zustaende) Verbinde(*zufaellig(rechner), 1, *z, 1);
+        Verbinde(k1, 1, *zustaende[0], 2);
+        Verbinde(*zustaende[0], 1, kw, 1); // formulas read it: a loop refused unless through a state block
+        int n = 0;
+        for (TBauElement* q : quellen) Verbinde(*q, 1, neu(TypAnzeige, "A" + std::to_string(++n)), 1);
+    }
+
+    // Every value of the network after the initialisation and after every step of every run of
+    // the series.
+    std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen)
+    {
+        schaltung.AllesLoeschen();
+        schaltung.LaufartSetzen(art);
+        bauen();
+        Lauffelder("0", "1", "0.05");
+        std::vector<long double> werte;
+        auto festhalten = [&] {
+            for (const auto& e : schaltung.Elemente()) {
+                werte.insert(werte.end(), e->A.begin() + 1, e->A.end());
+                if (auto* a = dynamic_cast<TAnzeige*>(e.get())) werte.push_back(a->WertLabel.Wert);
+                if (auto* k = dynamic_cast<TKennwerte*>(e.get()))
+                    werte.insert(werte.end(), {k->Summe, k->QuadratSumme, k->Minimum, k->Maximum});
+            }
+        };
+        Global().StartInit = true;
+        schaltung.Initialisieren();
+        Global().StartInit = false;
+        for (;;) {
+            festhalten();
+            for (int k = 0; k < 20; ++k) {
+                schaltung.Takt();
+                festhalten();
+            }
+            if (!schaltung.NaechsterLauf(false)) break;
+            schaltung.Initialisieren();
+        }
+        schaltung.Abschliessen();
+        festhalten();
+        Global().StartInit = true;
+        return werte;
+    }
+    // How many values differ between the two ways of running the network.
+    std::size_t Abweichungen(const std::function<void()>& bauen)
+    {
+        const auto nachfrage = Laufen(TLaufart::Nachfrage, bauen);
+        const auto schnell = Laufen(TLaufart::Schnell, bauen);
+        EXPECT_EQ(schnell.size(), nachfrage.size());
+        std::size_t abweichend = 0;
+        for (std::size_t i = 0; i < schnell.size() && i < nachfrage.size(); ++i)
+            if (!Gleich(schnell[i], nachfrage[i])) ++abweichend;
+        return abweichend;
+    }
+};
+
+} // namespace
+
+TEST_F(Lauf, StreckeDerUebersicht)
+{
+    Lauffelder("0", "1", "0.1");
+    auto& k1 = Erzeuge<TKonstante>(TypKonstante, "K1");
+    auto& z1 = Erzeuge<TZeit>(TypZeit, "Z1");
+    auto& f1 = Erzeuge<TFunktion>(TypFunktion, "F1");
+    auto& i1 = Erzeuge<TIntegrierer>(TypIntegrierer, "I1");
+    auto& a1 = Erzeuge<TAnzeige>(TypAnzeige, "A1");
+    k1.Memo.Text = "2";
+    f1.Memo.Text = "K1*Z1";
+    f1.PlusLabelClick();
+    Verbinde(k1, 1, f1, 1);
+    Verbinde(z1, 1, f1, 2);
+    Verbinde(f1, 1, i1, 1);
+    Verbinde(i1, 1, a1, 1);
+    lauf.Starten();
+    EXPECT_EQ(Global().AnzahlSchritte, 10);
+    EXPECT_EQ(ZahlAlsText(z1.GetA()), "1");
+    EXPECT_EQ(ZahlAlsText(i1.GetA()), "0.9");
+    EXPECT_EQ(a1.WertText(), "0.900000");
+    EXPECT_EQ(fenster.fortschritt, (std::vector<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0}));
+}
+
+TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerte)
+{
+    for (std::uint64_t saat = 1; saat <= 24; ++saat) EXPECT_EQ(Abweichungen([&] { NetzBauen(saat); }), 0u) << "network " << saat;
+}
+
+TEST_F(Lauf, EinDifferenziererschrittErneuertDieZukunftswerteSeinerLeser)
+{
+    // D2 and D3 look ahead through F into D1, whose step between theirs changes what F says.
+    EXPECT_EQ(Abweichungen([&] {
+                  auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+                  auto& g = Erzeuge<TFunktion>(TypFunktion, "G1");
+                  auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");
+                  g.Memo.Text = "x1*x1*x1";
+                  f.Memo.Text = "3*x1";
+                  auto& d2 = Erzeuge<TDifferenzierer>(TypDifferenzierer, "D2");
+                  auto& d1 = Erzeuge<TDifferenzierer>(TypDifferenzierer, "D1");
+                  auto& d3 = Erzeuge<TDifferenzierer>(TypDifferenzierer, "D3");
+                  for (TDifferenzierer* d : {&d1, &d2, &d3}) d->AnzahlWerte = 3;
+                  Verbinde(z, 1, g, 1);
+                  Verbinde(g, 1, d1, 1);
+                  Verbinde(d1, 1, f, 1);
+                  Verbinde(f, 1, d2, 1);
+                  Verbinde(f, 1, d3, 1);
+              }),
+              0u);
+}
+
+TEST_F(Lauf, GeteilteQuellenWerdenJePhaseEinmalBerechnet)
+{
+    // 26 operators, each reading the one before on both inputs: 2^26 requests of the source by
+    // the plain protocol, two in the fast run.
+    auto& quelle = testbloecke::Neu<TZaehlquelle>(schaltung, "Q1", false);
+    TBauElement* vorige = &quelle;
+    for (int i = 1; i <= 26; ++i) {
+        auto& o = Erzeuge<TOperator>(TypOperator, "O" + std::to_string(i));
+        o.Memo.Text = "+";
+        Verbinde(*vorige, 1, o, 1);
+        Verbinde(*vorige, 1, o, 2);
+        vorige = &o;
+    }
+    auto& a = Erzeuge<TAnzeige>(TypAnzeige, "A1");
+    Verbinde(*vorige, 1, a, 1);
+    schaltung.Initialisieren();
+    schaltung.Takt();
+    EXPECT_EQ(a.WertLabel.Wert, 67108864.0L);
+    EXPECT_EQ(quelle.Anfragen, 4) << "two at the display's Init, two at its Clock";
+}
+
+TEST_F(Lauf, NeueWerteJeAnfrageWerdenNieGemerkt)
+{
+    auto& quelle = testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true);
+    auto& o1 = Erzeuge<TOperator>(TypOperator, "O1");
+    auto& o2 = Erzeuge<TOperator>(TypOperator, "O2");
+    auto& s = Erzeuge<TSpeicher>(TypSpeicher, "S1");
+    auto& o3 = Erzeuge<TOperator>(TypOperator, "O3");
+    auto& o4 = Erzeuge<TOperator>(TypOperator, "O4");
+    for (TOperator* o : {&o1, &o2, &o3, &o4}) o->Memo.Text = "+";
+    Verbinde(o3, 1, o4, 1);
+    Verbinde(o3, 1, o4, 2);
+    Verbinde(quelle, 1, o1, 1);
+    Verbinde(quelle, 1, o1, 2);
+    Verbinde(o1, 1, o2, 1);
+    Verbinde(o1, 1, o2, 2);
+    Verbinde(o2, 1, s, 1);
+    Verbinde(s, 1, o3, 1);
+    Verbinde(s, 1, o3, 2);
+    schaltung.Initialisieren();
+    EXPECT_FALSE(o1.WertMerkbar);
+    EXPECT_FALSE(o2.WertMerkbar) << "computes from the new values";
+    EXPECT_TRUE(o3.WertMerkbar) << "the store holds its value: the new values stop there";
+    o2.GetA();
+    EXPECT_EQ(quelle.Anfragen, 4) << "each read of O1 by O2 asks the source twice";
+}

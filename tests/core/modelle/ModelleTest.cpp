@@ -1,0 +1,231 @@
+// Model files with the program's blocks: a round trip through every block type, the exact lines of
+// a small model, the road of a run reloaded and run headless, and the example models.
+
+#include "Dateibloecke.h"
+
+#include "Blocktypen.h"
+#include "Stapellauf.h"
+#include "persistence/Modelldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace dateibloecke;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Modelle : public MitSchaltung {
+protected:
+    void SetUp() override
+    {
+        MitSchaltung::SetUp();
+        AlleBlocktypenEintragen();
+        Fensterliste().Leeren();
+        Fensterliste().EingebauteAnlegen();
+        ordner = fs::temp_directory_path() / ("sim_modelle_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+    }
+    void TearDown() override
+    {
+        Fensterliste().Leeren();
+        fs::remove_all(ordner);
+    }
+    TBauElement& Block(int typ, int x, int y, const std::string& name)
+    {
+        return schaltung.Hinzufuegen(BlockErzeugen(typ, x, y, name));
+    }
+    static void Text(TBauElement& b, const std::string& text)
+    {
+        static_cast<TEditierbaresElement&>(b).Memo.Text = text;
+        b.Resizing();
+    }
+    // The text of the circuit written, read into a fresh circuit and written again.
+    std::pair<std::string, std::string> Rundreise()
+    {
+        const std::string erster = ModellText(schaltung, umgebung);
+        TSchaltung zweite(&fenster);
+        Fensterliste().Leeren();
+        Fensterliste().EingebauteAnlegen();
+        ModellLesen(erster, "M.SML", zweite, umgebung);
+        return {erster, ModellText(zweite, umgebung)};
+    }
+    int Stapel(std::vector<std::string> argumente)
+    {
+        aus.str("");
+        fehler.str("");
+        return sim::Stapellauf(argumente, aus, fehler);
+    }
+
+    TFakeModellUmgebung umgebung;
+    fs::path ordner;
+    std::ostringstream aus, fehler;
+};
+
+TEST_F(Modelle, RoundTripThroughEveryBlockTypeIsByteIdentical)
+{
+    auto& k = Block(TypKonstante, 40, 80, "K1");
+    Text(k, "2;3\r\n(x<3)");
+    auto& o = Block(TypOperator, 160, 80, "O1");
+    Text(o, "*");
+    auto& f = Block(TypFunktion, 300, 80, "F1");
+    f.NeuerEingang();
+    f.NeuerEingang();
+    f.NeuerEingang();
+    Text(f, "K1*Z1+x3 & \"s\"");
+    f.Breite += 40; // enlarged
+    f.Hoehe += 25;
+    auto& z = Block(TypZeit, 40, 200, "Z1");
+    auto& s = Block(TypSpeicher, 160, 200, "S1");
+    auto& i = Block(TypIntegrierer, 300, 200, "I1");
+    auto& d = Block(TypDifferenzierer, 440, 200, "D1");
+    auto& zg = Block(TypZeitGraph, 580, 80, "Z2");
+    auto& xy = Block(TypXYGraph, 580, 200, "X1");
+    auto& a = Block(TypAnzeige, 580, 320, "A1");
+    a.Breite += 30;
+    auto& kw = Block(TypKennwerte, 440, 320, "K2");
+    Verbinde(k, 1, o, 1); // O1 input 2 open
+    Verbinde(k, 1, f, 1);
+    Verbinde(z, 1, f, 2);
+    Verbinde(o, 1, f, 4); // F1 input 3 open
+    Verbinde(f, 1, s, 1);
+    Verbinde(s, 1, i, 1);
+    Verbinde(k, 1, i, 2);
+    Verbinde(i, 1, d, 1);
+    Verbinde(d, 1, zg, 1);
+    Verbinde(z, 1, xy, 1);
+    Verbinde(i, 1, xy, 2);
+    Verbinde(i, 1, a, 1);
+    Verbinde(d, 1, kw, 1);
+    for (int typ : {TypKonstante, TypOperator, TypFunktion, TypZeit, TypSpeicher, TypIntegrierer, TypDifferenzierer,
+                    TypZeitGraph, TypXYGraph, TypAnzeige, TypKennwerte})
+        EXPECT_TRUE(BlocktypBekannt(typ)) << typ;
+    // Every further type the program builds (tables, Pascal functions, ...), fed by K1.
+    std::set<int> vorhanden;
+    for (const auto& b : schaltung.Elemente()) vorhanden.insert(b->Typ);
+    int x = 40;
+    for (int typ = 0; typ < AnzahlTypen; ++typ) {
+        if (!BlocktypBekannt(typ) || vorhanden.count(typ)) continue;
+        auto& weiterer = Block(typ, x, 440, Kennbuchstabe(typ) + std::string("9"));
+        x += 120;
+        if (weiterer.AnzahlEingaenge > 0) Verbinde(k, 1, weiterer, 1);
+    }
+
+    const auto [erster, zweiter] = Rundreise();
+    EXPECT_EQ(zweiter, erster);
+    for (int typ = 0; typ < AnzahlTypen; ++typ) {
+        if (BlocktypBekannt(typ)) {
+            EXPECT_NE(erster.find("  <" + XmlName(typ) + " Typ="), std::string::npos) << typ;
+        }
+    }
+    EXPECT_NE(erster.find("    <Sources>1;4;0;2</Sources>\r\n"), std::string::npos) << erster;
+    EXPECT_NE(erster.find("    <Sources>1;0</Sources>\r\n"), std::string::npos);
+    EXPECT_NE(erster.find("<Text>2;3\r\n(xkleiner3)</Text>"), std::string::npos);
+    EXPECT_NE(erster.find("<Text>K1*Z1+x3 &amp; &quot;s&quot;</Text>"), std::string::npos);
+}
+
+TEST_F(Modelle, ExactLinesOfASmallModel)
+{
+    Text(Block(TypKonstante, 40, 80, "K1"), "4.2");
+    Block(TypZeit, 40, 160, "Z1");
+    auto& f = Block(TypFunktion, 160, 80, "F1");
+    f.NeuerEingang();
+    f.NeuerEingang();
+    Verbinde(schaltung.Element(0), 1, f, 1);
+    Verbinde(schaltung.Element(1), 1, f, 3);
+    const std::vector<std::string> zeilen = ModellZeilen(schaltung, umgebung);
+    const std::vector<std::string> erwartet = {
+        "<Schaltung>",
+        R"(  <Konstante Typ="1" Bezeichner="K1" X="40" Y="80">)",
+        "    <Text>4.2</Text>",
+        "  </Konstante>",
+        "",
+        R"(  <Zeit Typ="4" Bezeichner="Z1" X="40" Y="160">)",
+        "  </Zeit>",
+        "",
+        R"(  <Funktion Typ="3" Bezeichner="F1" X="160" Y="80">)",
+        "    <Text>x1</Text>",
+        "    <Sources>1;0;2</Sources>",
+        "  </Funktion>",
+        "",
+        "</Schaltung>",
+        "</Simulation>",
+    };
+    ASSERT_GE(zeilen.size(), erwartet.size());
+    EXPECT_EQ(std::vector<std::string>(zeilen.end() - static_cast<long>(erwartet.size()), zeilen.end()), erwartet);
+}
+
+TEST_F(Modelle, TheRoadOfARunReloadedRunsHeadlessToItsValue)
+{
+    // K1 and Z1 into F1 = K1*Z1, into the integrator I1, into a time graph.
+    auto& k = Block(TypKonstante, 40, 40, "K1");
+    Text(k, "2");
+    auto& z = Block(TypZeit, 40, 120, "Z1");
+    auto& f = Block(TypFunktion, 160, 40, "F1");
+    f.NeuerEingang();
+    Text(f, "K1*Z1");
+    auto& i = Block(TypIntegrierer, 300, 40, "I1");
+    auto& g = Block(TypZeitGraph, 440, 40, "Z2");
+    Verbinde(k, 1, f, 1);
+    Verbinde(z, 1, f, 2);
+    Verbinde(f, 1, i, 1);
+    Verbinde(i, 1, g, 1);
+    umgebung.einstellungen.tEnde = "1";
+    umgebung.einstellungen.deltaT = "0.1";
+    const fs::path datei = ordner / "Weg.SML";
+    Speichern(datei.string(), schaltung, umgebung);
+
+    ASSERT_EQ(Stapel({"--batch", datei.string()}), 0) << fehler.str();
+    EXPECT_EQ(aus.str(), "K1 = 2\nZ1 = 1\nF1 = 2\nI1 = 0.9\n");
+    EXPECT_EQ(fehler.str(), "");
+}
+
+TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
+{
+    int anzahl = 0;
+    for (const auto& e : fs::directory_iterator(SIM_BEISPIELE)) {
+        if (e.path().extension() != ".SML") continue;
+        ++anzahl;
+        SCOPED_TRACE(e.path().filename().string());
+        const std::string text = Inhalt(e.path());
+        TSchaltung s(&fenster);
+        Fensterliste().Leeren();
+        Fensterliste().EingebauteAnlegen();
+        ModellLesen(text, e.path().string(), s, umgebung);
+        EXPECT_GT(s.Anzahl(), 4);
+        EXPECT_EQ(ModellText(s, umgebung, e.path().string()), text) << "the example is written as the program writes it";
+        EXPECT_EQ(Stapel({"--batch", e.path().string()}), 0) << fehler.str();
+        EXPECT_EQ(fehler.str(), "");
+    }
+    EXPECT_EQ(anzahl, 4);
+}
+
+TEST_F(Modelle, DampedOscillationHasOneCsvRowPerStep)
+{
+    const fs::path csv = ordner / "schwingung.csv";
+    ASSERT_EQ(Stapel({"--batch", std::string(SIM_BEISPIELE) + "/Beispiel.SML", "--csv", csv.string()}), 0) << fehler.str();
+    std::ifstream f(csv);
+    std::string zeile;
+    std::getline(f, zeile);
+    EXPECT_EQ(zeile, "t;D;r;x0;a;v;x");
+    int zeilen = 0;
+    std::string letzte;
+    while (std::getline(f, zeile)) {
+        ++zeilen;
+        letzte = zeile;
+    }
+    EXPECT_EQ(zeilen, 2000) << "tEnde 20, deltaT 0.01";
+    EXPECT_EQ(letzte.substr(0, 3), "20;");
+    // The oscillation decays: |x| at the end is well below its start value 1.
+    const std::string x = letzte.substr(letzte.rfind(';') + 1);
+    long double wert = 0;
+    ASSERT_TRUE(TextAlsZahl(x, wert)) << x;
+    EXPECT_LT(wert < 0 ? -wert : wert, 0.1L);
+}
+
+} // namespace

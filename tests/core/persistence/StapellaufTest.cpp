@@ -1,0 +1,117 @@
+// The headless runner: its value lines per run, the CSV rows per step, and its exit codes.
+
+#include "Dateibloecke.h"
+
+#include "Stapellauf.h"
+#include "persistence/Modelldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace dateibloecke;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Stapellauf : public MitModell {
+protected:
+    void SetUp() override
+    {
+        MitModell::SetUp();
+        ordner = fs::temp_directory_path() / ("sim_stapel_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    // Saves the circuit as the model and runs the runner on it.
+    int Starten(std::vector<std::string> argumente)
+    {
+        sim::Speichern((ordner / "M.SML").string(), schaltung, umgebung);
+        aus.str("");
+        fehler.str("");
+        return sim::Stapellauf(argumente, aus, fehler);
+    }
+    std::string Modell() const { return (ordner / "M.SML").string(); }
+
+    fs::path ordner;
+    std::ostringstream aus, fehler;
+};
+
+TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
+{
+    // K1 with two values: two runs. F1 = K1 + Z1 feeds the store S1, the display shows S1.
+    auto& k = Neu<TWert>(schaltung, "K1", "2;3");
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& f = Neu<TFunktionsblock>(schaltung, "F1");
+    f.NeuerEingang();
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    auto& o = Neu<TSumme>(schaltung, ""); // unnamed, and its inputs open: not printed
+    auto& a = Neu<TGespeicherteAnzeige>(schaltung, "A1");
+    (void)o;
+    Verbinde(k, 1, f, 1);
+    Verbinde(z, 1, f, 2);
+    Verbinde(f, 1, s, 1);
+    Verbinde(s, 1, a, 1);
+    umgebung.einstellungen.deltaT = "0.5";
+    umgebung.einstellungen.tEnde = "2";
+    umgebung.einstellungen.Sekunden = true; // the runner does not pace
+
+    ASSERT_EQ(Starten({"--batch", Modell()}), 0) << fehler.str();
+    EXPECT_EQ(aus.str(), "K1 = 2\nZ1 = 2\nF1 = 4\nS1 = 3.5\n"
+                         "\n"
+                         "K1 = 3\nZ1 = 2\nF1 = 5\nS1 = 4.5\n");
+    EXPECT_EQ(fehler.str(), "");
+}
+
+TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    umgebung.einstellungen.deltaT = "0.25";
+    umgebung.einstellungen.tAnfang = "1";
+    umgebung.einstellungen.tEnde = "2";
+    const fs::path csv = ordner / "werte.csv";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
+    std::ifstream f(csv);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    EXPECT_EQ(inhalt.str(), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
+    EXPECT_EQ(aus.str(), "Z1 = 2\nS1 = 1.75\n");
+}
+
+TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
+{
+    Neu<TSpeicherblock>(schaltung, "S1"); // input 1 open: the store refuses to start
+    struct Fall {
+        std::vector<std::string> argumente;
+        int code;
+        std::string meldung; // the start of stderr
+    } faelle[] = {
+        {{"--batch", (ordner / "M.SML").string()}, 1, "Eingang 1 von Speicher S1 offen\n"},
+        {{"--batch", (ordner / "fehlt.SML").string()}, 1, "Die Datei " + (ordner / "fehlt.SML").string() + " kann nicht gelesen werden"},
+        {{"--batch", (ordner / "M.SML").string(), "--csv", (ordner / "nicht" / "da.csv").string()}, 1,
+         "Die Datei " + (ordner / "nicht" / "da.csv").string() + " kann nicht geschrieben werden\n"},
+        {{"--batch"}, 2, "simulation: zu --batch fehlt der Dateiname"},
+        {{"--csv", "x.csv"}, 2, "simulation: --csv nur zusammen mit --batch"},
+        {{"--batch", "a", "--batch", "b"}, 2, "simulation: zu --batch fehlt der Dateiname oder er steht doppelt"},
+        {{"--batch", "a", "--schnell"}, 2, "simulation: unbekanntes Argument --schnell"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.back());
+        EXPECT_EQ(Starten(f.argumente), f.code);
+        EXPECT_EQ(fehler.str().substr(0, f.meldung.size()), f.meldung) << fehler.str();
+        EXPECT_EQ(aus.str(), "");
+    }
+    EXPECT_EQ(Starten({"--batch", "a", "--help"}), 0);
+    EXPECT_EQ(aus.str(), StapelHilfe());
+    EXPECT_TRUE(StapelAufruf({"--batch", "m.SML"}));
+    EXPECT_TRUE(StapelAufruf({"--help"}));
+    EXPECT_FALSE(StapelAufruf({"m.SML"}));
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+begin
+ Result:=0;
+end;

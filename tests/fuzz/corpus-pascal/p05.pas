@@ -1,0 +1,1 @@
+begin a:=1; if c then b:=a/0 else begin writeln('//',a); end; for a:=5 to 1 do c:=not c; end

@@ -1,0 +1,1 @@
+<Simulation><GrafikFormulare/><Einstellungen tAnfang="0" tEnde="1" deltaT="0.1" Trigger="1"/><Schaltung><ZeitGraph Typ="8" Bezeichner="Z1" X="0" Y="0"><Stellen>2</Stellen><Color>0</Color><Grafik>x</Grafik><GraphVerbinden>ja</GraphVerbinden><Sources>0</Sources></ZeitGraph></Schaltung></Simulation>

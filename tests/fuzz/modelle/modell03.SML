@@ -1,0 +1,1 @@
+<?xml version="1.0" encoding="iso-8859-1"?><Simulation><GrafikFormulare/><Einstellungen tAnfang="0" tEnde="1" deltaT="0.1" Trigger="1"/><Schaltung><Operator Typ="2" Bezeichner="ä€" X="0" Y="0"><Text>&amp;&#8364;&#128;</Text><Sources>1.3;0</Sources></Operator></Schaltung></Simulation>
