@@ -2,6 +2,7 @@
 #include "output/BalkenGraph.h"
 #include "output/Grafikfenster.h"
 
+#include "Folge.h"
 #include "Testbloecke.h"
 #include "Zeichenprotokoll.h"
 
@@ -14,18 +15,6 @@ using namespace testbloecke;
 using zeichenprotokoll::TProtokollFlaeche;
 
 namespace {
-
-// A source whose output at step n is werte[n] (the last one after the end).
-class TFolge : public TBauElement {
-public:
-    TFolge(std::string name, std::vector<long double> w) : TBauElement(TypOperator, 0, 1, 10, 10, name), werte(std::move(w)) {}
-    long double GetA() override
-    {
-        const auto n = static_cast<std::size_t>(Global().SchrittNr);
-        return werte.at(std::min(n, werte.size() - 1));
-    }
-    std::vector<long double> werte;
-};
 
 class Balken : public MitSchaltung {
 protected:
