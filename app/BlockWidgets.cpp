@@ -6,10 +6,13 @@
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "output/Anzeige.h"
+#include "output/Display.h"
+#include "output/Grafikfenster.h"
 #include "output/Kennwerte.h"
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -259,6 +262,68 @@ private:
     std::array<QLabel*, sim::TKennwerte::AnzahlKennwerte> titel_{}, werte_{};
 };
 
+// A graph block: the colour of its graph and the caption of the window it draws into; a click on
+// either chooses another.
+class TGraphInhalt : public TBlockInhalt {
+public:
+    TGraphInhalt(sim::TDisplay& block, QWidget* eltern) : block_(block)
+    {
+        farbe_ = new TKlickLabel(QString(), eltern, [this] { FarbeWaehlen(); });
+        farbe_->setObjectName("FarbLabel");
+        farbe_->setToolTip("Farbe, in der der Graph gezeichnet wird. (Click)");
+        farbe_->show();
+        grafik_ = new TKlickLabel(QString(), eltern, [this] { GrafikWaehlen(); });
+        grafik_->setObjectName("GrafikLabel");
+        grafik_->setToolTip("Grafik, in der der Graph angezeigt wird. (Click)");
+        grafik_->show();
+    }
+    void Anwenden() override
+    {
+        const auto f = block_.FarbLabel(), g = block_.GrafikLabel();
+        farbe_->setGeometry(f.Links, f.Oben, f.Breite, f.Hoehe);
+        grafik_->setGeometry(g.Links, g.Oben, g.Breite, g.Hoehe);
+        Auffrischen();
+    }
+    void Auffrischen() override
+    {
+        Einfaerben(farbe_, block_.GraphFarbe, block_.GraphFarbe);
+        Einfaerben(grafik_, sim::FarbeWeiss, 0);
+        if (const QString text = QString::fromStdString(block_.GrafikName); grafik_->text() != text) grafik_->setText(text);
+    }
+
+private:
+    bool Frei() const { return !Bearbeitbar || Bearbeitbar(); }
+    void FarbeWaehlen()
+    {
+        if (!Frei()) return;
+        const QColor farbe = QColorDialog::getColor(Farbe(block_.GraphFarbe), farbe_);
+        if (!farbe.isValid()) return;
+        block_.GraphFarbe = Farbwert(farbe);
+        sim::Global().Geaendert = true;
+        Auffrischen();
+    }
+    void GrafikWaehlen()
+    {
+        if (!Frei()) return;
+        QMenu menue(grafik_);
+        menue.setObjectName("GrafikWahlPopUpMenu");
+        for (const auto& fenster : sim::Fensterliste().Fenster()) {
+            if (fenster->FensterArt != block_.Typ) continue;
+            sim::TGrafikFenster* ziel = fenster.get();
+            menue.addAction(QString::fromStdString(fenster->Caption), [this, ziel] {
+                block_.Verknuepfen(*ziel);
+                sim::Global().Geaendert = true;
+                Auffrischen();
+            });
+        }
+        menue.exec(grafik_->mapToGlobal(QPoint(0, grafik_->height())));
+    }
+
+    sim::TDisplay& block_;
+    QLabel* farbe_;
+    QLabel* grafik_;
+};
+
 template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
 {
     return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
@@ -296,6 +361,9 @@ void AlleBlockInhalteEintragen()
     BlockInhaltEintragen(sim::TypFunktion, Erzeuger<sim::TFunktion, TFunktionInhalt>());
     BlockInhaltEintragen(sim::TypAnzeige, Erzeuger<sim::TAnzeige, TAnzeigeInhalt>());
     BlockInhaltEintragen(sim::TypKennwerte, Erzeuger<sim::TKennwerte, TKennwerteInhalt>());
+    BlockInhaltEintragen(sim::TypZeitGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
+    BlockInhaltEintragen(sim::TypXYGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
+    BlockInhaltEintragen(sim::TypBalkenGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
 }
 
 } // namespace simapp

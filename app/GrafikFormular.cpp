@@ -205,9 +205,15 @@ void TGrafikFormular::SchnappschussNehmen()
     bild_->update();
 }
 
+void TGrafikFormular::BildAnpassen()
+{
+    if (layout()) layout()->activate();
+    BildGroesseGeaendert(bild_->width(), bild_->height());
+}
+
 void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
 {
-    if (!fenster_) return;
+    if (!fenster_ || QSize(breite, hoehe) == flaeche_.Bild().size()) return;
     const QImage alt = schnappschuss_.isNull() ? flaeche_.Bild().copy() : schnappschuss_;
     flaeche_.Neu(breite, hoehe);
     sim::TGrafik& g = fenster_->Grafik;

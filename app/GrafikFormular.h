@@ -37,6 +37,8 @@ public:
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
     void SchnappschussNehmen();
+    // The picture takes the image control's size (also while the window is hidden in its tab).
+    void BildAnpassen();
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
     virtual void Aktualisieren();

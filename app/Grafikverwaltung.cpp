@@ -111,6 +111,18 @@ TGrafikFormular& TGrafikverwaltung::NeuesFenster(int art)
 void TGrafikverwaltung::AlleNeuZeichnen()
 {
     ZeitbereichUebernehmen();
+    // A built-in window whose tab is not shown has never been laid out: give its page the size of
+    // the page that is shown, so the run draws on a picture of the size it will be seen at.
+    QWidget* sichtbar = haupt_.PageControl1->currentWidget();
+    for (const auto& [fenster, formular] : formulare_) {
+        if (!formular) continue;
+        QWidget* seite = formular->parentWidget();
+        if (seite && sichtbar && seite != sichtbar && !formular->isWindow()) {
+            seite->setGeometry(sichtbar->geometry());
+            if (seite->layout()) seite->layout()->activate();
+        }
+        formular->BildAnpassen();
+    }
     sim::Fensterliste().AlleNeuZeichnen();
 }
 

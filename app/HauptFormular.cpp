@@ -396,7 +396,7 @@ void THauptFormular::SchriftGroesseAnwenden()
     });
     if (schaltung_) {
         schaltung_->Neuskalieren();
-        Blatt->AllesAnwenden();
+        Blatt->Neuzeichnen();
     }
     update();
 }

@@ -412,8 +412,6 @@ void TKonstruktionsblatt::TitelAnwenden()
     for (TBlockWidget* w : bloecke_) w->TitelAnwenden();
 }
 
-void TKonstruktionsblatt::AllesAnwenden() { Neuzeichnen(); }
-
 void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
 {
     if (menueBlock_ == &block) menueBlock_ = nullptr;

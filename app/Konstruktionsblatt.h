@@ -140,12 +140,11 @@ public:
 
     // A widget for every block of the circuit and none for others; then the wires.
     void Abgleichen();
-    // Reroute all wires (parked connectors go) and repaint.
+    // Every block widget from the core, then all wires rerouted (parked connectors go) and
+    // repainted: after any change of the model, a rescale included.
     void Neuzeichnen();
     // Every block's title from the core (value display).
     void TitelAnwenden();
-    // Every block from the core (after a rescale).
-    void AllesAnwenden();
     // Before the core destroys `block`.
     void ElementWirdEntfernt(sim::TBauElement& block);
 

@@ -185,7 +185,8 @@ public:
 
     bool Vorausberechenbar = false;                   // CanRandomAccess(0), cached where it depends on wiring
     // The block may answer GetA from memory while Wertstand is unchanged: it and every block it
-    // reads on demand give the same value to repeated requests. Set by the circuit for each run.
+    // reads on demand give the same value to repeated requests, and its output feeds more than
+    // one input (else nothing asks twice). Set by the circuit for each run.
     bool WertMerkbar = false;
     // GetA is A[1], always: a block that holds its value sets it in its constructor, and its
     // consumers then read A[1] without the virtual call. A class overriding GetA never sets it.

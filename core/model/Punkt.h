@@ -1,5 +1,5 @@
 #pragma once
-// A pixel position, shared by the wire router and the plots (one definition for both).
+// A pixel position: sheet coordinates for the wire router, picture coordinates for plots.
 
 namespace sim {
 

@@ -7,6 +7,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
+#include "model/Simulationslauf.h"
 #include "output/Anzeige.h"
 #include "output/Textmass.h"
 
@@ -60,7 +61,9 @@ void TKennwerte::Init()
     Minimum = Maximum = x;
     if (Zeigen[Median] && Global().StartInit) {
         MedianWerte = std::make_unique<std::vector<long double>>();
-        MedianWerte->reserve(static_cast<std::size_t>(Global().AnzahlSchritte) + 1);
+        // Room for this run's values (the run's step count is set after the initialisation).
+        const Programmzustand& g = Global();
+        MedianWerte->reserve(static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT)) + 1);
         MedianWerte->push_back(x);
     }
 }

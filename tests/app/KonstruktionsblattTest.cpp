@@ -394,8 +394,10 @@ TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
     Blockmenue(k, blatt->EigenschaftenMI);
     TEigenschaftenFormular* f = hf->EigenschaftenFormular();
     f->ValueListEditor1->item(0, 1)->setText("Masse");
-    // Inside the run's message processing: delete, apply properties, rename, then abort.
+    auto* memo = Widget(k)->findChild<QPlainTextEdit*>();
+    // Inside the run's message processing: type, delete, apply properties, rename, then abort.
     QTimer::singleShot(0, hf.get(), [&] {
+        memo->setPlainText("9");
         Blockmenue(k, blatt->LoeschenMI);
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         hf->BezeichnerWaehlen(k);
@@ -408,6 +410,8 @@ TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
     EXPECT_EQ(hf->Schaltung().Anzahl(), 2);
     EXPECT_EQ(k.TypLabel.Bezeichner, "K1");
     EXPECT_TRUE(f->isVisible()) << "the refused properties stay to be applied later";
+    EXPECT_EQ(static_cast<sim::TEditierbaresElement&>(k).Memo.Text, "1");
+    EXPECT_EQ(memo->toPlainText(), "1") << "the memo shows the block's text again";
 }
 
 // The program's own blocks with their inner controls.
