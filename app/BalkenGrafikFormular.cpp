@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -169,6 +170,21 @@ void TBalkenGrafikFormular::Abkoppeln()
     KlassenTabelle = nullptr;
     Loesen();
     TGrafikFormular::Abkoppeln();
+}
+
+void TBalkenGrafikFormular::BildAnpassen()
+{
+    if (layout()) layout()->activate();
+    // A page that is not shown is not laid out: the picture's page gets the page control's area
+    // below its tabs (the frame's few pixels are set right when it is shown).
+    if (!BalkenTS->isVisible()) {
+        const QSize flaeche(BalkenGrafikPC->width() - 4, BalkenGrafikPC->height() - BalkenGrafikPC->tabBar()->sizeHint().height() - 4);
+        if (flaeche.width() > 0 && flaeche.height() > 0) {
+            BalkenTS->resize(flaeche);
+            BalkenTS->layout()->setGeometry(BalkenTS->rect());
+        }
+    }
+    TGrafikFormular::BildAnpassen();
 }
 
 void TBalkenGrafikFormular::Aktualisieren()

@@ -25,6 +25,8 @@ public:
     ~TBalkenGrafikFormular() override;
 
     void Abkoppeln() override;
+    // Also when the picture's tab is not the one shown.
+    void BildAnpassen() override;
     // Also the mode, the check box and the wizard's fields from the core window (a model was read).
     void Aktualisieren() override;
     // As at a run start, keeping the results (the main window's "Balken-Grafik" tab was shown).

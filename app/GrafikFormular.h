@@ -38,7 +38,7 @@ public:
     const QImage& Schnappschuss() const { return schnappschuss_; }
     void SchnappschussNehmen();
     // The picture takes the image control's size (also while the window is hidden in its tab).
-    void BildAnpassen();
+    virtual void BildAnpassen();
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
     virtual void Aktualisieren();

@@ -164,7 +164,10 @@ TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAn
     QTest::mouseClick(f.AssistentAnwendenButton, Qt::LeftButton);
     hf->deltaTEdit->setText("0.5");
     hf->TEndeEdit->setText("10");
-    hf->PageControl1->setCurrentWidget(hf->BalkenGrafikTS);
+    // Started from the sheet with the "Format" page in front: neither the window's tab nor the
+    // picture's page has been laid out yet.
+    hf->PageControl1->setCurrentWidget(hf->KonstruktionTS);
+    f.BalkenGrafikPC->setCurrentWidget(f.FormatTS);
     QTest::qWait(20);
     QTest::mouseClick(hf->StartButton, Qt::LeftButton);
     ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
@@ -190,6 +193,13 @@ TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAn
         EXPECT_FALSE(blau(i + 0.5L, anzahl + 0.5L)) << "above it";
     }
     EXPECT_FALSE(blau(0.5L, 0.5L)) << "no class left of 1";
+    // The run drew on a picture of about the size it is seen at.
+    hf->PageControl1->setCurrentWidget(hf->BalkenGrafikTS);
+    f.BalkenGrafikPC->setCurrentWidget(f.BalkenTS);
+    QTest::qWait(20);
+    const QWidget* bildflaeche = f.BalkenTS->findChild<QWidget*>("GrafikImage");
+    EXPECT_NEAR(bild.width(), bildflaeche->width(), 10);
+    EXPECT_NEAR(bild.height(), bildflaeche->height(), 10);
 
     // Showing the tab again lays the table out as a run would and keeps the results.
     hf->PageControl1->setCurrentWidget(hf->KonstruktionTS);
