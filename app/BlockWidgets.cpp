@@ -363,6 +363,7 @@ void AlleBlockInhalteEintragen()
     BlockInhaltEintragen(sim::TypKennwerte, Erzeuger<sim::TKennwerte, TKennwerteInhalt>());
     BlockInhaltEintragen(sim::TypZeitGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
     BlockInhaltEintragen(sim::TypXYGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
+    BlockInhaltEintragen(sim::TypBalkenGraph, Erzeuger<sim::TDisplay, TGraphInhalt>());
 }
 
 } // namespace simapp

@@ -147,9 +147,9 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
     oben->addWidget(maus);
     oben->addWidget(GrafikMenuButton, 0, Qt::AlignTop);
     oben->addStretch();
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(oben);
-    spalte->addWidget(bild_, 1);
+    spalte_ = new QVBoxLayout(this);
+    spalte_->addLayout(oben);
+    spalte_->addWidget(bild_, 1);
 
     Aktualisieren();
     const auto bindeText = [this](QLineEdit* edit, std::string sim::TGrafikFenster::*text) {
@@ -174,7 +174,9 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& 
     resize(fenster.Width, fenster.Height);
 }
 
-TGrafikFormular::~TGrafikFormular() { Abkoppeln(); }
+TGrafikFormular::~TGrafikFormular() { TGrafikFormular::Abkoppeln(); }
+
+QWidget* TGrafikFormular::Bildflaeche() const { return bild_; }
 
 void TGrafikFormular::Abkoppeln()
 {

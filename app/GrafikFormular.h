@@ -13,6 +13,7 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace sim {
 class TGrafikFenster;
@@ -31,16 +32,16 @@ public:
 
     sim::TGrafikFenster& Fenster() { return *fenster_; }
     // The core window goes away: the form lets go of it (it is freed itself soon after).
-    void Abkoppeln();
+    virtual void Abkoppeln();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
     void SchnappschussNehmen();
     // The picture takes the image control's size (also while the window is hidden in its tab).
-    void BildAnpassen();
+    virtual void BildAnpassen();
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
-    void Aktualisieren();
+    virtual void Aktualisieren();
     // Saves the picture: ".jpg" the snapshot as JPEG, ".svg" the drawing as vector graphics,
     // otherwise the image as bitmap (".bmp", ".png"). False when writing failed.
     bool BildSpeichern(const QString& datei);
@@ -56,6 +57,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool Gekoppelt() const { return fenster_ != nullptr; }
+    sim::TSchaltung& Schaltung() const { return schaltung_; }
+    // The image control and the form's column of parts (a bar-chart form moves the image onto a tab).
+    QWidget* Bildflaeche() const;
+    QVBoxLayout* Spalte() const { return spalte_; }
 
 private:
     friend class TBildflaeche;
@@ -71,6 +77,7 @@ private:
     QImage schnappschuss_;
     TBildflaeche* bild_;
     QTimer* neuZeichnen_;                 // one repaint per interval, however much was drawn
+    QVBoxLayout* spalte_;
 };
 
 } // namespace simapp

@@ -1,9 +1,11 @@
 #include "Grafikverwaltung.h"
 
+#include "BalkenGrafikFormular.h"
 #include "Dialoge.h"
 #include "GrafikFormular.h"
 #include "HauptFormular.h"
 #include "base/Fehler.h"
+#include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 
 #include <QAction>
@@ -29,8 +31,7 @@ TGrafikverwaltung::TGrafikverwaltung(THauptFormular& haupt) : QObject(&haupt), h
                      {"NeuesBalkenGrafikFensterMI", sim::FensterBalken}};
     for (const auto& e : eintraege)
         if (auto* aktion = haupt_.findChild<QAction*>(e.name)) {
-            // Bar-chart windows need their class table, which arrives with the bar graphs.
-            aktion->setEnabled(e.art != sim::FensterBalken);
+            aktion->setEnabled(true);
             connect(aktion, &QAction::triggered, this, [this, art = e.art] { NeuesFenster(art); });
         }
     for (QLineEdit* feld : {haupt_.TAnfangEdit, haupt_.TEndeEdit})
@@ -56,7 +57,10 @@ void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
         tab = fenster.FensterArt == sim::FensterZeit ? haupt_.ZeitGrafikTS
               : fenster.FensterArt == sim::FensterXY ? haupt_.XYGrafikTS
                                                       : haupt_.BalkenGrafikTS;
-    auto* formular = new TGrafikFormular(fenster, haupt_.Schaltung(), tab ? tab : &haupt_);
+    QWidget* eltern = tab ? tab : &haupt_;
+    auto* balken = dynamic_cast<sim::TBalkenGrafikFenster*>(&fenster);
+    TGrafikFormular* formular = balken ? new TBalkenGrafikFormular(*balken, haupt_.Schaltung(), eltern)
+                                       : new TGrafikFormular(fenster, haupt_.Schaltung(), eltern);
     if (tab) {
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +130,11 @@ void TGrafikverwaltung::SchnappschuesseNehmen()
 {
     for (const auto& [fenster, formular] : formulare_)
         if (formular) formular->SchnappschussNehmen();
+}
+
+void TGrafikverwaltung::BalkenTabelleVorbereiten()
+{
+    if (auto* balken = dynamic_cast<TBalkenGrafikFormular*>(&Eingebaut(sim::FensterBalken))) balken->TabelleVorbereiten();
 }
 
 void TGrafikverwaltung::AlleZuruecksetzen() { sim::Fensterliste().AlleZuruecksetzen(haupt_.Schaltung()); }

@@ -32,6 +32,9 @@ public:
     void AlleNeuZeichnen();
     // After every run: each window keeps a snapshot of its picture.
     void SchnappschuesseNehmen();
+    // The built-in bar-chart window's table laid out as at a run start, its results kept (its tab
+    // was shown).
+    void BalkenTabelleVorbereiten();
     // A model is closed or replaced: further windows close, the built-in ones lose plot and background.
     void AlleZuruecksetzen();
     // The windows' data changed (a model was read): every form shows it, further windows appear.

@@ -93,9 +93,12 @@ THauptFormular::THauptFormular(QWidget* eltern) : QMainWindow(eltern)
 
     GitterUmgebungEinrichten();
     TabellenSeite = new TTabellenSeite(*this, *schaltung_);
-    // Showing the "Tabelle" tab prepares the table as a run start does (not inside a run).
+    // Showing the "Tabelle" or the "Balken-Grafik" tab prepares its table as a run start does (not
+    // inside a run).
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1->currentWidget() == TabelleTS && !lauf_->Aktiv()) TabellenSeite->Vorbereiten();
+        if (lauf_->Aktiv()) return;
+        if (PageControl1->currentWidget() == TabelleTS) TabellenSeite->Vorbereiten();
+        if (PageControl1->currentWidget() == BalkenGrafikTS) grafiken_->BalkenTabelleVorbereiten();
     });
 
     sim::Programmzustand& g = sim::Global();

@@ -148,12 +148,7 @@ void TTabellenSeite::Vorbereiten()
     }
 }
 
-void TTabellenSeite::Kopieren()
-{
-    sim::TStringGridExt& g = sim::Haupttabelle().Gitter;
-    g.Copy({0, 0, g.ColCount() - 1, g.RowCount() - 1});
-    g.TempGridToClipBoard();
-}
+void TTabellenSeite::Kopieren() { TabelleKopieren(sim::Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
@@ -167,21 +162,44 @@ void TTabellenSeite::Speichern()
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
 {
-    const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
-    try {
-        sim::TabelleSpeichern(sim::Haupttabelle().Gitter, name);
-    } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
-        return false;
-    }
-    formular_.setWindowTitle(QString::fromStdString(name));
-    return true;
+    const QString name = TabelleSpeichernUnter(this, sim::Haupttabelle().Gitter, datei, filter);
+    if (!name.isEmpty()) formular_.setWindowTitle(name);
+    return !name.isEmpty();
 }
 
-void TTabellenSeite::Drucken()
+void TTabellenSeite::Drucken() { TabelleDrucken(this, sim::Haupttabelle().Gitter); }
+
+void TabelleKopieren(sim::TStringGridExt& gitter)
+{
+    gitter.Copy({0, 0, gitter.ColCount() - 1, gitter.RowCount() - 1});
+    gitter.TempGridToClipBoard();
+}
+
+QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter)
+{
+    // The model's folder once model files exist; until then the program's.
+    const QString ordner = QCoreApplication::applicationDirPath();
+    int filter = 1;
+    const QString datei = Tabellendialoge().Speichern(eltern, ordner, {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
+    return datei.isEmpty() ? QString() : TabelleSpeichernUnter(eltern, gitter, datei, filter);
+}
+
+QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter)
+{
+    const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
+    try {
+        sim::TabelleSpeichern(gitter, name);
+    } catch (const std::exception& fehler) {
+        Meldung(eltern, QString::fromUtf8(fehler.what()));
+        return {};
+    }
+    return QString::fromStdString(name);
+}
+
+void TabelleDrucken(QWidget* eltern, const sim::TStringGridExt& gitter)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (Tabellendialoge().Drucker(this, drucker)) GitterDrucken(sim::Haupttabelle().Gitter, drucker);
+    if (Tabellendialoge().Drucker(eltern, drucker)) GitterDrucken(gitter, drucker);
 }
 
 } // namespace simapp

@@ -13,7 +13,8 @@ class QPushButton;
 
 namespace sim {
 class TSchaltung;
-}
+class TStringGridExt;
+} // namespace sim
 
 namespace simapp {
 
@@ -54,5 +55,13 @@ private:
     THauptFormular& formular_;
     sim::TSchaltung& schaltung_;
 };
+
+// The "Tabelle ..." commands for any table (the main table, a bar-chart window's class table):
+// copy every cell to the clipboard, save through the table save dialog, print after the printer
+// setup. Saving returns the file written, "" when cancelled or refused (after a message).
+void TabelleKopieren(sim::TStringGridExt& gitter);
+QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter);
+QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter);
+void TabelleDrucken(QWidget* eltern, const sim::TStringGridExt& gitter);
 
 } // namespace simapp

@@ -8,6 +8,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
+#include "output/BalkenGraph.h"
 #include "output/Grafikfenster.h"
 
 namespace sim {
@@ -145,6 +146,7 @@ void GraphbloeckeEintragen()
 {
     BlocktypEintragen(TypZeitGraph, &ErzeugeBlock<TZeitGraph>);
     BlocktypEintragen(TypXYGraph, &ErzeugeBlock<TXYGraph>);
+    BlocktypEintragen(TypBalkenGraph, &ErzeugeBlock<TBalkenGraph>);
 }
 
 } // namespace sim

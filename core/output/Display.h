@@ -1,7 +1,7 @@
 #pragma once
 // The graph blocks: a common base that links a block to a graphics window by caption and plots
 // points into its picture, the time graph (input over simulated time) and the xy graph (input 2
-// over input 1).
+// over input 1). The bar graph is in BalkenGraph.h.
 
 #include "model/Element.h"
 #include "model/Schaltung.h"
@@ -25,7 +25,7 @@ public:
     bool GraphVerbinden = true;
 
     // Draws into `fenster` from now on.
-    void Verknuepfen(TGrafikFenster& fenster);
+    virtual void Verknuepfen(TGrafikFenster& fenster);
     // Finds the window named by GrafikName (the built-in window of the kind when there is none).
     void GrafikSuchen();
 

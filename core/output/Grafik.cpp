@@ -91,8 +91,7 @@ void TGrafik::Gitter(bool mitX)
             const long double v = g.teilung.Wert(s);
             const int px = XPixel(v);
             Image->Linie(px, h - RandUnten + Strichueberstand, px, RandOben, FarbeSilber, 1);
-            const std::string text = ZahlAlsText(v, 5);
-            Image->Text(px - Image->TextBreite(text) / 2, h - RandUnten + static_cast<int>(Runde(1.1L * textHoehe)), text, FarbeSchwarz);
+            XBeschriftung(v, ZahlAlsText(v, 5));
         }
     }
     const TGitterIndizes g = YGitter();
@@ -153,6 +152,15 @@ void TGrafik::ParameterBeschriften(int px, int py, const std::vector<std::string
         Image->Text(px, py, zeile, FarbeSchwarz);
         py += 12;
     }
+    Geaendert();
+}
+
+void TGrafik::XBeschriftung(long double x, const std::string& text)
+{
+    if (!Image) return;
+    const int px = XPixel(x);
+    Image->Text(px - Image->TextBreite(text) / 2, Hoehe() - RandUnten + static_cast<int>(Runde(1.1L * Image->TextHoehe())), text,
+                FarbeSchwarz);
     Geaendert();
 }
 

@@ -54,6 +54,8 @@ public:
     void Scheibe(int px, int py, TFarbe farbe, int d);
     void Legende(const std::string& text, TFarbe farbe);
     void ParameterBeschriften(int px, int py, const std::vector<std::string>& zeilen);
+    // A text under the x axis, centred on the pixel of x (grid numbers, class legends).
+    void XBeschriftung(long double x, const std::string& text);
     // A curve segment or a bar, in the given colour.
     void Linie(int x1, int y1, int x2, int y2, TFarbe farbe);
     void Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);

@@ -2,6 +2,7 @@
 
 #include "base/Fehler.h"
 #include "model/Schaltung.h"
+#include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
 
 namespace sim {
@@ -57,6 +58,18 @@ void TGrafikFenster::BereicheAnwenden(bool loeschen)
     if (loeschen) Grafik.Loeschen();
 }
 
+void TGrafikFenster::Zuruecksetzen()
+{
+    Grafik.Loeschen();
+    Grafik.BackGround.ImageFileName.clear();
+}
+
+std::unique_ptr<TGrafikFenster> GrafikFensterErzeugen(int art, std::string caption)
+{
+    if (art == FensterBalken) return std::make_unique<TBalkenGrafikFenster>(std::move(caption));
+    return std::make_unique<TGrafikFenster>(art, std::move(caption));
+}
+
 void TGrafikFenster::NeuZeichnen()
 {
     BereicheAnwenden(true);
@@ -67,7 +80,7 @@ void TFensterliste::EingebauteAnlegen()
 {
     if (!fenster_.empty()) return;
     for (int art : {FensterZeit, FensterXY, FensterBalken}) {
-        fenster_.push_back(std::make_unique<TGrafikFenster>(art, EingebauteCaption(art)));
+        fenster_.push_back(GrafikFensterErzeugen(art, EingebauteCaption(art)));
         if (FensterAngelegt) FensterAngelegt(*fenster_.back());
     }
 }
@@ -94,7 +107,7 @@ TGrafikFenster& TFensterliste::Neu(int art, const std::string& tAnfangText, cons
         caption = basis + " " + std::to_string(n);
         if (!Suchen(caption)) break;
     }
-    auto fenster = std::make_unique<TGrafikFenster>(art, caption);
+    auto fenster = GrafikFensterErzeugen(art, caption);
     if (art != FensterBalken) {
         fenster->xMinText = tAnfangText;
         fenster->xMaxText = tEndeText;
@@ -141,10 +154,7 @@ std::string TFensterliste::Umbenennen(TGrafikFenster& fenster, const std::string
 void TFensterliste::AlleZuruecksetzen(TSchaltung& schaltung)
 {
     while (fenster_.size() > 3) Schliessen(*fenster_.back(), schaltung);
-    for (const auto& f : fenster_) {
-        f->Grafik.Loeschen();
-        f->Grafik.BackGround.ImageFileName.clear();
-    }
+    for (const auto& f : fenster_) f->Zuruecksetzen();
 }
 
 void TFensterliste::AlleNeuZeichnen()
@@ -158,6 +168,13 @@ void TFensterliste::Leeren()
         if (FensterEntfernt) FensterEntfernt(*fenster_.back());
         fenster_.pop_back();
     }
+}
+
+bool TFensterliste::Enthaelt(const TGrafikFenster* fenster) const
+{
+    for (const auto& f : fenster_)
+        if (f.get() == fenster) return true;
+    return false;
 }
 
 TFensterliste& Fensterliste()

@@ -42,12 +42,18 @@ public:
     virtual void BereicheAnwenden(bool loeschen);
     // Clear and grid, as at the start of a run with "Grafik immer neu".
     virtual void NeuZeichnen();
+    // Resetting all windows: the plot cleared and its background removed.
+    virtual void Zuruecksetzen();
     // A range text changed: the background must be warped again.
     void BereichsTextGeaendert() { Grafik.HintergrundNeu = true; }
 
-private:
+protected:
+    // A field of this window read with LiesZahl (its messages name the field and the caption).
     long double Lies(const std::string& name, const std::string& text);
 };
+
+// A new window of that kind: bar-chart windows get their class table.
+std::unique_ptr<TGrafikFenster> GrafikFensterErzeugen(int art, std::string caption);
 
 class TFensterliste {
 public:
@@ -80,6 +86,8 @@ public:
     void AlleNeuZeichnen();
     // Removes every window, the built-in ones too (program end, tests).
     void Leeren();
+    // Whether `fenster` is (still) in the list.
+    bool Enthaelt(const TGrafikFenster* fenster) const;
 
     // Called after a window was added or before one is removed (the app creates or frees its form).
     std::function<void(TGrafikFenster&)> FensterAngelegt;

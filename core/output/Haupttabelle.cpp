@@ -4,37 +4,13 @@
 #include "base/Umwandlung.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
+#include "output/Parameterlaeufe.h"
 #include "output/Tabelle.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace sim {
-
-namespace {
-
-struct TParameter {
-    TWertreihe* Reihe;
-    std::string Name;
-};
-
-// The value in use, as the graph labels show it: "K1 = 2" gives "2".
-std::string Wert(const TParameter& p)
-{
-    const std::string text = p.Reihe->Beschriftung();
-    const std::string vorne = p.Name + " = ";
-    return text.rfind(vorne, 0) == 0 ? text.substr(vorne.size()) : text;
-}
-
-// One step of the odometer the run loop drives (TSchaltung::NaechsterLauf, without labels).
-bool NaechsteKombination(const TSchaltung& schaltung)
-{
-    for (TBauElement* k : schaltung.Konstanten)
-        if (auto* reihe = dynamic_cast<TWertreihe*>(k); reihe && reihe->NaechsterWert()) return true;
-    return false;
-}
-
-} // namespace
 
 void TTabellenfeld::SetzeText(const std::string& text)
 {
@@ -112,15 +88,10 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     Gitter.SetRowCount(static_cast<int>(zeilen));
 
     // 2. The sweep's parameters: constants with more than one value.
-    std::vector<TParameter> parameter;
-    for (TBauElement* k : schaltung.Konstanten)
-        if (auto* reihe = dynamic_cast<TWertreihe*>(k)) {
-            reihe->WertlisteVorbereiten();
-            if (reihe->AnzahlWerte() > 1) parameter.push_back({reihe, k->TypLabel.Bezeichner});
-        }
-    KopfZeilen = static_cast<int>(parameter.size());
+    const TParameterlaeufe laeufe = ParameterLaeufe(schaltung);
+    KopfZeilen = static_cast<int>(laeufe.Namen.size());
     if (Gitter.RowCount() < KopfZeilen + 2) Gitter.SetRowCount(KopfZeilen + 2);
-    for (int i = 0; i < KopfZeilen; ++i) Gitter.SetCells(0, i, parameter[static_cast<std::size_t>(i)].Name);
+    for (int i = 0; i < KopfZeilen; ++i) Gitter.SetCells(0, i, laeufe.Namen[static_cast<std::size_t>(i)]);
 
     // 3. One column per table block and parameter combination, in the order the runs take.
     std::vector<const TTabelle*> tabellen;
@@ -128,16 +99,11 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
         if (e->Typ == TypTabelle)
             if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
     const int n = static_cast<int>(tabellen.size());
-    std::vector<std::vector<std::string>> werte;   // per run, per parameter
-    do {
-        werte.emplace_back();
-        for (const TParameter& p : parameter) werte.back().push_back(Wert(p));
-    } while (NaechsteKombination(schaltung));
-    Laeufe = static_cast<int>(werte.size());
+    Laeufe = laeufe.Laeufe();
     Gitter.SetColCount(2 + Laeufe * n);
     for (int r = 0; r < Laeufe; ++r)
         for (int i = 0; i < KopfZeilen; ++i)
-            Gitter.SetCells(2 + r * n, i, werte[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+            Gitter.SetCells(2 + r * n, i, laeufe.Werte[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
 
     // 4. and 5. Width and title row.
     SetzeBreite(std::min(Gitter.ColCount() * Gitter.DefaultColWidth + 30, TabBreite - 20));

@@ -1,10 +1,13 @@
 // Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
 // "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
 // its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
-// the table-to-graph window, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// the table-to-graph window, and the "Balken-Grafik" tab after a run of a bar graph (picture and
+// "Format" page), each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
+#include "BalkenGrafikFormular.h"
 #include "BezeichnerWaehlenFormular.h"
 #include "Dialoge.h"
+#include "Grafikverwaltung.h"
 #include "EigenschaftenFormular.h"
 #include "EinstellungenFormular.h"
 #include "HauptFormular.h"
@@ -18,8 +21,12 @@
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
+#include "output/BalkenGrafikFenster.h"
+#include "output/BalkenGraph.h"
 #include "output/Tabelle.h"
 
+#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,5 +151,30 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(ausTabelle)) return 1;
     QTest::qWait(200);
     ok = ausTabelle->grab().save(praefix + "-ausTabelle.png") && ok;
+    ausTabelle->hide();
+
+    // A bar graph counting 5 (sin(t) + 1) into the wizard's unit classes, steps 0.01 up to t = 20.
+    auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypFunktion, 180, 300));
+    f2.Memo.Text = "5*(sin(" + z1.TypLabel.Bezeichner + ")+1)";
+    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(s, sim::TypBalkenGraph, 330, 300));
+    b1.GraphFarbe = sim::FarbeBlau;
+    verbinde(z1, f2, 1);
+    verbinde(f2, b1, 1);
+    hf.Blatt->Abgleichen();
+    auto& balken = static_cast<simapp::TBalkenGrafikFormular&>(hf.Grafiken().Eingebaut(sim::FensterBalken));
+    balken.BalkenRGKnoepfe->button(sim::BalkenRelativ)->click();
+    balken.AssistentAnwenden();
+    balken.yMaxEdit->setText("0.3");
+    static_cast<sim::TBalkenGrafikFenster&>(balken.Fenster()).yMaxText = "0.3";
+    hf.deltaTEdit->setText("0.01");
+    hf.TEndeEdit->setText("20");
+    hf.PageControl1->setCurrentWidget(hf.BalkenGrafikTS);
+    hf.StartButton->click();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Balken.png") && ok;
+    balken.AssistentUmschalten();
+    balken.BalkenGrafikPC->setCurrentWidget(balken.FormatTS);
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-BalkenFormat.png") && ok;
     return ok ? 0 : 1;
 }

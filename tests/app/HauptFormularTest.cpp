@@ -115,7 +115,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
         {"Grafiken",
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
-          {"neues BalkenGrafik-Fenster", false}}},
+          {"neues BalkenGrafik-Fenster", true}}},
         {"Ansicht", {{"Zeit-Grafik", true}, {"xy-Grafik", true}, {"BalkenGrafik", true}, {"Tabelle", true}, {"Pascal", true}}},
         {"Hilfe", {{"Online-Hilfe", false}, {"über Simulation", true}}},
     };

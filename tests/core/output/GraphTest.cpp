@@ -1,6 +1,7 @@
 #include "output/Display.h"
 #include "output/Grafikfenster.h"
 
+#include "Folge.h"
 #include "Testbloecke.h"
 #include "Zeichenprotokoll.h"
 #include "model/Gespeichert.h"
@@ -14,15 +15,6 @@ using namespace testbloecke;
 using zeichenprotokoll::TProtokollFlaeche;
 
 namespace {
-
-// A source whose output at step n is werte[n].
-class TFolge : public TBauElement {
-public:
-    TFolge(std::string name, std::vector<long double> w) : TBauElement(TypOperator, 0, 1, 10, 10, name), werte(std::move(w)) {}
-    void Init() override { TBauElement::Init(); }
-    long double GetA() override { return werte.at(static_cast<std::size_t>(Global().SchrittNr)); }
-    std::vector<long double> werte;
-};
 
 class TKinderListe : public TGespeicherteKinder {
 public:
