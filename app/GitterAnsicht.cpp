@@ -82,6 +82,9 @@ TGitterAnsicht::TGitterAnsicht(sim::TStringGridExt& gitter, QWidget* eltern)
         Gitter().SetColWidth(modell_->GitterSpalte(abschnitt), breite);
         uebernehmen_ = false;
     });
+    // The grid always knows the marked cells: the windows read them (as a graph, as records).
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TGitterAnsicht::AuswahlMelden);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TGitterAnsicht::AuswahlMelden);
     MenueAufbauen();
     Uebernehmen();
 }
@@ -194,6 +197,7 @@ void TGitterAnsicht::AuswahlUebernehmen()
 
 void TGitterAnsicht::AuswahlMelden()
 {
+    if (uebernehmen_) return;   // the view is showing the grid's own selection
     // The bounding rectangle of the selection (a contiguous range), else the current cell.
     int links = INT_MAX, oben = INT_MAX, rechts = -1, unten = -1;
     for (const QItemSelectionRange& b : selectionModel()->selection()) {

@@ -6,6 +6,8 @@
 
 #include <QToolButton>
 
+#include <array>
+
 namespace simapp {
 
 namespace {
@@ -13,12 +15,21 @@ namespace {
 class TPascalInhalt : public TBlockInhalt {
 public:
     TPascalInhalt(sim::TPascalFunktion& block, QWidget* eltern)
-        : block_(block), memo_(MemoInhaltErzeugen(block, eltern)), knopf_(new QToolButton(eltern))
+        : block_(block), memo_(MemoInhaltErzeugen(block, eltern)), knopf_(new QToolButton(eltern)), plus_(new QToolButton(eltern))
     {
         knopf_->setObjectName("AssistentButton");
         knopf_->setText("..");
-        verbindung_ = QObject::connect(knopf_, &QToolButton::clicked, knopf_, [this] { block_.EditorButtonClick(); });
+        verbindungen_[0] = QObject::connect(knopf_, &QToolButton::clicked, knopf_, [this] { block_.EditorButtonClick(); });
         knopf_->show();
+        plus_->setObjectName("PlusLabel");
+        plus_->setText("+");
+        plus_->setAutoRaise(true);
+        verbindungen_[1] = QObject::connect(plus_, &QToolButton::clicked, plus_, [this] {
+            if (Bearbeitbar && !Bearbeitbar()) return;
+            block_.PlusLabelClick();
+            if (NachAenderung) NachAenderung();
+        });
+        plus_->show();
         // The memo's edits reach the block widget through these controls' hooks.
         memo_->NachAenderung = [this] {
             if (NachAenderung) NachAenderung();
@@ -26,21 +37,27 @@ public:
         memo_->Bearbeitbar = [this] { return !Bearbeitbar || Bearbeitbar(); };
     }
 
-    // The button belongs to the block widget and may outlive these controls by a moment.
-    ~TPascalInhalt() override { QObject::disconnect(verbindung_); }
+    // The buttons belong to the block widget and may outlive these controls by a moment.
+    ~TPascalInhalt() override
+    {
+        for (const auto& v : verbindungen_) QObject::disconnect(v);
+    }
 
     void Anwenden() override
     {
         memo_->Anwenden();
         const sim::TLage& lage = block_.AssistentButton;
         knopf_->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe);
+        const sim::TLage& plus = block_.PlusLabel;
+        plus_->setGeometry(plus.Links, plus.Oben, plus.Breite, plus.Hoehe);
     }
 
 private:
     sim::TPascalFunktion& block_;
     std::unique_ptr<TBlockInhalt> memo_;
     QToolButton* knopf_;
-    QMetaObject::Connection verbindung_;
+    QToolButton* plus_;
+    std::array<QMetaObject::Connection, 2> verbindungen_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The controls of a Pascal function block: its memo and the ".." button that opens the Pascal window.
+// The controls of a Pascal function block: its memo, the ".." button that opens the Pascal window
+// and the "+" that adds an input.
 
 namespace simapp {
 

@@ -157,8 +157,9 @@ void TTabellenSeite::Kopieren()
 
 void TTabellenSeite::Speichern()
 {
-    // The model's folder once model files exist; until then the program's.
-    const QString ordner = QCoreApplication::applicationDirPath();
+    // The model's folder, or the program's while no model file is set.
+    const QString& modell = formular_.Modelldatei();
+    const QString ordner = modell.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(modell).absolutePath();
     int filter = 1;
     const QString datei = Tabellendialoge().Speichern(this, ordner, {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
     if (!datei.isEmpty()) SpeichernUnter(datei, filter);

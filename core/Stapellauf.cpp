@@ -8,7 +8,9 @@
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
 #include "output/Grafikfenster.h"
+#include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
+#include "tables/ExcelDatei.h"
 
 #include <fstream>
 #include <ostream>
@@ -72,6 +74,8 @@ public:
         tAnfang.text = e.tAnfang;
         tEnde.text = e.tEnde;
     }
+    // After the last run: the header rows become the table's fixed rows, as in the window.
+    void TabelleKopfzeilenAnwenden() override { Haupttabelle().KopfzeilenAnwenden(); }
 
 private:
     // Output 1 of the block; false when it cannot be computed (an unused block with an open input).
@@ -104,7 +108,7 @@ bool StapelAufruf(const std::vector<std::string>& argumente)
 std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
-           "       simulation --batch MODELL.SML [--csv DATEI]\n"
+           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -119,6 +123,10 @@ std::string StapelHilfe()
            "--csv DATEI         schreibt zusätzlich eine Zeile je Schritt nach DATEI: t und\n"
            "                    Ausgang 1 jedes dieser Elemente, getrennt durch \";\", mit \".\"\n"
            "                    als Dezimaltrennzeichen; die erste Zeile nennt die Bezeichner.\n"
+           "--xls DATEI         schreibt nach dem Lauf die Haupttabelle nach DATEI, wie die\n"
+           "                    Tabellen-Elemente des Modells sie gefüllt haben (jeder n-te Schritt\n"
+           "                    zwischen tMin und tMax, ein Spaltensatz je Lauf), als EXCEL-Tabelle\n"
+           "                    (Excel 8.0), wie \"Tabelle ...\" -> \"speichern ...\" im Fenster.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
            "Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der Rückgabewert ist\n"
@@ -127,49 +135,61 @@ std::string StapelHilfe()
 
 int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
 {
-    std::string modell, csvDatei;
-    bool batch = false, csv = false;
+    // Each option with its file name, given at most once.
+    struct TOption {
+        const char* name;
+        std::string datei;
+        bool gesetzt = false;
+    };
+    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}};
+    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2];
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
             aus << StapelHilfe();
             return 0;
         }
-        const bool mitWert = a == "--batch" || a == "--csv";
-        if (!mitWert || i + 1 >= argumente.size() || (a == "--batch" ? batch : csv)) {
-            fehler << "simulation: " << (mitWert ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
-                                                 : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI]; mehr mit --help\n";
+        TOption* option = nullptr;
+        for (TOption& o : optionen)
+            if (a == o.name) option = &o;
+        if (!option || i + 1 >= argumente.size() || option->gesetzt) {
+            fehler << "simulation: " << (option ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
+                                                : "unbekanntes Argument " + a)
+                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]; mehr mit --help\n";
             return 2;
         }
-        (a == "--batch" ? modell : csvDatei) = argumente[++i];
-        (a == "--batch" ? batch : csv) = true;
+        option->datei = argumente[++i];
+        option->gesetzt = true;
     }
-    if (!batch) {
-        fehler << "simulation: --csv nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
+    if (!batch.gesetzt) {
+        fehler << "simulation: " << (csv.gesetzt ? "--csv" : "--xls") << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
+    const std::string& modell = batch.datei;
+    const std::string& csvDatei = csv.datei;
 
     TStapelUmgebung umgebung(aus, fehler);
+    Haupttabelle().Zuruecksetzen();
     TSchaltung schaltung(&umgebung);
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
     Fensterliste().EingebauteAnlegen();
     try {
         Laden(modell, schaltung, umgebung);
         std::ofstream csvStrom;
-        if (csv) {
+        if (csv.gesetzt) {
             csvStrom.open(csvDatei, std::ios::binary | std::ios::trunc);
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " kann nicht geschrieben werden");
         }
-        umgebung.Verfolgen(schaltung, csv ? &csvStrom : nullptr);
+        umgebung.Verfolgen(schaltung, csv.gesetzt ? &csvStrom : nullptr);
         TSimulationslauf lauf(schaltung, umgebung);
         lauf.Starten();
         // deltaT = 0 ends a run before its steps: the initial values are its result.
         if (!umgebung.Gedruckt()) umgebung.WerteDrucken();
-        if (csv) {
+        if (csv.gesetzt) {
             csvStrom.close();
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
         }
+        if (xls.gesetzt) SaveToExcelFile(Haupttabelle().Gitter, xls.datei);
     } catch (const std::exception& e) {
         fehler << e.what() << '\n';
         return 1;

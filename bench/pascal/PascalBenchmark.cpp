@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Runden = 3;
+constexpr int Runden = 5;
 constexpr double Ziel = 40; // at most 40 times Free Pascal's time
 constexpr long long FpcFaktor = 20; // Free Pascal runs this many times the loop count
 

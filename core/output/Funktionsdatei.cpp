@@ -1,6 +1,7 @@
 #include "output/Funktionsdatei.h"
 
 #include "base/Fehler.h"
+#include "base/Textteile.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 
@@ -10,22 +11,6 @@
 namespace sim {
 
 namespace {
-
-std::vector<std::string_view> Zeilen(std::string_view text)
-{
-    std::vector<std::string_view> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        std::size_t ende = text.find('\n', anfang);
-        const std::size_t naechste = ende == std::string_view::npos ? text.size() : ende + 1;
-        if (ende == std::string_view::npos) ende = text.size();
-        std::string_view zeile = text.substr(anfang, ende - anfang);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
-        zeilen.push_back(zeile);
-        anfang = naechste;
-    }
-    return zeilen;
-}
 
 long double Bereichswert(std::string_view zeile)
 {

@@ -1,5 +1,6 @@
 #include "output/StringGridExt.h"
 
+#include "base/Textteile.h"
 #include "output/Zwischenablage.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ TZellbreite& Messer()
 {
     static TZellbreite messen;
     return messen;
-}
-
-std::vector<std::string> Teilen(const std::string& text, char trenner)
-{
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t ende = text.find(trenner, anfang);
-        teile.push_back(text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
-        if (ende == std::string::npos) return teile;
-        anfang = ende + 1;
-    }
 }
 
 int Zeichenzahl(const std::string& text)   // UTF-8 code points

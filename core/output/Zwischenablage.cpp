@@ -1,7 +1,8 @@
 #include "output/Zwischenablage.h"
 
+#include "base/Textteile.h"
+
 #include <algorithm>
-#include <vector>
 
 namespace sim {
 
@@ -30,18 +31,6 @@ TSpeicherablage& Speicherablage()
 
 TZwischenablage* installiert = nullptr;
 
-std::vector<std::string> Teilen(std::string_view text, char trenner)
-{
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (;;) {
-        const std::size_t ende = text.find(trenner, anfang);
-        teile.emplace_back(text.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang));
-        if (ende == std::string_view::npos) return teile;
-        anfang = ende + 1;
-    }
-}
-
 } // namespace
 
 TZwischenablage& Zwischenablage() { return installiert ? *installiert : Speicherablage(); }
@@ -67,15 +56,7 @@ TSubGrid TextAlsTeilgitter(std::string_view eingabe)
     if (text.find('\t') == std::string::npos) std::replace(text.begin(), text.end(), ' ', '\t');
 
     std::vector<std::vector<std::string>> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        std::size_t ende = text.find('\n', anfang);
-        std::size_t naechste = ende == std::string::npos ? text.size() : ende + 1;
-        if (ende == std::string::npos) ende = text.size();
-        if (ende > anfang && text[ende - 1] == '\r' && ende < text.size()) --ende;   // CR LF
-        zeilen.push_back(Teilen(std::string_view(text).substr(anfang, ende - anfang), '\t'));
-        anfang = naechste;
-    }
+    for (std::string_view zeile : Zeilen(text)) zeilen.push_back(Teilen(zeile, '\t'));
 
     std::size_t breite = 0;
     for (const auto& z : zeilen) breite = std::max(breite, z.size());

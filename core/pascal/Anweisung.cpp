@@ -39,7 +39,11 @@ TZieltyp TypVonName(std::string_view typname)
     }
 }
 
-long double NachZieltyp(TZieltyp typ, long double wert)
+namespace {
+
+// An assigned value by the target's type: integer slots hold the rounded value, Boolean ones 1
+// above 0.5.
+inline long double umgewandelt(TZieltyp typ, long double wert)
 {
     switch (typ) {
     case TZieltyp::Ganzzahl:
@@ -51,6 +55,8 @@ long double NachZieltyp(TZieltyp typ, long double wert)
     }
     return wert;
 }
+
+} // namespace
 
 void TAnweisungsFolge::Ausfuehren(TKontext& kontext) const
 {
@@ -64,7 +70,7 @@ void TAnweisungsFolge::Ausfuehren(TKontext& kontext) const
 void TWertZuweisung::Ausfuehren(TKontext& kontext) const
 {
     const long double wert = wertVon(*Ausdruck, kontext.SlotsLesen());
-    kontext.SchreibeWert(Zielslot, NachZieltyp(Zieltyp, wert));
+    kontext.SchreibeWert(Zielslot, umgewandelt(Zieltyp, wert));
 }
 
 void TBedingteAnweisung::Ausfuehren(TKontext& kontext) const

@@ -94,8 +94,6 @@ private:
     std::vector<Posten> posten_;
 };
 
-// Assigned and printed values: integer slots hold the rounded value, Boolean ones 1 above 0.5.
-long double NachZieltyp(TZieltyp typ, long double wert);
 // The type of a type name by its first letter: "E"/"e" real, "I"/"i" integer, anything else Boolean.
 TZieltyp TypVonName(std::string_view typname);
 

@@ -24,9 +24,8 @@ long double TKontext::LiesWert(int i) const
     return quelle ? quelle->Wert() : Lokalwerte[static_cast<std::size_t>(i)];
 }
 
-const TArgumente& TKontext::SlotsLesen()
+const TArgumente& TKontext::SlotsMitQuellenLesen()
 {
-    if (quellenMaske_ == 0) return Lokalwerte;
     argumente_ = Lokalwerte;
     for (std::size_t i = 0; i < argumente_.size(); ++i)
         if (quellen_[i]) argumente_[i] = quellen_[i]->Wert();

@@ -45,7 +45,7 @@ public:
 
     // All 16 slots read afresh, as every evaluating statement reads them. Without sources the local
     // values are the argument vector themselves; with sources each source is asked once, in slot order.
-    const TArgumente& SlotsLesen();
+    const TArgumente& SlotsLesen() { return quellenMaske_ == 0 ? Lokalwerte : SlotsMitQuellenLesen(); }
 
     // Counts one loop iteration against Durchlaufbudget; false when the budget is used up.
     bool NochEinDurchlauf()
@@ -60,6 +60,8 @@ public:
     bool Abgebrochen();
 
 private:
+    const TArgumente& SlotsMitQuellenLesen();
+
     std::array<const TAusgang*, AnzahlSlots> quellen_{};
     std::uint32_t quellenMaske_ = 0;
     TArgumente argumente_{};

@@ -30,8 +30,6 @@ void TPascalFunktion::Init()
     // The block's own Init, not the function block's: the text is no formula.
     TBauElement::Init();
     Vorausberechenbar = false;
-    anbindung_.lauf = Schaltung ? dynamic_cast<TLaufUmgebung*>(Schaltung->Umgebung()) : nullptr;
-    Kontext.Umgebung = anbindung_.lauf ? &anbindung_ : nullptr;
     // A program of an earlier text must not run on this text's slots.
     Anweisung.reset();
     try {
@@ -54,8 +52,18 @@ std::string TPascalFunktion::ErsetzeEingangsUndVariablenNamen(TPascalUebersetzer
     return uebersetzer.NamenErsetzen(text, eingangsnamen, TypLabel.Bezeichner);
 }
 
+void TPascalFunktion::UmgebungBinden()
+{
+    TSchaltungsUmgebung* umgebung = Schaltung ? Schaltung->Umgebung() : nullptr;
+    if (umgebung == anbindung_.gebunden) return;
+    anbindung_.gebunden = umgebung;
+    anbindung_.lauf = dynamic_cast<TLaufUmgebung*>(umgebung);
+    Kontext.Umgebung = anbindung_.lauf ? &anbindung_ : nullptr;
+}
+
 long double TPascalFunktion::GetA()
 {
+    UmgebungBinden();
     for (int i = 1; i < TKontext::AnzahlSlots; ++i)
         Kontext.QuelleSetzen(i, i <= AnzahlEingaenge ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr);
     if (Anweisung) Anweisung->Ausfuehren(Kontext);

@@ -15,6 +15,7 @@
 namespace sim {
 
 class TLaufUmgebung;
+class TSchaltungsUmgebung;
 
 class TPascalFunktion : public TFunktion {
 public:
@@ -51,8 +52,11 @@ private:
     public:
         void NachrichtenVerarbeiten() override;
         void ZeileAusgeben(const std::string& zeile) override;
+        TSchaltungsUmgebung* gebunden = nullptr; // the circuit's environment `lauf` was taken from
         TLaufUmgebung* lauf = nullptr;
     };
+    // Follows the circuit's environment (a pointer comparison when it is unchanged).
+    void UmgebungBinden();
     TLaufAnbindung anbindung_;
 };
 

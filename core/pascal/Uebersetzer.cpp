@@ -21,6 +21,15 @@ bool gleichOhneFall(std::string_view a, std::string_view b)
     return true;
 }
 
+// `wort` (lower case) at position p of s, ignoring case: the splitter's test at every word start.
+inline bool wortAb(std::string_view s, std::size_t p, std::string_view wort)
+{
+    if (s.size() - p < wort.size()) return false;
+    for (std::size_t i = 0; i < wort.size(); ++i)
+        if (klein(s[p + i]) != wort[i]) return false;
+    return true;
+}
+
 // The first occurrence of `wort` in s from `ab` on, ignoring case, also inside longer words.
 std::size_t findeOhneFall(std::string_view s, std::string_view wort, std::size_t ab = 0)
 {
@@ -60,6 +69,26 @@ bool istRein(std::string_view s)
     return true;
 }
 
+// No comment or line-break characters anywhere, not even inside quotes: then every piece cut from
+// the text, at any point, is such a text again, and cleaning a piece is trimming it.
+bool ohneKommentarzeichen(std::string_view s)
+{
+    return s.find_first_of("{}\r\n") == Keine && s.find("//") == Keine;
+}
+
+// Sets a flag for the duration of a call.
+class TSolange {
+public:
+    TSolange(bool& flag, bool wert) : flag_(flag), vorher_(flag) { flag_ = wert; }
+    ~TSolange() { flag_ = vorher_; }
+    TSolange(const TSolange&) = delete;
+    TSolange& operator=(const TSolange&) = delete;
+
+private:
+    bool& flag_;
+    bool vorher_;
+};
+
 int hexWert(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -70,21 +99,27 @@ int hexWert(char c)
 
 // "div" by ":" and "mod" by "%" (any case) after the text start, a blank, a line break, ")" or
 // "=" and before a blank, a line break or "("; the search stops at the first occurrence that does
-// not qualify. A replacement cannot form a new occurrence before it, so the search goes on from there.
-std::string operatorWorteErsetzen(std::string s, std::string_view wort, char code)
+// not qualify. A replacement cannot form a new occurrence before it, so the search goes on after
+// the replaced word, and the new text is built from the left.
+std::string operatorWorteErsetzen(std::string_view s, std::string_view wort, char code)
 {
-    std::size_t ab = 0;
+    std::string neu;
+    std::size_t kopiert = 0; // s[0, kopiert) is in neu
     for (;;) {
-        const std::size_t p = findeOhneFall(s, wort, ab);
-        if (p == Keine) return s;
+        const std::size_t p = findeOhneFall(s, wort, kopiert);
+        if (p == Keine) break;
         const std::size_t e = p + wort.size();
-        const char vor = p == 0 ? ' ' : s[p - 1];
+        // Right after a replacement the character before is its code.
+        const char vor = p == 0 ? ' ' : (p == kopiert && !neu.empty() ? neu.back() : s[p - 1]);
         const bool davorOk = vor == ' ' || vor == '\r' || vor == '\n' || vor == ')' || vor == '=';
         const bool danachOk = e < s.size() && (s[e] == ' ' || s[e] == '\r' || s[e] == '\n' || s[e] == '(');
-        if (!davorOk || !danachOk) return s;
-        s.replace(p, wort.size(), 1, code);
-        ab = p;
+        if (!davorOk || !danachOk) break;
+        neu.append(s.substr(kopiert, p - kopiert));
+        neu += code;
+        kopiert = e;
     }
+    neu.append(s.substr(kopiert));
+    return neu;
 }
 
 // Counts the nesting of the statement being compiled.
@@ -109,8 +144,9 @@ private:
 
 bool IstSchluesselwort(std::string_view s, std::size_t p, std::string_view wort)
 {
-    if (p > s.size() || s.size() - p < wort.size()) return false;
-    if (!gleichOhneFall(s.substr(p, wort.size()), wort) || !amWortanfang(s, p)) return false;
+    if (p > s.size() || s.size() - p < wort.size() || !amWortanfang(s, p)) return false;
+    for (std::size_t i = 0; i < wort.size(); ++i)
+        if (klein(s[p + i]) != klein(wort[i])) return false;
     const std::size_t e = p + wort.size();
     return e == s.size() || istTrenner(s[e]);
 }
@@ -123,12 +159,12 @@ std::size_t AnweisungsEnde(std::string_view s)
         const char c = s[p];
         if (amWortanfang(s, p)) {
             // Only the first letter's case matters; the character after the word is not looked at.
-            if (c == 'b' && gleichOhneFall(s.substr(p, 5), "BEGIN")) ++d;
-            else if (c == 'c' && gleichOhneFall(s.substr(p, 4), "CASE")) ++d;
-            else if (c == 'e' && gleichOhneFall(s.substr(p, 3), "END")) {
+            if (c == 'b' && wortAb(s, p, "begin")) ++d;
+            else if (c == 'c' && wortAb(s, p, "case")) ++d;
+            else if (c == 'e' && wortAb(s, p, "end")) {
                 if (--d < 0) break;
-            } else if (c == 'r' && gleichOhneFall(s.substr(p, 6), "REPEAT")) ++r;
-            else if (c == 'u' && gleichOhneFall(s.substr(p, 5), "UNTIL")) --r;
+            } else if (c == 'r' && wortAb(s, p, "repeat")) ++r;
+            else if (c == 'u' && wortAb(s, p, "until")) --r;
         }
         if (c == '\'') ++q;
         else if (c == ';' && d == 0 && r == 0 && q % 2 == 0) return p;
@@ -173,7 +209,7 @@ std::string_view TPascalUebersetzer::Typname(int index) const
 
 std::string_view TPascalUebersetzer::Bereinigt(std::string_view text)
 {
-    if (istRein(text)) return ohneRandleer(text);
+    if (ohneKommentarzeichen_ || istRein(text)) return ohneRandleer(text);
     return texte_.emplace_back(QuelltextBereinigen(std::string(text)));
 }
 
@@ -205,6 +241,7 @@ std::string TPascalUebersetzer::VariablenDeklarationLesen(std::string_view text)
 {
     Variablenliste.clear();
     const std::string t = QuelltextBereinigen(std::string(text));
+    const TSolange rein(ohneKommentarzeichen_, ohneKommentarzeichen(t));
     const std::size_t anfang = findeOhneFall(t, "begin");
     if (anfang == Keine) throw EFehler("\"begin\" fehlt");
     if (!IstSchluesselwort(t, 0, "var") || anfang < 3) return t;
@@ -252,6 +289,8 @@ std::string TPascalUebersetzer::NamenErsetzen(std::string_view text, const std::
 
 TAnweisungsZeiger TPascalUebersetzer::UebersetzeAnweisung(std::string_view text)
 {
+    // The whole program is looked at once; every nested call works on pieces of it.
+    const TSolange rein(ohneKommentarzeichen_, tiefe_ == 0 ? ohneKommentarzeichen(text) : ohneKommentarzeichen_);
     const TEbene ebene(tiefe_);
     return Anweisung(text);
 }
@@ -279,7 +318,7 @@ TAnweisungsZeiger TPascalUebersetzer::Anweisung(std::string_view text)
 TAnweisungsZeiger TPascalUebersetzer::Folge(std::string_view text)
 {
     auto folge = std::make_unique<TAnweisungsFolge>();
-    bool rein = istRein(text);
+    bool rein = ohneKommentarzeichen_ || istRein(text);
     while (!text.empty()) {
         const std::size_t ende = AnweisungsEnde(text);
         folge->Anweisungen.push_back(UebersetzeAnweisung(Bereinigt(text.substr(0, ende))));
@@ -383,7 +422,7 @@ TAnweisungsZeiger TPascalUebersetzer::Zuweisung(std::string_view text)
 TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
 {
     if (text.empty()) throw EFehler("Zuweisung fehlt.");
-    const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(std::string(text), "div", ':'), "mod", '%');
+    const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(text, "div", ':'), "mod", '%');
     const auto [ziel, ausdruck] = Teilen(s, ":=");
     if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + std::string(ziel));
     auto zuweisung = std::make_unique<TWertZuweisung>();

@@ -81,6 +81,9 @@ private:
 
     std::deque<std::string> texte_; // owned pieces; a deque keeps views of them valid
     int tiefe_ = 0;
+    // The text being compiled holds no comment or line-break characters at all (the usual case):
+    // cleaning any piece of it only trims it, which spares a scan of every piece at every level.
+    bool ohneKommentarzeichen_ = false;
 };
 
 // The whole calling order for a program text: cleaning, declarations, names by codes (Result and

@@ -101,7 +101,7 @@ TEST_F(PascalFormularTest, QuelltextUebernehmenUndAbbrechen)
     EXPECT_EQ(pascal->GetA(), 7);
 }
 
-TEST_F(PascalFormularTest, PunktPunktKnopfDesBlocksOeffnetDasFenster)
+TEST_F(PascalFormularTest, KnoepfeDesBlocks)
 {
     QAction* aktion = hf->Blatt->Menueeintrag("PascalFunktion");
     ASSERT_NE(aktion, nullptr);
@@ -120,6 +120,11 @@ TEST_F(PascalFormularTest, PunktPunktKnopfDesBlocksOeffnetDasFenster)
     EXPECT_TRUE(formular->isVisible());
     EXPECT_EQ(formular->QuelltextMemo->toPlainText(), "begin Result:=5; end;");
     EXPECT_EQ(sim::BearbeiteteFunktion(), neu);
+
+    auto* plus = hf->Blatt->BlockWidget(neu)->findChild<QToolButton*>("PlusLabel");
+    ASSERT_NE(plus, nullptr);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_EQ(neu->AnzahlEingaenge, 2);
 }
 
 } // namespace

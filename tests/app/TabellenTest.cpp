@@ -18,8 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,10 +136,19 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 2)).toString(), "nicht def.");
 
-    // "autom.": tMin and tMax follow the run's time range.
+    // Showing the tab prepares the table again; the values of the run stay.
+    hf.PageControl1->setCurrentWidget(hf.KonstruktionTS);
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
+
+    // "autom.": tMin and tMax follow the run's time range; off, they can be edited.
     EXPECT_FALSE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
     hf.TEndeEdit->setText("5");
     EXPECT_EQ(hf.TabellenSeite->TabelleTMaxEdit->text(), "5");
+    hf.TabellenSeite->TabellenTAutomatischCB->click();
+    EXPECT_TRUE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
+    hf.TEndeEdit->setText("7");
+    EXPECT_EQ(sim::Haupttabelle().TabelleTMaxEdit.Text(), "5");
 
     EXPECT_TRUE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf"), 2));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
@@ -145,8 +157,36 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
 
+    // "drucken ...": the printer chosen in the setup dialog prints the table.
+    Tabellendialoge().Drucker = [this](QWidget*, QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(Pfad("haupttabelle.pdf"));
+        return true;
+    };
+    hf.TabellenSeite->Drucken();
+    EXPECT_GT(QFileInfo(Pfad("haupttabelle.pdf")).size(), 1000);
+
     hf.TabellenSeite->Kopieren();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
+}
+
+TEST_F(TabellenTest, ALongRunTellsTheViewOfItsCellsInFewNotices)
+{
+    THauptFormular hf;
+    hf.show();
+    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    sim::TabellenBlocktypEintragen();
+    hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
+    hf.deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
+    int meldungen = 0, neu = 0;
+    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
+    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
+    hf.StartButton->click();
+    EXPECT_EQ(sim::Haupttabelle().Gitter.Cells(0, 10001), "10000");
+    // At most one notice per pause in which the run lets the window work (every 100 steps at most).
+    EXPECT_LE(meldungen, 10000 / 100 + 1);
+    // The table's header rows become fixed after the run: the view reads it all again.
+    EXPECT_GE(neu, 1);
 }
 
 // The pages' text as pdftotext reads it, pages separated by form feeds.
@@ -202,8 +242,9 @@ TEST_F(TabellenTest, TableWindowOpensSavesAndWritesMarkedNumbersAsGraphData)
     EXPECT_TRUE(g.TabellenNamenCB->isHidden());   // one sheet
     EXPECT_EQ(g.Gitter.GetZelle(1, 1), "1,5 m");
 
-    // Column "Weg", rows 1..3 marked: cleaned numbers between xMin and xMax.
-    f.Gitter.Select(1, 1, 1, 3);
+    // Column "Weg", rows 1..3 marked with the mouse: cleaned numbers between xMin and xMax.
+    Markieren(*f.Tabelle, 1, 1, 1, 3);
+    EXPECT_EQ(f.Gitter.SelectionExt(), (sim::TGitterRechteck{1, 1, 1, 3}));
     f.xMinEdit->setText("0");
     f.xMaxEdit->setText("2");
     QString gezeigt;

@@ -4,6 +4,8 @@
 
 #include "../model/Testbloecke.h"
 
+#include "blocks/Funktion.h"
+#include "model/Gleichungsliste.h"
 #include "pascal/PascalFunktion.h"
 #include "Blocktypen.h"
 #include "model/Blockfabrik.h"
@@ -107,6 +109,44 @@ TEST_F(PascalFunktion, JedeAnfrageFuehrtDasProgrammAus)
     TSimulationslauf(schaltung, fenster).Starten();
     EXPECT_EQ(fenster.pascalGeloescht, 1);
     EXPECT_EQ(fenster.pascalZeilen.size(), 4u); // two readers at Init and at the one step
+}
+
+TEST_F(PascalFunktion, NichtsDarausWirdGemerkt)
+{
+    auto& p = Pascal("var s: Integer; begin s:=s+1; Result:=s; end;");
+    Verbinde(Neu<TWert>(schaltung, "K1", "0"), 1, p, 1);
+    auto& f = Neu<TFunktion>(schaltung, 200, 10, "F1");
+    Verbinde(p, 1, f, 1);
+    schaltung.Initialisieren();
+    // Two requests in one unchanged state: a function reading the program asks it each time.
+    EXPECT_EQ(f.GetA(), 1);
+    EXPECT_EQ(f.GetA(), 2);
+    EXPECT_FALSE(p.CanRandomAccess(0));
+}
+
+class TListe : public TGleichungsListe {
+public:
+    void Schreibe(const std::string& text) override { zeile += text; }
+    void SchreibeTerm(const TTerm* term) override { zeile += term ? "[" + term->Kennung() + "]" : "[]"; }
+    void Integralzeichen(const TTerm*, const TTerm*) override { zeile += "S"; }
+    void NeueZeile() override { zeilen.push_back(std::exchange(zeile, {})); }
+    std::string zeile;
+    std::vector<std::string> zeilen;
+};
+
+TEST_F(PascalFunktion, GleichungslisteNenntDasProgramm)
+{
+    auto& p = Pascal("begin Result:=1; end;");
+    auto& f = Neu<TFunktion>(schaltung, 200, 10, "F1");
+    f.Memo.Text = "2*x1";
+    Verbinde(p, 1, f, 1);
+    TListe liste;
+    p.Ausgeben(liste);
+    f.Ausgeben(liste);
+    // A formula reading the block names it; the program text is never parsed as a formula.
+    ASSERT_EQ(liste.zeilen.size(), 2u);
+    EXPECT_EQ(liste.zeilen[0], "P1 = Pascal-Programm");
+    EXPECT_EQ(p.AusgangsTerm()->Kennung(), "P1");
 }
 
 TEST_F(PascalFunktion, Meldungen)

@@ -48,6 +48,7 @@ TEST_F(PascalProgramm, Ergebnisse)
         {"begin if 1 then begin Result:=1; end else Result:=2; end", 1},
         {"begin Result:=17 div 5 * 10 + 17 mod 5; end", 32},
         {"begin Result:=(17)div(5); end", 3},
+        {"begin Result:=100 DIV 5 div 2 Mod 3; end", 1},
         {"begin Result:=(1<2) and not (3<2); end", 1},
         {"begin { Result:=5; } Result:=1; // Result:=7\n end", 1},
         // Slots A … E work like 1 … 9: the 14th variable is xE.

@@ -3,7 +3,10 @@
 #include "Dateibloecke.h"
 
 #include "Stapellauf.h"
+#include "output/Haupttabelle.h"
+#include "output/Tabelle.h"
 #include "persistence/Modelldatei.h"
+#include "tables/Datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,28 @@ TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
     EXPECT_TRUE(StapelAufruf({"--batch", "m.SML"}));
     EXPECT_TRUE(StapelAufruf({"--help"}));
     EXPECT_FALSE(StapelAufruf({"m.SML"}));
+}
+
+TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
+{
+    sim::TabellenBlocktypEintragen();
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& t = dynamic_cast<sim::TTabelle&>(schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1")));
+    t.Stellen = 2;
+    Verbinde(z, 1, t, 1);
+    umgebung.einstellungen.deltaT = "0.01";
+    sim::Haupttabelle().TriggerEdit.SetzeText("10");   // saved with the model, read by the runner
+    const fs::path xls = ordner / "tabelle.xls";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--xls", xls.string()}), 0) << fehler.str();
+
+    const auto zeilen = sim::TabelleLesen(xls.string(), "Tabelle1");
+    ASSERT_EQ(zeilen.size(), 102u);
+    EXPECT_EQ(zeilen[0], (std::vector<std::string>{"SchrittNr", "t", "T1"}));
+    EXPECT_EQ(zeilen[1], (std::vector<std::string>{"0", "0.00", "0.00"}));
+    EXPECT_EQ(zeilen[101], (std::vector<std::string>{"1000", "10.00", "10.00"}));
+
+    EXPECT_EQ(Starten({"--xls", xls.string()}), 2);
+    EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
 }
 
 } // namespace
