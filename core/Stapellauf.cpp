@@ -17,25 +17,15 @@
 
 namespace sim {
 
+void TOhneFenster::Meldung(const std::string& text) { meldungen_ << text << '\n'; }
+
 namespace {
 
-class TTextfeld : public TZahlenfeld {
+// The batch run's surroundings: the run fields hold the model's settings, messages go to
+// `fehler`, the values are printed after each run and each step goes to the CSV file.
+class TStapelUmgebung : public TOhneFenster, public TModellUmgebung {
 public:
-    TTextfeld(std::string name, std::string text) : name_(std::move(name)), text(std::move(text)) {}
-    std::string Name() const override { return name_; }
-    std::string Text() const override { return text; }
-    std::string FensterTitel() const override { return {}; }
-    void FokusSetzen() override {}
-
-    std::string name_;
-    std::string text;
-};
-
-// The main window without a window: the run fields hold the model's settings, messages go to
-// stderr, nothing is paced or waited for.
-class TStapelUmgebung : public TLaufUmgebung, public TModellUmgebung {
-public:
-    TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : aus_(aus), fehler_(fehler) {}
+    TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : TOhneFenster(fehler), aus_(aus) {}
 
     void Verfolgen(const TSchaltung& schaltung, std::ofstream* csv)
     {
@@ -50,24 +40,6 @@ public:
         }
     }
     bool Gedruckt() const { return laeufe_ > 0; }
-
-    // TLaufUmgebung
-    TZahlenfeld& deltaTEdit() override { return deltaT_; }
-    TZahlenfeld& TAnfangEdit() override { return tAnfang_; }
-    TZahlenfeld& TEndeEdit() override { return tEnde_; }
-    bool GrafikNeuCB() const override { return true; }
-    bool DebugCB() const override { return false; }
-    void Meldung(const std::string& text) override { fehler_ << text << '\n'; }
-    void TitelAktualisieren() override {}
-    void TabsAktualisiert() override {}
-    void AllesGeloescht() override {}
-    void NachrichtenVerarbeiten() override {}
-    void Schlafen(int) override {}
-    std::int64_t Uhr() override { return 0; }
-    TZahlenfeld& DebugAbEdit() override { return debugAb_; }
-    bool SekundenCB() const override { return false; } // as fast as it computes
-    void FortschrittSetzen(int) override {}
-    void PascalAusgabeLoeschen() override {}
 
     void NachTakt() override
     {
@@ -98,9 +70,9 @@ public:
     void EinstellungenSetzen(const TLaufEinstellungen& e) override
     {
         einstellungen_ = e;
-        deltaT_.text = e.deltaT;
-        tAnfang_.text = e.tAnfang;
-        tEnde_.text = e.tEnde;
+        deltaT.text = e.deltaT;
+        tAnfang.text = e.tAnfang;
+        tEnde.text = e.tEnde;
     }
     // After the last run: the header rows become the table's fixed rows, as in the window.
     void TabelleKopfzeilenAnwenden() override { Haupttabelle().KopfzeilenAnwenden(); }
@@ -118,9 +90,6 @@ private:
     }
 
     std::ostream& aus_;
-    std::ostream& fehler_;
-    TTextfeld deltaT_{"deltaTEdit", "0.001"}, tAnfang_{"TAnfangEdit", "0"}, tEnde_{"TEndeEdit", "10"},
-        debugAb_{"DebugAbEdit", "0"};
     TLaufEinstellungen einstellungen_;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;

@@ -5,8 +5,9 @@
 
 #include "Blocktypen.h"
 #include "HauptFormular.h"
+#include "Stapellauf.h"
 #include "base/Globale.h"
-#include "model/Blockfabrik.h"
+#include "common/Modellbau.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -20,73 +21,17 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 
 namespace {
 
 constexpr int Wiederholungen = 3; // the fastest counts: the machine is shared
 
-sim::TBauElement& Block(sim::TSchaltung& s, int typ, const std::string& name, const std::string& text = {})
-{
-    auto block = sim::BlockErzeugen(typ, 0, 0, name);
-    if (auto* e = dynamic_cast<sim::TEditierbaresElement*>(block.get()); e && !text.empty()) e->Memo.Text = text;
-    return s.Hinzufuegen(std::move(block));
-}
-
-void Verbinde(sim::TBauElement& von, sim::TBauElement& nach, int eingang) { nach.Verbinden(eingang, von.Ausgaenge[1].get()); }
-
-// Builds the oscillator; returns the integrator x.
-sim::TBauElement& Oszillator(sim::TSchaltung& s)
-{
-    Block(s, sim::TypKonstante, "k", "4");
-    Block(s, sim::TypKonstante, "d", "0.1");
-    auto& x0 = Block(s, sim::TypKonstante, "x0", "1");
-    auto& f = Block(s, sim::TypFunktion, "F1", "-k*x-d*v");
-    f.NeuerEingang();
-    auto& v = Block(s, sim::TypIntegrierer, "v");
-    auto& x = Block(s, sim::TypIntegrierer, "x");
-    auto& graph = Block(s, sim::TypZeitGraph, "Z1");
-    Verbinde(x, f, 1);
-    Verbinde(v, f, 2);
-    Verbinde(f, v, 1);
-    Verbinde(v, x, 1);
-    Verbinde(x0, x, 2);
-    Verbinde(x, graph, 1);
-    return x;
-}
-
-class TFeld : public sim::TZahlenfeld {
+// The headless surroundings; "Grafik immer neu" clears the time graph's window as the main window does.
+class TOhneFensterMitGrafik : public sim::TOhneFenster {
 public:
-    TFeld(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
-    std::string Name() const override { return name_; }
-    std::string Text() const override { return text_; }
-    std::string FensterTitel() const override { return {}; }
-    void FokusSetzen() override {}
-
-private:
-    std::string name_, text_;
-};
-
-// The run loop's surroundings without a window.
-class TOhneFenster : public sim::TLaufUmgebung {
-public:
-    TFeld deltaT{"deltaTEdit", "0.00001"}, tAnfang{"TAnfangEdit", "0"}, tEnde{"TEndeEdit", "10"}, debugAb{"DebugAbEdit", "0"};
-    sim::TZahlenfeld& deltaTEdit() override { return deltaT; }
-    sim::TZahlenfeld& TAnfangEdit() override { return tAnfang; }
-    sim::TZahlenfeld& TEndeEdit() override { return tEnde; }
-    bool GrafikNeuCB() const override { return true; }
-    bool DebugCB() const override { return false; }
-    void Meldung(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-    void TitelAktualisieren() override {}
-    void TabsAktualisiert() override {}
-    void AllesGeloescht() override {}
+    TOhneFensterMitGrafik() : sim::TOhneFenster(std::cerr) { deltaT.text = "0.00001"; }
     void GrafikenLoeschen() override { sim::Fensterliste().AlleNeuZeichnen(); }
-    void NachrichtenVerarbeiten() override {}
-    void Schlafen(int) override {}
-    std::int64_t Uhr() override { return 0; }
-    sim::TZahlenfeld& DebugAbEdit() override { return debugAb; }
-    bool SekundenCB() const override { return false; }
-    void FortschrittSetzen(int) override {}
-    void PascalAusgabeLoeschen() override {}
 };
 
 double Sekunden(const std::function<void()>& f)
@@ -114,7 +59,7 @@ int main(int argc, char** argv)
         simapp::THauptFormular haupt;
         haupt.resize(1000, 700);
         haupt.show();
-        sim::TBauElement& x = Oszillator(haupt.Schaltung());
+        sim::TBauElement& x = bench::Oszillator(haupt.Schaltung(), sim::TypZeitGraph, "Z1");
         haupt.deltaTEdit->setText("0.00001");
         haupt.PageControl1->setCurrentWidget(haupt.ZeitGrafikTS);
         app.processEvents();
@@ -124,10 +69,10 @@ int main(int argc, char** argv)
     {
         // The window list without forms: the time graph finds its window, which has no picture.
         sim::Fensterliste().EingebauteAnlegen();
-        TOhneFenster umgebung;
+        TOhneFensterMitGrafik umgebung;
         sim::TSchaltung schaltung(&umgebung);
         sim::TSimulationslauf lauf(schaltung, umgebung);
-        sim::TBauElement& x = Oszillator(schaltung);
+        sim::TBauElement& x = bench::Oszillator(schaltung, sim::TypZeitGraph, "Z1");
         ohne = Sekunden([&] { lauf.Starten(); });
         xOhne = x.A[1];
         sim::Fensterliste().Leeren();

@@ -8,9 +8,9 @@
 // hand-written loop's by more than 1e-15 relative.
 
 #include "Blocktypen.h"
+#include "Stapellauf.h"
 #include "base/Globale.h"
-#include "blocks/Funktion.h"
-#include "model/Blockfabrik.h"
+#include "common/Modellbau.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -20,61 +20,17 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace sim;
+using bench::Block;
+using bench::Verbinde;
 
 constexpr int Runden = 7; // the fastest round counts: the machine is shared
-
-class TFeld : public TZahlenfeld {
-public:
-    TFeld(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
-    std::string Name() const override { return name_; }
-    std::string Text() const override { return text_; }
-    std::string FensterTitel() const override { return {}; }
-    void FokusSetzen() override {}
-
-private:
-    std::string name_, text_;
-};
-
-// The main window as a run without one needs it.
-class TOhneFenster : public TLaufUmgebung {
-public:
-    TOhneFenster(const char* anfang, const char* ende, const char* delta) : tAnfang_("TAnfangEdit", anfang), tEnde_("TEndeEdit", ende), deltaT_("deltaTEdit", delta) {}
-    TZahlenfeld& deltaTEdit() override { return deltaT_; }
-    TZahlenfeld& TAnfangEdit() override { return tAnfang_; }
-    TZahlenfeld& TEndeEdit() override { return tEnde_; }
-    bool GrafikNeuCB() const override { return false; }
-    bool DebugCB() const override { return false; }
-    void Meldung(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-    void TitelAktualisieren() override {}
-    void TabsAktualisiert() override {}
-    void AllesGeloescht() override {}
-    void NachrichtenVerarbeiten() override {}
-    void Schlafen(int) override {}
-    std::int64_t Uhr() override { return 0; }
-    TZahlenfeld& DebugAbEdit() override { return debugAb_; }
-    bool SekundenCB() const override { return false; }
-    void FortschrittSetzen(int prozent) override { fortschritt = prozent; }
-    void PascalAusgabeLoeschen() override {}
-    int fortschritt = 0;
-
-private:
-    TFeld tAnfang_, tEnde_, deltaT_, debugAb_{"DebugAbEdit", "0"};
-};
-
-TBauElement& Block(TSchaltung& s, int typ, const std::string& name, const std::string& text = {})
-{
-    TBauElement& b = s.Hinzufuegen(BlockErzeugen(typ, 10, 10, name));
-    if (auto* e = dynamic_cast<TEditierbaresElement*>(&b); e && !text.empty()) e->Memo.Text = text;
-    return b;
-}
-
-void Verbinde(TBauElement& von, TBauElement& nach, int eingang) { nach.Verbinden(eingang, von.Ausgaenge[1].get()); }
 
 double NsProSchritt(const std::function<void()>& lauf, long long schritte)
 {
@@ -104,22 +60,10 @@ bool Bericht(const char* name, const TErgebnis& e, double ziel)
 TErgebnis Oszillator()
 {
     TErgebnis e;
-    TOhneFenster fenster("0", "10", "0.00001");
+    TOhneFenster fenster(std::cerr);
+    fenster.deltaT.text = "0.00001";
     TSchaltung s(&fenster);
-    Block(s, TypKonstante, "k", "4");
-    Block(s, TypKonstante, "d", "0.1");
-    TBauElement& x0 = Block(s, TypKonstante, "x0", "1");
-    auto& f = dynamic_cast<TFunktion&>(Block(s, TypFunktion, "F1", "-k*x-d*v"));
-    f.PlusLabelClick();
-    TBauElement& x = Block(s, TypIntegrierer, "x");
-    TBauElement& v = Block(s, TypIntegrierer, "v");
-    TBauElement& anzeige = Block(s, TypAnzeige, "A1");
-    Verbinde(x, f, 1);
-    Verbinde(v, f, 2);
-    Verbinde(f, v, 1);
-    Verbinde(v, x, 1);
-    Verbinde(x0, x, 2);
-    Verbinde(x, anzeige, 1);
+    TBauElement& x = bench::Oszillator(s, TypAnzeige, "A1");
     TSimulationslauf lauf(s, fenster);
 
     for (int r = 0; r < Runden; ++r) {
@@ -151,7 +95,8 @@ TErgebnis Kette()
 {
     constexpr int Glieder = 25;
     TErgebnis e;
-    TOhneFenster fenster("0", "10", "0.0001");
+    TOhneFenster fenster(std::cerr);
+    fenster.deltaT.text = "0.0001";
     TSchaltung s(&fenster);
     TBauElement* vorige = &Block(s, TypZeit, "Z1");
     for (int i = 1; i <= Glieder; ++i) {

@@ -7,7 +7,6 @@
 
 #include "Blocktypen.h"
 #include "model/Blockfabrik.h"
-#include "model/Gespeichert.h"
 #include "model/Gleichungsliste.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ private:
 };
 
 // The children of Store's lines ("    <Name>value</Name>"), references resolved.
-class TKinder : public TGespeicherteKinder {
+class TKinder : public testhilfen::TKinderliste {
 public:
     explicit TKinder(const std::vector<std::string>& zeilen)
     {
@@ -55,27 +54,7 @@ public:
             kinder_.emplace_back(z.substr(auf + 1, zu - auf - 1), Aufgeloest(z.substr(zu + 1, ende - zu - 1)));
         }
     }
-    TKinder(std::initializer_list<std::pair<std::string, std::string>> kinder) : kinder_(kinder) {}
-    bool Hat(std::string_view name) const override
-    {
-        for (const auto& k : kinder_)
-            if (k.first == name) return true;
-        return false;
-    }
-    std::string Text(std::string_view name) const override
-    {
-        for (const auto& k : kinder_)
-            if (k.first == name) return k.second;
-        return {};
-    }
-    std::vector<std::string> Alle(std::string_view name) const override
-    {
-        std::vector<std::string> alle;
-        for (const auto& k : kinder_)
-            if (k.first == name) alle.push_back(k.second);
-        return alle;
-    }
-    std::vector<std::pair<std::string, std::string>> kinder_;
+    TKinder(std::initializer_list<std::pair<std::string, std::string>> kinder) : TKinderliste(kinder) {}
 
 private:
     static std::string Aufgeloest(std::string text)

@@ -3,10 +3,10 @@
 // pumps messages (and that lets a simulated instrument act at those moments), model file children
 // from a plain list, and the message of a failure.
 
-#include "base/Fehler.h"
+#include "Testhilfen.h"
+
 #include "measurement/CommPort.h"
 #include "measurement/Messumgebung.h"
-#include "model/Gespeichert.h"
 
 #include <gtest/gtest.h>
 
@@ -46,32 +46,8 @@ struct TFalscheUmgebung : TMessUmgebung {
     void MemoZeile(const std::string& zeile) override { Memo.emplace_back(Zeit, zeile); }
 };
 
-class TKinderliste : public TGespeicherteKinder {
-public:
-    explicit TKinderliste(std::vector<std::pair<std::string, std::string>> kinder) : kinder_(std::move(kinder)) {}
-    bool Hat(std::string_view name) const override
-    {
-        for (const auto& k : kinder_)
-            if (k.first == name) return true;
-        return false;
-    }
-    std::string Text(std::string_view name) const override
-    {
-        for (const auto& k : kinder_)
-            if (k.first == name) return k.second;
-        return {};
-    }
-    std::vector<std::string> Alle(std::string_view name) const override
-    {
-        std::vector<std::string> alle;
-        for (const auto& k : kinder_)
-            if (k.first == name) alle.push_back(k.second);
-        return alle;
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> kinder_;
-};
+using testhilfen::FehlerVon;
+using testhilfen::TKinderliste;
 
 // The children KindZeile wrote, back as (name, text) pairs ("    <name>text</name>").
 inline std::vector<std::pair<std::string, std::string>> Kinder(const std::vector<std::string>& zeilen)
@@ -83,16 +59,6 @@ inline std::vector<std::pair<std::string, std::string>> Kinder(const std::vector
         kinder.emplace_back(z.substr(auf + 1, zu - auf - 1), z.substr(zu + 1, ende - zu - 1));
     }
     return kinder;
-}
-
-inline std::string FehlerVon(const std::function<void()>& aktion)
-{
-    try {
-        aktion();
-    } catch (const EFehler& fehler) {
-        return fehler.what();
-    }
-    return "(kein Fehler)";
 }
 
 // Every test leaves the port table empty and the abort flag clear.

@@ -4,6 +4,8 @@
 // list, a time block, a store, and an output block that records what it sees; and the fixture
 // that puts a circuit on the fake window.
 
+#include "Testhilfen.h"
+
 #include "base/LiesZahl.h"
 #include "base/Zahltext.h"
 #include "model/Elementtypen.h"
@@ -255,16 +257,7 @@ inline void Verbinde(TBauElement& von, int ausgang, TBauElement& nach, int einga
     nach.Verbinden(eingang, von.Ausgaenge[static_cast<std::size_t>(ausgang)].get());
 }
 
-// The message of the EFehler that `aktion` raises, or "(kein Fehler)".
-inline std::string FehlerVon(const std::function<void()>& aktion)
-{
-    try {
-        aktion();
-    } catch (const EFehler& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
+using testhilfen::FehlerVon;
 
 // Every test starts from the default globals and an empty protocol, with a circuit of its own.
 class MitSchaltung : public ::testing::Test {

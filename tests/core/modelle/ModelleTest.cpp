@@ -13,28 +13,26 @@
 #include <set>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace dateibloecke;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Modelle : public MitSchaltung {
+class Modelle : public MitOrdner<MitSchaltung> {
 protected:
+    Modelle() : MitOrdner("sim_modelle_") {}
     void SetUp() override
     {
-        MitSchaltung::SetUp();
+        MitOrdner::SetUp();
         AlleBlocktypenEintragen();
         Fensterliste().Leeren();
         Fensterliste().EingebauteAnlegen();
-        ordner = fs::temp_directory_path() / ("sim_modelle_" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
     }
     void TearDown() override
     {
         Fensterliste().Leeren();
-        fs::remove_all(ordner);
+        MitOrdner::TearDown();
     }
     TBauElement& Block(int typ, int x, int y, const std::string& name)
     {
@@ -55,16 +53,8 @@ protected:
         ModellLesen(erster, "M.SML", zweite, umgebung);
         return {erster, ModellText(zweite, umgebung)};
     }
-    int Stapel(std::vector<std::string> argumente)
-    {
-        aus.str("");
-        fehler.str("");
-        return sim::Stapellauf(argumente, aus, fehler);
-    }
 
     TFakeModellUmgebung umgebung;
-    fs::path ordner;
-    std::ostringstream aus, fehler;
 };
 
 TEST_F(Modelle, RoundTripThroughEveryBlockTypeIsByteIdentical)

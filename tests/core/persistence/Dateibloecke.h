@@ -5,6 +5,8 @@
 
 #include "Testbloecke.h"
 
+#include "Stapellauf.h"
+
 #include "base/Dateiwerte.h"
 #include "base/Umwandlung.h"
 #include "model/Blockfabrik.h"
@@ -16,6 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace dateibloecke {
 
@@ -109,6 +114,37 @@ protected:
     }
     std::string Text() const { return ModellText(schaltung, umgebung); }
     TFakeModellUmgebung umgebung;
+};
+
+// The fixture `Basis` with a folder of its own below the temp directory (removed afterwards), and
+// the headless runner with its output captured.
+template <class Basis> class MitOrdner : public Basis {
+protected:
+    explicit MitOrdner(std::string praefix) : praefix_(std::move(praefix)) {}
+    void SetUp() override
+    {
+        Basis::SetUp();
+        ordner = std::filesystem::temp_directory_path() / (praefix_ + std::to_string(::getpid()));
+        std::filesystem::create_directories(ordner);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(ordner);
+        Basis::TearDown();
+    }
+    // Runs the runner for these arguments; its output lands in `aus` and `fehler`.
+    int Stapel(const std::vector<std::string>& argumente)
+    {
+        aus.str("");
+        fehler.str("");
+        return sim::Stapellauf(argumente, aus, fehler);
+    }
+
+    std::filesystem::path ordner;
+    std::ostringstream aus, fehler;
+
+private:
+    std::string praefix_;
 };
 
 // The bytes of a file.

@@ -13,35 +13,23 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using namespace dateibloecke;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Stapellauf : public MitModell {
+class Stapellauf : public MitOrdner<MitModell> {
 protected:
-    void SetUp() override
-    {
-        MitModell::SetUp();
-        ordner = fs::temp_directory_path() / ("sim_stapel_" + std::to_string(::getpid()));
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
+    Stapellauf() : MitOrdner("sim_stapel_") {}
 
     // Saves the circuit as the model and runs the runner on it.
-    int Starten(std::vector<std::string> argumente)
+    int Starten(const std::vector<std::string>& argumente)
     {
-        sim::Speichern((ordner / "M.SML").string(), schaltung, umgebung);
-        aus.str("");
-        fehler.str("");
-        return sim::Stapellauf(argumente, aus, fehler);
+        sim::Speichern(Modell(), schaltung, umgebung);
+        return Stapel(argumente);
     }
     std::string Modell() const { return (ordner / "M.SML").string(); }
-
-    fs::path ordner;
-    std::ostringstream aus, fehler;
 };
 
 TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)

@@ -15,27 +15,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "Check.h"
 #include "tavolix.h"
 
-static int failures = 0;
-
-#define CHECK(cond)                                                      \
-  do {                                                                   \
-    if (!(cond)) {                                                       \
-      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                        \
-    }                                                                    \
-  } while (0)
-
-typedef int32_t (*CreateFn)(int32_t);
-typedef int32_t (*HandleFn)(int32_t);
 typedef int32_t (*GetErrorFn)(int32_t, char *, uint32_t);
 typedef int32_t (*GetErrorUFn)(int32_t, char16_t *, uint32_t);
-typedef int32_t (*VersionFn)(char *, uint32_t);
 typedef int32_t (*VersionUFn)(char16_t *, uint32_t);
 typedef int32_t (*SetIntFn)(int32_t, const char *, int32_t);
 typedef int32_t (*GetIntFn)(int32_t, const char *, int32_t *);
-typedef int32_t (*SetStrFn)(int32_t, const char *, const char *);
 typedef int32_t (*GetStrFn)(int32_t, const char *, char *, uint32_t *);
 typedef int32_t (*DataAvailFn)(int32_t, int32_t *);
 typedef int32_t (*GetDoubleFn)(int32_t, const char *, double *);

@@ -11,22 +11,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "Check.h"
 #include "tavolix.h"
-
-static int failures = 0;
-
-#define CHECK(cond)                                                              \
-  do {                                                                           \
-    if (!(cond)) {                                                               \
-      fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-      ++failures;                                                                \
-    }                                                                            \
-  } while (0)
-
-typedef int32_t (*CreateFn)(int32_t);
-typedef int32_t (*HandleFn)(int32_t);
-typedef int32_t (*SetStrFn)(int32_t, const char *, const char *);
-typedef int32_t (*VersionFn)(char *, uint32_t);
 
 static int CountEntries(const char *path) {
   DIR *dir = opendir(path);
