@@ -4,6 +4,7 @@
   <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="30" xAutomatisch="ja" yMin="0" yMax="60"/>
   <xyGrafikFormular Caption="xy-Grafik" Typ="9" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="60" xAutomatisch="ja" yMin="0" yMax="30"/>
   <BalkenGrafikFormular Caption="Balken-Grafik" Typ="20" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="0" yMax="10">
+   <BalkenRG>0</BalkenRG>
   </BalkenGrafikFormular>
 </GrafikFormulare>
 

@@ -4,6 +4,7 @@
 #include "base/Dateiwerte.h"
 #include "base/Zahltext.h"
 #include "model/Gespeichert.h"
+#include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 
 #include <map>
@@ -71,8 +72,13 @@ void GrafikFormulareSchreiben(const TFensterliste& liste, const std::string& mod
                              XmlAttribut("BottomRight", Punkt(hintergrund.BottomRight)) + XmlAttribut("x1", ZahlAlsText(hintergrund.x1)) +
                              XmlAttribut("x2", ZahlAlsText(hintergrund.x2)) + XmlAttribut("y1", ZahlAlsText(hintergrund.y1)) +
                              XmlAttribut("y2", ZahlAlsText(hintergrund.y2)) + "/>");
-        // A bar window's class table (BalkenRG, Balken, AutomatischCB) is written here once the bar
-        // window exists.
+        if (const auto* balken = dynamic_cast<const TBalkenGrafikFenster*>(f.get())) {
+            zeilen.push_back("   <BalkenRG>" + std::to_string(balken->Modus) + "</BalkenRG>");
+            for (const std::string& klasse : balken->Klassenzeilen())
+                zeilen.push_back("   <Balken>" + XmlMaskiert(VergleichszeichenAlsWorte(klasse)) + "</Balken>");
+            // A check box is stored only when it is checked.
+            if (balken->SkalaAutomatisch) zeilen.push_back("   <AutomatischCB>checked</AutomatischCB>");
+        }
         if (mitKindern) zeilen.push_back(std::string("  </") + Elementname(f->FensterArt) + ">");
     }
 }
@@ -116,7 +122,15 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
             Zahl(*kind, "y2", h.y2);
             break;
         }
-        // A bar window reads its class table here (BalkenRG, Balken) once the bar window exists.
+        if (auto* balken = dynamic_cast<TBalkenGrafikFenster*>(&f)) {
+            std::int32_t modus = 0;
+            if (TextAlsGanzzahl(e->Text("BalkenRG"), modus) && modus >= BalkenZeitwert && modus <= BalkenRelativ) balken->Modus = modus;
+            std::vector<std::string> klassen;
+            for (const std::string& klasse : e->Alle("Balken")) klassen.push_back(WorteAlsVergleichszeichen(klasse));
+            balken->KlassenzeilenSetzen(klassen);
+            // Read back too, so that saving a loaded model keeps the box as it was.
+            balken->SkalaAutomatisch = e->Text("AutomatischCB") == "checked";
+        }
     }
 }
 

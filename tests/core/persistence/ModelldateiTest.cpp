@@ -4,6 +4,11 @@
 #include "Dateibloecke.h"
 
 #include "base/Globale.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "output/BalkenGrafikFenster.h"
+#include "output/Display.h"
+#include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +106,7 @@ TEST_F(Modelldatei, SettingsLineWithBothBoxesAndTheOtherSettings)
         R"(  <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="nein" yMin="-1" yMax="10"/>)",
         R"(  <xyGrafikFormular Caption="xy-Grafik" Typ="9" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="-1" yMax="10"/>)",
         R"(  <BalkenGrafikFormular Caption="Balken-Grafik" Typ="20" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="0" yMax="10">)",
+        "   <BalkenRG>0</BalkenRG>",
         "  </BalkenGrafikFormular>",
         R"(  <xyGrafikFormular Caption="vkleiner0" Typ="9" Left="20" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="ja" yMin="-1" yMax="10">)",
         R"(   <BackGround ImageFileName="Bilder/Kurve.jpg" TopLeft="0,0" TopRight="100,0" BottomLeft="0,100" BottomRight="100,100" x1="0" x2="0.5" y1="0" y2="10"/>)",
@@ -394,3 +400,51 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 }
 
 } // namespace
+
+TEST_F(Modelldatei, GraphBlocksAndTheirWindowsComeBackWithTheBarClasses)
+{
+    GraphbloeckeEintragen();
+    Fensterliste().EingebauteAnlegen();
+    TGrafikFenster& weg = Fensterliste().Neu(FensterZeit, "0", "5");
+    weg.Caption = "Weg";
+    weg.yMaxText = "20";
+    auto& balken = static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken));
+    balken.Modus = BalkenRelativ;
+    balken.SkalaAutomatisch = true;
+    balken.KlassenzeilenSetzen({"x<1;0.5", "(1<=x) and (x<2);1.5"});
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& zeit = static_cast<TDisplay&>(schaltung.Hinzufuegen(BlockErzeugen(TypZeitGraph, 100, 10, "Z1")));
+    auto& xy = static_cast<TDisplay&>(schaltung.Hinzufuegen(BlockErzeugen(TypXYGraph, 100, 90, "X1")));
+    auto& bar = static_cast<TDisplay&>(schaltung.Hinzufuegen(BlockErzeugen(TypBalkenGraph, 100, 170, "B1")));
+    zeit.Verknuepfen(weg);
+    zeit.GraphFarbe = 255;
+    xy.GraphVerbinden = false;
+    Verbinde(k, 1, zeit, 1);
+    Verbinde(k, 1, xy, 1);
+    Verbinde(k, 1, xy, 2);
+    Verbinde(k, 1, bar, 1);
+    const std::string erster = Text();
+    EXPECT_NE(erster.find("   <Balken>xkleiner1;0.5</Balken>\r\n   <Balken>(1kleiner=x) and (xkleiner2);1.5</Balken>\r\n"
+                          "   <AutomatischCB>checked</AutomatischCB>\r\n"),
+              std::string::npos);
+    EXPECT_NE(erster.find("   <BalkenRG>2</BalkenRG>"), std::string::npos);
+
+    schaltung.AllesLoeschen();
+    Fensterliste().Leeren();
+    Fensterliste().EingebauteAnlegen();
+    ModellLesen(erster, "Modell.SML", schaltung, umgebung);
+    EXPECT_EQ(Text(), erster);
+    ASSERT_EQ(Fensterliste().Fenster().size(), 4u);
+    EXPECT_EQ(Fensterliste().Fenster()[3]->Caption, "Weg");
+    EXPECT_EQ(Fensterliste().Fenster()[3]->yMaxText, "20");
+    auto& geladen = static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken));
+    EXPECT_EQ(geladen.Modus, BalkenRelativ);
+    EXPECT_EQ(geladen.AnzahlKlassen, 2);
+    EXPECT_EQ(geladen.Klassenzeilen(), (std::vector<std::string>{"x<1;0.5", "(1<=x) and (x<2);1.5"}));
+    ASSERT_EQ(schaltung.Anzahl(), 4);
+    auto& z = static_cast<TDisplay&>(schaltung.Element(1));
+    EXPECT_EQ(z.GrafikName, "Weg");
+    EXPECT_EQ(z.Grafik, &Fensterliste().Fenster()[3]->Grafik);
+    EXPECT_EQ(z.GraphFarbe, 255u);
+    EXPECT_FALSE(static_cast<TDisplay&>(schaltung.Element(2)).GraphVerbinden);
+}
