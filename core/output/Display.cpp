@@ -8,6 +8,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
+#include "model/Gleichungsliste.h"
 #include "output/BalkenGraph.h"
 #include "output/Grafikfenster.h"
 
@@ -124,6 +125,14 @@ void TZeitGraph::Clock()
     Punkt(g.SchrittNr * g.deltaT + g.tAnfang, Eingangswert(1));
 }
 
+void TZeitGraph::Ausgeben(TGleichungsListe& liste)
+{
+    liste.Schreibe(GetBezeichner() + " = Graph(t,");
+    if (const TTermZeiger term = EingangsTermVon(1)) liste.SchreibeTerm(term.get());
+    liste.Schreibe("(t))");
+    liste.NeueZeile();
+}
+
 TXYGraph::TXYGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypXYGraph, 2, x, y, bezeichner)
 {
     Hilfekontext = 1023;
@@ -141,6 +150,16 @@ void TXYGraph::Init()
 }
 
 void TXYGraph::Clock() { Punkt(Eingangswert(1), Eingangswert(2)); }
+
+void TXYGraph::Ausgeben(TGleichungsListe& liste)
+{
+    liste.Schreibe(GetBezeichner() + " = Graph(");
+    if (const TTermZeiger x = EingangsTermVon(1)) liste.SchreibeTerm(x.get());
+    liste.Schreibe("(t), ");
+    if (const TTermZeiger y = EingangsTermVon(2)) liste.SchreibeTerm(y.get());
+    liste.Schreibe("(t))");
+    liste.NeueZeile();
+}
 
 void GraphbloeckeEintragen()
 {

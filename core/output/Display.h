@@ -56,6 +56,7 @@ public:
     TZeitGraph(int x, int y, const std::string& bezeichner);
     void Init() override;
     void Clock() override;
+    void Ausgeben(TGleichungsListe& liste) override; // "Z1 = Graph(t,term(t))"
 };
 
 class TXYGraph : public TDisplay {
@@ -63,6 +64,7 @@ public:
     TXYGraph(int x, int y, const std::string& bezeichner);
     void Init() override;
     void Clock() override;
+    void Ausgeben(TGleichungsListe& liste) override; // "X1 = Graph(term1(t), term2(t))"
 };
 
 // Enters the graph blocks into the block factory.

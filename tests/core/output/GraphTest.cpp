@@ -2,6 +2,7 @@
 #include "output/Grafikfenster.h"
 
 #include "Folge.h"
+#include "Blockhilfen.h"
 #include "Testbloecke.h"
 #include "Zeichenprotokoll.h"
 #include "model/Gespeichert.h"
@@ -170,4 +171,19 @@ TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
     EXPECT_EQ(geladen.Grafik, &Fensterliste().Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
     kinder.kinder = {{"Stellen", "x"}};
     EXPECT_NE(FehlerVon([&] { geladen.Laden(kinder); }), "(kein Fehler)");
+}
+
+TEST_F(Graphen, EquationsListingNamesTheTermsTheyPlot)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    auto& zeit = Neu<TZeitGraph>(schaltung, 0, 0, "Z1");
+    auto& xy = Neu<TXYGraph>(schaltung, 0, 0, "X1");
+    Verbinde(k, 1, zeit, 1);
+    Verbinde(k, 1, xy, 2);
+    blocktest::TTextliste liste;
+    zeit.Ausgeben(liste);
+    xy.Ausgeben(liste);
+    ASSERT_EQ(liste.Zeilen.size(), 2u);
+    EXPECT_EQ(liste.Zeilen[0], "Z1 = Graph(t,[" + termtest::Baum(*k.AusgangsTerm()) + "](t))");
+    EXPECT_EQ(liste.Zeilen[1], "X1 = Graph((t), [" + termtest::Baum(*k.AusgangsTerm()) + "](t))") << "an open input is left out";
 }
