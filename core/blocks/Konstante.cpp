@@ -24,8 +24,8 @@ void TKonstante::WertlisteVorbereiten()
     for (;;) {
         const std::size_t ende = text.find(';', anfang);
         // Blanks and line breaks (a Return typed in the block's field) are no part of a value.
-        const std::string stueck =
-            LeerraumEntfernen(std::string_view(text).substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+        const std::size_t laenge = ende == std::string::npos ? std::string::npos : ende - anfang;
+        const std::string stueck = LeerraumEntfernen(std::string_view(text).substr(anfang, laenge));
         if (!stueck.empty()) WertListe.push_back(stueck);
         if (ende == std::string::npos) break;
         anfang = ende + 1;

@@ -202,7 +202,8 @@ public:
         pugi::xml_document dokument;
         const pugi::xml_parse_result ergebnis = Parsen(dokument, bytes);
         if (!ergebnis)
-            Abbruch(datei_ + " ist keine gültige Simulation-Datei: " + XmlFehlertext(ergebnis.status) + " (Zeichen " + std::to_string(ergebnis.offset) + ")");
+            Abbruch(datei_ + " ist keine gültige Simulation-Datei: " + XmlFehlertext(ergebnis.status) + " (Zeichen " +
+                    std::to_string(ergebnis.offset) + ")");
         const pugi::xml_node wurzel = dokument.document_element();
         if (std::string_view(wurzel.name()) != "Simulation") Abbruch(datei_ + " ist keine gültige Simulation-Datei");
 
