@@ -347,6 +347,18 @@ TEST(LaskoSampleRate, SpeedLimitedByTheLineAndTheOutputMode) {
     s.m_OutputTime = c.time;
     EXPECT_DOUBLE_EQ(s.GetSamplerate(), c.expected) << c.baud << " " << c.ascii << " " << c.speed << " " << c.mode;
   }
+  // Without a line rate (a network socket has none, like a sensor not yet open) the speed is not
+  // limited by the line, but the timed output still is by its period.
+  struct Unlimited {
+    int mode, time;
+    double expected;
+  };
+  for (const Unlimited &c : {Unlimited{0, 0, 1500}, Unlimited{1, 10, 100}, Unlimited{1, 1, 1000}}) {
+    TestLaskoC s;
+    s.m_OutputMode = c.mode;
+    s.m_OutputTime = c.time;
+    EXPECT_DOUBLE_EQ(s.GetSamplerate(), c.expected) << "mode " << c.mode << ", every " << c.time << " ms";
+  }
 }
 
 }  // namespace
