@@ -357,13 +357,15 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *                             SA_OutputTime, SA_KeyLock, SA_SaveSettingsMode, SA_ExtInputMode,
  *                             SA_PeakSearching, SA_Threshold (int), SA_TeachValue1/2 (double), and
  *                             "SA_" + key (string) for any other line; the range, speed and output
- *                             settings are taken over for scaling and sample rates
+ *                             settings are taken over for scaling and sample rates (a reported
+ *                             setting outside their ranges, such as SA_Speed -1, is stored but fails
+ *                             the command with -18)
  *   "Get_Settings"         -> the same settings from the binary report, also SA_SensorBaudrate,
  *                             SA_Reserved1..4; a report shorter than 20 words is -17
  *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
  *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
- *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); the line
- *                             follows after the answer (IO_Baudrate: the rate before)
+ *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); over RS232
+ *                             and KartoB the line follows after the answer (IO_Baudrate: the rate before)
  *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
  *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
  *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)
@@ -384,10 +386,21 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  * "Transmit_Intensity" SP_TransmitIntensity 0..1 (1: a second value per frame, the intensity in %),
  * "Set_AvX", "Set_Av_T" as LaskoE; LaskoF "Set_AvX" SP_AvIndex 0..65535, "Save_EEPROM"; LaskoB (older
  * commands) "Set_OutputChannel" SP_OutputType 0..1, "SaveLastMV" SP_ErrorHandler 0..1, "Set_Median"
- * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot".
+ * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot", "Set_CIMode_LaskoC".
  * Measured values: laser models deliver one value per frame (LaskoG two while transmitting the
- * intensity); scaled = (raw * 1.02 / 16368 - 0.01) * range for raw 0..16367 (raw itself while the
- * range is 0); raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues.
+ * intensity); the raw value itself while the range is 0, else scaled by model:
+ *   LaskoC, LaskoD, LaskoE (and LaskoB with option 15)  (raw * 1.02 / 16368 - 0.01) * range, raw 0..16367
+ *   LaskoA                                              (raw * 1.02 / 4096 - 0.01) * range, raw 0..16367
+ *   LaskoB (other options)                              (raw - 40) * range / 4015, raw 0..4095
+ *   LaskoF                                              (raw - 1638) / 62258.25 * range, raw 0..65534
+ *   LaskoG                                              (raw * 1.02 / 65520 - 0.01) * range, raw 0..65519;
+ *                                                       the intensity raw / 65535 * 100
+ * Raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues (LaskoB without
+ * option 15 has no error numbers: -9999).
+ * Sample rates (IA_Samplerate): LaskoC by speed 1500, 1000, 750, 375, 50, LaskoA 750, LaskoD
+ * 2500 / 2^speed values per second, each limited by the line's baud rate (10 bits a byte, 2 bytes a
+ * value, 6 in text) and in time-controlled output by 1000 / SP_OutputTime, 0 for triggered output;
+ * LaskoG by speed 10000, 5000, 2500, 20000; LaskoE the rate its "Get_Info" reports (SA_Samplerate).
  * ===================================================================================================== */
 
 #ifdef __cplusplus
