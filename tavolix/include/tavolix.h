@@ -332,13 +332,14 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *   "SettingsChanged"  -> IA_SettingsChanged int 0/1: settings changed since the last "Get_DrvSetting"
  *   "Get_DrvSetting"   -> IA_ScaleErrorValues, IA_RingBufferSize, IA_ASCII, IA_DataOn,
  *                         IA_CheckRingBufferOverflow (int), IA_Range, IA_Samplerate, IA_Datarate
- *                         (double); laser models also IA_Speed, IA_OutputType, IA_OutputMode,
- *                         IA_OutputTime (int)
+ *                         (double); the laser models except LaskoB and LaskoF also IA_Speed,
+ *                         IA_OutputType, IA_OutputMode, IA_OutputTime (int)
  *   "Use_Defaults"     <- IP_ScaleErrorValues int 1..3 (1 last valid value, 2 -1.0, 3 the sensor's error
  *                         number -1..-5 or -9999), IP_Range, IP_Samplerate, IP_Datarate double >= 0,
  *                         IP_ASCII, IP_DataOn, IP_CheckRingBufferOverflow int 0/1, IP_RingBufferSize int;
- *                         laser models also IP_Speed 0..4, IP_OutputType 0..2, IP_OutputMode 0..2,
- *                         IP_OutputTime 1..65535 (all optional: only given ones are taken over)
+ *                         the laser models except LaskoB and LaskoF also IP_Speed 0..4, IP_OutputType
+ *                         0..2, IP_OutputMode 0..2, IP_OutputTime 1..65535 (all optional: only given
+ *                         ones are taken over)
  *   "Clear_Buffers"    <- SP_AllDevices int 0/1 (default 0): drop the waiting data of this (or every)
  *                         instance
  *   "DataAvail_Event"  <- IP_EventOnAvailableValues int -1..2^31-1 (default -1 off),
