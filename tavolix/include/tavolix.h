@@ -332,13 +332,14 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *   "SettingsChanged"  -> IA_SettingsChanged int 0/1: settings changed since the last "Get_DrvSetting"
  *   "Get_DrvSetting"   -> IA_ScaleErrorValues, IA_RingBufferSize, IA_ASCII, IA_DataOn,
  *                         IA_CheckRingBufferOverflow (int), IA_Range, IA_Samplerate, IA_Datarate
- *                         (double); laser models also IA_Speed, IA_OutputType, IA_OutputMode,
- *                         IA_OutputTime (int)
+ *                         (double); the laser models except LaskoB and LaskoF also IA_Speed,
+ *                         IA_OutputType, IA_OutputMode, IA_OutputTime (int)
  *   "Use_Defaults"     <- IP_ScaleErrorValues int 1..3 (1 last valid value, 2 -1.0, 3 the sensor's error
  *                         number -1..-5 or -9999), IP_Range, IP_Samplerate, IP_Datarate double >= 0,
  *                         IP_ASCII, IP_DataOn, IP_CheckRingBufferOverflow int 0/1, IP_RingBufferSize int;
- *                         laser models also IP_Speed 0..4, IP_OutputType 0..2, IP_OutputMode 0..2,
- *                         IP_OutputTime 1..65535 (all optional: only given ones are taken over)
+ *                         the laser models except LaskoB and LaskoF also IP_Speed 0..4, IP_OutputType
+ *                         0..2, IP_OutputMode 0..2, IP_OutputTime 1..65535 (all optional: only given
+ *                         ones are taken over)
  *   "Clear_Buffers"    <- SP_AllDevices int 0/1 (default 0): drop the waiting data of this (or every)
  *                         instance
  *   "DataAvail_Event"  <- IP_EventOnAvailableValues int -1..2^31-1 (default -1 off),
@@ -357,13 +358,15 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *                             SA_OutputTime, SA_KeyLock, SA_SaveSettingsMode, SA_ExtInputMode,
  *                             SA_PeakSearching, SA_Threshold (int), SA_TeachValue1/2 (double), and
  *                             "SA_" + key (string) for any other line; the range, speed and output
- *                             settings are taken over for scaling and sample rates
+ *                             settings are taken over for scaling and sample rates (a reported
+ *                             setting outside their ranges, such as SA_Speed -1, is stored but fails
+ *                             the command with -18)
  *   "Get_Settings"         -> the same settings from the binary report, also SA_SensorBaudrate,
  *                             SA_Reserved1..4; a report shorter than 20 words is -17
  *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
  *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
- *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); the line
- *                             follows after the answer (IO_Baudrate: the rate before)
+ *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); over RS232
+ *                             and KartoB the line follows after the answer (IO_Baudrate: the rate before)
  *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
  *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
  *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)
@@ -384,10 +387,21 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  * "Transmit_Intensity" SP_TransmitIntensity 0..1 (1: a second value per frame, the intensity in %),
  * "Set_AvX", "Set_Av_T" as LaskoE; LaskoF "Set_AvX" SP_AvIndex 0..65535, "Save_EEPROM"; LaskoB (older
  * commands) "Set_OutputChannel" SP_OutputType 0..1, "SaveLastMV" SP_ErrorHandler 0..1, "Set_Median"
- * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot".
+ * SP_Median_OnOff 0..1, "Get_Info", "Get_Version", "Reset_Boot", "Set_CIMode_LaskoC".
  * Measured values: laser models deliver one value per frame (LaskoG two while transmitting the
- * intensity); scaled = (raw * 1.02 / 16368 - 0.01) * range for raw 0..16367 (raw itself while the
- * range is 0); raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues.
+ * intensity); the raw value itself while the range is 0, else scaled by model:
+ *   LaskoC, LaskoD, LaskoE (and LaskoB with option 15)  (raw * 1.02 / 16368 - 0.01) * range, raw 0..16367
+ *   LaskoA                                              (raw * 1.02 / 4096 - 0.01) * range, raw 0..16367
+ *   LaskoB (other options)                              (raw - 40) * range / 4015, raw 0..4095
+ *   LaskoF                                              (raw - 1638) / 62258.25 * range, raw 0..65534
+ *   LaskoG                                              (raw * 1.02 / 65520 - 0.01) * range, raw 0..65519;
+ *                                                       the intensity raw / 65535 * 100
+ * Raw values above are the sensor's error codes, scaled by IP_ScaleErrorValues (LaskoB without
+ * option 15 has no error numbers: -9999).
+ * Sample rates (IA_Samplerate): LaskoC by speed 1500, 1000, 750, 375, 50, LaskoA 750, LaskoD
+ * 2500 / 2^speed values per second, each limited by the line's baud rate (10 bits a byte, 2 bytes a
+ * value, 6 in text) and in time-controlled output by 1000 / SP_OutputTime, 0 for triggered output;
+ * LaskoG by speed 10000, 5000, 2500, 20000; LaskoE the rate its "Get_Info" reports (SA_Samplerate).
  * ===================================================================================================== */
 
 #ifdef __cplusplus

@@ -55,7 +55,7 @@ void StoreDouble(ParamExchange &params, const char *name, const std::string &val
   if (end != start) params.SetDouble(name, d, true);
 }
 
-void StoreKey(ParamExchange &params, const std::string &key, const std::string &value) {
+void StoreKey(ParamExchange &params, const std::string &key, const std::string &value, bool olderKeys) {
   static const Choice kOutChannel[] = {{"analog", 0}, {"digital", 1}};
   static const Choice kFilter[] = {{"moving average", 0}, {"median", 1}};
   static const Choice kDigital[] = {{"binary", 0}, {"ascii", 1}};
@@ -67,11 +67,12 @@ void StoreKey(ParamExchange &params, const std::string &key, const std::string &
   static const Choice kThreshold[] = {
       {"lower as standard", 0}, {"standard", 1}, {"higher as standard", 2}, {"highest", 3}};
 
-  if (key == "A/N" || key == "Article") {
+  // The older model names its number lines differently; for the others these are lines like any.
+  if (key == "A/N" || (olderKeys && key == "Article")) {
     params.SetString("SA_ArticeNumber", value, true);
-  } else if (key == "O/N" || key == "Option") {
+  } else if (key == "O/N" || (olderKeys && key == "Option")) {
     params.SetString("SA_Option", value, true);
-  } else if (key == "S/N" || key == "Serie") {
+  } else if (key == "S/N" || (olderKeys && key == "Serie")) {
     params.SetString("SA_SerialNumber", value, true);
   } else if (key == "MR") {
     long n = 0;
@@ -139,7 +140,7 @@ void StoreKey(ParamExchange &params, const std::string &key, const std::string &
 
 }  // namespace
 
-void ParseInfoText(std::string_view payload, std::string_view modelLine, ParamExchange &params) {
+void ParseInfoText(std::string_view payload, std::string_view modelLine, ParamExchange &params, bool olderKeys) {
   std::size_t start = 0;
   while (start < payload.size()) {
     std::size_t end = payload.find('\n', start);
@@ -154,7 +155,7 @@ void ParseInfoText(std::string_view payload, std::string_view modelLine, ParamEx
       params.SetString("SA_Sensor", key, true);
       params.SetString("SA_SensorType", value, true);
     } else {
-      StoreKey(params, key, value);
+      StoreKey(params, key, value, olderKeys);
     }
   }
 }

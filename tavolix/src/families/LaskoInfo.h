@@ -9,7 +9,9 @@ namespace tavolix::lasko {
 
 // Lines split at LF, key before the first ":", both trimmed; the model line (for example "Lasko C")
 // gives SA_Sensor and SA_SensorType; known keys give typed values, any other key "SA_" + key.
-void ParseInfoText(std::string_view payload, std::string_view modelLine, ParamExchange &params);
+// olderKeys: the older model's text, which has "Article", "Option" and "Serie" for "A/N", "O/N", "S/N".
+void ParseInfoText(std::string_view payload, std::string_view modelLine, ParamExchange &params,
+                   bool olderKeys = false);
 
 // Words needed by ParseSettings.
 constexpr int kSettingsWords = 20;

@@ -50,7 +50,7 @@ int SensorLaskoB::InterpretAnswer(ParamExchange &params) {
   const std::string command = params.GetStringRef("S_Command", nullptr);
   std::string payload;
   if (const int rc = CheckOlderAnswer(params, lasko::OlderCommandCode(command), payload); rc != ERR_NOERROR) return rc;
-  if (command == "Get_Info") lasko::ParseInfoText(payload, "", params);
+  if (command == "Get_Info") lasko::ParseInfoText(payload, "", params, true);
   if (command == "Reset_Boot") PauseAndClear(1600, false);
   return ERR_NOERROR;
 }

@@ -57,7 +57,10 @@ double SensorLaskoC::LineLimitedRate(double f) {
   if (m_OutputMode == 0) return f;
   if (m_OutputMode == 1 && m_OutputTime > 0) {
     const double perTime = 1000.0 / m_OutputTime;
-    return baud / bitsPerValue > perTime ? std::min(f, perTime) : f;
+    // Without a line rate (a network socket, or no interface yet) nothing limits the timed output
+    // but the sensor itself.
+    const bool lineCarriesIt = baud <= 0 || baud / bitsPerValue > perTime;
+    return lineCarriesIt ? std::min(f, perTime) : f;
   }
   return 0.0;
 }

@@ -171,7 +171,8 @@ TEST(LaskoReports, InfoTextKeysBecomeTypedValues) {
   ParamExchange p;
   lasko::ParseInfoText(
       "Lasko C : LC-50\r\nMR: 50\r\nFilter Type: median\r\nFilter Number: 5\r\nAnlog Error: error value after "
-      "cycles 12\r\nScanrate: 2000 Hz\r\nkey status: auto lock\r\n: no key\r\nplain line\r\nTeach value 1: 12.5\r\n"
+      "cycles 12\r\nScanrate: 2000 Hz\r\nkey status: auto lock\r\n: no key\r\nplain line\r\nSerie: 7\r\n"
+      "Teach value 1: 12.5\r\n"
       "Out Channel: digital\r\nthreshold: higher as standard\r\nColour: red \0\0",
       "Lasko C", p);
   int32_t i = 0;
@@ -191,6 +192,9 @@ TEST(LaskoReports, InfoTextKeysBecomeTypedValues) {
   EXPECT_TRUE(p.GetInt("SA_Threshold", i) && i == 2);
   EXPECT_TRUE(p.GetString("SA_plain line", s) && s.empty());
   EXPECT_TRUE(p.GetString("SA_Colour", s) && s == "red");
+  // "Serie" is the older model's serial number line; here it is a line like any other.
+  EXPECT_TRUE(p.GetString("SA_Serie", s) && s == "7");
+  EXPECT_FALSE(p.GetString("SA_SerialNumber", s));
   EXPECT_EQ(p.Find("SA_"), -1);  // the line with an empty key is skipped
 }
 
@@ -346,6 +350,18 @@ TEST(LaskoSampleRate, SpeedLimitedByTheLineAndTheOutputMode) {
     s.m_OutputMode = c.mode;
     s.m_OutputTime = c.time;
     EXPECT_DOUBLE_EQ(s.GetSamplerate(), c.expected) << c.baud << " " << c.ascii << " " << c.speed << " " << c.mode;
+  }
+  // Without a line rate (a network socket has none, like a sensor not yet open) the speed is not
+  // limited by the line, but the timed output still is by its period.
+  struct Unlimited {
+    int mode, time;
+    double expected;
+  };
+  for (const Unlimited &c : {Unlimited{0, 0, 1500}, Unlimited{1, 10, 100}, Unlimited{1, 1, 1000}}) {
+    TestLaskoC s;
+    s.m_OutputMode = c.mode;
+    s.m_OutputTime = c.time;
+    EXPECT_DOUBLE_EQ(s.GetSamplerate(), c.expected) << "mode " << c.mode << ", every " << c.time << " ms";
   }
 }
 
