@@ -165,13 +165,13 @@ void TKennwerte::Laden(const TGespeicherteKinder& kinder)
 void TKennwerte::GetEigenschaften(TEigenschaften& editor) const
 {
     TAusgabeElement::GetEigenschaften(editor);
-    for (std::size_t i = 0; i < Arten.size(); ++i) editor.Schreiben(Arten[i].Schluessel, JaNein(Zeigen[i]));
+    for (std::size_t i = 0; i < Arten.size(); ++i) JaNeinSchreiben(editor, Arten[i].Schluessel, Zeigen[i]);
 }
 
 bool TKennwerte::SetEigenschaften(const TEigenschaften& editor)
 {
     const bool ok = TAusgabeElement::SetEigenschaften(editor);
-    for (std::size_t i = 0; i < Arten.size(); ++i) Zeigen[i] = LiesJaNein(editor.Lesen(Arten[i].Schluessel));
+    for (std::size_t i = 0; i < Arten.size(); ++i) Zeigen[i] = JaNeinLesen(editor, Arten[i].Schluessel);
     ZeilenAnwenden();
     // Only ever wider, so that a value with Stellen decimals fits.
     const int fehlt = Textbreite(Breitenmuster(Stellen)) - WertLabels[Mittelwert].Lage.Breite;
