@@ -134,7 +134,9 @@ TEST_F(Ausgabe, KennwerteZeilenEigenschaftenUndModelldatei)
     EXPECT_TRUE(editor.AuswahlVon("Stellen").empty());
     // A typed text that is neither is the conversion error, not a silent "nein".
     editor.Schreiben("MedianZeigen", "vielleicht");
+    editor.Schreiben("SummeZeigen", "ja");
     EXPECT_EQ(FehlerVon([&] { kw.SetEigenschaften(editor); }), "'vielleicht' ist kein gültiger Boolescher Wert");
+    EXPECT_FALSE(kw.Zeigen[TKennwerte::Summe_]) << "no flag is taken from a refused list";
     editor.Schreiben("MedianZeigen", "nein");
     editor.Schreiben("SummeZeigen", "ja");
     editor.Schreiben("MaximumZeigen", "ja");
