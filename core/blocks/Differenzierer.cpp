@@ -132,7 +132,7 @@ void TDifferenzierer::GetEigenschaften(TEigenschaften& editor) const
 {
     TSynchronElement::GetEigenschaften(editor);
     editor.Schreiben(AnzahlSchluessel, std::to_string(AnzahlWerte));
-    editor.Schreiben(BeidseitigSchluessel, JaNein(BeidseitigeSteigung));
+    JaNeinSchreiben(editor, BeidseitigSchluessel, BeidseitigeSteigung);
     editor.Schreiben(ErsteSteigungSchluessel, ZahlAlsText(ersteSteigung));
 }
 
@@ -140,7 +140,7 @@ bool TDifferenzierer::SetEigenschaften(const TEigenschaften& editor)
 {
     const bool ok = TSynchronElement::SetEigenschaften(editor);
     AnzahlWerte = std::max(2, static_cast<int>(StrAlsGanzzahl(editor.Lesen(AnzahlSchluessel))));
-    BeidseitigeSteigung = LiesJaNein(editor.Lesen(BeidseitigSchluessel));
+    BeidseitigeSteigung = JaNeinLesen(editor, BeidseitigSchluessel);
     ersteSteigung = StrAlsZahl(editor.Lesen(ErsteSteigungSchluessel));
     return ok;
 }

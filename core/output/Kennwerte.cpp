@@ -165,13 +165,16 @@ void TKennwerte::Laden(const TGespeicherteKinder& kinder)
 void TKennwerte::GetEigenschaften(TEigenschaften& editor) const
 {
     TAusgabeElement::GetEigenschaften(editor);
-    for (std::size_t i = 0; i < Arten.size(); ++i) editor.Schreiben(Arten[i].Schluessel, JaNein(Zeigen[i]));
+    for (std::size_t i = 0; i < Arten.size(); ++i) JaNeinSchreiben(editor, Arten[i].Schluessel, Zeigen[i]);
 }
 
 bool TKennwerte::SetEigenschaften(const TEigenschaften& editor)
 {
     const bool ok = TAusgabeElement::SetEigenschaften(editor);
-    for (std::size_t i = 0; i < Arten.size(); ++i) Zeigen[i] = LiesJaNein(editor.Lesen(Arten[i].Schluessel));
+    // All flags read before any is applied: a refused text leaves the rows as they are laid out.
+    std::array<bool, AnzahlKennwerte> zeigen{};
+    for (std::size_t i = 0; i < Arten.size(); ++i) zeigen[i] = JaNeinLesen(editor, Arten[i].Schluessel);
+    Zeigen = zeigen;
     ZeilenAnwenden();
     // Only ever wider, so that a value with Stellen decimals fits.
     const int fehlt = Textbreite(Breitenmuster(Stellen)) - WertLabels[Mittelwert].Lage.Breite;

@@ -175,3 +175,17 @@ TEST_F(Funktion, LadenLegtDieEingaengeDerQuellenlisteAn)
     g.Laden(kinder);
     EXPECT_EQ(g.AnzahlEingaenge, 3) << "reading again adds nothing";
 }
+
+TEST_F(Funktion, ZehnterEingangHeisstXA)
+{
+    auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");
+    for (int i = 2; i <= 10; ++i) f.PlusLabelClick();
+    for (int i = 1; i <= 10; ++i) Verbinde(Konstante("C" + std::to_string(i), std::to_string(i)), 1, f, i);
+    struct Fall { const char* formel; long double wert; };
+    const Fall faelle[] = {{"xA", 10}, {"C10", 10}, {"x9*C1", 9}, {"x1 + xA*C10", 101}};
+    for (const auto& f_ : faelle) {
+        f.Memo.Text = f_.formel;
+        schaltung.Initialisieren();
+        EXPECT_EQ(f.GetA(), f_.wert) << f_.formel;
+    }
+}

@@ -164,6 +164,9 @@ TEST_F(Zustand, DifferenziererEigenschaftenUndModelldatei)
     d.GetEigenschaften(editor);
     EXPECT_EQ(editor.Zeilen(), (std::vector<std::pair<std::string, std::string>>{
                                    {"Name", "D1"}, {"Anzahl benutzter Werte", "2"}, {"beidseitige Ausgleichsgerade", "ja"}, {"ersteSteigung", "0"}}));
+    EXPECT_EQ(editor.AuswahlVon("beidseitige Ausgleichsgerade"), (std::vector<std::string>{"ja", "nein"}));
+    editor.Schreiben("beidseitige Ausgleichsgerade", "Nein");
+    EXPECT_EQ(FehlerVon([&] { d.SetEigenschaften(editor); }), "'Nein' ist kein gültiger Boolescher Wert");
     editor.Schreiben("Anzahl benutzter Werte", "1");
     editor.Schreiben("beidseitige Ausgleichsgerade", "nein");
     editor.Schreiben("ersteSteigung", "-2.5");

@@ -129,6 +129,15 @@ TEST_F(Ausgabe, KennwerteZeilenEigenschaftenUndModelldatei)
     EXPECT_EQ(editor.Zeilen(), (std::vector<std::pair<std::string, std::string>>{
                                    {"Name", "W1"}, {"Stellen", "6"}, {"SummeZeigen", "nein"}, {"MittelwertZeigen", "ja"},
                                    {"StreuungZeigen", "nein"}, {"MinimumZeigen", "nein"}, {"MaximumZeigen", "nein"}, {"MedianZeigen", "nein"}}));
+    for (int k = 0; k < TKennwerte::AnzahlKennwerte; ++k)
+        EXPECT_EQ(editor.AuswahlVon(TKennwerte::Schluessel(k)), (std::vector<std::string>{"ja", "nein"})) << k;
+    EXPECT_TRUE(editor.AuswahlVon("Stellen").empty());
+    // A typed text that is neither is the conversion error, not a silent "nein".
+    editor.Schreiben("MedianZeigen", "vielleicht");
+    editor.Schreiben("SummeZeigen", "ja");
+    EXPECT_EQ(FehlerVon([&] { kw.SetEigenschaften(editor); }), "'vielleicht' ist kein gültiger Boolescher Wert");
+    EXPECT_FALSE(kw.Zeigen[TKennwerte::Summe_]) << "no flag is taken from a refused list";
+    editor.Schreiben("MedianZeigen", "nein");
     editor.Schreiben("SummeZeigen", "ja");
     editor.Schreiben("MaximumZeigen", "ja");
     editor.Schreiben("Stellen", "3");
