@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -68,7 +69,18 @@ void TEigenschaftenFormular::Oeffnen(sim::TBauElement& block)
         auto* key = new QTableWidgetItem(QString::fromStdString(schluessel));
         key->setFlags(key->flags() & ~Qt::ItemIsEditable);
         ValueListEditor1->setItem(zeile, 0, key);
-        ValueListEditor1->setItem(zeile, 1, new QTableWidgetItem(QString::fromStdString(wert)));
+        auto* item = new QTableWidgetItem(QString::fromStdString(wert));
+        ValueListEditor1->setItem(zeile, 1, item);
+        // A row with a pick list ("ja"/"nein", ...) is chosen from a list; its text stays the value.
+        if (const auto& texte = editor.AuswahlVon(schluessel); !texte.empty()) {
+            auto* liste = new QComboBox(ValueListEditor1);
+            liste->setObjectName(QString::fromStdString(schluessel) + "Auswahl");
+            liste->setEditable(true);
+            for (const std::string& text : texte) liste->addItem(QString::fromStdString(text));
+            liste->setCurrentText(item->text());
+            connect(liste, &QComboBox::currentTextChanged, ValueListEditor1, [item](const QString& text) { item->setText(text); });
+            ValueListEditor1->setCellWidget(zeile, 1, liste);
+        }
     }
     show();
     raise();

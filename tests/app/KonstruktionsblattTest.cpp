@@ -10,11 +10,15 @@
 #include "EigenschaftenFormular.h"
 #include "HauptFormular.h"
 #include "Konstruktionsblatt.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+#include "output/Kennwerte.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -477,6 +481,28 @@ TEST_F(KonstruktionsblattTest, ATitleTooLongForItsBlockKeepsItsBeginningInView)
     ASSERT_TRUE(hf->Schaltung().Umbenennen(k, "Hoehe_des_Turms"));
     Widget(k)->Titel()->Anwenden();
     EXPECT_TRUE(Widget(k)->Titel()->alignment() & Qt::AlignLeft) << Widget(k)->Titel()->text().toStdString();
+}
+
+
+TEST_F(KonstruktionsblattTest, YesNoPropertiesAreChosenFromTheirPickList)
+{
+    sim::AlleBlocktypenEintragen(); // the real statistics block; TearDown removes it again
+    TBauElement& k = hf->Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypKennwerte, 20, 40, "KW1"));
+    blatt->Abgleichen();
+    TEigenschaftenFormular* f = hf->EigenschaftenFormular();
+    Blockmenue(k, blatt->EigenschaftenMI);
+    const int zeile = f->Zeile("SummeZeigen");
+    ASSERT_GE(zeile, 0);
+    auto* liste = qobject_cast<QComboBox*>(f->ValueListEditor1->cellWidget(zeile, 1));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->itemText(0), "ja");
+    EXPECT_EQ(liste->itemText(1), "nein");
+    EXPECT_EQ(liste->currentText(), "nein");
+    EXPECT_EQ(f->ValueListEditor1->cellWidget(f->Zeile("Name"), 1), nullptr) << "a free text row stays a text";
+    liste->setCurrentIndex(0);
+    QTest::mouseClick(f->OKButton, Qt::LeftButton);
+    EXPECT_TRUE(static_cast<sim::TKennwerte&>(k).Zeigen[0]);
 }
 
 } // namespace
