@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -261,11 +260,10 @@ bool TGrafikFormular::BildSpeichern(const QString& datei)
 
 void TGrafikFormular::Speichern()
 {
-    const QString datei = QFileDialog::getSaveFileName(
-        this, "speichern", "Simulation1.jpg",
-        "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)", nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    QString datei = Dialoge().DateiSpeichern(this, "speichern", "Simulation1",
+                                             "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)");
     if (datei.isEmpty()) return;
+    if (QFileInfo(datei).suffix().isEmpty()) datei += ".jpg";
     if (QFileInfo::exists(datei) &&
         Frage(this, "Simulation", "Datei existiert bereits. Überschreiben?", QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;

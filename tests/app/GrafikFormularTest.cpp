@@ -13,8 +13,11 @@
 #include "output/Grafikfenster.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -80,6 +83,19 @@ TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbere
 
     hf->TEndeEdit->setText("7");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
+    // Switched off the range stays; switched on again it takes the main window's range at once.
+    zeit.xautomatischCB->setChecked(false);
+    EXPECT_TRUE(zeit.xMaxEdit->isEnabled());
+    hf->TAnfangEdit->setText("2");
+    hf->TEndeEdit->setText("8");
+    EXPECT_EQ(zeit.xMaxEdit->text(), "7");
+    zeit.xautomatischCB->setChecked(true);
+    EXPECT_EQ(zeit.xMinEdit->text(), "2");
+    EXPECT_EQ(zeit.xMaxEdit->text(), "8");
+    EXPECT_EQ(zeit.Fenster().xMaxText, "8");
+    EXPECT_FALSE(zeit.xMaxEdit->isEnabled());
+    hf->TAnfangEdit->setText("0");
+    hf->TEndeEdit->setText("7");
 
     auto* neu = hf->findChild<QAction*>("NeuesZeitGrafikFensterMI");
     ASSERT_NE(neu, nullptr);
@@ -152,6 +168,41 @@ TEST_F(GrafikFormularTest, ThePictureIsSavedAsJpegBitmapPngAndSvgAndPrinted)
     QFile pdf(ordner.filePath("a.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
+{
+    ZeitgraphLaufen({1, 2, 3, 4, 5, 6});
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    const auto aktionen = f.GrafikPopupMenu->actions();
+    ASSERT_GE(aktionen.size(), 4);
+    EXPECT_EQ(aktionen[0]->text(), "kopieren");
+    EXPECT_EQ(aktionen[1]->text(), "drucken...");
+    EXPECT_EQ(aktionen[2]->text(), "speichern...");
+    EXPECT_EQ(aktionen[3]->text(), "Hintergrund...");
+    QTemporaryDir ordner;
+    const QString jpg = ordner.filePath("Bild.jpg");
+
+    Dateinamen = {ordner.filePath("Bild")};
+    aktionen[2]->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, "Simulation1");
+    EXPECT_TRUE(Dateidialoge[0].Filter.startsWith("JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp)"));
+    EXPECT_TRUE(Fragen.empty());
+    ASSERT_TRUE(QFile::exists(jpg)) << "a name without extension is saved as JPEG";
+    EXPECT_TRUE(QImage(jpg).format() != QImage::Format_Invalid);
+
+    // An existing file: Cancel leaves it alone, OK overwrites it.
+    QFile::resize(jpg, 0);
+    for (const auto antwort : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        Dateinamen = {jpg};
+        Antworten = {antwort};
+        aktionen[2]->trigger();
+        ASSERT_FALSE(Fragen.empty());
+        EXPECT_EQ(Fragen.back().Text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_EQ(QFileInfo(jpg).size() > 0, antwort == QMessageBox::Ok);
+    }
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 }
 
 TEST_F(GrafikFormularTest, ARangeWithMinAboveMaxAbortsTheRunWithTheWindowsMessage)
