@@ -252,10 +252,8 @@ void TBalkenGrafikFormular::BreiteAnwenden()
 
 QString TBalkenGrafikFormular::Modelldatei() const
 {
-    // Built-in windows sit on a main-window tab, further ones are owned by the main window.
-    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (const auto* haupt = qobject_cast<const THauptFormular*>(w)) return haupt->Modelldatei();
-    return {};
+    const THauptFormular* haupt = Hauptformular();
+    return haupt ? haupt->Modelldatei() : QString();
 }
 
 } // namespace simapp

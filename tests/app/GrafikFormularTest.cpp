@@ -2,6 +2,7 @@
 // into the picture, and saving, copying and printing the picture.
 
 #include "AppTestHilfen.h"
+#include "BezeichnerWaehlenFormular.h"
 #include "GrafikFormular.h"
 #include "Grafikverwaltung.h"
 #include "HauptFormular.h"
@@ -203,6 +204,36 @@ TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
         EXPECT_EQ(QFileInfo(jpg).size() > 0, antwort == QMessageBox::Ok);
     }
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(GrafikFormularTest, RenamingAWindowGoesThroughTheIdentifierDialogAndRefusesATakenCaption)
+{
+    auto& graph = static_cast<sim::TZeitGraph&>(hf->Schaltung().Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
+    TGrafikFormular& f = hf->Grafiken().NeuesFenster(sim::FensterZeit);
+    graph.Verknuepfen(f.Fenster());
+    QAction* umbenennen = nullptr;
+    for (QAction* a : f.GrafikPopupMenu->actions())
+        if (a->text() == "umbenennen") umbenennen = a;
+    ASSERT_NE(umbenennen, nullptr);
+    TBezeichnerWaehlenFormular& dialog = *hf->BezeichnerWaehlenFormular();
+
+    umbenennen->trigger();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.BezeichnerEdit->text(), "Zeit-Grafik 2");
+    dialog.BezeichnerEdit->setText("xy-Grafik");
+    dialog.OKButton->click();
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Beschriftung \"xy-Grafik\" bereits vergeben.");
+    EXPECT_TRUE(dialog.isVisible()) << "a refused caption can be corrected";
+    EXPECT_EQ(f.Fenster().Caption, "Zeit-Grafik 2");
+    EXPECT_EQ(graph.GrafikName, "Zeit-Grafik 2");
+
+    dialog.BezeichnerEdit->setText("Phasen");
+    dialog.OKButton->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Phasen");
+    EXPECT_EQ(graph.GrafikName, "Phasen");
+    Meldungen.clear();
 }
 
 TEST_F(GrafikFormularTest, ARangeWithMinAboveMaxAbortsTheRunWithTheWindowsMessage)
