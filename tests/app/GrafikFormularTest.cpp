@@ -169,6 +169,16 @@ TEST_F(GrafikFormularTest, ThePictureIsSavedAsJpegBitmapPngAndSvgAndPrinted)
     QFile pdf(ordner.filePath("a.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+
+    // A printer that cannot start its document prints nothing and says why.
+    QPrinter kaputt(QPrinter::HighResolution);
+    kaputt.setOutputFormat(QPrinter::PdfFormat);
+    kaputt.setOutputFileName(ordner.filePath("fehlt/a.pdf"));
+    f.Drucken(kaputt);
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Grafik-Speicher-Problem!\n Bereich verkleinern!");
+    EXPECT_FALSE(QFile::exists(ordner.filePath("fehlt/a.pdf")));
+    Meldungen.clear();
 }
 
 TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
@@ -234,6 +244,36 @@ TEST_F(GrafikFormularTest, RenamingAWindowGoesThroughTheIdentifierDialogAndRefus
     EXPECT_EQ(f.windowTitle(), "Phasen");
     EXPECT_EQ(graph.GrafikName, "Phasen");
     Meldungen.clear();
+}
+
+TEST_F(GrafikFormularTest, ClosingAWindowAsksBeforeItsGraphsMoveToTheBuiltInOne)
+{
+    auto& s = hf->Schaltung();
+    auto& z1 = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
+    auto& z2 = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 100, "Z2")));
+    TGrafikFormular& f = hf->Grafiken().NeuesFenster(sim::FensterZeit);
+    sim::TGrafikFenster& fenster = f.Fenster();
+    z1.Verknuepfen(fenster);
+    z2.Verknuepfen(fenster);
+
+    Antworten = {QMessageBox::Cancel};
+    f.close();
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Titel, "Einverständnis");
+    EXPECT_EQ(Fragen[0].Text, "Die Ausgabe von: Z1, Z2 werden nach Zeit-Grafik umgeleitet. OK?");
+    EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_TRUE(sim::Fensterliste().Enthaelt(&fenster)) << "Cancel keeps the window";
+    EXPECT_EQ(z1.GrafikName, "Zeit-Grafik 2");
+
+    Antworten = {QMessageBox::Ok};
+    f.close();
+    EXPECT_EQ(Fragen.size(), 2u);
+    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u);
+    sim::TGrafikFenster& eingebaut = sim::Fensterliste().Eingebaut(sim::FensterZeit);
+    for (const sim::TZeitGraph* z : {&z1, &z2}) {
+        EXPECT_EQ(z->GrafikName, "Zeit-Grafik");
+        EXPECT_EQ(z->Grafik, &eingebaut.Grafik);
+    }
 }
 
 TEST_F(GrafikFormularTest, ARangeWithMinAboveMaxAbortsTheRunWithTheWindowsMessage)
