@@ -158,10 +158,8 @@ void TTabellenSeite::Kopieren() { TabelleKopieren(sim::Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
-    int filter = 1;
-    const QString datei =
-        Tabellendialoge().Speichern(this, Tabellenordner(formular_.Modelldatei()), {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
-    if (!datei.isEmpty()) SpeichernUnter(datei, filter);
+    const QString name = TabelleSpeichern(this, sim::Haupttabelle().Gitter, formular_.Modelldatei());
+    if (!name.isEmpty()) formular_.setWindowTitle(name);
 }
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
