@@ -2,6 +2,7 @@
 
 #include "Dialoge.h"
 #include "GitterAnsicht.h"
+#include "HauptFormular.h"
 #include "TabellenSeite.h"
 #include "base/Fehler.h"
 #include "base/Globale.h"
@@ -93,7 +94,7 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
     });
     // Saving leaves the window caption as it is.
     TabellenPopupMenu->addAction("speichern ...", this, [this] {
-        if (Gekoppelt()) TabelleSpeichern(this, balken_->Tabelle);
+        if (Gekoppelt()) TabelleSpeichern(this, balken_->Tabelle, Modelldatei());
     });
     TabellenPopupMenu->addAction("drucken ...", this, [this] {
         if (Gekoppelt()) TabelleDrucken(this, balken_->Tabelle);
@@ -247,6 +248,12 @@ void TBalkenGrafikFormular::BreiteAnwenden()
     // control, which is laid out also while another tab is shown.
     balken_->TabellenPlatz = std::max(BalkenGrafikPC->width() - LinkeBreite - 40, 100);
     KlassenTabelle->setFixedWidth(std::min(balken_->TabellenBreite, balken_->TabellenPlatz));
+}
+
+QString TBalkenGrafikFormular::Modelldatei() const
+{
+    const THauptFormular* haupt = Hauptformular();
+    return haupt ? haupt->Modelldatei() : QString();
 }
 
 } // namespace simapp

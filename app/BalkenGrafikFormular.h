@@ -55,6 +55,7 @@ protected:
 private:
     void Loesen();                     // the core window forgets the widgets
     void BreiteAnwenden();
+    QString Modelldatei() const;       // of the main window this window belongs to
 
     sim::TBalkenGrafikFenster* balken_;
     QWidget* assistentInhalt_;

@@ -1,6 +1,9 @@
 #include "GrafikFormular.h"
 
+#include "BezeichnerWaehlenFormular.h"
 #include "Dialoge.h"
+#include "HauptFormular.h"
+#include "Konstruktionsblatt.h"
 #include "base/Fehler.h"
 #include "base/Zahltext.h"
 #include "output/Grafikfenster.h"
@@ -9,17 +12,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -261,11 +263,10 @@ bool TGrafikFormular::BildSpeichern(const QString& datei)
 
 void TGrafikFormular::Speichern()
 {
-    const QString datei = QFileDialog::getSaveFileName(
-        this, "speichern", "Simulation1.jpg",
-        "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)", nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    QString datei = Dialoge().DateiSpeichern(this, "speichern", "Simulation1",
+                                             "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)");
     if (datei.isEmpty()) return;
+    if (QFileInfo(datei).suffix().isEmpty()) datei += ".jpg";
     if (QFileInfo::exists(datei) &&
         Frage(this, "Simulation", "Datei existiert bereits. Überschreiben?", QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
@@ -292,15 +293,33 @@ void TGrafikFormular::DruckenDialog()
     if (dialog.exec() == QDialog::Accepted) Drucken(drucker);
 }
 
+THauptFormular* TGrafikFormular::Hauptformular() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* haupt = qobject_cast<THauptFormular*>(w)) return haupt;
+    return nullptr;
+}
+
 void TGrafikFormular::Umbenennen()
 {
-    bool ok = false;
-    const QString neu = QInputDialog::getText(this, "Bezeichner wählen", "Beschriftung", QLineEdit::Normal,
-                                              QString::fromStdString(fenster_->Caption), &ok);
-    if (!ok) return;
-    const std::string meldung = sim::Fensterliste().Umbenennen(*fenster_, neu.toStdString(), schaltung_);
-    if (!meldung.empty()) Meldung(this, QString::fromStdString(meldung));
-    Aktualisieren();
+    THauptFormular* haupt = Hauptformular();
+    if (!haupt || !fenster_) return;
+    // The dialog stays open after a refusal; the form may be closed meanwhile.
+    QPointer<TGrafikFormular> formular(this);
+    haupt->BezeichnerWaehlenFormular()->Oeffnen(
+        fenster_->Caption,
+        [formular, haupt](const std::string& neu) {
+            if (!formular || !formular->fenster_) return true;
+            const std::string meldung = sim::Fensterliste().Umbenennen(*formular->fenster_, neu, formular->schaltung_);
+            if (!meldung.empty()) {
+                Meldung(formular, QString::fromStdString(meldung));
+                return false;
+            }
+            formular->Aktualisieren();
+            haupt->Blatt->Neuzeichnen();   // the graph blocks show the new caption
+            return true;
+        },
+        mapToGlobal(QPoint(40, 40)));
 }
 
 void TGrafikFormular::closeEvent(QCloseEvent* ereignis)

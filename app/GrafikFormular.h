@@ -23,6 +23,7 @@ class TSchaltung;
 namespace simapp {
 
 class TBildflaeche;
+class THauptFormular;
 
 class TGrafikFormular : public QWidget {
     Q_OBJECT
@@ -62,6 +63,9 @@ protected:
     // The image control and the form's column of parts (a bar-chart form moves the image onto a tab).
     QWidget* Bildflaeche() const;
     QVBoxLayout* Spalte() const { return spalte_; }
+    // The main window the form belongs to: built-in forms sit on one of its tabs, further ones are
+    // owned by it. Null for a form on its own (tests).
+    THauptFormular* Hauptformular() const;
 
 private:
     friend class TBildflaeche;

@@ -9,6 +9,7 @@
 #include "output/Grafikfenster.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -70,6 +71,11 @@ void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
         formular->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     formulare_[&fenster] = formular;
+    // Switching "autom." on takes the main window's time range over at once (the form has already
+    // recorded the switch: it connected first).
+    connect(formular->xautomatischCB, &QCheckBox::toggled, this, [this](bool an) {
+        if (an) ZeitbereichUebernehmen();
+    });
     try {
         fenster.BereicheAnwenden(true);
         fenster.Grafik.Gitter(true);

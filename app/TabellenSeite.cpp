@@ -44,6 +44,12 @@ QLineEdit* Feld(sim::TTabellenfeld& feld, QWidget* eltern)
     return edit;
 }
 
+// The table save dialog's folder: the model file's, or the program's while no model file is set.
+QString Tabellenordner(const QString& modelldatei)
+{
+    return modelldatei.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(modelldatei).absolutePath();
+}
+
 } // namespace
 
 TTabellenSeite::TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schaltung)
@@ -152,12 +158,8 @@ void TTabellenSeite::Kopieren() { TabelleKopieren(sim::Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
-    // The model's folder, or the program's while no model file is set.
-    const QString& modell = formular_.Modelldatei();
-    const QString ordner = modell.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(modell).absolutePath();
-    int filter = 1;
-    const QString datei = Tabellendialoge().Speichern(this, ordner, {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
-    if (!datei.isEmpty()) SpeichernUnter(datei, filter);
+    const QString name = TabelleSpeichern(this, sim::Haupttabelle().Gitter, formular_.Modelldatei());
+    if (!name.isEmpty()) formular_.setWindowTitle(name);
 }
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
@@ -175,12 +177,11 @@ void TabelleKopieren(sim::TStringGridExt& gitter)
     gitter.TempGridToClipBoard();
 }
 
-QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter)
+QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QString& modelldatei)
 {
-    // The model's folder once model files exist; until then the program's.
-    const QString ordner = QCoreApplication::applicationDirPath();
     int filter = 1;
-    const QString datei = Tabellendialoge().Speichern(eltern, ordner, {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
+    const QString datei =
+        Tabellendialoge().Speichern(eltern, Tabellenordner(modelldatei), {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
     return datei.isEmpty() ? QString() : TabelleSpeichernUnter(eltern, gitter, datei, filter);
 }
 

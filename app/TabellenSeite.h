@@ -60,7 +60,7 @@ private:
 // copy every cell to the clipboard, save through the table save dialog, print after the printer
 // setup. Saving returns the file written, "" when cancelled or refused (after a message).
 void TabelleKopieren(sim::TStringGridExt& gitter);
-QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter);
+QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QString& modelldatei);
 QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter);
 void TabelleDrucken(QWidget* eltern, const sim::TStringGridExt& gitter);
 

@@ -11,7 +11,7 @@ namespace sim {
 
 TBalkenGraph::TBalkenGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypBalkenGraph, 1, x, y, bezeichner)
 {
-    Hilfekontext = 1016;
+    Hilfekontext = 1061;   // 1016, the graphs' topic, from the first initialisation on
     // The base linked the plot while this part did not exist yet; now the window counts the block.
     if (Grafik)
         if (TGrafikFenster* f = Fensterliste().Suchen(GrafikName); f && &f->Grafik == Grafik) Verknuepfen(*f);

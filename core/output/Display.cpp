@@ -105,10 +105,8 @@ void TDisplay::Punkt(long double x, long double y)
     LetzterImBild = imBild;
 }
 
-TZeitGraph::TZeitGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypZeitGraph, 1, x, y, bezeichner)
-{
-    Hilfekontext = 1016;
-}
+// The help context of a time graph is the general one until its first initialisation.
+TZeitGraph::TZeitGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypZeitGraph, 1, x, y, bezeichner) {}
 
 void TZeitGraph::Init()
 {

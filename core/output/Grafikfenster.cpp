@@ -108,10 +108,8 @@ TGrafikFenster& TFensterliste::Neu(int art, const std::string& tAnfangText, cons
         if (!Suchen(caption)) break;
     }
     auto fenster = GrafikFensterErzeugen(art, caption);
-    if (art != FensterBalken) {
-        fenster->xMinText = tAnfangText;
-        fenster->xMaxText = tEndeText;
-    }
+    fenster->xMinText = tAnfangText;
+    fenster->xMaxText = tEndeText;
     fenster_.push_back(std::move(fenster));
     TGrafikFenster& neu = *fenster_.back();
     if (FensterAngelegt) FensterAngelegt(neu);

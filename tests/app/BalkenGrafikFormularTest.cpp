@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -129,12 +130,19 @@ TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheColla
         << QApplication::clipboard()->text().left(60).toStdString();
     QTemporaryDir ordner;
     const QString datei = ordner.filePath("klassen.csv");
-    Tabellendialoge().Speichern = [&](QWidget*, const QString&, const QStringList&, int& filter) {
+    // The dialog opens in the model file's folder.
+    Dateinamen = {ordner.filePath("Modell.sml")};
+    hf->SpeichernUnterMI->trigger();
+    ASSERT_EQ(hf->Modelldatei(), ordner.filePath("Modell.sml"));
+    QString dialogordner;
+    Tabellendialoge().Speichern = [&](QWidget*, const QString& start, const QStringList&, int& filter) {
+        dialogordner = start;
         filter = 2;
         return datei;
     };
     const QString titel = hf->windowTitle();
     aktionen[1]->trigger();
+    EXPECT_EQ(QDir(dialogordner), QDir(ordner.path()));
     QFile csv(datei);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith("Zählbedingung;Legende;Häufigkeit"));

@@ -2,6 +2,7 @@
 // into the picture, and saving, copying and printing the picture.
 
 #include "AppTestHilfen.h"
+#include "BezeichnerWaehlenFormular.h"
 #include "GrafikFormular.h"
 #include "Grafikverwaltung.h"
 #include "HauptFormular.h"
@@ -13,8 +14,11 @@
 #include "output/Grafikfenster.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -80,6 +84,19 @@ TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbere
 
     hf->TEndeEdit->setText("7");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
+    // Switched off the range stays; switched on again it takes the main window's range at once.
+    zeit.xautomatischCB->setChecked(false);
+    EXPECT_TRUE(zeit.xMaxEdit->isEnabled());
+    hf->TAnfangEdit->setText("2");
+    hf->TEndeEdit->setText("8");
+    EXPECT_EQ(zeit.xMaxEdit->text(), "7");
+    zeit.xautomatischCB->setChecked(true);
+    EXPECT_EQ(zeit.xMinEdit->text(), "2");
+    EXPECT_EQ(zeit.xMaxEdit->text(), "8");
+    EXPECT_EQ(zeit.Fenster().xMaxText, "8");
+    EXPECT_FALSE(zeit.xMaxEdit->isEnabled());
+    hf->TAnfangEdit->setText("0");
+    hf->TEndeEdit->setText("7");
 
     auto* neu = hf->findChild<QAction*>("NeuesZeitGrafikFensterMI");
     ASSERT_NE(neu, nullptr);
@@ -152,6 +169,111 @@ TEST_F(GrafikFormularTest, ThePictureIsSavedAsJpegBitmapPngAndSvgAndPrinted)
     QFile pdf(ordner.filePath("a.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+
+    // A printer that cannot start its document prints nothing and says why.
+    QPrinter kaputt(QPrinter::HighResolution);
+    kaputt.setOutputFormat(QPrinter::PdfFormat);
+    kaputt.setOutputFileName(ordner.filePath("fehlt/a.pdf"));
+    f.Drucken(kaputt);
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Grafik-Speicher-Problem!\n Bereich verkleinern!");
+    EXPECT_FALSE(QFile::exists(ordner.filePath("fehlt/a.pdf")));
+    Meldungen.clear();
+}
+
+TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
+{
+    ZeitgraphLaufen({1, 2, 3, 4, 5, 6});
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    const auto aktionen = f.GrafikPopupMenu->actions();
+    ASSERT_GE(aktionen.size(), 4);
+    EXPECT_EQ(aktionen[0]->text(), "kopieren");
+    EXPECT_EQ(aktionen[1]->text(), "drucken...");
+    EXPECT_EQ(aktionen[2]->text(), "speichern...");
+    EXPECT_EQ(aktionen[3]->text(), "Hintergrund...");
+    QTemporaryDir ordner;
+    const QString jpg = ordner.filePath("Bild.jpg");
+
+    Dateinamen = {ordner.filePath("Bild")};
+    aktionen[2]->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, "Simulation1");
+    EXPECT_TRUE(Dateidialoge[0].Filter.startsWith("JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp)"));
+    EXPECT_TRUE(Fragen.empty());
+    ASSERT_TRUE(QFile::exists(jpg)) << "a name without extension is saved as JPEG";
+    EXPECT_TRUE(QImage(jpg).format() != QImage::Format_Invalid);
+
+    // An existing file: Cancel leaves it alone, OK overwrites it.
+    QFile::resize(jpg, 0);
+    for (const auto antwort : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        Dateinamen = {jpg};
+        Antworten = {antwort};
+        aktionen[2]->trigger();
+        ASSERT_FALSE(Fragen.empty());
+        EXPECT_EQ(Fragen.back().Text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_EQ(QFileInfo(jpg).size() > 0, antwort == QMessageBox::Ok);
+    }
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(GrafikFormularTest, RenamingAWindowGoesThroughTheIdentifierDialogAndRefusesATakenCaption)
+{
+    auto& graph = static_cast<sim::TZeitGraph&>(hf->Schaltung().Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
+    TGrafikFormular& f = hf->Grafiken().NeuesFenster(sim::FensterZeit);
+    graph.Verknuepfen(f.Fenster());
+    QAction* umbenennen = nullptr;
+    for (QAction* a : f.GrafikPopupMenu->actions())
+        if (a->text() == "umbenennen") umbenennen = a;
+    ASSERT_NE(umbenennen, nullptr);
+    TBezeichnerWaehlenFormular& dialog = *hf->BezeichnerWaehlenFormular();
+
+    umbenennen->trigger();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.BezeichnerEdit->text(), "Zeit-Grafik 2");
+    dialog.BezeichnerEdit->setText("xy-Grafik");
+    dialog.OKButton->click();
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Beschriftung \"xy-Grafik\" bereits vergeben.");
+    EXPECT_TRUE(dialog.isVisible()) << "a refused caption can be corrected";
+    EXPECT_EQ(f.Fenster().Caption, "Zeit-Grafik 2");
+    EXPECT_EQ(graph.GrafikName, "Zeit-Grafik 2");
+
+    dialog.BezeichnerEdit->setText("Phasen");
+    dialog.OKButton->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Phasen");
+    EXPECT_EQ(graph.GrafikName, "Phasen");
+    Meldungen.clear();
+}
+
+TEST_F(GrafikFormularTest, ClosingAWindowAsksBeforeItsGraphsMoveToTheBuiltInOne)
+{
+    auto& s = hf->Schaltung();
+    auto& z1 = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
+    auto& z2 = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 100, "Z2")));
+    TGrafikFormular& f = hf->Grafiken().NeuesFenster(sim::FensterZeit);
+    sim::TGrafikFenster& fenster = f.Fenster();
+    z1.Verknuepfen(fenster);
+    z2.Verknuepfen(fenster);
+
+    Antworten = {QMessageBox::Cancel};
+    f.close();
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Titel, "Einverständnis");
+    EXPECT_EQ(Fragen[0].Text, "Die Ausgabe von: Z1, Z2 werden nach Zeit-Grafik umgeleitet. OK?");
+    EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_TRUE(sim::Fensterliste().Enthaelt(&fenster)) << "Cancel keeps the window";
+    EXPECT_EQ(z1.GrafikName, "Zeit-Grafik 2");
+
+    Antworten = {QMessageBox::Ok};
+    f.close();
+    EXPECT_EQ(Fragen.size(), 2u);
+    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u);
+    sim::TGrafikFenster& eingebaut = sim::Fensterliste().Eingebaut(sim::FensterZeit);
+    for (const sim::TZeitGraph* z : {&z1, &z2}) {
+        EXPECT_EQ(z->GrafikName, "Zeit-Grafik");
+        EXPECT_EQ(z->Grafik, &eingebaut.Grafik);
+    }
 }
 
 TEST_F(GrafikFormularTest, ARangeWithMinAboveMaxAbortsTheRunWithTheWindowsMessage)

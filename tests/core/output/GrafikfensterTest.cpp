@@ -32,6 +32,14 @@ TEST_F(Fenster, FurtherWindowsTakeTheSmallestFreeNumber)
     EXPECT_EQ(drei.xMaxText, "5") << "the x range comes from the main window's time fields";
     liste.Schliessen(drei, schaltung);
     EXPECT_EQ(liste.Neu(FensterZeit, "0", "5").Caption, "Zeit-Grafik 3");
+    // Every kind takes the main window's time range into its x fields; y defaults by kind.
+    for (const auto& [art, yMin] : {std::pair{FensterZeit, "-1"}, std::pair{FensterXY, "-1"}, std::pair{FensterBalken, "0"}}) {
+        const TGrafikFenster& f = liste.Neu(art, "2", "7");
+        EXPECT_EQ(f.xMinText, "2") << art;
+        EXPECT_EQ(f.xMaxText, "7") << art;
+        EXPECT_EQ(f.yMinText, yMin) << art;
+        EXPECT_EQ(f.yMaxText, "10") << art;
+    }
     liste.Schliessen(liste.Eingebaut(FensterZeit), schaltung);
     EXPECT_EQ(liste.Suchen("Zeit-Grafik"), &liste.Eingebaut(FensterZeit)) << "a built-in window cannot be closed";
 }

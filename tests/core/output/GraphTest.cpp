@@ -1,3 +1,4 @@
+#include "output/BalkenGraph.h"
 #include "output/Display.h"
 #include "output/Grafikfenster.h"
 
@@ -115,6 +116,22 @@ TEST_F(Graphen, XYGraphPlotsInputTwoOverInputOneWithItsSourcesInTheLegend)
     EXPECT_EQ(flaeche.linien[2].y2, g.YPixel(9));
     ASSERT_EQ(flaeche.texte.size(), 1u);
     EXPECT_EQ(flaeche.texte[0].text, "XY1 ( X  ,  Y ):");
+}
+
+TEST_F(Graphen, HelpContextsBeforeAndAfterTheFirstInitialisation)
+{
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{1, 2, 3, 4, 5, 6});
+    TDisplay& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    TDisplay& xy = Neu<TXYGraph>(schaltung, 100, 200, "XY1");
+    TDisplay& balken = Neu<TBalkenGraph>(schaltung, 100, 300, "B1");
+    Verbinde(quelle, 1, zeit, 1);
+    Verbinde(quelle, 1, xy, 1);
+    Verbinde(quelle, 1, xy, 2);
+    Verbinde(quelle, 1, balken, 1);
+    const std::pair<TDisplay*, int> vorher[] = {{&zeit, 1001}, {&xy, 1023}, {&balken, 1061}};
+    for (const auto& [graph, kontext] : vorher) EXPECT_EQ(graph->Hilfekontext, kontext) << graph->GetBezeichner();
+    Laufen();
+    for (const auto& [graph, kontext] : vorher) EXPECT_EQ(graph->Hilfekontext, 1016) << graph->GetBezeichner();
 }
 
 TEST_F(Graphen, AnOpenInputAbortsTheInitialisation)
