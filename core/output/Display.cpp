@@ -47,13 +47,13 @@ void TDisplay::Init()
 void TDisplay::GetEigenschaften(TEigenschaften& editor) const
 {
     TAusgabeElement::GetEigenschaften(editor);
-    editor.Schreiben("GraphVerbinden", JaNein(GraphVerbinden));
+    JaNeinSchreiben(editor, "GraphVerbinden", GraphVerbinden);
 }
 
 bool TDisplay::SetEigenschaften(const TEigenschaften& editor)
 {
     const bool ok = TAusgabeElement::SetEigenschaften(editor);
-    GraphVerbinden = LiesJaNein(editor.Lesen("GraphVerbinden"));
+    GraphVerbinden = JaNeinLesen(editor, "GraphVerbinden");
     return ok;
 }
 

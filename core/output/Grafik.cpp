@@ -149,7 +149,8 @@ void TGrafik::ParameterBeschriften(int px, int py, const std::vector<std::string
 {
     if (!Image) return;
     for (const std::string& zeile : zeilen) {
-        Image->Text(px, py, zeile, FarbeSchwarz);
+        // A curve that ends at the right edge would have its label cut off: it moves left until it fits.
+        Image->Text(std::max(0, std::min(px, Breite() - Image->TextBreite(zeile) - 2)), py, zeile, FarbeSchwarz);
         py += 12;
     }
     Geaendert();

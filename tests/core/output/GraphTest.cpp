@@ -6,6 +6,7 @@
 #include "Blockhilfen.h"
 #include "Testbloecke.h"
 #include "Zeichenprotokoll.h"
+#include "model/Eigenschaften.h"
 #include "model/Gespeichert.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,27 @@ TEST_F(Graphen, EverySweepRunLabelsItsCurveEnd)
     EXPECT_EQ(flaeche.texte[0].text, "K1 = 1");
     EXPECT_EQ(flaeche.texte[0].x, graph.LetztesX - 20);
     EXPECT_EQ(flaeche.texte[0].y, graph.LetztesY - 5);
+
+    // A curve that ended at the right edge keeps its label inside the picture.
+    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    flaeche.Leeren();
+    g.ParameterBeschriften(flaeche.Breite() - 5, 100, {"K1 = 2"});
+    ASSERT_EQ(flaeche.texte.size(), 1u);
+    EXPECT_EQ(flaeche.texte[0].x, flaeche.Breite() - flaeche.TextBreite("K1 = 2") - 2);
+}
+
+TEST_F(Graphen, ConnectingIsAYesNoPropertyWithItsPickList)
+{
+    TZeitGraph graph(0, 0, "Z1");
+    TEigenschaften editor;
+    graph.GetEigenschaften(editor);
+    EXPECT_EQ(editor.Lesen("GraphVerbinden"), "ja");
+    EXPECT_EQ(editor.AuswahlVon("GraphVerbinden"), (std::vector<std::string>{"ja", "nein"}));
+    editor.Schreiben("GraphVerbinden", "nein");
+    graph.SetEigenschaften(editor);
+    EXPECT_FALSE(graph.GraphVerbinden);
+    editor.Schreiben("GraphVerbinden", "vielleicht");
+    EXPECT_EQ(FehlerVon([&] { graph.SetEigenschaften(editor); }), "'vielleicht' ist kein gültiger Boolescher Wert");
 }
 
 TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
