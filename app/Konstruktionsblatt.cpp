@@ -64,6 +64,9 @@ void TTitelWidget::Anwenden()
     p.setColor(QPalette::WindowText, Farbe(t.Schriftfarbe));
     setPalette(p);
     setGeometry(1, 1, std::max(0, b->Breite - 2), t.Hoehe);
+    // Centred while it fits; a longer title keeps its beginning (the type name) in view.
+    const bool passt = fontMetrics().horizontalAdvance(text()) <= width();
+    setAlignment((passt ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setVisible(t.Sichtbar);
 }
 

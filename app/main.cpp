@@ -23,9 +23,11 @@ int main(int argc, char* argv[])
     // Without a display Qt aborts with a long diagnostic; say what is missing in one line instead.
     if (!simapp::AnzeigeVorhanden()) {
         const QByteArray anzeige = qgetenv("DISPLAY");
-        const QByteArray grund = anzeige.isEmpty() ? QByteArray("DISPLAY and WAYLAND_DISPLAY are not set")
-                                                   : "the X server of DISPLAY=" + anzeige + " does not answer";
-        std::fprintf(stderr, "simulation: no display found (%s); start it on a desktop, or as: xvfb-run -a simulation\n",
+        const QByteArray grund = anzeige.isEmpty() ? QByteArray("DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt")
+                                                   : "der X-Server von DISPLAY=" + anzeige + " antwortet nicht";
+        std::fprintf(stderr,
+                     "simulation: kein Bildschirm gefunden (%s); auf einem Desktop starten oder so: "
+                     "xvfb-run -a simulation\n",
                      grund.constData());
         return 2;
     }

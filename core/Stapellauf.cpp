@@ -101,7 +101,7 @@ private:
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--help" || a == "-h") return true;
     return false;
 }
 

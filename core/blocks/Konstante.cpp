@@ -3,6 +3,7 @@
 #include "base/Fehler.h"
 #include "base/Globale.h"
 #include "expressions/Formelparser.h"
+#include "expressions/Formeltext.h"
 #include "expressions/Konstantentabelle.h"
 #include "model/Elementtypen.h"
 
@@ -22,7 +23,9 @@ void TKonstante::WertlisteVorbereiten()
     std::size_t anfang = 0;
     for (;;) {
         const std::size_t ende = text.find(';', anfang);
-        const std::string stueck = text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+        // Blanks and line breaks (a Return typed in the block's field) are no part of a value.
+        const std::size_t laenge = ende == std::string::npos ? std::string::npos : ende - anfang;
+        const std::string stueck = LeerraumEntfernen(std::string_view(text).substr(anfang, laenge));
         if (!stueck.empty()) WertListe.push_back(stueck);
         if (ende == std::string::npos) break;
         anfang = ende + 1;

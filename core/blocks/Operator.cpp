@@ -55,7 +55,8 @@ void TOperator::Init()
 {
     TBauElement::Init();
     merker_.Vergessen();
-    std::string text = ErsetzeOperatorWorte(Memo.Text);
+    // Blanks and line breaks (a Return typed in the block's field) are no part of the operator.
+    std::string text = ErsetzeOperatorWorte(LeerraumEntfernen(Memo.Text));
     text = ErsetzeAlle("min", "m", text, true);
     text = ErsetzeAlle("max", "M", text, true);
     for (std::string_view zeichen : Erlaubt)

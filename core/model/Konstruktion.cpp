@@ -79,8 +79,10 @@ void Ziehen(TBauElement& block, TDruckart art, int x, int y, int druckX, int dru
         block.Resizing();
         break;
     case TDruckart::Verschieben:
-        block.Links += x - druckX;
-        block.Oben += y - druckY;
+        // Not past the sheet's left edge or under its tool bar: a block dragged there could not be
+        // reached again, neither to wire nor to delete it.
+        block.Links = std::max(block.Links + x - druckX, 0);
+        block.Oben = std::max(block.Oben + y - druckY, WerkzeugleisteHoehe);
         break;
     }
 }

@@ -43,7 +43,8 @@ TDruckart Druckart(const TElementBasis& block, int x, int y);
 bool HoeheVeraenderbar(int typ);
 
 // A mouse move with the button down: resizes to the mouse position (never below the minimum; the
-// block relayouts) or moves by the offset from the press point.
+// block relayouts) or moves by the offset from the press point, but not left of the sheet or up
+// under its tool bar.
 void Ziehen(TBauElement& block, TDruckart art, int x, int y, int druckX, int druckY);
 
 // What dropping a connector did.

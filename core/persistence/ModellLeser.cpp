@@ -118,6 +118,26 @@ pugi::xml_parse_result Parsen(pugi::xml_document& dokument, std::string_view byt
     return dokument.load_buffer(bytes.data(), bytes.size(), optionen, utf8 ? pugi::encoding_utf8 : pugi::encoding_auto);
 }
 
+// The parser's own descriptions are English; a pupil reads what is wrong in German.
+const char* XmlFehlertext(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_no_document_element: return "kein XML-Inhalt";
+    case pugi::status_unrecognized_tag: return "ungültige Markierung";
+    case pugi::status_bad_pi: return "fehlerhafte Verarbeitungsanweisung";
+    case pugi::status_bad_comment: return "fehlerhafter Kommentar";
+    case pugi::status_bad_cdata: return "fehlerhafter CDATA-Abschnitt";
+    case pugi::status_bad_doctype: return "fehlerhafte Dokumenttyp-Angabe";
+    case pugi::status_bad_pcdata: return "fehlerhafter Text";
+    case pugi::status_bad_start_element: return "fehlerhaftes Start-Tag";
+    case pugi::status_bad_attribute: return "fehlerhaftes Attribut";
+    case pugi::status_bad_end_element: return "fehlerhaftes End-Tag";
+    case pugi::status_end_element_mismatch: return "End-Tag passt nicht zum Start-Tag, oder es fehlt";
+    case pugi::status_out_of_memory: return "zu wenig Speicher";
+    default: return "nicht lesbar";
+    }
+}
+
 int Ganzzahl(const TXmlElement& element, const char* name)
 {
     return StrAlsGanzzahl(element.Attribut(name));
@@ -182,7 +202,8 @@ public:
         pugi::xml_document dokument;
         const pugi::xml_parse_result ergebnis = Parsen(dokument, bytes);
         if (!ergebnis)
-            Abbruch(datei_ + ": " + ergebnis.description() + " (Zeichen " + std::to_string(ergebnis.offset) + ")");
+            Abbruch(datei_ + " ist keine gültige Simulation-Datei: " + XmlFehlertext(ergebnis.status) + " (Zeichen " +
+                    std::to_string(ergebnis.offset) + ")");
         const pugi::xml_node wurzel = dokument.document_element();
         if (std::string_view(wurzel.name()) != "Simulation") Abbruch(datei_ + " ist keine gültige Simulation-Datei");
 

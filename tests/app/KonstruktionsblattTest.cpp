@@ -469,5 +469,15 @@ TEST_F(EchteBloeckeTest, FunctionGrowsByItsPlusAndTheDisplayShowsTheRunsValue)
     EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(0, 0, 255));
 }
 
+
+TEST_F(KonstruktionsblattTest, ATitleTooLongForItsBlockKeepsItsBeginningInView)
+{
+    TBauElement& k = Anlegen("Konstante", QPoint(20, 40));
+    EXPECT_TRUE(Widget(k)->Titel()->alignment() & Qt::AlignHCenter);
+    ASSERT_TRUE(hf->Schaltung().Umbenennen(k, "Hoehe_des_Turms"));
+    Widget(k)->Titel()->Anwenden();
+    EXPECT_TRUE(Widget(k)->Titel()->alignment() & Qt::AlignLeft) << Widget(k)->Titel()->text().toStdString();
+}
+
 } // namespace
 } // namespace simapp::test

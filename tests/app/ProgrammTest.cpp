@@ -47,7 +47,7 @@ TEST_F(ProgrammTest, WithoutADisplayTheProgramSaysSoInOneLine)
         EXPECT_NE(programm.exitCode(), 0);
         const QString fehler = QString::fromUtf8(programm.readAllStandardError());
         EXPECT_EQ(fehler.count('\n'), 1) << fehler.toStdString();
-        EXPECT_TRUE(fehler.contains("no display")) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("kein Bildschirm gefunden")) << fehler.toStdString();
     }
 }
 

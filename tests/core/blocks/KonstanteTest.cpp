@@ -17,7 +17,9 @@ using testbloecke::TRekorder;
 TEST_F(Konstante, WertlisteOhneLeereEintraege)
 {
     struct Fall { const char* text; std::vector<std::string> liste; };
-    const Fall faelle[] = {{";;5;", {"5"}}, {"1;2;3", {"1", "2", "3"}}, {"2*pi", {"2*pi"}}, {"", {}}};
+    const Fall faelle[] = {{";;5;", {"5"}}, {"1;2;3", {"1", "2", "3"}}, {"2*pi", {"2*pi"}}, {"", {}},
+                          // The Return that ends typing in the block's field, and blanks around entries.
+                          {"1;2;3\n", {"1", "2", "3"}}, {"1; 2 ;\r\n3", {"1", "2", "3"}}, {"1;\n", {"1"}}};
     for (const auto& f : faelle) {
         auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
         k.Memo.Text = f.text;

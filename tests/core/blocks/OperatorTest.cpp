@@ -53,6 +53,7 @@ TEST_F(Operator, Operatortabelle)
         {"div", "-9223372036854775808", "-1", 0},             // the smallest integer by -1
         {"mod", "-9223372036854775808", "-1", 0},
         {"div", "-9223372036854775808", "1", -9223372036854775807.0L - 1},
+        {"+\n", "2", "3", 5}, {" max\r\n", "2", "3", 3}, {"mod\n", "7", "2", 1}, // the Return that ends typing
     };
     for (const auto& f : faelle) EXPECT_EQ(Rechne(f.op, f.a, f.b), f.ergebnis) << f.a << " " << f.op << " " << f.b;
 }

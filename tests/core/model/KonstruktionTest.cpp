@@ -86,6 +86,13 @@ TEST_F(Konstruktion, ZiehenVerschiebtOderAendertDieGroesseNichtUnterDasMinimum)
     Ziehen(k, TDruckart::Verschieben, 30, 25, 10, 5);
     EXPECT_EQ(k.Links, 120);
     EXPECT_EQ(k.Oben, 120);
+    // Dragged far up and left, the block stops at the sheet's edge below the tool bar.
+    Ziehen(k, TDruckart::Verschieben, -500, -500, 10, 5);
+    EXPECT_EQ(k.Links, 0);
+    EXPECT_EQ(k.Oben, WerkzeugleisteHoehe);
+    Ziehen(k, TDruckart::Verschieben, 30, 25, 10, 5);
+    EXPECT_EQ(k.Links, 20);
+    EXPECT_EQ(k.Oben, WerkzeugleisteHoehe + 20);
     Ziehen(k, TDruckart::BreiteAendern, 140, 0, 0, 0);
     EXPECT_EQ(k.Breite, 140);
     EXPECT_EQ(k.Ausgaenge[1]->Links, 140 - 8) << "the output follows the right edge";

@@ -358,13 +358,21 @@ TEST_F(Modelldatei, LoadErrorsClearEverythingAndSayWhatFailed)
     }
 }
 
-TEST_F(Modelldatei, MalformedXmlGivesTheParsersMessage)
+TEST_F(Modelldatei, MalformedXmlIsReportedInGermanWithItsPosition)
 {
-    const std::string meldung = FehlerVon([&] { Lesen("<Simulation><Schaltung></Simulation>", "Kaputt.SML"); });
-    EXPECT_EQ(meldung.rfind("Kaputt.SML: ", 0), 0u) << meldung;
-    EXPECT_NE(meldung.find("(Zeichen "), std::string::npos) << meldung;
-    EXPECT_EQ(schaltung.Anzahl(), 0);
-    EXPECT_EQ(FehlerVon([&] { Lesen("", "Leer.SML"); }).rfind("Leer.SML: ", 0), 0u);
+    struct Fall { const char* text; const char* meldung; };
+    const Fall faelle[] = {
+        {"<Simulation><Schaltung></Simulation>",
+         "Kaputt.SML ist keine gültige Simulation-Datei: End-Tag passt nicht zum Start-Tag, oder es fehlt (Zeichen 25)"},
+        {"hallo\n", "Kaputt.SML ist keine gültige Simulation-Datei: kein XML-Inhalt (Zeichen 6)"},
+        {"<Simulation><Schaltung X=\"1></Schaltung></Simulation>",
+         "Kaputt.SML ist keine gültige Simulation-Datei: fehlerhaftes Attribut (Zeichen 26)"},
+        {"", "Kaputt.SML ist keine gültige Simulation-Datei: kein XML-Inhalt (Zeichen 0)"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(FehlerVon([&] { Lesen(f.text, "Kaputt.SML"); }), f.meldung) << f.text;
+        EXPECT_EQ(schaltung.Anzahl(), 0);
+    }
 }
 
 TEST_F(Modelldatei, SelfDependencyWhileWiringKeepsTheBlocks)

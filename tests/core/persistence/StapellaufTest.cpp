@@ -102,6 +102,8 @@ TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
     EXPECT_EQ(aus.str(), StapelHilfe());
     EXPECT_TRUE(StapelAufruf({"--batch", "m.SML"}));
     EXPECT_TRUE(StapelAufruf({"--help"}));
+    // Without --batch, --csv is the runner's wrong argument, not a window without a display.
+    EXPECT_TRUE(StapelAufruf({"--csv", "x.csv"}));
     EXPECT_FALSE(StapelAufruf({"m.SML"}));
 }
 
