@@ -207,6 +207,12 @@ void TGrafikFormular::SchnappschussNehmen()
     bild_->update();
 }
 
+void TGrafikFormular::SchnappschussVerwerfen()
+{
+    schnappschuss_ = QImage();
+    bild_->update();
+}
+
 void TGrafikFormular::BildAnpassen()
 {
     if (layout()) layout()->activate();

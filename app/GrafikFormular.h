@@ -38,6 +38,8 @@ public:
     // The picture kept after every run (copy, JPEG file); empty before the first run.
     const QImage& Schnappschuss() const { return schnappschuss_; }
     void SchnappschussNehmen();
+    // A model is closed or replaced: the kept picture belongs to the old one.
+    void SchnappschussVerwerfen();
     // The picture takes the image control's size (also while the window is hidden in its tab).
     virtual void BildAnpassen();
 

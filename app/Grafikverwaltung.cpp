@@ -143,7 +143,12 @@ void TGrafikverwaltung::BalkenTabelleVorbereiten()
     if (auto* balken = dynamic_cast<TBalkenGrafikFormular*>(&Eingebaut(sim::FensterBalken))) balken->TabelleVorbereiten();
 }
 
-void TGrafikverwaltung::AlleZuruecksetzen() { sim::Fensterliste().AlleZuruecksetzen(haupt_.Schaltung()); }
+void TGrafikverwaltung::AlleZuruecksetzen()
+{
+    sim::Fensterliste().AlleZuruecksetzen(haupt_.Schaltung());
+    for (const auto& [fenster, formular] : formulare_)
+        if (formular) formular->SchnappschussVerwerfen();
+}
 
 void TGrafikverwaltung::AlleAktualisieren()
 {

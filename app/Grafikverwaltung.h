@@ -35,7 +35,8 @@ public:
     // The built-in bar-chart window's table laid out as at a run start, its results kept (its tab
     // was shown).
     void BalkenTabelleVorbereiten();
-    // A model is closed or replaced: further windows close, the built-in ones lose plot and background.
+    // A model is closed or replaced: further windows close, the built-in ones lose plot, background
+    // and kept picture.
     void AlleZuruecksetzen();
     // The windows' data changed (a model was read): every form shows it, further windows appear.
     void AlleAktualisieren();

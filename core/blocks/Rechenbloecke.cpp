@@ -1,6 +1,7 @@
 #include "blocks/Rechenbloecke.h"
 
 #include "blocks/Differenzierer.h"
+#include "blocks/Ecke.h"
 #include "blocks/Funktion.h"
 #include "blocks/Integrierer.h"
 #include "blocks/Konstante.h"
@@ -14,6 +15,7 @@ namespace sim {
 
 void RechenbloeckeEintragen()
 {
+    BlocktypEintragen(TypEcke, &ErzeugeBlock<TEcke>);
     BlocktypEintragen(TypKonstante, &ErzeugeBlock<TKonstante>);
     BlocktypEintragen(TypOperator, &ErzeugeBlock<TOperator>);
     BlocktypEintragen(TypFunktion, &ErzeugeBlock<TFunktion>);

@@ -10,6 +10,7 @@
 #include "output/Textmass.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sim {
 
@@ -51,7 +52,7 @@ void TAnzeige::Resizing()
 void TAnzeige::Store(std::vector<std::string>& zeilen) const
 {
     TAusgabeElement::Store(zeilen);
-    zeilen.push_back(KindZeile("BGColor", std::to_string(WertLabel.Hintergrund)));
+    zeilen.push_back(KindZeile("BGColor", std::to_string(static_cast<std::int32_t>(WertLabel.Hintergrund))));
 }
 
 void TAnzeige::Laden(const TGespeicherteKinder& kinder)

@@ -209,9 +209,10 @@ void TBalkenGrafikFenster::SetzeBreite(int breite)
 std::vector<std::string> TBalkenGrafikFenster::Klassenzeilen() const
 {
     std::vector<std::string> zeilen;
-    for (int r = KopfZeilen + 1; r < Tabelle.RowCount(); ++r)
-        if (const std::string& b = Tabelle.Cells(SpalteBedingung, r); !b.empty())
-            zeilen.push_back(b + ";" + Tabelle.Cells(SpalteLegende, r));
+    // Every row up to the last class, empty ones too: the classes after a gap keep their places.
+    const int letzte = KopfZeilen + LetzteKlasse();
+    for (int r = KopfZeilen + 1; r <= letzte; ++r)
+        zeilen.push_back(Tabelle.Cells(SpalteBedingung, r) + ";" + Tabelle.Cells(SpalteLegende, r));
     return zeilen;
 }
 

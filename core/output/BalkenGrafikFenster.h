@@ -76,7 +76,7 @@ public:
     // The table width for the number of columns (a bar-graph block came or went).
     void SpaltenbreiteAnpassen();
 
-    // For the model file: the non-empty condition rows as "condition;legend", and back.
+    // For the model file: the rows up to the last condition as "condition;legend", and back.
     std::vector<std::string> Klassenzeilen() const;
     void KlassenzeilenSetzen(const std::vector<std::string>& zeilen);
 

@@ -9,6 +9,7 @@
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
+#include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
@@ -229,6 +230,9 @@ public:
         umgebung_.ModellGeladen();
         schaltung_.Nummerieren();
         Global().Geaendert = false;
+        // Each bar window gets a result column per bar-graph block that draws into it.
+        for (const auto& fenster : Fensterliste().Fenster())
+            if (auto* balken = dynamic_cast<TBalkenGrafikFenster*>(fenster.get())) balken->TabelleVorbereiten(schaltung_);
     }
 
 private:

@@ -47,7 +47,7 @@ public:
     // A load failed (the circuit is empty, the extra graphics windows are closed and the built-in
     // plots cleared): the slider start position is reset.
     virtual void LadefehlerAufraeumen() {}
-    // A load succeeded: the wires are drawn, the bar windows rebuild their class tables.
+    // A load succeeded: the wires are drawn.
     virtual void ModellGeladen() {}
 };
 

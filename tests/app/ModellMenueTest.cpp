@@ -263,10 +263,14 @@ TEST_F(ModellMenueTest, CloseAllAsksWhenChanged)
 {
     ModellBauen();
     hf->SekundenCB->setChecked(true);
+    TGrafikFormular& zeitGrafik = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    zeitGrafik.SchnappschussNehmen(); // as after a run
     Antworten = {QMessageBox::Cancel, QMessageBox::No};
     hf->AllesSchliessenMI->trigger();
     EXPECT_EQ(hf->Schaltung().Anzahl(), 2);
+    EXPECT_FALSE(zeitGrafik.Schnappschuss().isNull());
     hf->AllesSchliessenMI->trigger();
+    EXPECT_TRUE(zeitGrafik.Schnappschuss().isNull()) << "the old model's picture is not copied or saved any more";
     ASSERT_EQ(Fragen.size(), 2u);
     EXPECT_EQ(Fragen[1].Text, "Vor dem Schließen speichern?");
     EXPECT_EQ(hf->Schaltung().Anzahl(), 0);

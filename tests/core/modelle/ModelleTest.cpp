@@ -175,6 +175,67 @@ TEST_F(Modelle, TheRoadOfARunReloadedRunsHeadlessToItsValue)
     EXPECT_EQ(fehler.str(), "");
 }
 
+TEST_F(Modelle, CornersKeepTheWiringAndPassTheirSourceOn)
+{
+    // K1 -> corner -> corner -> F1: a wire bent twice. A stored width does not enlarge a corner.
+    const std::string datei = Zeilen({
+        R"(<?xml version="1.0" encoding="iso-8859-1"?>)",
+        "<Simulation>",
+        "<GrafikFormulare>",
+        "</GrafikFormulare>",
+        "",
+        R"(<Einstellungen tAnfang="0" tEnde="1" deltaT="0.5" Trigger="1" TabTMin="0" TabTMax="1">)",
+        "    <SchriftGroesse>8</SchriftGroesse>",
+        "    <GraphPenWidth>2</GraphPenWidth>",
+        "</Einstellungen>",
+        "",
+        "<Schaltung>",
+        R"(  <Konstante Typ="1" Bezeichner="K1" X="40" Y="40">)",
+        "    <Text>2</Text>",
+        "  </Konstante>",
+        "",
+        R"(  <Ecke Typ="0" Bezeichner="" X="140" Y="48" Width="80">)",
+        "    <Sources>1</Sources>",
+        "  </Ecke>",
+        "",
+        R"(  <Ecke Typ="0" Bezeichner="" X="140" Y="120">)",
+        "    <Sources>2</Sources>",
+        "  </Ecke>",
+        "",
+        R"(  <Funktion Typ="3" Bezeichner="F1" X="200" Y="100">)",
+        "    <Text>x1*3</Text>",
+        "    <Sources>3</Sources>",
+        "  </Funktion>",
+        "",
+        "</Schaltung>",
+        "</Simulation>",
+    });
+    const std::string datei2 = std::string(datei).replace(datei.find(R"( Width="80")"), 11, "");
+    ModellLesen(datei, "Ecken.SML", schaltung, umgebung);
+    ASSERT_EQ(schaltung.Anzahl(), 4);
+    const TBauElement& k = schaltung.Element(0);
+    TBauElement& e1 = schaltung.Element(1);
+    TBauElement& e2 = schaltung.Element(2);
+    TBauElement& f = schaltung.Element(3);
+    EXPECT_EQ(e1.Typ, TypEcke);
+    EXPECT_EQ(e1.Eingaenge[1]->Quelle(), k.Ausgaenge[1].get());
+    EXPECT_EQ(e2.Eingaenge[1]->Quelle(), e1.Ausgaenge[1].get());
+    EXPECT_EQ(f.Eingaenge[1]->Quelle(), e2.Ausgaenge[1].get());
+    EXPECT_EQ(e1.Breite, e1.MinBreite);
+    EXPECT_FALSE(e1.TypLabel.Sichtbar);
+    EXPECT_EQ(e2.GetBezeichner(), "K1") << "a corner shows the block feeding it, also through another corner";
+    // A loop through the corners is a self-dependency like any other.
+    EXPECT_THROW(e1.Verbinden(1, f.Ausgaenge[1].get()), EFehler);
+    const std::string geschrieben = ModellText(schaltung, umgebung);
+    const auto schaltungsteil = [](const std::string& text) { return text.substr(text.find("<Schaltung>")); };
+    EXPECT_EQ(schaltungsteil(geschrieben), schaltungsteil(datei2));
+
+    const fs::path pfad = ordner / "Ecken.SML";
+    std::ofstream(pfad, std::ios::binary) << datei;
+    ASSERT_EQ(Stapel({"--batch", pfad.string()}), 0) << fehler.str();
+    EXPECT_EQ(aus.str(), "K1 = 2\nF1 = 6\n");
+}
+
 TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
 {
     int anzahl = 0;

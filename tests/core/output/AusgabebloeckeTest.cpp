@@ -230,6 +230,13 @@ TEST_F(Ausgabe, AnzeigeFarbeBreiteUndModelldatei)
     b.Laden(TKinder(zeilen));
     EXPECT_EQ(b.WertLabel.Hintergrund, FarbeBlau);
     EXPECT_EQ(b.Stellen, 0);
+
+    // A system colour is a negative number in the file and is written back as one.
+    auto& c = Erzeuge<TAnzeige>(TypAnzeige, "A3");
+    c.Laden(TKinder{{"Stellen", "2"}, {"BGColor", "-2147483633"}});
+    zeilen.clear();
+    c.Store(zeilen);
+    EXPECT_EQ(zeilen.back(), "    <BGColor>-2147483633</BGColor>");
 }
 
 TEST(Sortieren, AufsteigendAuchBeiUngluecklichenFolgen)

@@ -325,6 +325,13 @@ TEST_F(Balken, ClearingRestoresTheFirstLayoutAndClassRowsComeBackForTheModelFile
     EXPECT_EQ(Zelle(1, 1), "a");
     EXPECT_EQ(f.AnzahlKlassen, 3);
     EXPECT_EQ(f.Klassenzeilen(), (std::vector<std::string>{"x<1;a", "(1<=x) and (x<2);", "x>=2;"}));
+    // A gap stays a gap, so that the classes after it keep their bars.
+    f.Tabelle.SetCells(0, 2, "");
+    const std::vector<std::string> mitLuecke = {"x<1;a", ";", "x>=2;"};
+    EXPECT_EQ(f.Klassenzeilen(), mitLuecke);
+    f.KlassenzeilenSetzen(mitLuecke);
+    EXPECT_EQ(Zelle(0, 3), "x>=2");
+    EXPECT_EQ(f.AnzahlKlassen, 3);
     f.Tabelle.SetColCount(7);
     f.KopfZeilen = 2;
     Fensterliste().AlleZuruecksetzen(schaltung);

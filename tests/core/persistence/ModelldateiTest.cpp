@@ -449,6 +449,8 @@ TEST_F(Modelldatei, GraphBlocksAndTheirWindowsComeBackWithTheBarClasses)
     EXPECT_EQ(geladen.Modus, BalkenRelativ);
     EXPECT_EQ(geladen.AnzahlKlassen, 2);
     EXPECT_EQ(geladen.Klassenzeilen(), (std::vector<std::string>{"x<1;0.5", "(1<=x) and (x<2);1.5"}));
+    EXPECT_EQ(geladen.AnzahlBalkenGraphen, 1) << "the table is laid out for the bar-graph block read";
+    EXPECT_EQ(geladen.Tabelle.Cells(2, 0), "B1");
     ASSERT_EQ(schaltung.Anzahl(), 4);
     auto& z = static_cast<TDisplay&>(schaltung.Element(1));
     EXPECT_EQ(z.GrafikName, "Weg");
