@@ -5,6 +5,7 @@
 #include "Folge.h"
 #include "Blockhilfen.h"
 #include "Testbloecke.h"
+#include "Testhilfen.h"
 #include "Zeichenprotokoll.h"
 #include "model/Eigenschaften.h"
 #include "model/Gespeichert.h"
@@ -18,30 +19,6 @@ using namespace testbloecke;
 using zeichenprotokoll::TProtokollFlaeche;
 
 namespace {
-
-class TKinderListe : public TGespeicherteKinder {
-public:
-    std::vector<std::pair<std::string, std::string>> kinder;
-    bool Hat(std::string_view n) const override
-    {
-        for (const auto& k : kinder)
-            if (k.first == n) return true;
-        return false;
-    }
-    std::string Text(std::string_view n) const override
-    {
-        for (const auto& k : kinder)
-            if (k.first == n) return k.second;
-        return {};
-    }
-    std::vector<std::string> Alle(std::string_view n) const override
-    {
-        std::vector<std::string> r;
-        for (const auto& k : kinder)
-            if (k.first == n) r.push_back(k.second);
-        return r;
-    }
-};
 
 class Graphen : public MitSchaltung {
 protected:
@@ -194,8 +171,8 @@ TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
     EXPECT_EQ(zeilen[3], "    <Grafik>akleinerb</Grafik>");
     EXPECT_EQ(zeilen[4], "    <GraphVerbinden>nein</GraphVerbinden>");
 
-    TKinderListe kinder;
-    kinder.kinder = {{"Stellen", "3"}, {"Color", "255"}, {"Grafik", "akleinerb"}, {"GraphVerbinden", "nein"}};
+    testhilfen::TKinderliste kinder;
+    kinder.kinder_ = {{"Stellen", "3"}, {"Color", "255"}, {"Grafik", "akleinerb"}, {"GraphVerbinden", "nein"}};
     TZeitGraph geladen(0, 0, "Z2");
     geladen.Laden(kinder);
     EXPECT_EQ(geladen.Stellen, 3);
@@ -204,11 +181,11 @@ TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
     EXPECT_EQ(geladen.Grafik, &Fensterliste().Suchen("a<b")->Grafik);
     EXPECT_FALSE(geladen.GraphVerbinden);
 
-    kinder.kinder = {{"Stellen", "6"}, {"Color", "0"}, {"Grafik", "fehlt"}, {"GraphVerbinden", "irgendwas"}};
+    kinder.kinder_ = {{"Stellen", "6"}, {"Color", "0"}, {"Grafik", "fehlt"}, {"GraphVerbinden", "irgendwas"}};
     geladen.Laden(kinder);
     EXPECT_TRUE(geladen.GraphVerbinden) << "only \"nein\" means no";
     EXPECT_EQ(geladen.Grafik, &Fensterliste().Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
-    kinder.kinder = {{"Stellen", "x"}};
+    kinder.kinder_ = {{"Stellen", "x"}};
     EXPECT_NE(FehlerVon([&] { geladen.Laden(kinder); }), "(kein Fehler)");
 }
 
