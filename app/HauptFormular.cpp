@@ -669,6 +669,9 @@ bool THauptFormular::TasteVorab(int taste)
         lauf_->SchrittTaste();
         return true;
     }
+    // Escape drops a block chosen in the construction menu but not placed yet; otherwise the key
+    // goes on to its control.
+    if (taste == Qt::Key_Escape && Blatt) return Blatt->VormerkungVerwerfen();
     return false;
 }
 

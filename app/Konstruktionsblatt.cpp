@@ -452,6 +452,14 @@ void TKonstruktionsblatt::Vormerken(int code)
     flaeche_->setCursor(Qt::CrossCursor);
 }
 
+bool TKonstruktionsblatt::VormerkungVerwerfen()
+{
+    if (ausstehend_ == 0) return false;
+    ausstehend_ = 0;
+    flaeche_->unsetCursor();
+    return true;
+}
+
 void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt)
 {
     const int code = ausstehend_;

@@ -150,6 +150,8 @@ public:
 
     // The user's actions, as the widgets forward them.
     void Vormerken(int code);
+    // Escape after choosing a block in the menu: no block is placed. False when none was chosen.
+    bool VormerkungVerwerfen();
     void FlaecheGedrueckt(QPoint punkt);
     void BlockGedrueckt(TBlockWidget& block, QPoint punkt);
     void BlockBewegt(TBlockWidget& block, QPoint punkt, bool gedrueckt);

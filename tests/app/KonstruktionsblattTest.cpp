@@ -17,6 +17,7 @@
 #include "output/Kennwerte.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -503,6 +504,20 @@ TEST_F(KonstruktionsblattTest, YesNoPropertiesAreChosenFromTheirPickList)
     liste->setCurrentIndex(0);
     QTest::mouseClick(f->OKButton, Qt::LeftButton);
     EXPECT_TRUE(static_cast<sim::TKennwerte&>(k).Zeigen[0]);
+}
+
+
+TEST_F(KonstruktionsblattTest, EscapeDropsABlockChosenButNotPlaced)
+{
+    QAction* aktion = blatt->Menueeintrag("Operator");
+    ASSERT_NE(aktion, nullptr);
+    aktion->trigger();
+    ASSERT_NE(blatt->AusstehenderCode(), 0);
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus ? fokus : hf.get(), Qt::Key_Escape);
+    EXPECT_EQ(blatt->AusstehenderCode(), 0);
+    QTest::mouseClick(blatt->Flaeche(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(hf->Schaltung().Anzahl(), 0) << "the press places nothing";
 }
 
 } // namespace
