@@ -3,8 +3,7 @@
 #include "output/Grafikfenster.h"
 
 #include "Folge.h"
-#include "Testbloecke.h"
-#include "Zeichenprotokoll.h"
+#include "MitGrafikfenstern.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +15,8 @@ using zeichenprotokoll::TProtokollFlaeche;
 
 namespace {
 
-class Balken : public MitSchaltung {
+class Balken : public MitGrafikfenstern {
 protected:
-    void SetUp() override
-    {
-        MitSchaltung::SetUp();
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
-        for (const auto& f : Fensterliste().Fenster()) f->Grafik.Image = &flaeche;
-        fenster.deltaT.text = "1";
-    }
-    void TearDown() override
-    {
-        // The blocks let go of their windows before the windows go.
-        schaltung.AllesLoeschen();
-        Fensterliste().Leeren();
-    }
     TBalkenGrafikFenster& Eingebaut() { return static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken)); }
 
     // A bar graph fed by a source with these values (werte[0] is the value at the start).
@@ -52,7 +37,6 @@ protected:
         lauf.Starten();
     }
     const std::string& Zelle(int spalte, int zeile) { return Eingebaut().Tabelle.Cells(spalte, zeile); }
-    TProtokollFlaeche flaeche{600, 400};
 };
 
 long double Wert(const std::string& zelle)

@@ -4,6 +4,7 @@
 
 #include "Folge.h"
 #include "Blockhilfen.h"
+#include "MitGrafikfenstern.h"
 #include "Testbloecke.h"
 #include "Testhilfen.h"
 #include "Zeichenprotokoll.h"
@@ -20,18 +21,13 @@ using zeichenprotokoll::TProtokollFlaeche;
 
 namespace {
 
-class Graphen : public MitSchaltung {
+class Graphen : public MitGrafikfenstern {
 protected:
     void SetUp() override
     {
-        MitSchaltung::SetUp();
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
-        for (const auto& f : Fensterliste().Fenster()) f->Grafik.Image = &flaeche;
-        fenster.deltaT.text = "1";
+        MitGrafikfenstern::SetUp();
         fenster.tEnde.text = "5";
     }
-    void TearDown() override { Fensterliste().Leeren(); }
 
     // Initialise and step as the run loop does, with the windows drawn anew first.
     void Laufen()
@@ -42,7 +38,6 @@ protected:
         for (int i = 0; i < Global().AnzahlSchritte || i < 5; ++i) schaltung.Takt();
         schaltung.Abschliessen();
     }
-    TProtokollFlaeche flaeche{600, 400};
 };
 
 } // namespace
