@@ -4,7 +4,7 @@
 // graph has no picture. Prints ns per step of both and their ratio; the final x must agree.
 
 #include "Blocktypen.h"
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 #include "Stapellauf.h"
 #include "base/Globale.h"
 #include "common/Modellbau.h"

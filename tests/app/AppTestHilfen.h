@@ -1,7 +1,7 @@
 #pragma once
 // Shared fixture of the GUI tests: fresh globals, and message boxes recorded instead of shown.
 
-#include "Dialoge.h"
+#include "common/Dialoge.h"
 #include "base/Globale.h"
 
 #include <QApplication>

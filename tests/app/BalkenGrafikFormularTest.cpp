@@ -2,12 +2,12 @@
 // from the real blocks, and further bar-chart windows from the menu.
 
 #include "AppTestHilfen.h"
-#include "BalkenGrafikFormular.h"
+#include "graphics/BalkenGrafikFormular.h"
 #include "Blocktypen.h"
-#include "GitterAnsicht.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "Tabellendialoge.h"
+#include "tables/GitterAnsicht.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "tables/Tabellendialoge.h"
 #include "model/Elementtypen.h"
 #include "model/Konstruktion.h"
 #include "model/Schaltung.h"

@@ -2,10 +2,10 @@
 // from the Start button: the display and the statistics show the results of the last step.
 
 #include "AppTestHilfen.h"
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 #include "Blocktypen.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"

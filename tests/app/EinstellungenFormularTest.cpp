@@ -1,8 +1,8 @@
 // The settings dialog: captions, loading from and storing to the globals, OK/Abbrechen/Escape.
 
 #include "AppTestHilfen.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "main/HauptFormular.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

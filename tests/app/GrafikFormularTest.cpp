@@ -2,10 +2,10 @@
 // into the picture, and saving, copying and printing the picture.
 
 #include "AppTestHilfen.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "GrafikFormular.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "graphics/GrafikFormular.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
 #include "base/Globale.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"

@@ -2,7 +2,7 @@
 // and the view tabs that follow the blocks.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 #include "model/Element.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"

@@ -1,7 +1,7 @@
 // The main window: captions, defaults, menus, view tabs and the shutdown question.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 
 #include <QAction>
 #include <QCheckBox>

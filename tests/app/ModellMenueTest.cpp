@@ -2,10 +2,10 @@
 // "alles schließen", the caption, the recent models and their questions.
 
 #include "AppTestHilfen.h"
-#include "GrafikFormular.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "TabellenSeite.h"
+#include "graphics/GrafikFormular.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "tables/TabellenSeite.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"

@@ -2,11 +2,11 @@
 // taken over or dropped, and the lines a running program writes appearing in the tab.
 
 #include "AppTestHilfen.h"
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 #include "Blocktypen.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
-#include "PascalFormular.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
+#include "editors/PascalFormular.h"
 #include "model/Schaltung.h"
 #include "pascal/PascalFunktion.h"
 

@@ -1,11 +1,11 @@
 // Program start: Qt's German texts, the start without a display, the windows of the start order.
 
 #include "AppTestHilfen.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "EigenschaftenFormular.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
-#include "Programm.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "dialogs/EigenschaftenFormular.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "main/HauptFormular.h"
+#include "main/Programm.h"
 
 #include <QFile>
 #include <QLineEdit>

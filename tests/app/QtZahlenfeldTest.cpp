@@ -1,8 +1,8 @@
 // LiesZahl over Qt line edits: the field's name, its window's caption and the focus.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
-#include "QtZahlenfeld.h"
+#include "main/HauptFormular.h"
+#include "common/QtZahlenfeld.h"
 #include "base/Fehler.h"
 
 #include <QDialog>

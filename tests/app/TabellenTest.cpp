@@ -2,11 +2,11 @@
 // saving and printing tables, and the table windows.
 
 #include "AppTestHilfen.h"
-#include "GitterAnsicht.h"
-#include "HauptFormular.h"
-#include "TabellenGrundFormular.h"
-#include "TabellenSeite.h"
-#include "Tabellendialoge.h"
+#include "tables/GitterAnsicht.h"
+#include "main/HauptFormular.h"
+#include "tables/TabellenGrundFormular.h"
+#include "tables/TabellenSeite.h"
+#include "tables/Tabellendialoge.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"

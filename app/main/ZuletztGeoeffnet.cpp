@@ -1,4 +1,4 @@
-#include "ZuletztGeoeffnet.h"
+#include "main/ZuletztGeoeffnet.h"
 
 #include <QFileInfo>
 #include <QSettings>

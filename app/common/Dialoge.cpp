@@ -1,4 +1,4 @@
-#include "Dialoge.h"
+#include "common/Dialoge.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

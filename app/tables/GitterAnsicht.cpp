@@ -1,6 +1,6 @@
-#include "GitterAnsicht.h"
+#include "tables/GitterAnsicht.h"
 
-#include "Dialoge.h"
+#include "common/Dialoge.h"
 #include "output/GitterDruck.h"
 #include "output/Zwischenablage.h"
 

@@ -1,4 +1,4 @@
-#include "BezeichnerWaehlenFormular.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
 
 #include "expressions/Quelltext.h"
 #include "model/Element.h"

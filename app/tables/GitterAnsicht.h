@@ -2,7 +2,7 @@
 // The view of a string grid: cells edited in place, the grid's context menu and keys. Every
 // command runs in the core grid; the view forwards the user's selection and shows the result.
 
-#include "GitterModell.h"
+#include "tables/GitterModell.h"
 
 #include <QTableView>
 

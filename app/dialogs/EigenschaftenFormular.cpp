@@ -1,6 +1,6 @@
-#include "EigenschaftenFormular.h"
+#include "dialogs/EigenschaftenFormular.h"
 
-#include "Dialoge.h"
+#include "common/Dialoge.h"
 #include "base/Globale.h"
 #include "model/Element.h"
 

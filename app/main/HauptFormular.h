@@ -1,7 +1,7 @@
 #pragma once
 // The main window: run settings, Start/Abbrechen, progress bar, the view tabs and the menus.
 
-#include "ZuletztGeoeffnet.h"
+#include "main/ZuletztGeoeffnet.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "GitterModell.h"
+#include "tables/GitterModell.h"
 
 #include <QStringList>
 

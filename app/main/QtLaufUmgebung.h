@@ -2,7 +2,7 @@
 // What the circuit, the run loop and the model file need of the main window, done with Qt: the run
 // fields, the check boxes, the progress bar, message processing, sleeping and the clock.
 
-#include "QtZahlenfeld.h"
+#include "common/QtZahlenfeld.h"
 #include "model/Simulationslauf.h"
 #include "persistence/Modelldatei.h"
 

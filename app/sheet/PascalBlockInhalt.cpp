@@ -1,6 +1,6 @@
-#include "PascalBlockInhalt.h"
+#include "sheet/PascalBlockInhalt.h"
 
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 #include "model/Elementtypen.h"
 #include "pascal/PascalFunktion.h"
 

@@ -1,9 +1,9 @@
-#include "QtLaufUmgebung.h"
+#include "main/QtLaufUmgebung.h"
 
-#include "Dialoge.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
+#include "common/Dialoge.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
 #include "output/Haupttabelle.h"
 
 #include <QCheckBox>

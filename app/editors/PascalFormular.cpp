@@ -1,4 +1,4 @@
-#include "PascalFormular.h"
+#include "editors/PascalFormular.h"
 
 #include <QFont>
 #include <QPlainTextEdit>

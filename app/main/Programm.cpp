@@ -1,9 +1,9 @@
-#include "Programm.h"
+#include "main/Programm.h"
 
-#include "BlockWidgets.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
-#include "PascalFormular.h"
+#include "sheet/BlockWidgets.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "main/HauptFormular.h"
+#include "editors/PascalFormular.h"
 #include "Blocktypen.h"
 
 #include <QApplication>

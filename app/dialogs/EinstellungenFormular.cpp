@@ -1,4 +1,4 @@
-#include "EinstellungenFormular.h"
+#include "dialogs/EinstellungenFormular.h"
 
 #include "base/Globale.h"
 

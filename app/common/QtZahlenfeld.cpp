@@ -1,6 +1,6 @@
-#include "QtZahlenfeld.h"
+#include "common/QtZahlenfeld.h"
 
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 
 #include <QLineEdit>
 

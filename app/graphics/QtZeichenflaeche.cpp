@@ -1,4 +1,4 @@
-#include "QtZeichenflaeche.h"
+#include "graphics/QtZeichenflaeche.h"
 
 #include <QPainter>
 

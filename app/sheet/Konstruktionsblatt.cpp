@@ -1,8 +1,8 @@
-#include "Konstruktionsblatt.h"
+#include "sheet/Konstruktionsblatt.h"
 
-#include "BlockWidgets.h"
-#include "Dialoge.h"
-#include "HauptFormular.h"
+#include "sheet/BlockWidgets.h"
+#include "common/Dialoge.h"
+#include "main/HauptFormular.h"
 #include "base/Fehler.h"
 #include "base/Globale.h"
 #include "model/Blockfabrik.h"

@@ -1,4 +1,4 @@
-#include "Tabellendialoge.h"
+#include "tables/Tabellendialoge.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 
-#include "PascalBlockInhalt.h"
+#include "sheet/PascalBlockInhalt.h"
 #include "blocks/Funktion.h"
 #include "base/Globale.h"
 #include "model/Element.h"

@@ -3,7 +3,7 @@
 // tab) and a "Format" tab with the display mode, the class table with its "Tabelle ..." menu and
 // the wizard that fills the classes from a template.
 
-#include "GrafikFormular.h"
+#include "graphics/GrafikFormular.h"
 
 class QButtonGroup;
 class QGroupBox;
