@@ -2,7 +2,7 @@
 
 #include "base/Dateiwerte.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "measurement/CommPort.h"

@@ -58,9 +58,9 @@ bool AllesSchreiben(int fd, const std::string& text)
 
 std::string Sicherungsname(const std::string& datei) { return MitEndung(datei, ".~sml"); }
 
-void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung)
+void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung)
 {
-    const std::string text = ModellText(schaltung, umgebung, datei);
+    const std::string text = ModellText(dokument, umgebung, datei);
 
     std::string temp;
     const int fd = TemporaereDatei(datei, temp);
