@@ -221,6 +221,24 @@ TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {
   EXPECT_EQ(raw[169], 203);
 }
 
+TEST(DataPath, ACallerThatOnlyPollsLearnsOfOverwrittenBytes) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  const int frames = 467;  // 1401 bytes into a ring of 512, all before the next Poll
+  s.Peer().Send(PtyPeer::Frames(0, frames));
+  auto received = [&] {
+    int n = 0;
+    s.With([&](TestFamily &f) { n = f.m_BytesReceived.load(); });
+    return n;
+  };
+  ASSERT_TRUE(testwait::WaitFor([&] { return received() == 3 * frames; }));
+  int32_t raw = -1;
+  ASSERT_EQ(Poll(s.Handle(), &raw, nullptr, 1), 0) << s.Error();
+  EXPECT_EQ(raw, frames - 1);
+  EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 889 bytes, sync lost: 0 bytes, complete: 296 values.");
+  EXPECT_EQ(s.Error(), "");
+}
+
 TEST(DataPath, LossCountsStopAtTheirLimitInsteadOfWrapping) {
   // A caller that polls for the newest values and never fetches the error lets the counts grow for
   // as long as the sensor sends.
