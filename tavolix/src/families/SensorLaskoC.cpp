@@ -53,16 +53,18 @@ double SensorLaskoC::LineLimitedRate(double f) {
   HWInterface *data = DataHWDev();
   const int baud = data ? data->GetBaudrate() : 0;
   if (baud > 0) f = f / (std::trunc(bitsPerValue * f / baud) + 1);
-  m_Samplerate = f;
-  if (m_OutputMode == 0) return f;
   if (m_OutputMode == 1 && m_OutputTime > 0) {
     const double perTime = 1000.0 / m_OutputTime;
     // Without a line rate (a network socket, or no interface yet) nothing limits the timed output
     // but the sensor itself.
     const bool lineCarriesIt = baud <= 0 || baud / bitsPerValue > perTime;
-    return lineCarriesIt ? std::min(f, perTime) : f;
+    if (lineCarriesIt) f = std::min(f, perTime);
+  } else if (m_OutputMode != 0) {
+    f = 0.0;  // triggered output: no rate the library could count on
   }
-  return 0.0;
+  // Stored after the output mode: the data rate, and with it the data timeout, follow it.
+  m_Samplerate = f;
+  return f;
 }
 
 double SensorLaskoC::GetSamplerate() { return LineLimitedRate(SpeedRate()); }

@@ -42,7 +42,7 @@ class SensorLaskoC : public SensorLZR {
   virtual bool SettingsWithSpeed() const { return true; }
   // The rate by m_Speed before the line limit (0 for an unknown speed).
   virtual double SpeedRate() const;
-  // The rate limited by the line and the output mode.
+  // The rate limited by the line and the output mode, kept as m_Samplerate.
   double LineLimitedRate(double f);
 
   int32_t m_Speed = 0;

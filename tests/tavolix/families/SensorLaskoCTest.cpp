@@ -65,6 +65,38 @@ TEST(SensorLaskoC, SettingsCommandsReachTheSensorAndComeBackInGetSettings) {
   });
 }
 
+// What a caller reads back as IA_Samplerate and IA_Datarate: the speed's rate limited by the line
+// from the open on, and by the output mode once one is set.
+TEST(SensorLaskoC, ReportedRatesFollowTheLineAndTheOutputMode) {
+  struct Case {
+    const char *name;
+    int32_t baud;
+    int32_t outputTime;  // 0: not sent
+    int32_t outputMode;  // -1: not sent
+    double rate;
+  };
+  const Case cases[] = {
+      {"just opened", 115200, 0, -1, 1500},
+      {"just opened at 9600 baud", 9600, 0, -1, 375},
+      {"time-controlled every 10 ms", 115200, 10, 1, 100},
+      {"triggered", 115200, 0, 2, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    LaskoFixture f;
+    ASSERT_EQ(f.Open({{"IP_Baudrate", c.baud}}), 0) << f.Error();
+    if (c.outputTime > 0) {
+      ASSERT_EQ(f.Command("Set_OutputTime", {{"SP_OutputTime", c.outputTime}}), 0) << f.Error();
+    }
+    if (c.outputMode >= 0) {
+      ASSERT_EQ(f.Command("Set_OutputMode", {{"SP_OutputMode", c.outputMode}}), 0) << f.Error();
+    }
+    ASSERT_EQ(f.Command("Get_DrvSetting"), 0) << f.Error();
+    EXPECT_EQ(f.Double("IA_Samplerate"), c.rate);
+    EXPECT_EQ(f.Double("IA_Datarate"), c.rate);
+  }
+}
+
 struct StreamCase {
   LaserSimulator::Link link;
   LaserSimulator::Format format;
