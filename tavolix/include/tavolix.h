@@ -16,10 +16,16 @@
  *     "S_Command" caller: name of the command to run   (removed after every OpenSensor/SensorCommand)
  *     "SA_"  library: values parsed from the answer     (removed before every SensorCommand)
  *     "IA_"  library: reports about the instance        (removed before every SensorCommand)
- *     "IO_"  library: settings an interface really uses (removed before every SensorCommand)
+ *     "IO_"  library: settings an interface runs at     (removed before every SensorCommand)
  *   These prefixes are matched case-sensitively. Names with any other start stay until
  *   ClearAllParameters. The parameter store belongs to the handle's slot: it survives CloseSensor,
  *   and a slot reused by a later CreateSensorInstance keeps what its previous instance left.
+ *   "IO_" parameters are the values an interface runs at once OpenSensor or a SensorCommand has
+ *   applied settings to it (never the values from before): IO_Baudrate, IO_ByteSize, IO_Parity,
+ *   IO_Stopbits of a serial line, IO_MaxPacketSize, IO_PacketDelay, IO_TimerResolution of every
+ *   interface. So after OpenSensor at 115200 Bd IO_Baudrate is 115200, after "Set_Baudrate" it is
+ *   the new rate, after "Set_CIMode_LaskoC" and "Set_Default" the rate the line went back to. A
+ *   command that applies no interface settings leaves no IO_ parameter.
  *
  * HANDLES
  *   A handle is the instance's position in the library's registry plus one. 0 never names an
@@ -68,7 +74,7 @@
  *   anything else, or a terminal that cannot be set up, gives -2 "At port '<name>': <reason>"). The
  *   line is held exclusively while the instance is open: a second open of the same line, from this
  *   process or another, fails with -2 until the first instance closes it. IP_Baudrate takes any rate
- *   the line's driver accepts (not only the standard ones); "IO_Baudrate" reports the rate in use.
+ *   the line's driver accepts (not only the standard ones).
  *   This build for Linux has no drivers for interface cards and USB adapters: "KartoA", "KartoB",
  *   "USBIO" and "DriverX_USB" fail to open with -2.
  *
@@ -366,7 +372,7 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
  *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
  *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); over RS232
- *                             and KartoB the line follows after the answer (IO_Baudrate: the rate before)
+ *                             and KartoB the line follows after the answer
  *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
  *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
  *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)

@@ -51,6 +51,8 @@ class SensorLaskoC : public SensorLZR {
   int32_t m_OutputTime = 0;
 
  private:
+  // The line rate to return to after the compatibility-mode switch.
+  int32_t m_FormerBaudrate = 0;
   // Takes a setting over when present and in range, traced and marking the settings changed.
   void TakeOver(ParamExchange &params, const char *name, int32_t &field, int32_t min, int32_t max,
                 const std::string &command, const char *fieldName);

@@ -229,7 +229,7 @@ TEST(SensorLaskoC, SetBaudrateSwitchesTheLineAfterTheAnswer) {
   ASSERT_EQ(f.Command("Set_Baudrate", {{"SP_SensorBaudrate", 2}}), 0) << f.Error();
   EXPECT_EQ(f.Sim().SensorBaudrate(), 38400);
   EXPECT_EQ(f.Sim().LineBaudrate(), 38400);
-  EXPECT_EQ(f.Int("IO_Baudrate"), 115200);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 38400);
   EXPECT_EQ(f.Pauses(), std::vector<int>{800});
   // The sensor still answers at the new rate.
   ASSERT_EQ(f.Command("Get_Info"), 0) << f.Error();
@@ -252,15 +252,18 @@ TEST(SensorLaskoC, CompatibilityModeSwitchTalksAt38400AndReturnsToTheFormerRate)
   EXPECT_EQ(commands[0].code, 17);
   EXPECT_EQ(commands[0].lineBaudrate, 38400);
   EXPECT_EQ(f.Sim().LineBaudrate(), 57600);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 57600);
   EXPECT_EQ(f.Pauses(), (std::vector<int>{50, 1200}));
 }
 
 TEST(SensorLaskoC, SetDefaultResetsTheSettingsAndTheLine) {
   LaskoFixture f;
   ASSERT_EQ(f.Open({{"IP_Baudrate", 19200}}), 0) << f.Error();
+  EXPECT_EQ(f.Int("IO_Baudrate"), 19200);  // the open's line rate, until the next command
   ASSERT_EQ(f.Command("Set_Speed", {{"SP_Speed", 2}}), 0) << f.Error();
   ASSERT_EQ(f.Command("Set_Default"), 0) << f.Error();
   EXPECT_EQ(f.Sim().LineBaudrate(), 115200);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 115200);
   EXPECT_EQ(f.Pauses(), (std::vector<int>{1600, 50, 1600}));
   ASSERT_EQ(f.Command("Get_DrvSetting"), 0) << f.Error();
   EXPECT_EQ(f.Int("IA_Speed"), 0);
