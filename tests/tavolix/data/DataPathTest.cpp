@@ -426,6 +426,41 @@ TEST(DataPath, FramesOverTheNetworkInterface) {
   EXPECT_EQ(CloseSensor(s.Handle()), 0);
 }
 
+TEST(DataPath, AfterTheNetworkPeerHangsUpNoValuesComeAndTheNextCommandFails) {
+  PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
+  devsim::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_TRUE(server.WaitForClient(10000));
+  const auto frames = PtyPeer::Frames(40, 2);
+  ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
+  ASSERT_TRUE(s.WaitAvail(2));
+  server.CloseClient();  // an orderly close: the library's socket is only half closed
+  std::string error;
+  ASSERT_TRUE(testwait::WaitFor([&] { return !(error = s.Error()).empty(); }));
+  EXPECT_EQ(error.rfind("-9 (ERR_READING_SENSOR_DATA): ", 0), 0u) << error;
+  // What came before the hang-up stays; nothing more comes, and nothing more is reported.
+  int32_t raw[2];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 2, &read), 0);
+  EXPECT_EQ(read, 2);
+  EXPECT_EQ(s.Avail(), 0);
+  EXPECT_EQ(s.Error(), "");
+  // The first command after it already fails in sending, instead of going out and timing out.
+  EXPECT_EQ(s.Command("PING"), ERR_SEND_CMD_TO_SENSOR);
+  EXPECT_EQ(s.Error().rfind("-5 (ERR_SEND_CMD_TO_SENSOR): ", 0), 0u);
+  // A new open connects again.
+  EXPECT_EQ(CloseSensor(s.Handle()), 0);
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  EXPECT_TRUE(server.WaitForClient(10000));
+}
+
 TEST(DataPath, NotOpenGivesMinus3) {
   PtySensor s;
   int32_t n = 0, raw[1];
