@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "../TestWait.h"
 #include "LaskoFixture.h"
 #include "families/SensorLaskoC.h"
 
@@ -157,6 +158,30 @@ INSTANTIATE_TEST_SUITE_P(Formats, LaskoCStream,
                          ::testing::Values(StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Binary},
                                            StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Text},
                                            StreamCase{LaserSimulator::Link::Tcp, LaserSimulator::Format::Binary}));
+
+// Command and values share the line: a command drops the values waiting and those that arrive before
+// its answer, without counting them as lost; the stream goes on undisturbed after the answer.
+TEST(SensorLaskoC, ACommandDropsTheValuesBeforeItsAnswer) {
+  LaskoFixture f;
+  f.Sim().SetRate(2000);
+  ASSERT_EQ(f.Open(), 0) << f.Error();
+  ASSERT_EQ(f.Command("Dat_Out_On"), 0) << f.Error();
+  std::vector<int32_t> raw;
+  std::vector<double> scaled;
+  ASSERT_TRUE(f.Collect(100, raw, scaled));
+  int32_t waiting = 0;
+  ASSERT_TRUE(testwait::WaitFor([&] { return DataAvail(f.Handle(), &waiting) == 0 && waiting >= 50; }));
+  ASSERT_EQ(f.Command("Laser_On"), 0) << f.Error();
+  ASSERT_TRUE(f.Collect(200, raw, scaled));
+  // The first value after the command is one the sensor sent after those waiting (within the 2 s
+  // the test allows; the sequence repeats only after 16368 values).
+  const uint64_t oldest = 100 + static_cast<uint64_t>(waiting);
+  uint64_t first = oldest;
+  while (first < oldest + 4000 && f.Sim().ValueAt(first) != raw[0]) ++first;
+  ASSERT_LT(first, oldest + 4000);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(raw[i], f.Sim().ValueAt(first + i)) << i;
+  EXPECT_EQ(f.Error(), "");
+}
 
 TEST(SensorLaskoC, AnswersThatGoWrongGiveTheirCodes) {
   struct Case {
