@@ -404,16 +404,21 @@ TEST(DataPath, ClearBuffersOfThisOrOfAllDevices) {
   EXPECT_TRUE(b.WaitAvail(2));
 }
 
+// Opens the test family over the network interface, to the loopback server.
+int OpenOnLoopback(PtySensor &s, const devsim::LoopbackServer &server) {
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
+  return OpenSensor(s.Handle());
+}
+
 TEST(DataPath, FramesOverTheNetworkInterface) {
   // The bytes arrive on the socket event thread instead of the timer thread.
   PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
   devsim::LoopbackServer server;
   ASSERT_TRUE(server.Ok());
-  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
-  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
-  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
-  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
-  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
   ASSERT_TRUE(server.WaitForClient(10000));
   const auto frames = PtyPeer::Frames(40, 5);
   ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
@@ -430,10 +435,7 @@ TEST(DataPath, AfterTheNetworkPeerHangsUpNoValuesComeAndTheNextCommandFails) {
   PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
   devsim::LoopbackServer server;
   ASSERT_TRUE(server.Ok());
-  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
-  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
-  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
-  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
   ASSERT_TRUE(server.WaitForClient(10000));
   const auto frames = PtyPeer::Frames(40, 2);
   ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
@@ -454,10 +456,7 @@ TEST(DataPath, AfterTheNetworkPeerHangsUpNoValuesComeAndTheNextCommandFails) {
   EXPECT_EQ(s.Error().rfind("-5 (ERR_SEND_CMD_TO_SENSOR): ", 0), 0u);
   // A new open connects again.
   EXPECT_EQ(CloseSensor(s.Handle()), 0);
-  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
-  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
-  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
-  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
   EXPECT_TRUE(server.WaitForClient(10000));
 }
 
