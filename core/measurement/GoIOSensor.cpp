@@ -105,6 +105,15 @@ std::string VoltText(long double volt)
 // The text of a row up to its first blank ("0.05 s" -> "0.05", "1 (linear ...)" -> "1").
 std::string BisLeerzeichen(const std::string& text) { return text.substr(0, text.find(' ')); }
 
+// A command without parameters; the answer lands in a zero-filled buffer.
+std::array<unsigned char, AntwortPuffer> Befehl(TGoIOSchnittstelle& bibliothek, TGoIOHandle handle, unsigned char befehl)
+{
+    std::array<unsigned char, AntwortPuffer> antwort{};
+    int laenge = AntwortLaenge;
+    bibliothek.Sensor_SendCmdAndGetResponse(handle, befehl, nullptr, 0, antwort.data(), &laenge, GoIOTimeoutMs);
+    return antwort;
+}
+
 int AlsInt(long long wert) { return static_cast<int>(std::clamp<long long>(wert, INT_MIN, INT_MAX)); }
 
 } // namespace
@@ -152,9 +161,7 @@ long double TGoIOSensor::Messen()
 
 long double TGoIOSensor::PeriodeLesen()
 {
-    std::array<unsigned char, AntwortPuffer> antwort{};
-    int laenge = AntwortLaenge;
-    bibliothek_.Sensor_SendCmdAndGetResponse(Handle(), GoIOBefehlPeriode, nullptr, 0, antwort.data(), &laenge, GoIOTimeoutMs);
+    const auto antwort = Befehl(bibliothek_, Handle(), GoIOBefehlPeriode);
     std::int32_t periode = 0;
     std::memcpy(&periode, antwort.data(), sizeof periode);
     return periode / 1000.0L;
@@ -176,18 +183,13 @@ void TGoIOSensor::Starten(int& periode)
     bibliothek_.Sensor_SetMeasurementPeriod(h, periode / 1000.0, GoIOTimeoutMs);
     periode = AlsInt(Runde(PeriodeLesen() * 1000));
     bibliothek_.Sensor_ClearIO(h);
-    std::array<unsigned char, AntwortPuffer> antwort{};
-    int laenge = AntwortLaenge;
-    bibliothek_.Sensor_SendCmdAndGetResponse(h, GoIOBefehlStart, nullptr, 0, antwort.data(), &laenge, GoIOTimeoutMs);
+    Befehl(bibliothek_, h, GoIOBefehlStart);
 }
 
 void TGoIOSensor::Stoppen()
 {
     if (!SensorHandle) return;
-    std::array<unsigned char, AntwortPuffer> antwort{};
-    int laenge = AntwortLaenge;
-    bibliothek_.Sensor_SendCmdAndGetResponse(SensorHandle, GoIOBefehlStopp, nullptr, 0, antwort.data(), &laenge,
-                                             GoIOTimeoutMs);
+    Befehl(bibliothek_, SensorHandle, GoIOBefehlStopp);
     Umrechnen();
     Schliessen();
 }
