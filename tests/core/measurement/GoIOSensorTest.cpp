@@ -5,7 +5,6 @@
 
 #include "Messhilfen.h"
 
-#include "base/Zahltext.h"
 #include "measurement/GoIOGeraete.h"
 #include "measurement/GoIOSimulation.h"
 #include "model/Eigenschaften.h"
@@ -169,13 +168,14 @@ TEST_F(GoIOTest, ASeriesRunsAtTheDevicesPeriodInChunksOf300Periods)
         int periodeSoll;
         std::vector<std::int64_t> abfragen; // ms after the start at which the chunks end
         std::size_t werte;                // the device measures once per period: T div P
+        const char* letzter;              // the last value, werte / 2 volts
     };
     // T = D + P + 10, chunk C = 300 P, N = T div C + 1 chunks, the last one cut at T.
     const Fall faelle[] = {
-        {40, 50, 1000, "0.04", 50, {1060}, 21},
-        {100, 10, 1000, "0.1", 100, {1110}, 11},
-        {1, 1, 1000, "0.001", 1, {300, 600, 900, 1011}, 1011},
-        {2, 1, 2000, "0.002", 2, {600, 1200, 1800, 2012}, 1006},
+        {40, 50, 1000, "0.04", 50, {1060}, 21, "10.5000"},
+        {100, 10, 1000, "0.1", 100, {1110}, 11, "5.5000"},
+        {1, 1, 1000, "0.001", 1, {300, 600, 900, 1011}, 1011, "505.5000"},
+        {2, 1, 2000, "0.002", 2, {600, 1200, 1800, 2012}, 1006, "503.0000"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.periode);
@@ -197,7 +197,7 @@ TEST_F(GoIOTest, ASeriesRunsAtTheDevicesPeriodInChunksOf300Periods)
         EXPECT_EQ(sensor->Rohwerte, soll) << "every measurement once, in order";
         ASSERT_EQ(sensor->Liste.size(), f.werte);
         EXPECT_EQ(sensor->Liste.front(), "0.5000");
-        EXPECT_EQ(sensor->Liste.back(), ZahlFest(f.werte / 2.0L, 4));
+        EXPECT_EQ(sensor->Liste.back(), f.letzter);
         EXPECT_EQ(Ablauf(), (std::vector<std::string>{"Init", "Sensor_Open " + sensor->DeviceName,
                                                       std::string("SetMeasurementPeriod ") + f.gesetzt, "SendCmd 28",
                                                       "ClearIO", "SendCmd 24", "SendCmd 25", "Sensor_Close", "Uninit"}));
