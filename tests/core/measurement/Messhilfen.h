@@ -26,6 +26,7 @@ struct TFalscheUmgebung : TMessUmgebung {
     int MsProPumpe = 0;                     // what a message pump costs on the clock
     std::vector<int> Schlaefe;
     std::vector<std::pair<std::int64_t, std::string>> Memo; // clock time and line
+    std::vector<std::string> Meldungen;     // the message boxes shown
     int Pumpen = 0;
     std::function<void()> BeimSchlafen;     // the instrument's move while the code sleeps
     std::function<void()> BeimPumpen;       // a user action between readings
@@ -44,6 +45,7 @@ struct TFalscheUmgebung : TMessUmgebung {
     }
     std::int64_t Uhr() override { return Zeit; }
     void MemoZeile(const std::string& zeile) override { Memo.emplace_back(Zeit, zeile); }
+    void Meldung(const std::string& text) override { Meldungen.push_back(text); }
 };
 
 using testhilfen::FehlerVon;
