@@ -425,6 +425,9 @@ void TCommPort::Schreiben(const std::string& ganzerText)
 void TCommPort::GetEigenschaften(TEigenschaften& editor) const
 {
     for (const auto& [schluessel, wert] : Einstellungen(*this, true)) editor.Schreiben(schluessel, wert);
+    editor.Auswahl("baudrate", Baudraten());
+    editor.Auswahl("parity", ParitaetsTexte());
+    editor.Auswahl("stopbits", StopbitTexte());
 }
 
 bool TCommPort::SetEigenschaften(const TEigenschaften& editor)
@@ -456,7 +459,7 @@ std::string TCommPort::Beschreibung() const
 
 TCommPort* PortHolen(const std::string& name)
 {
-    auto& eintrag = Tabelle()[name];
+    auto& eintrag = Tabelle()[PortSchluessel(name)];
     if (!eintrag) eintrag = std::make_unique<TCommPort>(name);
     ++eintrag->Referenzen;
     return eintrag.get();
@@ -472,7 +475,7 @@ void Freigeben(TCommPort* port)
 
 TCommPort* PortSuchen(const std::string& name)
 {
-    auto it = Tabelle().find(name);
+    auto it = Tabelle().find(PortSchluessel(name));
     return it == Tabelle().end() ? nullptr : it->second.get();
 }
 

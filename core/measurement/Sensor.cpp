@@ -6,6 +6,7 @@
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "measurement/CommPort.h"
+#include "measurement/Portliste.h"
 #include "model/Eigenschaften.h"
 #include "model/Gespeichert.h"
 
@@ -196,7 +197,7 @@ bool TCommSensor::SetEigenschaften(const TEigenschaften& editor)
     bool ergebnis = true;
     if (Port) {
         const std::string name = editor.Lesen("commName");
-        if (name != Port->CommName) SetCommName(name);
+        if (PortSchluessel(name) != PortSchluessel(Port->CommName)) SetCommName(name);
         if (Port) ergebnis = Port->SetEigenschaften(editor);
     }
     return TSensor::SetEigenschaften(editor) && ergebnis;

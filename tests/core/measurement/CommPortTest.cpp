@@ -244,6 +244,15 @@ TEST(CommPortSettings, DefaultsInThePropertiesWindow)
         {"writeTotalTimeoutMultiplier", "1"}, {"writeTotalTimeoutConstant", "5000"},
     };
     EXPECT_EQ(editor.Zeilen(), soll);
+    EXPECT_EQ(editor.AuswahlVon("baudrate"),
+              (std::vector<std::string>{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(editor.AuswahlVon("parity"), (std::vector<std::string>{"no parity", "odd parity", "even parity",
+                                                                      "mark parity", "space parity"}));
+    EXPECT_EQ(editor.AuswahlVon("stopbits"), (std::vector<std::string>{"1 StopBit", "1.5 StopBits", "2 StopBits"}));
+    for (const auto& [schluessel, wert] : soll) {
+        if (schluessel != "baudrate" && schluessel != "parity" && schluessel != "stopbits")
+            EXPECT_TRUE(editor.AuswahlVon(schluessel).empty()) << schluessel;
+    }
     EXPECT_EQ(port.Beschreibung(),
               " commName = COM2;  BaudRate = 9600;  Parity = no parity;  ByteSize = 8;  StopBits = 1 StopBit\n");
 }
@@ -386,6 +395,32 @@ TEST(PortTabelle, SetCommNameTakesTheNewPortAndReleasesTheOld)
     sensor.SetCommName("");
     EXPECT_EQ(sensor.Port, nullptr);
     EXPECT_EQ(nachbar.Port->Referenzen, 1);
+}
+
+TEST(PortTabelle, AComNameIsOnePortWhateverItsCaseAndPathsStayApart)
+{
+    TCommSensor a("COM2"), b("com2"), c("Com2");
+    ASSERT_EQ(b.Port, a.Port);
+    EXPECT_EQ(c.Port, a.Port);
+    EXPECT_EQ(a.Port->Referenzen, 3);
+    EXPECT_EQ(a.Port->CommName, "COM2") << "the name it was first taken by";
+    EXPECT_EQ(PortSuchen("cOM2"), a.Port);
+    TCommSensor d("COM12"), e("com12");
+    EXPECT_EQ(e.Port, d.Port);
+    TCommSensor f("/dev/ttyUSB0"), g("/dev/ttyusb0"), h("COMX"), i("comx");
+    EXPECT_NE(g.Port, f.Port) << "paths are the file system's, which tells case apart";
+    EXPECT_NE(i.Port, h.Port) << "no COM name";
+    EXPECT_EQ(PortTabelle().size(), 6u);
+
+    // The name typed again in another case in the properties window keeps the port.
+    TEigenschaften editor;
+    a.GetEigenschaften(editor);
+    editor.Schreiben("commName", "com2");
+    editor.Schreiben("baudrate", "4800");
+    EXPECT_TRUE(a.SetEigenschaften(editor));
+    EXPECT_EQ(a.Port, b.Port);
+    EXPECT_EQ(b.Port->Referenzen, 3);
+    EXPECT_EQ(b.Port->DCB.BaudRate, 4800);
 }
 
 TEST(PortTabelle, RunStartTransfersEveryPortAndRunEndClosesThem)
