@@ -250,8 +250,8 @@ TEST(CommPortSettings, DefaultsInThePropertiesWindow)
                                                                       "mark parity", "space parity"}));
     EXPECT_EQ(editor.AuswahlVon("stopbits"), (std::vector<std::string>{"1 StopBit", "1.5 StopBits", "2 StopBits"}));
     for (const auto& [schluessel, wert] : soll) {
-        if (schluessel != "baudrate" && schluessel != "parity" && schluessel != "stopbits")
-            EXPECT_TRUE(editor.AuswahlVon(schluessel).empty()) << schluessel;
+        const bool mitListe = schluessel == "baudrate" || schluessel == "parity" || schluessel == "stopbits";
+        EXPECT_EQ(editor.AuswahlVon(schluessel).empty(), !mitListe) << schluessel;
     }
     EXPECT_EQ(port.Beschreibung(),
               " commName = COM2;  BaudRate = 9600;  Parity = no parity;  ByteSize = 8;  StopBits = 1 StopBit\n");
