@@ -79,6 +79,18 @@ TEST_F(MessTest, BoardAnswersWithACommaAndALongerEqualsText)
     EXPECT_EQ(sensor.Liste, (std::vector<std::string>{"-0.625", "-0.125", "0.375"}));
 }
 
+TEST_F(MessTest, BoardNumbersOfAnySizeArriveWithoutAnExponent)
+{
+    const std::vector<long double> werte{7.5E-5L, 1234567, -0.000123L, 1.5E10L, 0.1L, -42};
+    instruments::BoardSimulator board;
+    board.SetValues([&](int n) { return werte[static_cast<std::size_t>(n) % werte.size()]; });
+    board.StartAnswering();
+    TFalscheUmgebung umgebung;
+    TMicroControllerSensor sensor(board.SlavePath(), &umgebung);
+    sensor.Port->Uebertragen();
+    for (long double soll : werte) EXPECT_EQ(sensor.Messen(), soll) << static_cast<double>(soll);
+}
+
 struct TAnzeige {
     Frame rahmen;
     const char* text; // the value as the series lists it
