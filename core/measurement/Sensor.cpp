@@ -151,7 +151,7 @@ void TCommSensor::Reihe(int periode, int dauer, const std::function<long double(
     for (int i = 1; i <= anzahl && !MessAbbruch; ++i) {
         const std::string text = ZahlAlsText(lesung(), 15);
         Liste.push_back(text);
-        Umgebung().MemoZeile(text);
+        Umgebung().MemoZeile(text + MemoVermerk());
         Umgebung().NachrichtenVerarbeiten();
         Warten(Umgebung(), pause);
     }

@@ -79,7 +79,25 @@ void BoardSimulator::StartAnswering() {
 
 MultimeterSimulator::~MultimeterSimulator() { StopStreaming(); }
 
+namespace {
+
+// Bit 7 set where the seven data bits have an even number of ones: odd parity.
+std::string WithOddParityBit(std::string bytes) {
+  for (char &c : bytes) {
+    const unsigned char seven = static_cast<unsigned char>(c) & 0x7F;
+    c = static_cast<char>(__builtin_popcount(seven) % 2 == 0 ? seven | 0x80 : seven);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::string MultimeterSimulator::OnTheLine(const Frame &frame) const {
+  const std::string bytes = Faulty(frame);
+  return m_ParityAsBit7.load() ? WithOddParityBit(bytes) : bytes;
+}
+
+std::string MultimeterSimulator::Faulty(const Frame &frame) const {
   std::string bytes = frame.bytes;
   switch (m_Fault.load()) {
     case Fault::None: return bytes;
