@@ -128,9 +128,10 @@ int ParitaetAusText(const std::string& text);
 std::string StopbitsAlsText(int stopbits);
 int StopbitsAusText(const std::string& text);
 
-// The process-wide table of shared ports, keyed by PortSchluessel of the name. PortHolen returns the port
-// of that name, creating it with the defaults when there is none, and counts the reference;
-// Freigeben uncounts it and destroys the port with its last reference.
+// The process-wide table of shared ports, keyed by PortSchluessel of the name (COM names without
+// regard to case). PortHolen returns the port of that name, creating it with the defaults when
+// there is none, and counts the reference; Freigeben uncounts it and destroys the port with its
+// last reference.
 TCommPort* PortHolen(const std::string& name);
 void Freigeben(TCommPort* port);
 // The port of that name, or none; no reference is taken.

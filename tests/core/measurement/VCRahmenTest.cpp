@@ -97,7 +97,8 @@ TEST(VC8X0, UnitPrefix)
         {0x1, 0x1, 1} /* bit 0 belongs to other symbols */,
     };
     for (const Fall& f : faelle)
-        EXPECT_TRUE(Nahe(VC8X0Wert(Rahmen8({Null, Eins, Zwei, Drei}, 0b0010, f.byte10, f.byte11)).Wert, 0.123L * f.faktor))
+        EXPECT_TRUE(
+            Nahe(VC8X0Wert(Rahmen8({Null, Eins, Zwei, Drei}, 0b0010, f.byte10, f.byte11)).Wert, 0.123L * f.faktor))
             << f.byte10 << " " << f.byte11;
 }
 
@@ -166,9 +167,11 @@ TEST(VC8X0, SimulatorFramesMeanWhatTheyDecodeTo)
 TEST(VC8X0, TheSimulatorShowsOnlyWhatARangeCanShow)
 {
     const auto& bereich = [](const char* name) { return instruments::Vc8x0RangeNamed(name); };
-    EXPECT_THROW(instruments::Vc8x0Frame("-1.234", bereich("kOhm 4.000")), std::invalid_argument) << "no negative resistance";
+    EXPECT_THROW(instruments::Vc8x0Frame("-1.234", bereich("kOhm 4.000")), std::invalid_argument)
+        << "no negative resistance";
     EXPECT_THROW(instruments::Vc8x0Frame("-12.34", bereich("kHz 40.00")), std::invalid_argument);
-    EXPECT_THROW(instruments::Vc8x0Frame("12.34", bereich("V DC 4.000")), std::invalid_argument) << "the point of another range";
+    EXPECT_THROW(instruments::Vc8x0Frame("12.34", bereich("V DC 4.000")), std::invalid_argument)
+        << "the point of another range";
     EXPECT_THROW(instruments::Vc8x0Frame("1.23", bereich("V DC 4.000")), std::invalid_argument) << "three digits";
     EXPECT_NO_THROW(instruments::Vc8x0Frame("-1.234", bereich("V DC 4.000")));
 }
@@ -346,7 +349,8 @@ void GleichWieOhneGrenze(Decoder decodieren, Regel regel, const std::vector<std:
             if (b.Wert) wertBegrenzt = b.Wert;
             ohneGrenze.erase(0, regel(ohneGrenze));
             begrenzt.erase(0, b.Verbraucht);
-            const std::string wo = "run " + std::to_string(lauf) + ": " + ::testing::PrintToString(strom.substr(0, gelesen));
+            const std::string wo =
+                "run " + std::to_string(lauf) + ": " + ::testing::PrintToString(strom.substr(0, gelesen));
             ASSERT_EQ(wertBegrenzt, wertOhne) << wo;
             ASSERT_EQ(anzeigeBegrenzt, anzeigeOhne) << wo;
             ASSERT_LE(begrenzt.size(), grenze) << wo;
@@ -358,8 +362,9 @@ TEST(VCPuffer, DroppedBytesChangeNoReadingAndTheBufferStaysShort)
 {
     GleichWieOhneGrenze(
         VC8X0Wert, [](const std::string&) { return std::size_t{0}; },
-        {Rahmen8({Null, Eins, Zwei, Drei}), Rahmen8({Drei, Zwei, Eins, Null}, 0b0011), Rahmen8({0x00, Null, 0x68, 0x00}),
-         Rahmen8({0, 0, 0, 0}), std::string("\x5a\xa5\xff\x77\x05", 5), Rahmen9("12345", 1, 1)},
+        {Rahmen8({Null, Eins, Zwei, Drei}), Rahmen8({Drei, Zwei, Eins, Null}, 0b0011),
+         Rahmen8({0x00, Null, 0x68, 0x00}), Rahmen8({0, 0, 0, 0}), std::string("\x5a\xa5\xff\x77\x05", 5),
+         Rahmen9("12345", 1, 1)},
         13);
     GleichWieOhneGrenze(
         VC9X0Wert,
