@@ -183,7 +183,7 @@ TEST_F(MessTest, ReadingsOfADisplayWithoutANumberKeepTheLastValueAndAreMarkedInT
             return vc8 ? instruments::Vc8x0Frame(anzeige, instruments::Vc8x0RangeNamed("V DC 4.000"))
                        : instruments::Vc9x0Frame(anzeige, instruments::Vc9x0RangeNamed("V DC 4.0000"));
         };
-        // VC9X0 meters have no blank display: a digit that is no number stands in for it.
+        // For VC9X0 a digit that is no number stands in for the blank display.
         Frame ohneZahl = rahmen(vc8 ? "" : "1.2345");
         if (!vc8) ohneZahl.bytes[2] = ';';
         const std::vector<Frame> folge{rahmen(vc8 ? "1.234" : "1.2340"), rahmen("0L"), ohneZahl,
