@@ -18,6 +18,9 @@ bool IstKonstante(const TBauElement& e) { return e.Typ == TypKonstante || e.Typ 
 bool IstZustand(const TBauElement& e) { return dynamic_cast<const TSynchronElement*>(&e) != nullptr; }
 bool IstAusgabe(const TBauElement& e) { return dynamic_cast<const TAusgabeElement*>(&e) != nullptr; }
 bool Benannt(const TBauElement& e) { return !e.GetBezeichner().empty(); }
+// A corner is a bend of a wire: it takes the name of the block feeding it and has no equation of
+// its own (listed, it would repeat that name with a value of 0).
+bool IstEcke(const TBauElement& e) { return e.Typ == TypEcke; }
 
 class TAusgabe {
 public:
@@ -62,7 +65,7 @@ public:
             if (IstZustand(*e)) e->Einordnen(ordnung_);
         dok_.UnterstrichenZeile("Elemente:");
         for (TBauElement* e : ordnung_)
-            if (!IstKonstante(*e) && (!IstAusgabe(*e) || e->Typ == TypFunktionsGraph) && !IstZustand(*e) && Benannt(*e))
+            if (!IstKonstante(*e) && (!IstAusgabe(*e) || e->Typ == TypFunktionsGraph) && !IstZustand(*e) && !IstEcke(*e) && Benannt(*e))
                 e->Ausgeben(dok_);
         for (TBauElement* e : ordnung_)
             if (IstZustand(*e) && Benannt(*e)) e->Ausgeben(dok_);

@@ -4,6 +4,7 @@
 #include "listing/Termsatz.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace sim {
@@ -47,8 +48,15 @@ void TGleichungsDokument::Anhaengen(TFolieZeiger folie, bool formel)
     const TBox& zeile = aktuell_.Folie->Box;
     const int rechts = (zeile.Leer() ? 0 : zeile.Vorschub()) + folie->Box.RechterRand();
     if (!aktuell_.Folie->Kinder().empty() && rechts + PunktZuPixel(Leinwand(), Einzug) >= seitenbreite_ - 20) NeueZeile();
-    if (formel && letzteFormel_) aktuell_.Klartext += ' ';
-    aktuell_.Klartext += folie->Klartext().Text;
+    const std::string text = folie->Klartext().Text;
+    if (!text.empty() && !aktuell_.Klartext.empty()) {
+        // The picture keeps a formula apart from its neighbours; the text must not run a name
+        // into it ("d/dt" and "N" are not "d/dtN") nor two formulas into one.
+        auto wort = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        const bool nah = wort(aktuell_.Klartext.back()) && wort(text.front());
+        if ((formel && letzteFormel_) || ((formel || letzteFormel_) && nah)) aktuell_.Klartext += ' ';
+    }
+    aktuell_.Klartext += text;
     letzteFormel_ = formel;
     aktuell_.Folie->Aufnehmen(std::move(folie));
 }

@@ -54,7 +54,7 @@ public:
     void Ueberschrift(int ebene, const std::string& text);
     // Appends a piece to the current line; a new line comes first when the piece would reach into
     // the right margin of 20 pixels. A piece at least as wide as the page is replaced by ZuBreit.
-    // `formel`: a term or integral piece (two of them in a row are separated in the plain text).
+    // `formel`: a term or integral piece, which the plain text keeps apart from its neighbours.
     void Anhaengen(TFolieZeiger folie, bool formel = false);
     void ZeilenLeeren(); // every line, the current one, and the indentation
 

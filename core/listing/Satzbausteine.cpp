@@ -202,7 +202,7 @@ TSammelZeiger IntegralFolie(const TLeinwand& l, TFolieZeiger unten, TFolieZeiger
     r->Aufnehmen(std::move(zeichen));
     r->LinksAb(0, a);
     r->Verschieben(0, -a);
-    r->SetzeKlartext({text + " "});
+    r->SetzeKlartext({text});
     return r;
 }
 

@@ -162,6 +162,6 @@ TEST_F(Satzbausteine, IntegralgrenzenStehenUnterUndUeberDemZeichen)
     EXPECT_EQ(unten.LinkerRand + unten.Breite / 2, zeichen.AnfangX);
     EXPECT_EQ(oben.LinkerRand + oben.Breite / 2, zeichen.EndeX);
     EXPECT_EQ(f->Box.LinkerRand, a);
-    EXPECT_EQ(f->Klartext().Text, "∫_0^t ");
+    EXPECT_EQ(f->Klartext().Text, "∫_0^t");
     EXPECT_EQ(IntegralFolie(l, nullptr, nullptr, 10)->Kinder().size(), 1u);
 }
