@@ -1,5 +1,6 @@
 #include "listing/Folie.h"
 
+#include "base/Utf8.h"
 #include "listing/Symbolschrift.h"
 
 #include <algorithm>
@@ -70,7 +71,9 @@ namespace {
 
 std::string ZeichenText(int code)
 {
-    return Utf8Zeichen(code > 1000 ? SymbolAlsUnicode(code - 1000) : static_cast<char32_t>(std::max(code, 0)));
+    std::string text;
+    Utf8Anhaengen(text, code > 1000 ? SymbolAlsUnicode(code - 1000) : static_cast<char32_t>(std::max(code, 0)));
+    return text;
 }
 
 } // namespace

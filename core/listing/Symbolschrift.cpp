@@ -35,40 +35,4 @@ char32_t SymbolAlsUnicode(int code)
     return Keins;
 }
 
-std::string Utf8Zeichen(char32_t z)
-{
-    std::string s;
-    if (z < 0x80) {
-        s += static_cast<char>(z);
-    } else if (z < 0x800) {
-        s += static_cast<char>(0xC0 | (z >> 6));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        s += static_cast<char>(0xE0 | (z >> 12));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (z >> 18));
-        s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (z & 0x3F));
-    }
-    return s;
-}
-
-std::vector<std::string> Utf8Zeichenfolge(std::string_view text)
-{
-    std::vector<std::string> zeichen;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + n > text.size()) n = 1;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) n = 1;
-        zeichen.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return zeichen;
-}
-
 } // namespace sim

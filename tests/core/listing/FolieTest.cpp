@@ -173,8 +173,4 @@ TEST(Symbolschrift, ZeichenDerSymbolschriftAlsUnicode)
     const Fall faelle[] = {{68, U'Δ'}, {112, U'π'}, {97, U'α'}, {87, U'Ω'}, {163, U'≤'}, {179, U'≥'}, {185, U'≠'},
                            {214, U'√'}, {242, U'∫'}, {183, U'•'}, {254, U'⎭'}, {49, U'1'}, {240, U'\uFFFD'}, {130, U'\uFFFD'}, {300, U'\uFFFD'}};
     for (const auto& f : faelle) EXPECT_EQ(SymbolAlsUnicode(f.code), f.zeichen) << f.code;
-    EXPECT_EQ(Utf8Zeichen(U'∫'), "∫");
-    // Characters one by one; a stray byte stands for itself instead of swallowing its neighbours.
-    EXPECT_EQ(Utf8Zeichenfolge("aΔ\xFF∫"), (std::vector<std::string>{"a", "Δ", "\xFF", "∫"}));
-    EXPECT_EQ(Utf8Zeichenfolge("\xE2\x88"), (std::vector<std::string>{"\xE2", "\x88"}));
 }

@@ -5,7 +5,7 @@
 // q + q / 4 high. At 10 points: 7 (13, 3) wide and 16 high; at 8 points 6 wide, 13 high.
 
 #include "listing/Leinwand.h"
-#include "listing/Symbolschrift.h"
+#include "base/Utf8.h"
 
 #include <cmath>
 #include <string>
