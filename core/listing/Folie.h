@@ -152,7 +152,12 @@ class TSammelFolie final : public TListenFolie {
 public:
     TSammelFolie(const TLeinwand& leinwand, float s) : TListenFolie(leinwand, s, 3) {}
 
-    void SetzeKlartext(TKlartext klartext) { klartext_ = std::move(klartext); eigenerText_ = true; }
+    // What the builder made of its pieces; without it the children's texts in order.
+    void SetzeKlartext(TKlartext klartext)
+    {
+        klartext_ = std::move(klartext);
+        eigenerText_ = true;
+    }
     TKlartext Klartext() const override { return eigenerText_ ? klartext_ : TListenFolie::Klartext(); }
     int Vorschub() const { return vorschub_; }
 

@@ -9,7 +9,6 @@
 #include "expressions/Wurzel.h"
 #include "listing/Satzbausteine.h"
 
-#include <vector>
 
 namespace sim {
 
