@@ -42,13 +42,12 @@ bool IstFunktion(const TTerm& t, std::string_view name)
     return f && VollerFunktionsname(f->Kennung()) == name;
 }
 
-// exp(x) is drawn as e raised to x, and only exp(1) as the bare e.
+// exp(x) is drawn as e raised to x, and only exp(1) as the bare e: a number 1, not a named
+// constant whose slot holds 1 just now (the picture would lose its name).
 bool ExpAlsE(const TStandardFunktion& f)
 {
-    if (!f.Argument().IstKonstant()) return false;
-    bool ok = false;
-    const TArgumente nullen{};
-    return f.Argument().Auswerten(nullen, ok) == 1 && ok;
+    long double wert = 0;
+    return FesterZahlwert(f.Argument(), wert) && wert == 1;
 }
 
 bool AlsPotenzGezeigt(const TTerm& t)

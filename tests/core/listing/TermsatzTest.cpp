@@ -111,6 +111,10 @@ TEST_F(Termsatz, KonstantenUndBausteineAusserhalbDesParsers)
     EXPECT_EQ(Gezeigt(*Op(Op(Var(1), U'+', Var(2)), U'M', Var(3))), "max(x1 + x2, x3)");
     EXPECT_EQ(Gezeigt(TPotenz(Op(Var(1), U'm', Var(2)), Zahl(2))), "min(x1, x2)^(2)");
     EXPECT_EQ(Gezeigt(TVariable("dI1/dt", -1)), "dI1/dt");
+    // Only the number 1 makes exp a bare e, not a constant that holds 1.
+    Setze({{"K1", 1}});
+    EXPECT_EQ(Gezeigt("exp(K1)"), "e^(K1)");
+    EXPECT_EQ(Gezeigt(TStandardFunktion("exp", std::make_unique<TReelleKonstante>(1))), "e");
 }
 
 TEST_F(Termsatz, ZeichenUndSymbole)
