@@ -1,5 +1,7 @@
 #include "persistence/Zeichensatz.h"
 
+#include "base/Utf8.h"
+
 #include <cstdint>
 
 namespace sim {
@@ -11,56 +13,6 @@ constexpr char32_t Cp1252Oben[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
-
-void Utf8Anhaengen(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The code point starting at text[i] and its length in bytes; length 0 for an invalid sequence
-// (overlong forms, surrogates and values beyond U+10FFFF included).
-std::pair<char32_t, std::size_t> Utf8Zeichen(std::string_view text, std::size_t i)
-{
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char erstes = b(i);
-    if (erstes < 0x80) return {erstes, 1};
-    std::size_t laenge;
-    char32_t c;
-    if ((erstes & 0xE0) == 0xC0) {
-        laenge = 2;
-        c = erstes & 0x1F;
-    } else if ((erstes & 0xF0) == 0xE0) {
-        laenge = 3;
-        c = erstes & 0x0F;
-    } else if ((erstes & 0xF8) == 0xF0) {
-        laenge = 4;
-        c = erstes & 0x07;
-    } else {
-        return {0, 0};
-    }
-    if (i + laenge > text.size()) return {0, 0};
-    for (std::size_t k = 1; k < laenge; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return {0, 0};
-        c = (c << 6) | (b(i + k) & 0x3F);
-    }
-    constexpr char32_t kleinste[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kleinste[laenge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-    return {c, laenge};
-}
 
 } // namespace
 
