@@ -12,6 +12,8 @@ constexpr char32_t Cp1252Oben[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
+} // namespace
+
 void Utf8Anhaengen(std::string& s, char32_t c)
 {
     if (c < 0x80) {
@@ -31,8 +33,6 @@ void Utf8Anhaengen(std::string& s, char32_t c)
     }
 }
 
-// The code point starting at text[i] and its length in bytes; length 0 for an invalid sequence
-// (overlong forms, surrogates and values beyond U+10FFFF included).
 std::pair<char32_t, std::size_t> Utf8Zeichen(std::string_view text, std::size_t i)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -62,7 +62,19 @@ std::pair<char32_t, std::size_t> Utf8Zeichen(std::string_view text, std::size_t 
     return {c, laenge};
 }
 
-} // namespace
+char32_t AusWindows1252(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F && Cp1252Oben[b - 0x80] != 0) return Cp1252Oben[b - 0x80];
+    return b;
+}
+
+unsigned char AlsWindows1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (Cp1252Oben[k] == c) return static_cast<unsigned char>(0x80 + k);
+    return 0;
+}
 
 std::string Utf8AlsLatin1(std::string_view utf8)
 {
@@ -88,10 +100,7 @@ std::string Windows1252AlsUtf8(std::string_view bytes)
     std::string ergebnis;
     ergebnis.reserve(bytes.size() + bytes.size() / 8);
     for (char b : bytes) {
-        const auto code = static_cast<unsigned char>(b);
-        char32_t c = code;
-        if (code >= 0x80 && code <= 0x9F && Cp1252Oben[code - 0x80] != 0) c = Cp1252Oben[code - 0x80];
-        Utf8Anhaengen(ergebnis, c);
+        Utf8Anhaengen(ergebnis, AusWindows1252(static_cast<unsigned char>(b)));
     }
     return ergebnis;
 }
