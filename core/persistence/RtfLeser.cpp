@@ -290,7 +290,7 @@ private:
         TGruppe& g = Aktuell();
         if (g.Ziel == TZiel::Ueberspringen || (fallbackFaehig && Fallback())) return;
         if (g.Ziel == TZiel::Schrifttabelle) {
-            Utf8Anhaengen(schriftName_, c);
+            if (c >= 0x20) Utf8Anhaengen(schriftName_, c);
             return;
         }
         SurrogatAbschliessen();

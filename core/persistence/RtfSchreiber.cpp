@@ -29,7 +29,8 @@ void Einheit(std::string& aus, char32_t einheit)
     aus += "\\u" + std::to_string(n) + "?";
 }
 
-// Text as 7-bit RTF. `schriftname`: a font table entry, where ";" ends the name.
+// Text as 7-bit RTF. `schriftname`: a font table entry, where ";" ends the name and the words
+// for tabs, line breaks and spaces mean nothing.
 void Text(std::string& aus, std::string_view text, bool schriftname = false)
 {
     for (std::size_t i = 0; i < text.size();) {
@@ -42,11 +43,11 @@ void Text(std::string& aus, std::string_view text, bool schriftname = false)
         if (c == U'\\' || c == U'{' || c == U'}') {
             aus += '\\';
             aus += static_cast<char>(c);
-        } else if (c == U'\t') {
+        } else if (c == U'\t' && !schriftname) {
             aus += "\\tab ";
-        } else if (c == 0x2028) {
+        } else if (c == 0x2028 && !schriftname) {
             aus += "\\line ";
-        } else if (c == 0x00A0) {
+        } else if (c == 0x00A0 && !schriftname) {
             aus += "\\~";
         } else if (c < 0x20) {
             // other control characters have no place in a text
