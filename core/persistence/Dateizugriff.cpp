@@ -1,5 +1,6 @@
-// Saving without risk to the previous file: the text is written to a temporary file in the target's
-// folder, and only a complete file takes the target's name, after the old one became its backup.
+// Whole files in and out. Saving puts no previous file at risk: the text is written to a temporary
+// file in the target's folder, and only a complete file takes the target's name, after the old one
+// became its backup. The model file saves this way.
 
 #include "persistence/Dateizugriff.h"
 #include "persistence/Modelldatei.h"
