@@ -14,22 +14,21 @@ namespace sim {
 
 namespace {
 
-bool IstKonstante(const TBauElement& e) { return e.Typ == TypKonstante || e.Typ == TypSchiebeRegler; }
+// The section of a block by its type (a corner is a bend of a wire: it takes the name of the block
+// feeding it and has no equation of its own; listed, it would repeat that name with a value of 0).
+TAbschnitt Abschnitt(const TBauElement& e) { return GueltigerTyp(e.Typ) ? Elementtyp(e.Typ).Abschnitt : TAbschnitt::Elemente; }
+bool IstKonstante(const TBauElement& e) { return Abschnitt(e) == TAbschnitt::Konstanten; }
 bool IstZustand(const TBauElement& e) { return dynamic_cast<const TSynchronElement*>(&e) != nullptr; }
-bool IstAusgabe(const TBauElement& e) { return dynamic_cast<const TAusgabeElement*>(&e) != nullptr; }
 bool Benannt(const TBauElement& e) { return !e.GetBezeichner().empty(); }
-// A corner is a bend of a wire: it takes the name of the block feeding it and has no equation of
-// its own (listed, it would repeat that name with a value of 0).
-bool IstEcke(const TBauElement& e) { return e.Typ == TypEcke; }
 
 class TAusgabe {
 public:
     TAusgabe(TSchaltung& schaltung, TGleichungsDokument& dokument) : schaltung_(schaltung), dok_(dokument) {}
 
-    bool Gibt(int typ) const
+    bool Gibt(TAbschnitt abschnitt) const
     {
         const auto& e = schaltung_.Elemente();
-        return std::any_of(e.begin(), e.end(), [typ](const auto& b) { return b->Typ == typ; });
+        return std::any_of(e.begin(), e.end(), [abschnitt](const auto& b) { return Abschnitt(*b) == abschnitt; });
     }
 
     void Zeit(const TGleichungsAngaben& a)
@@ -44,8 +43,7 @@ public:
 
     void Konstanten()
     {
-        if (!std::any_of(schaltung_.Elemente().begin(), schaltung_.Elemente().end(), [](const auto& b) { return IstKonstante(*b); }))
-            return;
+        if (!Gibt(TAbschnitt::Konstanten)) return;
         dok_.UnterstrichenZeile("Konstanten:");
         for (const auto& e : schaltung_.Elemente())
             if (IstKonstante(*e) && Benannt(*e)) {
@@ -59,14 +57,13 @@ public:
     void Elemente()
     {
         for (const auto& e : schaltung_.Elemente())
-            if (!IstZustand(*e) && !IstKonstante(*e) && e->Typ != TypTabelle) e->Einordnen(ordnung_);
+            if (!IstZustand(*e) && !IstKonstante(*e) && Abschnitt(*e) != TAbschnitt::Tabellen) e->Einordnen(ordnung_);
         // State blocks that only a table or nothing reads are listed too, after those the others reach.
         for (const auto& e : schaltung_.Elemente())
             if (IstZustand(*e)) e->Einordnen(ordnung_);
         dok_.UnterstrichenZeile("Elemente:");
         for (TBauElement* e : ordnung_)
-            if (!IstKonstante(*e) && (!IstAusgabe(*e) || e->Typ == TypFunktionsGraph) && !IstZustand(*e) && !IstEcke(*e) && Benannt(*e))
-                e->Ausgeben(dok_);
+            if (Abschnitt(*e) == TAbschnitt::Elemente && !IstZustand(*e) && Benannt(*e)) e->Ausgeben(dok_);
         for (TBauElement* e : ordnung_)
             if (IstZustand(*e) && Benannt(*e)) e->Ausgeben(dok_);
         dok_.NeueZeile();
@@ -74,11 +71,11 @@ public:
 
     // Every window of the kind with the range texts, and under it, indented, the graph blocks of
     // `typ` that draw into it.
-    void Graphen(int typ, const char* ueberschrift, int fensterArt, const char* xVon)
+    void Graphen(TAbschnitt abschnitt, const char* ueberschrift, int fensterArt, const char* xVon)
     {
-        if (!Gibt(typ)) return;
+        if (!Gibt(abschnitt)) return;
         dok_.UnterstrichenZeile(ueberschrift);
-        for (const auto& fenster : Fensterliste().Fenster()) {
+        for (const auto& fenster : Fensterliste(schaltung_).Fenster()) {
             if (fenster->FensterArt != fensterArt) continue;
             Fensterzeile(*fenster);
             dok_.Schreibe(xVon + fenster->xMinText + " bis  " + fenster->xMaxText + ",  y von " + fenster->yMinText + " bis  " +
@@ -86,7 +83,7 @@ public:
             dok_.NeueZeile();
             dok_.Einzug += 20;
             for (const auto& e : schaltung_.Elemente())
-                if (e->Typ == typ)
+                if (Abschnitt(*e) == abschnitt)
                     if (const auto* d = dynamic_cast<const TDisplay*>(e.get()); d && d->GrafikName == fenster->Caption) e->Ausgeben(dok_);
             dok_.Einzug -= 20;
         }
@@ -95,9 +92,9 @@ public:
 
     void Balkengraphen()
     {
-        if (!Gibt(TypBalkenGraph)) return;
+        if (!Gibt(TAbschnitt::BalkenGraphen)) return;
         dok_.UnterstrichenZeile("BalkenGraphen:  ");
-        for (const auto& fenster : Fensterliste().Fenster())
+        for (const auto& fenster : Fensterliste(schaltung_).Fenster())
             if (fenster->FensterArt == FensterBalken) {
                 Fensterzeile(*fenster);
                 dok_.NeueZeile();
@@ -107,15 +104,15 @@ public:
 
     void Tabellen()
     {
-        if (!Gibt(TypTabelle)) return;
-        const THaupttabelle& h = Haupttabelle();
+        if (!Gibt(TAbschnitt::Tabellen)) return;
+        const THaupttabelle& h = Haupttabelle(schaltung_);
         dok_.UnterstrichenZeile("Tabellen:");
         dok_.Schreibe("Tabelliert von " + h.TabelleTMinEdit.Text() + " bis " + h.TabelleTMaxEdit.Text() + ", jeder " +
                       h.TriggerEdit.Text() + " Schritt:");
         dok_.NeueZeile();
         dok_.Einzug += 20;
         for (const auto& e : schaltung_.Elemente())
-            if (e->Typ == TypTabelle) e->Ausgeben(dok_);
+            if (Abschnitt(*e) == TAbschnitt::Tabellen) e->Ausgeben(dok_);
         dok_.Einzug -= 20;
         dok_.NeueZeile();
     }
@@ -142,8 +139,8 @@ void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, c
     ausgabe.Zeit(angaben);
     ausgabe.Konstanten();
     ausgabe.Elemente();
-    ausgabe.Graphen(TypZeitGraph, "ZeitGraphen:  ", FensterZeit, "  t von ");
-    ausgabe.Graphen(TypXYGraph, "XYGraphen:  ", FensterXY, ",  x von ");
+    ausgabe.Graphen(TAbschnitt::ZeitGraphen, "ZeitGraphen:  ", FensterZeit, "  t von ");
+    ausgabe.Graphen(TAbschnitt::XYGraphen, "XYGraphen:  ", FensterXY, ",  x von ");
     ausgabe.Balkengraphen();
     ausgabe.Tabellen();
 }

@@ -1,7 +1,7 @@
 #include "measurement/GoIOSensor.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Eigenschaften.h"

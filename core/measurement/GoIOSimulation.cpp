@@ -1,6 +1,6 @@
 #include "measurement/GoIOSimulation.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "measurement/Messumgebung.h"
 

@@ -78,7 +78,17 @@ constexpr std::array<TElementTyp, AnzahlTypen> TabelleBauen()
     t[TypAggregierer].AusgaengeEntfernbar = true;
     // Output blocks name the blocks they show: an unnamed source cannot be written into them.
     for (auto& zeile : t)
-        if (zeile.Init == G::Ausgabe) zeile.NenntQuellen = true;
+        if (zeile.Init == G::Ausgabe) {
+            zeile.NenntQuellen = true;
+            zeile.Abschnitt = TAbschnitt::Keiner;
+        }
+    t[TypEcke].Abschnitt = TAbschnitt::Keiner;
+    t[TypKonstante].Abschnitt = t[TypSchiebeRegler].Abschnitt = TAbschnitt::Konstanten;
+    t[TypFunktionsGraph].Abschnitt = TAbschnitt::Elemente; // an output block with an equation
+    t[TypZeitGraph].Abschnitt = TAbschnitt::ZeitGraphen;
+    t[TypXYGraph].Abschnitt = TAbschnitt::XYGraphen;
+    t[TypBalkenGraph].Abschnitt = TAbschnitt::BalkenGraphen;
+    t[TypTabelle].Abschnitt = TAbschnitt::Tabellen;
     return t;
 }
 

@@ -45,6 +45,10 @@ enum class TInitGruppe { Record, Wert, Rechnend, Zustand, Gleichung, Ausgabe };
 // The counter that numbers a block among its kind (table columns, graph numbers).
 enum class TNummernkreis { Keiner, Tabellenspalte, ZeitGraph, XYGraph };
 
+// The section of the equations listing a block's lines go into; Keiner: it has none (a corner
+// repeats its source, a display shows a value without an equation of its own).
+enum class TAbschnitt { Keiner, Konstanten, Elemente, ZeitGraphen, XYGraphen, BalkenGraphen, Tabellen };
+
 struct TElementTyp {
     int Typ;
     const char* Typname;     // also the XML element name
@@ -67,6 +71,7 @@ struct TElementTyp {
     bool AusgaengeEntfernbar = false; // an unused output from the third on can be removed
     bool EinzeiligerText = false;   // its text field shows one line whatever the text
     TNummernkreis Nummer = TNummernkreis::Keiner;
+    TAbschnitt Abschnitt = TAbschnitt::Elemente;
     const char* Ansicht = nullptr;  // the view tab a block of this type shows
 };
 

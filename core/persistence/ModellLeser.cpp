@@ -12,6 +12,7 @@
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
+#include "persistence/Dateizugriff.h"
 #include "persistence/Grafikabschnitt.h"
 #include "persistence/Zeichensatz.h"
 
@@ -19,11 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace sim {
 
@@ -389,26 +386,11 @@ void ModellLesen(std::string_view bytes, const std::string& datei, TDokument& do
 void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung)
 {
     std::string inhalt;
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    int fehler = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        char puffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, puffer, sizeof puffer);
-            if (n > 0) {
-                inhalt.append(puffer, static_cast<std::size_t>(n));
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else {
-                if (n < 0) fehler = errno;
-                break;
-            }
-        }
-        ::close(fd);
-    }
-    if (fehler != 0) {
+    try {
+        inhalt = DateiLesen(datei);
+    } catch (const EFehler&) {
         Aufraeumen(dokument, umgebung);
-        throw EFehler("Die Datei " + datei + " kann nicht gelesen werden: " + std::strerror(fehler));
+        throw;
     }
     ModellLesen(inhalt, datei, dokument, umgebung);
 }

@@ -16,6 +16,20 @@ constexpr char32_t Cp1252Oben[32] = {
 
 } // namespace
 
+char32_t AusWindows1252(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F && Cp1252Oben[b - 0x80] != 0) return Cp1252Oben[b - 0x80];
+    return b;
+}
+
+unsigned char AlsWindows1252(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (Cp1252Oben[k] == c) return static_cast<unsigned char>(0x80 + k);
+    return 0;
+}
+
 std::string Utf8AlsLatin1(std::string_view utf8)
 {
     std::string ergebnis;
@@ -40,10 +54,7 @@ std::string Windows1252AlsUtf8(std::string_view bytes)
     std::string ergebnis;
     ergebnis.reserve(bytes.size() + bytes.size() / 8);
     for (char b : bytes) {
-        const auto code = static_cast<unsigned char>(b);
-        char32_t c = code;
-        if (code >= 0x80 && code <= 0x9F && Cp1252Oben[code - 0x80] != 0) c = Cp1252Oben[code - 0x80];
-        Utf8Anhaengen(ergebnis, c);
+        Utf8Anhaengen(ergebnis, AusWindows1252(static_cast<unsigned char>(b)));
     }
     return ergebnis;
 }

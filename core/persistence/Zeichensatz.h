@@ -2,7 +2,11 @@
 // The model file's character set at the file boundary: the core's UTF-8 texts are written as
 // ISO-8859-1, and files are read back into UTF-8.
 
+#include "base/Utf8.h"
+
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace sim {
@@ -19,5 +23,10 @@ std::string Windows1252AlsUtf8(std::string_view bytes);
 
 // True when the bytes are valid UTF-8.
 bool GueltigesUtf8(std::string_view bytes);
+
+// The Windows-1252 byte of a code point; 0 when the code page has none (or for U+0000).
+unsigned char AlsWindows1252(char32_t c);
+// The code point of a Windows-1252 byte (the five unassigned ones stay the C1 control of their value).
+char32_t AusWindows1252(unsigned char b);
 
 } // namespace sim

@@ -6,6 +6,7 @@
 
 #include "Blocktypen.h"
 #include "blocks/Konstante.h"
+#include "blocks/Operator.h"
 #include "listing/Gleichungsausgabe.h"
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
@@ -23,16 +24,16 @@ namespace {
 // hold their entry in use, operators know their sign.
 void TermeVorbereiten(TSchaltung& schaltung)
 {
-    Global().StartInit = false;
+    schaltung.Lauf.StartInit = false;
     for (const auto& e : schaltung.Elemente()) {
         if (auto* k = dynamic_cast<TKonstante*>(e.get())) {
             if (k->AnzahlWerte() == 0) k->WertlisteVorbereiten();
             k->Init();
-        } else if (e->Typ == TypOperator) {
+        } else if (dynamic_cast<TOperator*>(e.get())) {
             e->Init();
         }
     }
-    Global().StartInit = true;
+    schaltung.Lauf.StartInit = true;
 }
 
 class Gleichungen : public MitSchaltung {
@@ -41,14 +42,7 @@ protected:
     {
         MitSchaltung::SetUp();
         AlleBlocktypenEintragen();
-        Haupttabelle().Zuruecksetzen();
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
-    }
-    void TearDown() override
-    {
-        schaltung.AllesLoeschen();
-        Fensterliste().Leeren();
+        Fensterliste(schaltung).EingebauteAnlegen();
     }
 
     TBauElement& Block(int typ, const std::string& name, const std::string& text = {})
@@ -132,7 +126,7 @@ TEST_F(Gleichungen, GraphenStehenEingeruecktUnterIhremFenster)
     Verbinde(z, 1, xy, 1);
     Verbinde(f, 1, xy, 2);
     // A second time window whose caption holds a comparison sign.
-    TGrafikFenster& weiteres = Fensterliste().Neu(FensterZeit, "0", "5");
+    TGrafikFenster& weiteres = Fensterliste(schaltung).Neu(FensterZeit, "0", "5");
     weiteres.Caption = "y<0";
     auto& zg = dynamic_cast<TDisplay&>(Block(TypZeitGraph, "G1"));
     zg.Verknuepfen(weiteres);
@@ -224,15 +218,15 @@ TEST_F(Gleichungen, NachEinemLaufBleibenAnzeigeUndTabelleUnveraendert)
     TSimulationslauf(schaltung, fenster).Starten();
     const std::string anzeige = a.WertText();
     const long double zustand = i.A[1];
-    auto zellen = [] {
+    auto zellen = [this] {
         std::vector<std::string> z;
-        const auto& g = Haupttabelle().Gitter;
+        const auto& g = Haupttabelle(schaltung).Gitter;
         for (int c = 0; c < g.ColCount(); ++c)
             for (int r = 0; r < g.RowCount(); ++r) z.push_back(g.Cells(c, r));
         return z;
     };
     const auto vorher = zellen();
-    const int spalte = t.Spalte, zeilen = Haupttabelle().Zeilenzaehler;
+    const int spalte = t.Spalte, zeilen = Haupttabelle(schaltung).Zeilenzaehler;
     EXPECT_EQ(anzeige, "6.000000");
     Liste();
     Liste();
@@ -240,7 +234,7 @@ TEST_F(Gleichungen, NachEinemLaufBleibenAnzeigeUndTabelleUnveraendert)
     EXPECT_EQ(i.A[1], zustand);
     EXPECT_EQ(zellen(), vorher);
     EXPECT_EQ(t.Spalte, spalte);
-    EXPECT_EQ(Haupttabelle().Zeilenzaehler, zeilen);
+    EXPECT_EQ(Haupttabelle(schaltung).Zeilenzaehler, zeilen);
 }
 
 namespace {
@@ -250,10 +244,7 @@ protected:
     std::string Beispiel(const std::string& name)
     {
         dateibloecke::TFakeModellUmgebung umgebung;
-        Laden(std::string(SIM_BEISPIELE) + "/" + name, schaltung, umgebung);
-        fenster.tAnfang.text = umgebung.einstellungen.tAnfang;
-        fenster.tEnde.text = umgebung.einstellungen.tEnde;
-        fenster.deltaT.text = umgebung.einstellungen.deltaT;
+        Laden(std::string(SIM_BEISPIELE) + "/" + name, dokument, umgebung);
         return Liste(name);
     }
 };

@@ -17,7 +17,7 @@ namespace {
 class Termsatz : public termtest::MitKonstanten {
 protected:
     std::string Gezeigt(const TTerm& t) { return TermFolie(l, t, 10)->Klartext().Text; }
-    std::string Gezeigt(const std::string& formel) { return Gezeigt(*LiesTerm(formel)); }
+    std::string Gezeigt(const std::string& formel) { return Gezeigt(*LiesTerm(formel, termtest::Konstanten())); }
     std::vector<std::string> Gezeichnet(const TTerm& t)
     {
         l.Protokoll.clear();
