@@ -62,6 +62,8 @@ public:
     bool Rueckgaengig();
     bool Wiederholen();
     std::size_t Verlaufslaenge() const { return verlauf_.size(); }
+    // How many edits are in effect (the undo steps there are).
+    std::size_t Position() const { return position_; }
 
     // Whether the model differs from its file as last read or written.
     bool Geaendert() const { return stand() != gespeichert_; }
