@@ -9,6 +9,7 @@
 #include "main/Ansichten.h"
 #include "main/Dateibefehle.h"
 #include "main/Laufleiste.h"
+#include "main/Bearbeitenbefehle.h"
 #include "main/Menues.h"
 #include "main/QtLaufUmgebung.h"
 #include "sheet/Konstruktionsblatt.h"
@@ -132,6 +133,7 @@ void THauptFormular::FormularAufbauen()
 void THauptFormular::MenuesVerbinden()
 {
     TMenues& m = *menues_;
+    bearbeiten_ = new TBearbeitenbefehle(m, *blatt_, *this, ansichten_->KonstruktionTS);
     connect(m.OeffnenMI, &QAction::triggered, dateien_, &TDateibefehle::OeffnenMIClick);
     connect(m.SpeichernUnterMI, &QAction::triggered, dateien_, &TDateibefehle::SpeichernUnter);
     connect(m.SpeichernMI, &QAction::triggered, dateien_, &TDateibefehle::Speichern);
@@ -273,6 +275,7 @@ void THauptFormular::DokumentGeaendert()
     laufleiste_->Anzeigen();
     if (sim::Massstab().SchriftGroesse != angewandteSchriftGroesse_) SchriftGroesseAnwenden();
     blatt_->Abgleichen();
+    if (bearbeiten_) bearbeiten_->Aktualisieren();
     if (tabellenSeite_) tabellenSeite_->ZeitbereichFolgen();
     if (grafiken_) grafiken_->ZeitbereichUebernehmen();
 }

@@ -21,6 +21,7 @@ class TSimulationslauf;
 namespace simapp {
 
 class TAnsichten;
+class TBearbeitenbefehle;
 class TBezeichnerWaehlenFormular;
 class TDateibefehle;
 class TEigenschaftenFormular;
@@ -69,6 +70,7 @@ public:
     TLaufleiste& Laufleiste() { return *laufleiste_; }
     TAnsichten& Ansichten() { return *ansichten_; }
     TMenues& Menues() { return *menues_; }
+    TBearbeitenbefehle& Bearbeiten() { return *bearbeiten_; }
     TDateibefehle& Dateien() { return *dateien_; }
     TKonstruktionsblatt* Blatt() const { return blatt_; }
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
@@ -149,6 +151,7 @@ private:
     TAnsichten* ansichten_ = nullptr;
     TMenues* menues_ = nullptr;
     TDateibefehle* dateien_ = nullptr;
+    TBearbeitenbefehle* bearbeiten_ = nullptr;
     TKonstruktionsblatt* blatt_ = nullptr;
     TTabellenSeite* tabellenSeite_ = nullptr;
     TGrafikverwaltung* grafiken_ = nullptr;

@@ -48,6 +48,18 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     SimulationMenu->addSeparator();
     BeendenMI = Eintrag(SimulationMenu, "beenden", "BeendenMI", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    BearbeitenMenu = Menue(leiste, "Bearbeiten", "BearbeitenMenu");
+    RueckgaengigMI = Eintrag(BearbeitenMenu, "rückgängig", "RueckgaengigMI", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    WiederholenMI = Eintrag(BearbeitenMenu, "wiederholen", "WiederholenMI", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    WiederholenMI->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    BearbeitenMenu->addSeparator();
+    AusschneidenMI = Eintrag(BearbeitenMenu, "ausschneiden", "AusschneidenMI", QKeySequence(Qt::CTRL | Qt::Key_X));
+    KopierenMI = Eintrag(BearbeitenMenu, "kopieren", "KopierenMI", QKeySequence(Qt::CTRL | Qt::Key_C));
+    EinfuegenMI = Eintrag(BearbeitenMenu, "einfügen", "EinfuegenMI", QKeySequence(Qt::CTRL | Qt::Key_V));
+    AuswahlLoeschenMI = Eintrag(BearbeitenMenu, "löschen", "AuswahlLoeschenMI", QKeySequence(Qt::Key_Delete));
+    BearbeitenMenu->addSeparator();
+    AllesAuswaehlenMI = Eintrag(BearbeitenMenu, "alles auswählen", "AllesAuswaehlenMI", QKeySequence(Qt::CTRL | Qt::Key_A));
+
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
     SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");

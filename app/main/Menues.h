@@ -1,6 +1,6 @@
 #pragma once
 // The menu bar of the main window: "Simulation" (the model files, the recent models, the
-// settings, quitting), "Funktions-Graphen", "Felder", "Grafiken", "Ansicht" and "Hilfe". It only
+// settings, quitting), "Bearbeiten" (undo, redo and the sheet's selection), "Funktions-Graphen", "Felder", "Grafiken", "Ansicht" and "Hilfe". It only
 // builds the items; the main window connects them to its parts.
 
 #include <QObject>
@@ -24,6 +24,14 @@ public:
     QMenu* ZuletztMenu;
     QAction* EinstellungenMI;
     QAction* BeendenMI;
+    QMenu* BearbeitenMenu;
+    QAction* RueckgaengigMI;
+    QAction* WiederholenMI;
+    QAction* AusschneidenMI;
+    QAction* KopierenMI;
+    QAction* EinfuegenMI;
+    QAction* AuswahlLoeschenMI;
+    QAction* AllesAuswaehlenMI;
     QMenu* FunktionsGraphenMenu;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;

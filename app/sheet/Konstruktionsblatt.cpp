@@ -12,8 +12,15 @@
 #include "model/befehle/Anlegen.h"
 #include "model/befehle/Geometrie.h"
 #include "model/befehle/Loeschen.h"
+#include "model/befehle/Sammlung.h"
+#include "persistence/Fragment.h"
+#include "persistence/Modelldatei.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -227,12 +234,16 @@ void TBlockWidget::paintEvent(QPaintEvent*)
     maler.setPen(QColor(128, 128, 128));
     maler.drawLine(r.bottomLeft(), r.bottomRight());
     maler.drawLine(r.topRight(), r.bottomRight());
+    if (blatt_.Ausgewaehlt(block_)) {
+        maler.setPen(QPen(QColor(0, 0, 160), 2, Qt::DashLine));
+        maler.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void TBlockWidget::mousePressEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() != Qt::LeftButton || !block_) return QWidget::mousePressEvent(ereignis);
-    blatt_.BlockGedrueckt(*this, ereignis->position().toPoint());
+    blatt_.BlockGedrueckt(*this, ereignis->position().toPoint(), ereignis->modifiers());
 }
 
 void TBlockWidget::mouseMoveEvent(QMouseEvent* ereignis)
@@ -258,6 +269,7 @@ TBlattflaeche::TBlattflaeche(TKonstruktionsblatt& blatt, QWidget* eltern) : QWid
     setObjectName("Image2");
     setMouseTracking(true);
     setAutoFillBackground(false);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void TBlattflaeche::paintEvent(QPaintEvent* ereignis)
@@ -273,13 +285,29 @@ void TBlattflaeche::paintEvent(QPaintEvent* ereignis)
         maler.setBrush(Qt::NoBrush);
         maler.drawRect(blatt_.Rahmen.adjusted(0, 0, -1, -1));
     }
+    if (!blatt_.Band.isNull()) {
+        maler.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(blatt_.Band.adjusted(0, 0, -1, -1));
+    }
 }
 
-void TBlattflaeche::mousePressEvent(QMouseEvent* ereignis) { blatt_.FlaecheGedrueckt(ereignis->position().toPoint()); }
+void TBlattflaeche::mousePressEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() != Qt::LeftButton) return QWidget::mousePressEvent(ereignis);
+    setFocus(Qt::MouseFocusReason); // the selection's keys go to the sheet
+    blatt_.FlaecheGedrueckt(ereignis->position().toPoint(), ereignis->modifiers());
+}
 
-void TBlattflaeche::mouseMoveEvent(QMouseEvent*)
+void TBlattflaeche::mouseMoveEvent(QMouseEvent* ereignis)
 {
     if (blatt_.AusstehenderCode() == 0) unsetCursor();
+    if (ereignis->buttons() & Qt::LeftButton) blatt_.FlaecheBewegt(ereignis->position().toPoint());
+}
+
+void TBlattflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton) blatt_.FlaecheLosgelassen(ereignis->position().toPoint());
 }
 
 // ---- the sheet ----
@@ -430,6 +458,11 @@ void TKonstruktionsblatt::TitelAnwenden()
 void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
 {
     if (menueBlock_ == &block) menueBlock_ = nullptr;
+    if (const auto it = std::find(auswahl_.begin(), auswahl_.end(), &block); it != auswahl_.end()) {
+        auswahl_.erase(it);
+        if (AuswahlGeaendert) AuswahlGeaendert();
+    }
+    mitVorher_.clear();
     TBlockWidget* w = BlockWidget(&block);
     if (!w) return;
     gedrueckt_ = false;
@@ -472,12 +505,18 @@ bool TKonstruktionsblatt::VormerkungVerwerfen()
     return true;
 }
 
-void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt)
+void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt, Qt::KeyboardModifiers tasten)
 {
     const int code = ausstehend_;
     ausstehend_ = 0;
     flaeche_->unsetCursor();
-    if (code == 0) return;
+    if (code == 0) {
+        band_ = true;
+        bandAnfang_ = punkt;
+        Band = QRect();
+        if (!(tasten & Qt::ControlModifier)) AuswahlSetzen({});
+        return;
+    }
     const int typ = sim::TypVonCode(code);
     try {
         sim::BlockAnlegen(dienste_.Dokument(), typ, punkt.x(), punkt.y() + sim::WerkzeugleisteHoehe);
@@ -488,13 +527,70 @@ void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt)
     Abgleichen();
 }
 
-void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt)
+void TKonstruktionsblatt::FlaecheBewegt(QPoint punkt)
+{
+    if (!band_) return;
+    Band = QRect(bandAnfang_, punkt).normalized();
+    flaeche_->update();
+}
+
+void TKonstruktionsblatt::FlaecheLosgelassen(QPoint punkt)
+{
+    if (!band_) return;
+    band_ = false;
+    const QRect band = QRect(bandAnfang_, punkt).normalized();
+    Band = QRect();
+    std::vector<sim::TBauElement*> neu = auswahl_;
+    if (band.width() > 2 || band.height() > 2)
+        for (TBlockWidget* w : bloecke_)
+            if (w->Block() && w->geometry().intersects(band) && !Ausgewaehlt(w->Block())) neu.push_back(w->Block());
+    AuswahlSetzen(std::move(neu));
+}
+
+bool TKonstruktionsblatt::Ausgewaehlt(const sim::TBauElement* block) const
+{
+    return std::find(auswahl_.begin(), auswahl_.end(), block) != auswahl_.end();
+}
+
+void TKonstruktionsblatt::AuswahlSetzen(std::vector<sim::TBauElement*> bloecke)
+{
+    if (bloecke == auswahl_) {
+        flaeche_->update();
+        return;
+    }
+    auswahl_ = std::move(bloecke);
+    for (TBlockWidget* w : bloecke_) w->update();
+    flaeche_->update();
+    if (AuswahlGeaendert) AuswahlGeaendert();
+}
+
+void TKonstruktionsblatt::AllesAuswaehlen()
+{
+    std::vector<sim::TBauElement*> alle;
+    for (const auto& e : Schaltung().Elemente()) alle.push_back(e.get());
+    AuswahlSetzen(std::move(alle));
+}
+
+void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt, Qt::KeyboardModifiers tasten)
 {
     sim::TBauElement& b = *block.Block();
+    flaeche_->setFocus(Qt::MouseFocusReason);
+    if (tasten & Qt::ControlModifier) {
+        std::vector<sim::TBauElement*> neu = auswahl_;
+        if (const auto it = std::find(neu.begin(), neu.end(), &b); it != neu.end()) neu.erase(it);
+        else neu.push_back(&b);
+        AuswahlSetzen(std::move(neu));
+        return;
+    }
+    if (!Ausgewaehlt(&b)) AuswahlSetzen({&b});
     gedrueckt_ = true;
     druck_ = punkt;
     vorher_ = sim::TBlockgeometrie::Von(b);
     druckart_ = sim::Druckart(b, punkt.x(), punkt.y());
+    mitVorher_.clear();
+    if (druckart_ == sim::TDruckart::Verschieben)
+        for (sim::TBauElement* anderer : auswahl_)
+            if (anderer != &b) mitVorher_.emplace_back(anderer, sim::TBlockgeometrie::Von(*anderer));
     Zeiger(block, druckart_, Qt::SizeAllCursor);
     if (druckart_ == sim::TDruckart::Verschieben) {
         Rahmen = block.geometry();
@@ -513,6 +609,13 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
     // Live, for the user to see; the release makes it one edit of the document.
     sim::Ziehen(b, druckart_, punkt.x(), punkt.y(), druck_.x(), druck_.y());
     block.Anwenden();
+    // The rest of the selection follows by the same offset, kept on the sheet as one block is.
+    const int dx = b.Links - vorher_.Links, dy = b.Oben - vorher_.Oben;
+    for (auto& [anderer, geometrie] : mitVorher_) {
+        anderer->Links = std::max(geometrie.Links + dx, 0);
+        anderer->Oben = std::max(geometrie.Oben + dy, sim::WerkzeugleisteHoehe);
+        if (TBlockWidget* w = BlockWidget(anderer)) w->Anwenden();
+    }
 }
 
 void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)
@@ -521,10 +624,24 @@ void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)
     gedrueckt_ = false;
     block.unsetCursor();
     Rahmen = QRect();
-    if (sim::TBauElement* b = block.Block()) {
-        const sim::TBlockgeometrie nachher = sim::TBlockgeometrie::Von(*b);
-        if (!Ausfuehren(std::make_unique<sim::TGeometrie>(*b, vorher_, nachher))) vorher_.Anwenden(*b); // refused: back
+    if (sim::TBauElement* b = block.Block(); b && sim::TBlockgeometrie::Von(*b) == vorher_) {
+        // A click without a drag on one block of a selection chooses just that block.
+        if (!mitVorher_.empty()) AuswahlSetzen({b});
+    } else if (b) {
+        std::unique_ptr<sim::TBefehl> befehl = std::make_unique<sim::TGeometrie>(*b, vorher_, sim::TBlockgeometrie::Von(*b));
+        if (!mitVorher_.empty()) {
+            auto verschieben = std::make_unique<sim::TSammlung>("Verschieben der Auswahl");
+            verschieben->Hinzufuegen(std::move(befehl));
+            for (auto& [anderer, geometrie] : mitVorher_)
+                verschieben->Hinzufuegen(std::make_unique<sim::TGeometrie>(*anderer, geometrie, sim::TBlockgeometrie::Von(*anderer)));
+            befehl = std::move(verschieben);
+        }
+        if (!Ausfuehren(std::move(befehl))) { // refused (a run holds the circuit): all back
+            vorher_.Anwenden(*b);
+            for (auto& [anderer, geometrie] : mitVorher_) geometrie.Anwenden(*anderer);
+        }
     }
+    mitVorher_.clear();
     Neuzeichnen();
 }
 
@@ -560,6 +677,72 @@ void TKonstruktionsblatt::BlockLoeschen(sim::TBauElement* block)
     if (block == nullptr || dienste_.LaufGesperrt()) return;
     Ausfuehren(std::make_unique<sim::TLoeschen>(*block));
     Abgleichen();
+}
+
+void TKonstruktionsblatt::AuswahlKopieren()
+{
+    if (auswahl_.empty()) return;
+    const std::vector<const sim::TBauElement*> bloecke(auswahl_.begin(), auswahl_.end());
+    const std::string text = sim::FragmentText(dienste_.Dokument(), bloecke);
+    auto* daten = new QMimeData;
+    daten->setData(QString::fromLatin1(ModellMimeTyp), QByteArray::fromStdString(text));
+    // Plain text too: a fragment pasted into an editor is readable, and one copied from an editor
+    // pastes back.
+    daten->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    QGuiApplication::clipboard()->setMimeData(daten);
+    einfuegungen_ = 0;
+}
+
+void TKonstruktionsblatt::AuswahlAusschneiden()
+{
+    if (auswahl_.empty() || dienste_.LaufGesperrt()) return;
+    AuswahlKopieren();
+    AuswahlLoeschen();
+}
+
+void TKonstruktionsblatt::AuswahlLoeschen()
+{
+    if (auswahl_.empty() || dienste_.LaufGesperrt()) return;
+    auto loeschen = std::make_unique<sim::TSammlung>("Löschen der Auswahl");
+    for (sim::TBauElement* b : auswahl_) loeschen->Hinzufuegen(std::make_unique<sim::TLoeschen>(*b));
+    Ausfuehren(std::move(loeschen));
+    Abgleichen();
+}
+
+void TKonstruktionsblatt::Einfuegen()
+{
+    const QPoint maus = flaeche_->mapFromGlobal(QCursor::pos());
+    if (flaeche_->underMouse() && flaeche_->rect().contains(maus)) {
+        Einfuegen(sim::TEinfuegeort{true, maus.x(), maus.y() + sim::WerkzeugleisteHoehe});
+        return;
+    }
+    // Away from the sheet: each paste a step further from where the copied blocks were, so that
+    // pastes in a row do not hide one another.
+    ++einfuegungen_;
+    Einfuegen(sim::TEinfuegeort{false, EinfuegeVersatz * einfuegungen_, EinfuegeVersatz * einfuegungen_});
+}
+
+void TKonstruktionsblatt::Einfuegen(const sim::TEinfuegeort& ort)
+{
+    if (dienste_.LaufGesperrt()) return;
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    if (!daten) return;
+    std::string text;
+    if (daten->hasFormat(QString::fromLatin1(ModellMimeTyp)))
+        text = daten->data(QString::fromLatin1(ModellMimeTyp)).toStdString();
+    else if (daten->hasText())
+        text = daten->text().toLatin1().toStdString();
+    if (text.empty()) return;
+    std::vector<sim::TBauElement*> eingefuegt;
+    try {
+        if (!Ausfuehren(sim::FragmentEinfuegen(dienste_.Dokument(), text, ort, &eingefuegt))) return;
+    } catch (const std::exception& fehler) {
+        // The clipboard holds no model: the reader's message, and the model stays as it was.
+        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
+        return;
+    }
+    Abgleichen();
+    AuswahlSetzen(std::move(eingefuegt));
 }
 
 } // namespace simapp

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ class TAnschluss;
 class TBauElement;
 class TBefehl;
 class TSchaltung;
+struct TEinfuegeort;
 } // namespace sim
 
 namespace simapp {
@@ -114,6 +116,7 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
     TKonstruktionsblatt& blatt_;
@@ -157,8 +160,14 @@ public:
     void Vormerken(int code);
     // Escape after choosing a block in the menu: no block is placed. False when none was chosen.
     bool VormerkungVerwerfen();
-    void FlaecheGedrueckt(QPoint punkt);
-    void BlockGedrueckt(TBlockWidget& block, QPoint punkt);
+    // A press on the empty sheet places a chosen block, or starts a frame that selects the blocks
+    // it touches (with Ctrl, added to the selection).
+    void FlaecheGedrueckt(QPoint punkt, Qt::KeyboardModifiers tasten = {});
+    void FlaecheBewegt(QPoint punkt);
+    void FlaecheLosgelassen(QPoint punkt);
+    // A click selects the block (with Ctrl, toggles it in the selection); a press on a selected
+    // block moves the whole selection.
+    void BlockGedrueckt(TBlockWidget& block, QPoint punkt, Qt::KeyboardModifiers tasten = {});
     void BlockBewegt(TBlockWidget& block, QPoint punkt, bool gedrueckt);
     void BlockLosgelassen(TBlockWidget& block);
     void AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnschluss& ziel);
@@ -166,6 +175,27 @@ public:
     void TitelmenueZeigen(TBlockWidget& block, QPoint global);
     // The connector widget under a point of the screen, or none.
     TAnschlussWidget* AnschlussBei(QPoint global) const;
+
+    // The selection, in the order the blocks were chosen.
+    const std::vector<sim::TBauElement*>& Auswahl() const { return auswahl_; }
+    bool Ausgewaehlt(const sim::TBauElement* block) const;
+    void AuswahlSetzen(std::vector<sim::TBauElement*> bloecke);
+    void AllesAuswaehlen();
+    // The selection's edits: each one edit of the document. Copying puts the blocks with the wires
+    // among them on the clipboard as a model file; a paste comes at the mouse when it is over the
+    // sheet, else a little below and right of where the blocks were, and becomes the selection.
+    void AuswahlKopieren();
+    void AuswahlAusschneiden();
+    void Einfuegen();
+    void Einfuegen(const sim::TEinfuegeort& ort);
+    void AuswahlLoeschen();
+    // The clipboard format of copied blocks (a model file fragment, Latin-1 as the file is).
+    static constexpr const char* ModellMimeTyp = "application/x-simulation-modell";
+    static constexpr int EinfuegeVersatz = 20;
+    // Told when the selection changed (the menu "Bearbeiten" enables its items).
+    std::function<void()> AuswahlGeaendert;
+    // The frame being drawn to select blocks, or empty.
+    QRect Band;
 
     // The block menu and the title menu, acting on the block they were opened for.
     QMenu* Blockmenue;
@@ -196,6 +226,12 @@ private:
     sim::TDruckart druckart_ = sim::TDruckart::Verschieben;
     QPoint druck_;
     sim::TBlockgeometrie vorher_;             // the block at the press: a drag ends in one edit
+    // The other selected blocks at the press, moved with it.
+    std::vector<std::pair<sim::TBauElement*, sim::TBlockgeometrie>> mitVorher_;
+    std::vector<sim::TBauElement*> auswahl_;
+    QPoint bandAnfang_;
+    int einfuegungen_ = 0; // pastes away from the mouse since the last copy
+    bool band_ = false;
     sim::TBauElement* menueBlock_ = nullptr;
     // Runs while the window is idle and inside a run's message processing alike.
     QTimer auffrischen_;

@@ -15,6 +15,7 @@
 
 namespace sim {
 
+class TBauElement;
 class TDokument;
 
 // What the model file needs of the windows around the document. The run settings, the graphics
@@ -46,6 +47,9 @@ std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUm
 std::string ModellText(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei = {});
 // The same, for the document as the file saw it without windows (tests, the modified check).
 std::string ModellText(const TDokument& dokument);
+// A model file of the given blocks only (a copied selection): no graphics windows, the blocks in
+// circuit order, wires among them; an input fed from a block outside them is written open.
+std::string FragmentText(const TDokument& dokument, const std::vector<const TBauElement*>& bloecke);
 
 // Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
 // is complete does an existing `datei` become its backup (extension ".~sml") and the new file take

@@ -13,6 +13,7 @@
 #include "model/befehle/Anlegen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSettings>
 #include <QStringList>
 
@@ -71,6 +72,7 @@ protected:
         // The recent models of another test are not this test's (the settings live in a folder of
         // the test run, see AppTestMain).
         QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
+        QGuiApplication::clipboard()->clear();
     }
 
     void TearDown() override

@@ -110,6 +110,10 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
         {"Simulation",
          {{"öffnen", true}, {"speichern unter ...", true}, {"speichern", true}, {"alles schließen", true},
           {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"beenden", true}}},
+        // Nothing to undo, select or paste in a new window.
+        {"Bearbeiten",
+         {{"rückgängig", false}, {"wiederholen", false}, {"ausschneiden", false}, {"kopieren", false},
+          {"einfügen", false}, {"löschen", false}, {"alles auswählen", true}}},
         {"Funktions-Graphen",
          {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},

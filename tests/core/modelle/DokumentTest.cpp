@@ -23,7 +23,9 @@
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "output/Tabelle.h"
+#include "persistence/Fragment.h"
 #include "persistence/Modelldatei.h"
+#include "model/befehle/Sammlung.h"
 #include "Stapellauf.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +321,92 @@ TEST_F(Dokumente, TheTypeTraitsAgreeWithTheBlocksTheFactoryMakes)
     std::vector<std::string> tabs;
     for (const TAnsichtTab& tab : s.Tabs) tabs.push_back(tab.Name);
     EXPECT_EQ(tabs, (std::vector<std::string>{"Zeit-Grafik", "xy-Grafik", "Tabelle", "Balken-Grafik", "Pascal-Ausgabe"}));
+}
+
+// A group copied out of one model and pasted twice into another: fresh identifiers where the
+// names are taken, the formulas following them, the wires among the group, and the values of the
+// run are those of the original group each time.
+TEST_F(Dokumente, AGroupCopiedAndPastedTwiceRunsWithItsOwnValues)
+{
+    TDokument quelle;
+    auto& k = static_cast<TEditierbaresElement&>(BlockAnlegen(quelle, TypKonstante, 20, 40));
+    quelle.Ausfuehren(std::make_unique<TTextSetzen>(k, "3", 1));
+    quelle.Ausfuehren(std::make_unique<TUmbenennen>(k, "Rate"));
+    auto& f = static_cast<TEditierbaresElement&>(BlockAnlegen(quelle, TypFunktion, 140, 40));
+    quelle.Ausfuehren(std::make_unique<TTextSetzen>(f, "2*Rate", 1));
+    Draht(quelle, k, f, 1);
+    auto& i = BlockAnlegen(quelle, TypIntegrierer, 260, 40);
+    Draht(quelle, f, i, 1);
+    auto& aussen = BlockAnlegen(quelle, TypZeit, 20, 200); // feeds nothing of the group
+    (void)aussen;
+    const std::string fragment = FragmentText(quelle, {&k, &f, &i});
+
+    TDokument ziel;
+    auto& schon = static_cast<TEditierbaresElement&>(BlockAnlegen(ziel, TypKonstante, 20, 300)); // K1 is taken
+    ziel.Ausfuehren(std::make_unique<TUmbenennen>(schon, "Rate"));
+    ziel.Laufeinstellungen().tEnde = "2";
+    ziel.Laufeinstellungen().deltaT = "0.5";
+    ASSERT_TRUE(ziel.Ausfuehren(FragmentEinfuegen(ziel, fragment, {})));
+    ASSERT_TRUE(ziel.Ausfuehren(FragmentEinfuegen(ziel, fragment, {false, 0, 150})));
+    TSchaltung& s = ziel.Schaltung();
+    ASSERT_EQ(s.Anzahl(), 7);
+    std::vector<std::string> namen;
+    for (const auto& b : s.Elemente()) namen.push_back(b->TypLabel.Bezeichner);
+    EXPECT_EQ(namen, (std::vector<std::string>{"Rate", "K1", "F1", "I1", "K2", "F2", "I2"}));
+    EXPECT_EQ(static_cast<TEditierbaresElement&>(s.Element(2)).Memo.Text, "2*K1");
+    EXPECT_EQ(static_cast<TEditierbaresElement&>(s.Element(5)).Memo.Text, "2*K2");
+    EXPECT_EQ(s.Element(5).Oben, 40 + 150);
+    EXPECT_EQ(s.Element(6).Quellblock(1), &s.Element(5));
+
+    std::ostringstream meldungen;
+    TOhneFenster umgebung(meldungen);
+    TSimulationslauf(s, umgebung).Starten();
+    EXPECT_EQ(meldungen.str(), "");
+    EXPECT_EQ(s.Element(3).A[1], 12) << "2 * 3 for 2 s";
+    EXPECT_EQ(s.Element(6).A[1], 12);
+
+    // One edit each: undone, the model is as before the pastes.
+    ASSERT_TRUE(ziel.Rueckgaengig());
+    ASSERT_TRUE(ziel.Rueckgaengig());
+    EXPECT_EQ(s.Anzahl(), 1);
+    EXPECT_EQ(s.Namen, std::vector<std::string>{"Rate"});
+}
+
+TEST_F(Dokumente, AHostileFragmentGivesTheReadersMessageAndChangesNothing)
+{
+    TDokument ziel;
+    BlockAnlegen(ziel, TypKonstante, 20, 40);
+    const std::string vorher = ModellText(ziel);
+    const std::size_t verlauf = ziel.Verlaufslaenge();
+    const std::string kopf = "<Simulation><GrafikFormulare/><Einstellungen tAnfang=\"0\" tEnde=\"1\" deltaT=\"1\" Trigger=\"1\"/><Schaltung>";
+    struct Fall {
+        std::string text, meldung;
+    } faelle[] = {
+        {"kein XML", "Zwischenablage ist keine gültige Simulation-Datei"},
+        {kopf + R"(<Konstante Typ="1" Bezeichner="K1" X="0" Y="0"><Text>1</Text></Konstante>)"
+                R"(<Operator Typ="2" Bezeichner="O1" X="0" Y="0"><Text>+</Text><Sources>1;7</Sources></Operator></Schaltung></Simulation>)",
+         "Quelle 7: es gibt kein Element Nr. 7"},
+        {kopf + R"(<Konstante Typ="1" Bezeichner="K1" X="zehn" Y="0"/></Schaltung></Simulation>)", "'zehn' ist kein gültiger Integerwert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        try {
+            ziel.Ausfuehren(FragmentEinfuegen(ziel, f.text, {false, 10, 10}));
+            ADD_FAILURE() << "no message";
+        } catch (const EFehler& e) {
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ModellText(ziel), vorher);
+        EXPECT_EQ(ziel.Verlaufslaenge(), verlauf);
+    }
+    // Unknown types are left out, as when a model file is read.
+    ASSERT_TRUE(ziel.Ausfuehren(FragmentEinfuegen(
+        ziel, kopf + R"(<Zauberei Typ="99" Bezeichner="Z9" X="0" Y="0"/><Konstante Typ="1" Bezeichner="K1" X="5" Y="5"><Text>2</Text></Konstante></Schaltung></Simulation>)",
+        {true, 100, 200})));
+    EXPECT_EQ(ziel.Schaltung().Anzahl(), 2);
+    EXPECT_EQ(ziel.Schaltung().Element(1).Links, 100) << "the fragment's corner at the point";
+    EXPECT_EQ(ziel.Schaltung().Element(1).Oben, 200);
+    EXPECT_EQ(ziel.Schaltung().Element(1).TypLabel.Bezeichner, "K2");
 }
 
 } // namespace
