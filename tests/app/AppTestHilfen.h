@@ -68,6 +68,10 @@ protected:
         };
         Dialoge().DateiOeffnen = datei;
         Dialoge().DateiSpeichern = datei;
+        Dialoge().Drucker = [](QWidget*, QPrinter&) {
+            ADD_FAILURE() << "unexpected printer setup";
+            return false;
+        };
         // The recent models of another test are not this test's (the settings live in a folder of
         // the test run, see AppTestMain).
         QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
