@@ -152,18 +152,16 @@ void ListeVorbereiten(TSchaltung& schaltung)
         const bool Vorher;
         ~TStartInitZurueck() { StartInit = Vorher; }
     } zurueck{schaltung.Lauf.StartInit, schaltung.Lauf.StartInit};
+    // Not a fresh start: a hook sharing code with its Init keeps a series' lists and positions.
     schaltung.Lauf.StartInit = false;
 
     const auto gruppe = [](const TBauElement& e) { return GueltigerTyp(e.Typ) ? Elementtyp(e.Typ).Init : TInitGruppe::Rechnend; };
     const auto vorbereiten = [&schaltung](auto&& auswahl) {
-        // Index by index: a block's hook must not add blocks, but a loop over the list would
-        // break if one did.
-        for (std::size_t i = 0; i < schaltung.Elemente().size(); ++i) {
-            TBauElement& e = *schaltung.Elemente()[i];
-            if (!auswahl(e)) continue;
-            // A computing block's remembered value is not that of the value changed here.
+        for (const auto& e : schaltung.Elemente()) {
+            if (!auswahl(*e)) continue;
+            // A computing block may remember a value computed from the one changed here.
             WerteGeaendert();
-            e.FuerListeVorbereiten();
+            e->FuerListeVorbereiten();
         }
     };
     vorbereiten([&](const TBauElement& e) { return gruppe(e) == TInitGruppe::Record; });
