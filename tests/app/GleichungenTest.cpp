@@ -36,28 +36,12 @@ namespace {
 
 using sim::TBauElement;
 
-class GleichungenTest : public AppTest {
+class GleichungenTest : public MitProgrammbloecken {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
-        hf->resize(1000, 600);
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+        MitProgrammbloecken::SetUp();
         seite = hf->Gleichungsseite();
-    }
-    void TearDown() override
-    {
-        hf.reset();
-        // Other GUI tests of this process enter stand-ins of their own.
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
     }
 
     sim::TDokument& Dok() { return hf->Dokument(); }
@@ -91,7 +75,6 @@ protected:
         drucker.setPageSize(QPageSize(QPageSize::A4));
     }
 
-    std::unique_ptr<THauptFormular> hf;
     TGleichungsSeite* seite = nullptr;
     QTemporaryDir ordner;
 };
