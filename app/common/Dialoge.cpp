@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QPrintDialog>
 #include <QSpacerItem>
 
 namespace simapp {
@@ -37,6 +38,10 @@ TDialoge QtDialoge()
     };
     d.DateiSpeichern = [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter) {
         return QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+    d.Drucker = [](QWidget* eltern, QPrinter& drucker) {
+        QPrintDialog dialog(&drucker, eltern);
+        return dialog.exec() == QDialog::Accepted;
     };
     return d;
 }

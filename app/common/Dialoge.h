@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace simapp {
@@ -26,6 +27,8 @@ struct TDialoge {
         DateiOeffnen;
     std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
         DateiSpeichern;
+    // The printer setup for `drucker`; false when the user cancelled.
+    std::function<bool(QWidget* eltern, QPrinter& drucker)> Drucker;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

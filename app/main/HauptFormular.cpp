@@ -6,6 +6,7 @@
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
 #include "graphics/Grafikverwaltung.h"
+#include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
 #include "main/Dateibefehle.h"
 #include "main/Laufleiste.h"
@@ -65,6 +66,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : THauptfensterDaten(*this), QMa
     GitterUmgebungEinrichten();
     grafiken_ = new TGrafikverwaltung(*this, this);
     tabellenSeite_ = new TTabellenSeite(*this, ansichten_->TabelleTS);
+    gleichungsSeite_ = new TGleichungsSeite(*this, ansichten_->GleichungenTS);
     // Showing the "Tabelle" or the "Balken-Grafik" tab prepares its table as a run start does (not
     // inside a run).
     connect(ansichten_->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -298,7 +300,8 @@ void THauptFormular::ModellVerwerfen()
     ansichten_->PageControl1->setTabText(ansichten_->PageControl1->indexOf(ansichten_->TextTS), QStringLiteral("*.txt"));
     Schaltung().AllesLoeschen();
     grafiken_->AlleZuruecksetzen();
-    // The slider start position and the equations listing are reset here once they exist.
+    gleichungsSeite_->Leeren();
+    // The slider start position is reset here once it exists.
     dokument_->VerlaufLoeschen();
 }
 

@@ -26,6 +26,7 @@ class TBezeichnerWaehlenFormular;
 class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
+class TGleichungsSeite;
 class TGrafikverwaltung;
 class TKonstruktionsblatt;
 class TLaufleiste;
@@ -74,6 +75,7 @@ public:
     TDateibefehle& Dateien() { return *dateien_; }
     TKonstruktionsblatt* Blatt() const { return blatt_; }
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
+    TGleichungsSeite* Gleichungsseite() const { return gleichungsSeite_; }
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
 
     // Opens the model file named on the command line (program start): as "öffnen" does after its
@@ -154,6 +156,7 @@ private:
     TBearbeitenbefehle* bearbeiten_ = nullptr;
     TKonstruktionsblatt* blatt_ = nullptr;
     TTabellenSeite* tabellenSeite_ = nullptr;
+    TGleichungsSeite* gleichungsSeite_ = nullptr;
     TGrafikverwaltung* grafiken_ = nullptr;
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;

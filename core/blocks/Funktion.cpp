@@ -22,11 +22,12 @@ TFunktion::TFunktion(int x, int y, const std::string& bezeichner) : TEditierbare
     SetzeGrundgroesse(100, 50);
 }
 
-std::array<std::string, 16> TFunktion::EingangsNamen() const
+std::array<std::string, 16> TFunktion::EingangsNamen(bool fuerListe) const
 {
     std::array<std::string, 16> namen;
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+        if (quelle == nullptr && fuerListe) continue;
         if (quelle == nullptr) {
             if (Schaltung != nullptr)
                 Schaltung->Melden("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner + " ist nicht belegt");
@@ -37,10 +38,10 @@ std::array<std::string, 16> TFunktion::EingangsNamen() const
     return namen;
 }
 
-std::string TFunktion::ErsetzeEingangsNamen() const
+std::string TFunktion::ErsetzeEingangsNamen(bool fuerListe) const
 {
     const std::string text = LeerraumEntfernen(MalEinfuegen(ErsetzeOperatorWorte(Memo.Text)));
-    return NamenDurchVariablenErsetzen(text, EingangsNamen(), TNamensModus::Formel);
+    return NamenDurchVariablenErsetzen(text, EingangsNamen(fuerListe), TNamensModus::Formel);
 }
 
 void TFunktion::Init()
@@ -152,7 +153,12 @@ void TFunktion::Resizing()
 
 TTermZeiger TFunktion::EingangsTerm() const
 {
-    TTermZeiger term = LiesTerm(ErsetzeEingangsNamen(), Konstanten());
+    TTermZeiger term;
+    try {
+        term = LiesTerm(ErsetzeEingangsNamen(true), Konstanten());
+    } catch (const std::exception& e) {
+        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
+    }
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TTermZeiger ersatz = EingangsTermVon(i);
         if (!ersatz) continue;

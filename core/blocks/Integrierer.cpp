@@ -44,7 +44,7 @@ void TIntegrierer::Resizing()
 void TIntegrierer::Ausgeben(TGleichungsListe& liste)
 {
     const std::string name = GetBezeichner();
-    const TReelleKonstante t0(Laufzustand().tAnfang);
+    const TReelleKonstante t0(liste.Startzeit);
     const TVariable t("t", -1);
     const TTermZeiger f = EingangsTermVon(1), start = EingangsTermVon(2);
     const TTermZeiger ableitung = DnachDt();

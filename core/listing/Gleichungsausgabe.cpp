@@ -1,6 +1,9 @@
 #include "listing/Gleichungsausgabe.h"
 
+#include "base/Dateipfade.h"
+#include "base/Fehler.h"
 #include "listing/Gleichungsdokument.h"
+#include "model/Dokument.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "output/Display.h"
@@ -128,9 +131,48 @@ private:
 
 } // namespace
 
+TGleichungsAngaben GleichungsAngaben(TDokument& dokument)
+{
+    const TLaufEinstellungen& e = dokument.Laufeinstellungen();
+    TSchaltung& schaltung = dokument.Schaltung();
+    TGleichungsAngaben a{DateinameVon(dokument.Datei()), e.tAnfang, e.tEnde, e.deltaT, [&schaltung] { ListeVorbereiten(schaltung); }};
+    try {
+        a.Startzeit = FeldLesen(e, TLauffeld::tAnfang);
+    } catch (const EFehler&) {
+        // The time line shows the text as it is; an integral needs a number.
+        a.Startzeit = schaltung.Lauf.tAnfang;
+    }
+    return a;
+}
+
+void ListeVorbereiten(TSchaltung& schaltung)
+{
+    struct TStartInitZurueck {
+        bool& StartInit;
+        const bool Vorher;
+        ~TStartInitZurueck() { StartInit = Vorher; }
+    } zurueck{schaltung.Lauf.StartInit, schaltung.Lauf.StartInit};
+    // Not a fresh start: a hook sharing code with its Init keeps a series' lists and positions.
+    schaltung.Lauf.StartInit = false;
+
+    const auto gruppe = [](const TBauElement& e) { return GueltigerTyp(e.Typ) ? Elementtyp(e.Typ).Init : TInitGruppe::Rechnend; };
+    const auto vorbereiten = [&schaltung](auto&& auswahl) {
+        for (const auto& e : schaltung.Elemente()) {
+            if (!auswahl(*e)) continue;
+            // A computing block may remember a value computed from the one changed here.
+            WerteGeaendert();
+            e->FuerListeVorbereiten();
+        }
+    };
+    vorbereiten([&](const TBauElement& e) { return gruppe(e) == TInitGruppe::Record; });
+    vorbereiten([&](const TBauElement& e) { return gruppe(e) == TInitGruppe::Wert; });
+    vorbereiten([&](const TBauElement& e) { return gruppe(e) != TInitGruppe::Record && gruppe(e) != TInitGruppe::Wert; });
+}
+
 void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben)
 {
     if (angaben.Vorbereiten) angaben.Vorbereiten();
+    dokument.Startzeit = angaben.Startzeit;
     // The visited marks of Einordnen, from an earlier listing.
     for (const auto& e : schaltung.Elemente()) e->Eingeordnet = false;
 

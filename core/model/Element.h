@@ -282,6 +282,16 @@ public:
     virtual void AusgangEinfuegen(int nummer);
     // The user disconnected input `nummer` (function graphs follow their input).
     virtual void EingangGetrennt(int /*nummer*/) {}
+    // Readies what the block's Ausgeben reads for the equations listing, and nothing else: a
+    // formula parsed, an operator's sign read, a value computed from the block's text. Unlike
+    // Init it never resets a state, shows, records or tabulates a value, draws, opens a file, a
+    // port or a device, or reseeds; the listing may come at any time, after a run or between two
+    // steps, and must leave the run's results as they are. Blocks whose Ausgeben reads only their
+    // text, their wiring and their sources' terms need nothing (the default). ListeVorbereiten
+    // (listing/Gleichungsausgabe.h) calls it with Laufzustand().StartInit false, first for the
+    // record blocks, then for the blocks that fill the constant table, then for the others, each
+    // group in circuit order, so that a formula read here finds the named values it reads.
+    virtual void FuerListeVorbereiten() {}
 
     // Non-virtual operations.
     void Trennen(int index);                          // disconnect input `index`

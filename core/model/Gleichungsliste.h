@@ -23,6 +23,10 @@ public:
     // Ends the current line.
     virtual void NeueZeile() = 0;
 
+    // The start of the time interval the listing shows (the lower limit of integrals): the
+    // model's setting, which need not be the last run's.
+    long double Startzeit = 0;
+
     // A number as a text item, written by ZahlText.
     void SchreibeZahl(long double zahl) { Schreibe(ZahlText(zahl)); }
     // One line of plain text (the base form "K1 = 5" of blocks without a formula of their own).

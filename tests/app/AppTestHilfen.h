@@ -7,19 +7,25 @@
 #include "main/HauptFormular.h"
 #include "main/Laufleiste.h"
 #include "main/Menues.h"
+#include "sheet/BlockWidgets.h"
+#include "Blocktypen.h"
 #include "base/Massstab.h"
 #include "model/Dokument.h"
 #include "model/befehle/Aenderung.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
 #include "model/befehle/Anlegen.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSettings>
+#include <QTest>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace simapp::test {
@@ -69,6 +75,10 @@ protected:
         };
         Dialoge().DateiOeffnen = datei;
         Dialoge().DateiSpeichern = datei;
+        Dialoge().Drucker = [](QWidget*, QPrinter&) {
+            ADD_FAILURE() << "unexpected printer setup";
+            return false;
+        };
         // The recent models of another test are not this test's (the settings live in a folder of
         // the test run, see AppTestMain).
         QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
@@ -90,6 +100,34 @@ protected:
     };
     std::vector<TGezeigterDateidialog> Dateidialoge;
     std::deque<QString> Dateinamen; // what the file dialogs return, in order ("" cancels)
+};
+
+// A shown main window (1000 × 600) whose construction menu offers the program's own block types
+// with their widgets. They are taken out again after the test: other GUI tests of the process
+// enter stand-ins of their own.
+class MitProgrammbloecken : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        sim::AlleBlocktypenEintragen();
+        AlleBlockInhalteEintragen();
+        hf = std::make_unique<THauptFormular>();
+        hf->resize(1000, 600);
+        hf->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+    }
+    void TearDown() override
+    {
+        hf.reset();
+        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
+            sim::BlocktypEintragen(typ, nullptr);
+            BlockInhaltEintragen(typ, {});
+        }
+        AppTest::TearDown();
+    }
+
+    std::unique_ptr<THauptFormular> hf;
 };
 
 } // namespace simapp::test

@@ -2,7 +2,8 @@
 // "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
 // its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
 // the table-to-graph window, and the "Balken-Grafik" tab after a run of a bar graph (picture and
-// "Format" page), each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// "Format" page), and the "Gleichungen" tab of that model, each saved as PNG (the equations
+// also printed to a PDF file). Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
 #include "graphics/BalkenGrafikFormular.h"
 #include "dialogs/BezeichnerWaehlenFormular.h"
@@ -10,6 +11,7 @@
 #include "graphics/Grafikverwaltung.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
 #include "main/Laufleiste.h"
@@ -42,6 +44,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QTest>
 #include <QTranslator>
 
@@ -179,5 +182,16 @@ int main(int argc, char* argv[])
     balken.BalkenGrafikPC->setCurrentWidget(balken.FormatTS);
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-BalkenFormat.png") && ok;
+
+    // The equations of the whole model after its run.
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().GleichungenTS);
+    hf.Gleichungsseite()->GleichungenAnzeigenButton->click();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Gleichungen.png") && ok;
+    // ... and as printed, to a PDF file.
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(praefix + "-Gleichungen.pdf");
+    ok = hf.Gleichungsseite()->Drucken(drucker) && ok;
     return ok ? 0 : 1;
 }

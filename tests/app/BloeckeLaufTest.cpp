@@ -25,28 +25,12 @@ namespace {
 
 using sim::TBauElement;
 
-class BloeckeLaufTest : public AppTest {
+class BloeckeLaufTest : public MitProgrammbloecken {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
-        hf->resize(1000, 600);
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+        MitProgrammbloecken::SetUp();
         blatt = hf->Blatt();
-    }
-    void TearDown() override
-    {
-        hf.reset();
-        // Other GUI tests of this process enter stand-ins of their own.
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
     }
 
     TBauElement& Anlegen(const char* eintrag, QPoint punkt)
@@ -76,7 +60,6 @@ protected:
         return label->text();
     }
 
-    std::unique_ptr<THauptFormular> hf;
     TKonstruktionsblatt* blatt = nullptr;
 };
 

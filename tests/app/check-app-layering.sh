@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program's window families depend in one direction, so that their includes form no circle:
-# common <- dialogs, tables, editors <- graphics <- sheet <- main. No family below main includes
+# common <- dialogs, tables, editors, equations <- graphics <- sheet <- main. No family below main includes
 # the main window: what a window needs of it comes in through an interface.
 set -u
 app="$1"
@@ -15,13 +15,14 @@ forbid() {
     fi
   done
 }
-forbid common dialogs tables editors graphics sheet main measuring
-forbid dialogs tables editors graphics sheet main measuring
-forbid tables dialogs editors graphics sheet main measuring
-forbid editors dialogs tables graphics sheet main measuring
-forbid measuring dialogs editors graphics sheet main
-forbid graphics dialogs editors sheet main measuring
-forbid sheet dialogs tables editors graphics main measuring
+forbid common dialogs tables editors equations graphics sheet main measuring
+forbid dialogs tables editors equations graphics sheet main measuring
+forbid tables dialogs editors equations graphics sheet main measuring
+forbid editors dialogs tables equations graphics sheet main measuring
+forbid equations dialogs tables editors graphics sheet main measuring
+forbid measuring dialogs editors equations graphics sheet main
+forbid graphics dialogs editors equations sheet main measuring
+forbid sheet dialogs tables editors equations graphics main measuring
 # Every source sits in a family folder.
 loose=$(find "$app" -maxdepth 1 -name '*.cpp' ! -name main.cpp -o -maxdepth 1 -name '*.h')
 if [ -n "$loose" ]; then echo "sources outside a window family folder:"; echo "$loose"; status=1; fi

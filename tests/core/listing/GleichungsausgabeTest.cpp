@@ -5,6 +5,7 @@
 #include "Testleinwand.h"
 
 #include "Blocktypen.h"
+#include "blocks/Funktion.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
 #include "listing/Gleichungsausgabe.h"
@@ -19,22 +20,6 @@ using namespace sim;
 using namespace testbloecke;
 
 namespace {
-
-// What the blocks built so far need before Ausgeben, without a run's side effects: constants
-// hold their entry in use, operators know their sign.
-void TermeVorbereiten(TSchaltung& schaltung)
-{
-    schaltung.Lauf.StartInit = false;
-    for (const auto& e : schaltung.Elemente()) {
-        if (auto* k = dynamic_cast<TKonstante*>(e.get())) {
-            if (k->AnzahlWerte() == 0) k->WertlisteVorbereiten();
-            k->Init();
-        } else if (dynamic_cast<TOperator*>(e.get())) {
-            e->Init();
-        }
-    }
-    schaltung.Lauf.StartInit = true;
-}
 
 class Gleichungen : public MitSchaltung {
 protected:
@@ -53,11 +38,13 @@ protected:
     }
     std::string Liste(const std::string& modell = "Modell.SML")
     {
+        dokument.DateiSetzen("/irgendwo/" + modell);
         dok.Vorbereiten(leinwand, 2000, 1000, false);
-        GleichungenAusgeben(schaltung, dok,
-                            {modell, fenster.tAnfang.text, fenster.tEnde.text, fenster.deltaT.text, [this] { TermeVorbereiten(schaltung); }});
+        GleichungenAusgeben(schaltung, dok, GleichungsAngaben(dokument));
         return dok.Klartext();
     }
+    // One block of every type built so far, each read by another or by an output.
+    void AlleBlockarten();
     static std::string Zeilen(std::initializer_list<std::string> zeilen)
     {
         std::string text;
@@ -152,6 +139,22 @@ TEST_F(Gleichungen, GraphenStehenEingeruecktUnterIhremFenster)
 
 TEST_F(Gleichungen, JedeBlockartSchreibtIhreZeileImRichtigenAbschnitt)
 {
+    AlleBlockarten();
+    const std::string liste = Liste();
+    // Computing blocks in dependency order (the corner shows as the block feeding it), then the
+    // state blocks; outputs only in their sections.
+    const std::string elemente = Zeilen({"Elemente:", "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
+                                         "S1 := F1;  Startwert: S1(0) := K1", "I1 = ∫_0^t F1 dt ,  bzw. d/dt I1 = F1  mit  I1(0 ) = 0",
+                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja", ""});
+    EXPECT_NE(liste.find(elemente), std::string::npos) << liste;
+    for (const char* zeile : {"\n    G1 = Graph(t,I1(t))\n", "\n    X1 = Graph(Z1(t), I1(t))\n", "\nIn  Balken-Grafik :\n",
+                              "\n    T1 = D1,  in Tabellen-Spalte 2\n"})
+        EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
+    for (const char* name : {"A1", "KW1", "B1 ", "E1"}) EXPECT_EQ(liste.find(name), std::string::npos) << name;
+}
+
+void Gleichungen::AlleBlockarten()
+{
     auto& k = Block(TypKonstante, "K1", "2");
     auto& z = Block(TypZeit, "Z1");
     auto& o = Block(TypOperator, "O1", "*");
@@ -183,17 +186,6 @@ TEST_F(Gleichungen, JedeBlockartSchreibtIhreZeileImRichtigenAbschnitt)
     Verbinde(z, 1, xy, 1);
     Verbinde(i, 1, xy, 2);
     Verbinde(f, 1, b, 1);
-    const std::string liste = Liste();
-    // Computing blocks in dependency order (the corner shows as the block feeding it), then the
-    // state blocks; outputs only in their sections.
-    const std::string elemente = Zeilen({"Elemente:", "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
-                                         "S1 := F1;  Startwert: S1(0) := K1", "I1 = ∫_0^t F1 dt ,  bzw. d/dt I1 = F1  mit  I1(0 ) = 0",
-                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja", ""});
-    EXPECT_NE(liste.find(elemente), std::string::npos) << liste;
-    for (const char* zeile : {"\n    G1 = Graph(t,I1(t))\n", "\n    X1 = Graph(Z1(t), I1(t))\n", "\nIn  Balken-Grafik :\n",
-                              "\n    T1 = D1,  in Tabellen-Spalte 2\n"})
-        EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
-    for (const char* name : {"A1", "KW1", "B1 ", "E1"}) EXPECT_EQ(liste.find(name), std::string::npos) << name;
 }
 
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
@@ -235,6 +227,98 @@ TEST_F(Gleichungen, NachEinemLaufBleibenAnzeigeUndTabelleUnveraendert)
     EXPECT_EQ(zellen(), vorher);
     EXPECT_EQ(t.Spalte, spalte);
     EXPECT_EQ(Haupttabelle(schaltung).Zeilenzaehler, zeilen);
+}
+
+TEST_F(Gleichungen, NachEinemLaufBleibenDieErgebnisseAllerBlockartenUnveraendert)
+{
+    fenster.deltaT.text = "0.5";
+    fenster.tEnde.text = "2";
+    AlleBlockarten();
+    TSimulationslauf(schaltung, fenster).Starten();
+    // Everything a run leaves behind that a block's Init would reset, show or write anew.
+    auto ergebnisse = [this] {
+        std::vector<std::string> e;
+        for (const auto& b : schaltung.Elemente()) {
+            for (long double a : b->A) e.push_back(b->GetBezeichner() + ":" + ZahlText(a));
+            if (const auto* anzeige = dynamic_cast<const TAnzeige*>(b.get())) e.push_back(anzeige->WertText());
+        }
+        const auto& g = Haupttabelle(schaltung).Gitter;
+        for (int c = 0; c < g.ColCount(); ++c)
+            for (int r = 0; r < g.RowCount(); ++r) e.push_back(g.Cells(c, r));
+        for (int z : {fenster.portsGeoeffnet, fenster.grafikenGeloescht, fenster.felderGezeichnet, schaltung.Lauf.SchrittNr})
+            e.push_back(std::to_string(z));
+        return e;
+    };
+    const auto vorher = ergebnisse();
+    Liste();
+    EXPECT_EQ(ergebnisse(), vorher);
+    EXPECT_TRUE(fenster.meldungen.empty());
+}
+
+TEST_F(Gleichungen, KonstantenZeigenIhrenEintragAuchVorDemErstenLauf)
+{
+    Block(TypKonstante, "K1", "2");
+    Block(TypKonstante, "K2", "K1*3");
+    auto& reihe = dynamic_cast<TKonstante&>(Block(TypKonstante, "K3", "1; 5; 9"));
+    EXPECT_NE(Liste().find("Konstanten:\nK1 = 2\nK2 = 6\nK3 = 1\n"), std::string::npos);
+    // A series' position stays, unless the text has changed since.
+    reihe.NaechsterWert();
+    EXPECT_NE(Liste().find("K3 = 5\n"), std::string::npos);
+    EXPECT_EQ(reihe.WertIndex, 1);
+    reihe.Memo.Text = "7;8";
+    EXPECT_NE(Liste().find("K3 = 7\n"), std::string::npos);
+    EXPECT_EQ(reihe.WertIndex, 0);
+}
+
+TEST_F(Gleichungen, EinFehlerDerVorbereitungStelltStartInitWiederHer)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& o = Block(TypOperator, "O1", "?");
+    Verbinde(z, 1, o, 1);
+    Verbinde(z, 1, o, 2);
+    for (bool startInit : {true, false}) {
+        schaltung.Lauf.StartInit = startInit; // false: between two steps of a run
+        EXPECT_EQ(FehlerVon([this] { Liste(); }), "Eintrag ? in Operator O1 fehlerhaft");
+        EXPECT_EQ(schaltung.Lauf.StartInit, startInit);
+    }
+    // The operator's sign is read from its text without the check of its inputs.
+    static_cast<TEditierbaresElement&>(o).Memo.Text = "-";
+    o.Trennen(2);
+    EXPECT_NE(Liste().find("O1 = \n"), std::string::npos);
+    EXPECT_EQ(dynamic_cast<TOperator&>(o).Op, U'-');
+}
+
+TEST_F(Gleichungen, EinOffenerFunktionseingangBleibtSeineVariableOhneMeldung)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& f = dynamic_cast<TFunktion&>(Block(TypFunktion, "F1", "x1 + 2*Z1"));
+    f.PlusLabelClick();
+    Verbinde(z, 1, f, 2);
+    EXPECT_NE(Liste().find("\nF1 = x1 + 2 * Z1\n"), std::string::npos);
+    EXPECT_TRUE(fenster.meldungen.empty());
+    // A formula that cannot be read names its block.
+    f.Memo.Text = "x1 +";
+    const std::string fehler = FehlerVon([this] { Liste(); });
+    EXPECT_TRUE(fehler.ends_with(" in Funktion F1")) << fehler;
+}
+
+TEST_F(Gleichungen, IntegraleBeginnenBeimEingestelltenAnfang)
+{
+    fenster.deltaT.text = "0.5";
+    fenster.tEnde.text = "2";
+    auto& k = Block(TypKonstante, "K1", "3");
+    auto& i = Block(TypIntegrierer, "I1");
+    Verbinde(k, 1, i, 1);
+    TSimulationslauf(schaltung, fenster).Starten();
+    // The field changed after the run: the listing shows the model, not the last run.
+    fenster.tAnfang.text = "-1.5";
+    EXPECT_NE(Liste().find("t = -1.5 ... 2 mit   Δt = 0.5\n"), std::string::npos);
+    EXPECT_NE(Liste().find("I1 = ∫_(-1.5)^t K1 dt ,  bzw. d/dt I1 = K1  mit  I1(-1.5 ) = 0\n"), std::string::npos) << Liste();
+    // No number in the field: the time line shows the text, the integral the last run's start.
+    fenster.tAnfang.text = "a";
+    const std::string liste = Liste();
+    EXPECT_NE(liste.find("t = a ... 2"), std::string::npos);
+    EXPECT_NE(liste.find("I1 = ∫_0^t K1"), std::string::npos) << liste;
 }
 
 namespace {
