@@ -5,6 +5,8 @@
 #include "dialogs/BezeichnerWaehlenFormular.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "dialogs/HilfeFormular.h"
+#include "editors/Dokumentationseditor.h"
 #include "graphics/Grafikverwaltung.h"
 #include "main/Ansichten.h"
 #include "main/Dateibefehle.h"
@@ -19,6 +21,7 @@
 #include "model/Simulationslauf.h"
 #include "output/Grafikfenster.h"
 #include "output/Textmass.h"
+#include "persistence/Hilfe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +147,7 @@ void THauptFormular::MenuesVerbinden()
         {m.NeuesZeitGrafikFensterMI, sim::FensterZeit}, {m.NeuesXYGrafikFensterMI, sim::FensterXY}, {m.NeuesBalkenGrafikFensterMI, sim::FensterBalken}};
     for (const auto& [eintrag, art] : neueFenster)
         connect(eintrag, &QAction::triggered, this, [this, art = art] { grafiken_->NeuesFenster(art); });
+    connect(m.OnlineHilfeMI, &QAction::triggered, this, &THauptFormular::HilfeInhaltZeigen);
     connect(m.UeberMI, &QAction::triggered, this, [this] {
         // SIM_VERSION: the project version, defined by the build.
         simapp::Meldung(this, QStringLiteral("Simulation\nVersion " SIM_VERSION), QStringLiteral("über Simulation"));
@@ -201,6 +205,7 @@ TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
         eigenschaftenFormular_->Ausfuehren = [this](std::unique_ptr<sim::TBefehl> befehl) {
             return dokument_->Ausfuehren(std::move(befehl));
         };
+        eigenschaftenFormular_->HilfeZeigen = [this](int kontext) { HilfeZeigen(kontext); };
     }
     return eigenschaftenFormular_;
 }
@@ -213,6 +218,32 @@ TBezeichnerWaehlenFormular* THauptFormular::BezeichnerWaehlenFormular()
         bezeichnerFormular_->Angewendet = [this](sim::TBauElement&) { blatt_->Neuzeichnen(); };
     }
     return bezeichnerFormular_;
+}
+
+THilfeFormular* THauptFormular::HilfeFormular()
+{
+    if (!hilfeFormular_) {
+        // Looked for again at every request until found: the message says where it was looked for.
+        try {
+            const std::string ordner = hilfeordner_.isEmpty()
+                                           ? sim::HilfeordnerSuchen(QCoreApplication::applicationFilePath().toStdString())
+                                           : hilfeordner_.toStdString();
+            hilfeFormular_ = new THilfeFormular(sim::THilfe(ordner), this);
+        } catch (const std::exception& fehler) {
+            simapp::Meldung(this, QString::fromUtf8(fehler.what()));
+        }
+    }
+    return hilfeFormular_;
+}
+
+void THauptFormular::HilfeInhaltZeigen()
+{
+    if (THilfeFormular* hilfe = HilfeFormular()) hilfe->InhaltZeigen();
+}
+
+void THauptFormular::HilfeZeigen(int kontext)
+{
+    if (THilfeFormular* hilfe = HilfeFormular()) hilfe->KontextZeigen(kontext);
 }
 
 void THauptFormular::EigenschaftenZeigen(sim::TBauElement& block) { EigenschaftenFormular()->Oeffnen(block); }
@@ -292,7 +323,8 @@ void THauptFormular::NachDemLauf(std::function<void()> befehl)
 
 void THauptFormular::ModellVerwerfen()
 {
-    ansichten_->PageControl1->setTabText(ansichten_->PageControl1->indexOf(ansichten_->TextTS), QStringLiteral("*.txt"));
+    // The old model's documentation must not be saved beside the next one.
+    ansichten_->Dokumentation->Leeren();
     Schaltung().AllesLoeschen();
     grafiken_->AlleZuruecksetzen();
     // The slider start position and the equations listing are reset here once they exist.
@@ -353,7 +385,7 @@ void THauptFormular::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
-    if (dokument_->Geaendert()) {
+    if (dateien_->Geaendert()) {
         const auto antwort = Frage(this, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Beenden speichern?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         // Anything but "Nein" or a successful save keeps the window open (Cancel, Escape).

@@ -26,6 +26,7 @@ class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGrafikverwaltung;
+class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
@@ -86,6 +87,14 @@ public:
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
+    // The help window, made on first use over the help folder found beside the program; null
+    // after a message when there is none.
+    THilfeFormular* HilfeFormular();
+    // The help folder to use instead of the one beside the program (a program run from elsewhere,
+    // the tests).
+    void HilfeordnerSetzen(const QString& ordner) { hilfeordner_ = ordner; }
+    // "Online-Hilfe": the contents page.
+    void HilfeInhaltZeigen();
 
     // After the font size changed: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
@@ -106,6 +115,7 @@ public:
     bool LaufGesperrt() override;
     void EigenschaftenZeigen(sim::TBauElement& block) override;
     void BezeichnerWaehlen(sim::TBauElement& block) override;
+    void HilfeZeigen(int kontext) override;
     QWidget* Fenster() override { return this; }
 
     // TFormulardienste
@@ -156,6 +166,8 @@ private:
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
+    THilfeFormular* hilfeFormular_ = nullptr;
+    QString hilfeordner_;
     int angewandteSchriftGroesse_ = 0;
     bool schliessenNachLauf_ = false;
 };
