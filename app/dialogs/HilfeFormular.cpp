@@ -1,6 +1,7 @@
 #include "dialogs/HilfeFormular.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -35,6 +36,7 @@ THilfeFormular::THilfeFormular(sim::THilfe hilfe, QWidget* eltern) : QWidget(elt
     Browser->setObjectName("Browser");
     // The pages link each other; a link to the web would go to the desktop's browser.
     Browser->setOpenExternalLinks(true);
+    Browser->document()->setDocumentMargin(12);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);

@@ -265,6 +265,35 @@ TEST_F(DokumentationTest, EveryStyleOfTheToolBarSurvivesSavingAndOpeningWithTheM
     EXPECT_TRUE(Inhalt(Datei("Stile.rtf")).startsWith("{\\rtf1"));
 }
 
+TEST_F(DokumentationTest, AWordProcessorsDocumentShowsItsStyles)
+{
+    // Written by LibreOffice: super- and subscript as \up and \dn, fonts from its font table.
+    Dateinamen = {Datei("Fremd.sml")};
+    ASSERT_TRUE(hf->Dateien().SpeichernUnter());
+    ASSERT_TRUE(QFile::copy(SIM_RTF_BEISPIELE "/libreoffice.rtf", Datei("Fremd.rtf")));
+    hf->Dateien().Oeffnen(Datei("Fremd.sml"));
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+    EXPECT_EQ(e->RichEdit->toPlainText(), "Normal fett kursiv unter x2 H2O Größe\ngroß klein € α");
+    EXPECT_EQ(FormatVon("fett").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(FormatVon("kursiv").fontItalic());
+    EXPECT_TRUE(FormatVon("unter").fontUnderline());
+    EXPECT_FALSE(FormatVon("Normal").fontUnderline());
+    EXPECT_EQ(FormatVon("Normal").fontPointSize(), 12);
+    EXPECT_EQ(FormatVon("Normal").fontFamilies().toStringList(), QStringList{"Liberation Serif"});
+    EXPECT_EQ(FormatVon("groß").fontPointSize(), 20);
+    EXPECT_EQ(FormatVon("klein").fontPointSize(), 8);
+    EXPECT_EQ(FormatVon("klein").fontFamilies().toStringList(), QStringList{"Liberation Mono"});
+    QTextCursor hoch = e->RichEdit->document()->find("x2");
+    EXPECT_EQ(hoch.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QTextCursor tief = e->RichEdit->document()->find("H2");
+    EXPECT_EQ(tief.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+    // The cursor on the superscript: Super down, Sub up.
+    e->RichEdit->setTextCursor(hoch);
+    EXPECT_TRUE(e->SuperTB->isChecked());
+    EXPECT_FALSE(e->SubTB->isChecked());
+    EXPECT_FALSE(e->Geaendert());
+}
+
 TEST_F(DokumentationTest, MakingAWordBoldAndClosingAsksToSave)
 {
     Dateinamen = {Datei("Fett.sml")};
