@@ -19,7 +19,6 @@ public:
     // A window of its own over the pages of `hilfe`, owned by `eltern`.
     THilfeFormular(sim::THilfe hilfe, QWidget* eltern = nullptr);
 
-    const sim::THilfe& Hilfe() const { return hilfe_; }
     // Shows the contents page, or the page of a block's help context, and brings the window up.
     void InhaltZeigen();
     void KontextZeigen(int kontext);

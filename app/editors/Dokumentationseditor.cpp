@@ -111,7 +111,6 @@ TDokumentationseditor::TDokumentationseditor(QWidget* eltern) : QWidget(eltern),
     FontNameCB = new QFontComboBox(ToolBar2);
     FontNameCB->setObjectName("FontNameCB");
     FontNameCB->setToolTip(QStringLiteral("Schriftart"));
-    FontNameCB->setFontFilters(QFontComboBox::ScalableFonts | QFontComboBox::NonScalableFonts);
     ToolBar2->addWidget(FontNameCB);
     ToolBar2->addSeparator();
     DruckenTB = Knopf(ToolBar2, "DruckenTB", QStringLiteral("drucken"), Druckerbild(), false);
