@@ -199,6 +199,10 @@ TEST_F(DokumentationTest, EveryToolChangesTheSelectionAndCountsAsAnEdit)
         EXPECT_FALSE(f.geprueft(FormatVon("eins"))) << "only the selection";
         EXPECT_FALSE(f.geprueft(FormatVon("drei")));
         EXPECT_TRUE(e->Geaendert()) << "a change of format alone is an edit";
+        // Undone, the text equals its file again.
+        e->RichEdit->undo();
+        EXPECT_FALSE(f.geprueft(FormatVon("zwei")));
+        EXPECT_FALSE(e->Geaendert());
     }
 }
 
