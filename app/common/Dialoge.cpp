@@ -1,6 +1,7 @@
 #include "common/Dialoge.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QPrintDialog>
 #include <QSpacerItem>
@@ -65,6 +66,12 @@ QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const Q
                                   QMessageBox::StandardButtons knoepfe)
 {
     return Dialoge().Frage(eltern, titel, text, knoepfe);
+}
+
+bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei)
+{
+    return !QFileInfo::exists(datei) || Frage(eltern, QStringLiteral("Simulation"), QStringLiteral("Datei existiert bereits. Überschreiben?"),
+                                              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 } // namespace simapp

@@ -39,5 +39,8 @@ void Standarddialoge();
 void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe);
+// True when `datei` does not exist, or the user answered "Datei existiert bereits. Überschreiben?"
+// with OK. The save dialogs ask nothing themselves: the name may still get its extension after them.
+bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei);
 
 } // namespace simapp

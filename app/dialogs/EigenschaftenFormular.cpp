@@ -35,7 +35,6 @@ TEigenschaftenFormular::TEigenschaftenFormular(QWidget* eltern) : QDialog(eltern
     OKButton->setDefault(true);
     HilfeButton = new QPushButton("Hilfe", this);
     HilfeButton->setObjectName("HilfeButton");
-    HilfeButton->setEnabled(false); // the help file arrives with the help step
     AbbrechenButton = new QPushButton("Abbrechen", this);
     AbbrechenButton->setObjectName("AbbrechenButton");
 
@@ -51,6 +50,9 @@ TEigenschaftenFormular::TEigenschaftenFormular(QWidget* eltern) : QDialog(eltern
     haupt->addLayout(knoepfe);
 
     connect(OKButton, &QPushButton::clicked, this, &TEigenschaftenFormular::OKButtonClick);
+    connect(HilfeButton, &QPushButton::clicked, this, [this] {
+        if (ziel_ && HilfeZeigen) HilfeZeigen(ziel_->Hilfekontext);
+    });
     connect(AbbrechenButton, &QPushButton::clicked, this, [this] {
         Leeren();
         hide();

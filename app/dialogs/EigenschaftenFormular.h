@@ -42,6 +42,8 @@ public:
     // Set by the main window: the edit goes through the document's history (a raised message
     // comes back here). Without it the block takes the rows directly.
     std::function<bool(std::unique_ptr<sim::TBefehl>)> Ausfuehren;
+    // Set by the main window: "Hilfe" shows the page of the target block's help context.
+    std::function<void(int kontext)> HilfeZeigen;
 
     QTableWidget* ValueListEditor1;
     QPushButton* OKButton;

@@ -1,5 +1,7 @@
 #include "main/Ansichten.h"
 
+#include "editors/Dokumentationseditor.h"
+
 #include "model/Schaltung.h"
 #include "output/Grafikfenster.h"
 
@@ -48,6 +50,13 @@ TAnsichten::TAnsichten(sim::TSchaltung& schaltung, QWidget* eltern) : QObject(el
     PascalMemo->setReadOnly(true);
     auto* pascalLayout = new QVBoxLayout(PascalTS);
     pascalLayout->addWidget(PascalMemo);
+
+    Dokumentation = new TDokumentationseditor(TextTS);
+    auto* textLayout = new QVBoxLayout(TextTS);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(Dokumentation);
+    connect(Dokumentation, &TDokumentationseditor::TitelGeaendert, this,
+            [this](const QString& titel) { PageControl1->setTabText(PageControl1->indexOf(TextTS), titel); });
 }
 
 void TAnsichten::MenueAufbauen(QMenu* menue)

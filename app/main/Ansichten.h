@@ -1,7 +1,8 @@
 #pragma once
 // The view tabs of the main window ("*.txt", "Konstruktion", "Tabelle", "Gleichungen", the three
 // graphics tabs, "Pascal-Ausgabe") and the menu "Ansicht" that shows or hides the tabs following
-// the block types. Their visibility is the circuit's tab data (TSchaltung::Tabs).
+// the block types. Their visibility is the circuit's tab data (TSchaltung::Tabs). The "*.txt" tab
+// holds the documentation editor and shows its caption.
 
 #include <QObject>
 
@@ -17,6 +18,8 @@ class TSchaltung;
 } // namespace sim
 
 namespace simapp {
+
+class TDokumentationseditor;
 
 class TAnsichten : public QObject {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     QWidget* BalkenGrafikTS;
     QWidget* PascalTS;
     QPlainTextEdit* PascalMemo;
+    TDokumentationseditor* Dokumentation;
 
     QAction* ZeitGrafikMI = nullptr;
     QAction* XYGrafikMI = nullptr;

@@ -1,14 +1,18 @@
 #include "main/Dateibefehle.h"
 
 #include "common/Dialoge.h"
+#include "editors/Dokumentationseditor.h"
+#include "main/Ansichten.h"
 #include "main/HauptFormular.h"
 #include "model/Dokument.h"
+#include "persistence/Dokumentationsdatei.h"
 #include "persistence/Modelldatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace simapp {
 
@@ -26,9 +30,14 @@ void TDateibefehle::ModelldateiVergessen()
     haupt_.setWindowTitle(QString());
 }
 
+bool TDateibefehle::Geaendert() const
+{
+    return haupt_.Dokument().Geaendert() || haupt_.Ansichten().Dokumentation->Geaendert();
+}
+
 bool TDateibefehle::AenderungenGesichert()
 {
-    if (!haupt_.Dokument().Geaendert()) return true;
+    if (!Geaendert()) return true;
     const auto antwort = Frage(&haupt_, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Schließen speichern?"),
                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (antwort == QMessageBox::Yes) return Speichern();
@@ -76,7 +85,43 @@ void TDateibefehle::Oeffnen(const QString& datei)
     zuletzt_.Hinzufuegen(datei);
     ZuletztAnzeigen();
     haupt_.ModellAnzeigen();
-    // The documentation editor loads its file (sim::DokumentationZumLaden) once it exists.
+    DokumentationLaden(datei);
+}
+
+void TDateibefehle::DokumentationLaden(const QString& modell)
+{
+    TDokumentationseditor& editor = *haupt_.Ansichten().Dokumentation;
+    const std::string name = sim::DokumentationZumLaden(modell.toStdString(), haupt_.Dokument().Modelleinstellungen(),
+                                                        [](const std::string& d) { return QFileInfo::exists(QString::fromStdString(d)); });
+    if (name.empty()) {
+        editor.Leeren();
+        return;
+    }
+    try {
+        editor.Laden(name);
+    } catch (const std::exception& fehler) {
+        // The model is read; only its documentation is missing.
+        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        editor.Leeren();
+        return;
+    }
+    haupt_.Ansichten().PageControl1->setCurrentWidget(haupt_.Ansichten().TextTS);
+}
+
+bool TDateibefehle::DokumentationSpeichern(const QString& modell)
+{
+    TAnsichten& ansichten = haupt_.Ansichten();
+    if (!ansichten.TabSichtbar(ansichten.TextTS) || !ansichten.Dokumentation->Speichernswert()) return true;
+    const std::string m = modell.toStdString();
+    try {
+        ansichten.Dokumentation->Speichern(sim::DokumentationZumSpeichern(m, haupt_.Dokument().Modelleinstellungen()),
+                                          sim::DokumentationsSicherung(m));
+    } catch (const std::exception& fehler) {
+        // The model is saved; the text stays modified, so the next question offers saving it again.
+        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        return false;
+    }
+    return true;
 }
 
 bool TDateibefehle::SpeichernNach(const QString& datei)
@@ -88,7 +133,6 @@ bool TDateibefehle::SpeichernNach(const QString& datei)
         Meldung(&haupt_, QString::fromUtf8(fehler.what()));
         return false;
     }
-    // The documentation editor saves its file (sim::DokumentationZumSpeichern) here once it exists.
     dokument.DateiSetzen(datei.toStdString());
     dokument.AlsGespeichertMarkieren();
     haupt_.setWindowTitle(datei);
@@ -99,7 +143,7 @@ bool TDateibefehle::Speichern()
 {
     const QString datei = Modelldatei();
     if (datei.isEmpty() || !QFileInfo::exists(datei)) return SpeichernUnter();
-    return SpeichernNach(datei);
+    return SpeichernNach(datei) && DokumentationSpeichern(datei);
 }
 
 bool TDateibefehle::SpeichernUnter()
@@ -109,13 +153,11 @@ bool TDateibefehle::SpeichernUnter()
                                              QStringLiteral("Simulation-dateien (*.sml *.SML)"));
     if (datei.isEmpty()) return false;
     if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".sml");
-    if (QFileInfo::exists(datei) && Frage(&haupt_, QStringLiteral("Simulation"), QStringLiteral("Datei existiert bereits. Überschreiben?"),
-                                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-        return false;
+    if (!UeberschreibenErlaubt(&haupt_, datei)) return false;
     if (!SpeichernNach(datei)) return false;
     zuletzt_.Hinzufuegen(datei);
     ZuletztAnzeigen();
-    return true;
+    return DokumentationSpeichern(datei);
 }
 
 void TDateibefehle::AllesSchliessen()
@@ -124,8 +166,8 @@ void TDateibefehle::AllesSchliessen()
         if (!AenderungenGesichert()) return;
         haupt_.ModellBeenden();
         haupt_.ModellVerwerfen();
-        // The bar classes, the slider start position, the documentation editor and the equations
-        // picture are reset here once they exist.
+        // The bar classes, the slider start position and the equations picture are reset here once
+        // they exist.
         sim::TDokument& dokument = haupt_.Dokument();
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.VerlaufLoeschen();

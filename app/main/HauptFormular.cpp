@@ -5,6 +5,8 @@
 #include "dialogs/BezeichnerWaehlenFormular.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "dialogs/HilfeFormular.h"
+#include "editors/Dokumentationseditor.h"
 #include "graphics/Grafikverwaltung.h"
 #include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
@@ -21,6 +23,7 @@
 #include "model/Simulationslauf.h"
 #include "output/Grafikfenster.h"
 #include "output/Textmass.h"
+#include "persistence/Hilfe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +151,7 @@ void THauptFormular::MenuesVerbinden()
         {m.NeuesZeitGrafikFensterMI, sim::FensterZeit}, {m.NeuesXYGrafikFensterMI, sim::FensterXY}, {m.NeuesBalkenGrafikFensterMI, sim::FensterBalken}};
     for (const auto& [eintrag, art] : neueFenster)
         connect(eintrag, &QAction::triggered, this, [this, art = art] { grafiken_->NeuesFenster(art); });
+    connect(m.OnlineHilfeMI, &QAction::triggered, this, &THauptFormular::HilfeInhaltZeigen);
     connect(m.UeberMI, &QAction::triggered, this, [this] {
         // SIM_VERSION: the project version, defined by the build.
         simapp::Meldung(this, QStringLiteral("Simulation\nVersion " SIM_VERSION), QStringLiteral("über Simulation"));
@@ -205,6 +209,7 @@ TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
         eigenschaftenFormular_->Ausfuehren = [this](std::unique_ptr<sim::TBefehl> befehl) {
             return dokument_->Ausfuehren(std::move(befehl));
         };
+        eigenschaftenFormular_->HilfeZeigen = [this](int kontext) { HilfeZeigen(kontext); };
     }
     return eigenschaftenFormular_;
 }
@@ -217,6 +222,32 @@ TBezeichnerWaehlenFormular* THauptFormular::BezeichnerWaehlenFormular()
         bezeichnerFormular_->Angewendet = [this](sim::TBauElement&) { blatt_->Neuzeichnen(); };
     }
     return bezeichnerFormular_;
+}
+
+THilfeFormular* THauptFormular::HilfeFormular()
+{
+    if (!hilfeFormular_) {
+        // Looked for again at every request until found: the message says where it was looked for.
+        try {
+            const std::string ordner = hilfeordner_.isEmpty()
+                                           ? sim::HilfeordnerSuchen(QCoreApplication::applicationFilePath().toStdString())
+                                           : hilfeordner_.toStdString();
+            hilfeFormular_ = new THilfeFormular(sim::THilfe(ordner), this);
+        } catch (const std::exception& fehler) {
+            simapp::Meldung(this, QString::fromUtf8(fehler.what()));
+        }
+    }
+    return hilfeFormular_;
+}
+
+void THauptFormular::HilfeInhaltZeigen()
+{
+    if (THilfeFormular* hilfe = HilfeFormular()) hilfe->InhaltZeigen();
+}
+
+void THauptFormular::HilfeZeigen(int kontext)
+{
+    if (THilfeFormular* hilfe = HilfeFormular()) hilfe->KontextZeigen(kontext);
 }
 
 void THauptFormular::EigenschaftenZeigen(sim::TBauElement& block) { EigenschaftenFormular()->Oeffnen(block); }
@@ -297,7 +328,8 @@ void THauptFormular::NachDemLauf(std::function<void()> befehl)
 
 void THauptFormular::ModellVerwerfen()
 {
-    ansichten_->PageControl1->setTabText(ansichten_->PageControl1->indexOf(ansichten_->TextTS), QStringLiteral("*.txt"));
+    // The old model's documentation must not be saved beside the next one.
+    ansichten_->Dokumentation->Leeren();
     Schaltung().AllesLoeschen();
     grafiken_->AlleZuruecksetzen();
     gleichungsSeite_->Leeren();
@@ -359,7 +391,7 @@ void THauptFormular::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
         return;
     }
-    if (dokument_->Geaendert()) {
+    if (dateien_->Geaendert()) {
         const auto antwort = Frage(this, QStringLiteral("Erinnerung"), QStringLiteral("Vor dem Beenden speichern?"),
                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         // Anything but "Nein" or a successful save keeps the window open (Cancel, Escape).

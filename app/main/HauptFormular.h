@@ -28,6 +28,7 @@ class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGleichungsSeite;
 class TGrafikverwaltung;
+class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
@@ -90,6 +91,14 @@ public:
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
+    // The help window, made on first use over the help folder found beside the program; null
+    // after a message when there is none.
+    THilfeFormular* HilfeFormular();
+    // The help folder to use instead of the one beside the program (a program run from elsewhere,
+    // the tests).
+    void HilfeordnerSetzen(const QString& ordner) { hilfeordner_ = ordner; }
+    // "Online-Hilfe": the contents page.
+    void HilfeInhaltZeigen();
 
     // After the font size changed: the sheet's font, HoeheO, block sizes.
     void SchriftGroesseAnwenden();
@@ -110,6 +119,7 @@ public:
     bool LaufGesperrt() override;
     void EigenschaftenZeigen(sim::TBauElement& block) override;
     void BezeichnerWaehlen(sim::TBauElement& block) override;
+    void HilfeZeigen(int kontext) override;
     QWidget* Fenster() override { return this; }
 
     // TFormulardienste
@@ -162,6 +172,8 @@ private:
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
+    THilfeFormular* hilfeFormular_ = nullptr;
+    QString hilfeordner_;
     int angewandteSchriftGroesse_ = 0;
     bool schliessenNachLauf_ = false;
 };

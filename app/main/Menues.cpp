@@ -78,7 +78,7 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     AnsichtMenu = Menue(leiste, "Ansicht", "AnsichtMenu");
 
     HilfeMenu = Menue(leiste, "Hilfe", "HilfeMenu");
-    OnlineHilfeMI = SpaeterEintrag(HilfeMenu, "Online-Hilfe", "OnlineHilfeMI");
+    OnlineHilfeMI = Eintrag(HilfeMenu, "Online-Hilfe", "OnlineHilfeMI");
     UeberMI = Eintrag(HilfeMenu, "über Simulation", "UeberMI");
 }
 

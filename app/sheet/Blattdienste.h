@@ -23,6 +23,8 @@ public:
     virtual void EigenschaftenZeigen(sim::TBauElement& block) = 0;
     // "Bezeichner wählen" of the title menu.
     virtual void BezeichnerWaehlen(sim::TBauElement& block) = 0;
+    // "Hilfe" of the block menu: the help page of a block's help context.
+    virtual void HilfeZeigen(int kontext) = 0;
     // The window messages of the sheet belong to.
     virtual QWidget* Fenster() = 0;
 };

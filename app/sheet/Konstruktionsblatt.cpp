@@ -328,11 +328,13 @@ TKonstruktionsblatt::TKonstruktionsblatt(TBlattdienste& dienste, QWidget* eltern
     LoeschenMI->setObjectName("LoeschenMI");
     HilfeMI = Blockmenue->addAction("Hilfe");
     HilfeMI->setObjectName("BlockHilfeMI");
-    HilfeMI->setEnabled(false); // the help file arrives with the help step
     connect(EigenschaftenMI, &QAction::triggered, this, [this] {
         if (menueBlock_) dienste_.EigenschaftenZeigen(*menueBlock_);
     });
     connect(LoeschenMI, &QAction::triggered, this, [this] { BlockLoeschen(menueBlock_); });
+    connect(HilfeMI, &QAction::triggered, this, [this] {
+        if (menueBlock_) dienste_.HilfeZeigen(menueBlock_->Hilfekontext);
+    });
 
     Titelmenue = new QMenu(this);
     Titelmenue->setObjectName("Titelmenue");

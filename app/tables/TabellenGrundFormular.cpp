@@ -142,6 +142,8 @@ bool TTabellenGrundFormular::SpeichernUnter(const QString& datei, int filter)
 {
     const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
     try {
+        sim::TabellenEndungPruefen(name);
+        if (!UeberschreibenErlaubt(this, QString::fromStdString(name))) return false;
         sim::TabelleSpeichern(Gitter, name);
     } catch (const std::exception& fehler) {
         Meldung(this, QString::fromUtf8(fehler.what()));
@@ -205,7 +207,7 @@ TTabellenGraphFormular::TTabellenGraphFormular(QWidget* eltern) : TTabellenGrund
         QString datei = Tabellendialoge().Speichern(this, "Schaltungen", {"Simulations-Daten (*.dat *.DAT)"}, filter);
         if (datei.isEmpty()) return;
         if (QFileInfo(datei).suffix().isEmpty()) datei += ".dat";
-        AlsGraphSpeichern(datei);
+        if (UeberschreibenErlaubt(this, datei)) AlsGraphSpeichern(datei);
     });
 }
 

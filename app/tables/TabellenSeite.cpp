@@ -220,13 +220,16 @@ QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QSt
 QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter)
 {
     const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
+    const QString ergebnis = QString::fromStdString(name);
     try {
+        sim::TabellenEndungPruefen(name);
+        if (!UeberschreibenErlaubt(eltern, ergebnis)) return {};
         sim::TabelleSpeichern(gitter, name);
     } catch (const std::exception& fehler) {
         Meldung(eltern, QString::fromUtf8(fehler.what()));
         return {};
     }
-    return QString::fromStdString(name);
+    return ergebnis;
 }
 
 void TabelleDrucken(QWidget* eltern, const sim::TStringGridExt& gitter)

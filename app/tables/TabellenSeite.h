@@ -63,7 +63,8 @@ private:
 
 // The "Tabelle ..." commands for any table (the main table, a bar-chart window's class table):
 // copy every cell to the clipboard, save through the table save dialog, print after the printer
-// setup. Saving returns the file written, "" when cancelled or refused (after a message).
+// setup. Saving asks before it overwrites a file; it returns the file written, "" when cancelled or
+// refused (after a message).
 void TabelleKopieren(sim::TStringGridExt& gitter);
 QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QString& modelldatei);
 QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter);

@@ -13,7 +13,9 @@ TTabellendialoge Standard()
     TTabellendialoge d;
     d.Speichern = [](QWidget* eltern, const QString& ordner, const QStringList& filter, int& gewaehlt) {
         QString eintrag;
-        const QString datei = QFileDialog::getSaveFileName(eltern, QString(), ordner, filter.join(";;"), &eintrag);
+        // The program asks before it overwrites, once the name has its extension.
+        const QString datei = QFileDialog::getSaveFileName(eltern, QString(), ordner, filter.join(";;"), &eintrag,
+                                                           QFileDialog::DontConfirmOverwrite);
         gewaehlt = static_cast<int>(filter.indexOf(eintrag)) + 1;
         return datei;
     };

@@ -14,6 +14,7 @@ namespace simapp {
 
 struct TTabellendialoge {
     // Returns the chosen file ("" when cancelled); `filter` gets the 1-based filter entry chosen.
+    // It asks nothing about an existing file: the caller does (UeberschreibenErlaubt).
     std::function<QString(QWidget* eltern, const QString& ordner, const QStringList& filter, int& gewaehlt)> Speichern;
     std::function<QString(QWidget* eltern, const QString& ordner, const QStringList& filter)> Oeffnen;
     // The printer setup; false when cancelled.

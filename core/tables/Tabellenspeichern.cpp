@@ -14,15 +14,26 @@ std::string TabellenDateiname(const std::string& name, int filterEintrag)
     return name + (filterEintrag == 2 ? ".csv" : ".xls");
 }
 
-void TabelleSpeichern(TStringGridExt& gitter, const std::string& datei)
+namespace {
+
+bool IstExcel(const std::string& endung) { return endung == ".xls" || endung == ".XLS"; }
+bool IstCsv(const std::string& endung) { return endung == ".csv" || endung == ".CSV"; }
+
+} // namespace
+
+void TabellenEndungPruefen(const std::string& datei)
 {
     const std::string endung = std::filesystem::path(datei).extension().string();
-    if (endung == ".xls" || endung == ".XLS")
+    if (!IstExcel(endung) && !IstCsv(endung)) throw EFehler(datei + " muss die Erweiterung .xls oder .csv haben");
+}
+
+void TabelleSpeichern(TStringGridExt& gitter, const std::string& datei)
+{
+    TabellenEndungPruefen(datei);
+    if (IstExcel(std::filesystem::path(datei).extension().string()))
         SaveToExcelFile(gitter, datei);
-    else if (endung == ".csv" || endung == ".CSV")
-        SaveToCSVFile(gitter, datei);
     else
-        throw EFehler(datei + " muss die Erweiterung .xls oder .csv haben");
+        SaveToCSVFile(gitter, datei);
 }
 
 } // namespace sim

@@ -11,6 +11,9 @@ class TStringGridExt;
 // A name without extension gets ".xls" (entry 1) or ".csv" (entry 2).
 std::string TabellenDateiname(const std::string& name, int filterEintrag);
 
+// Raises EFehler name + " muss die Erweiterung .xls oder .csv haben" for a name TabelleSpeichern refuses.
+void TabellenEndungPruefen(const std::string& datei);
+
 // Saves by extension (".xls"/".XLS" as workbook, ".csv"/".CSV" as CSV); any other raises EFehler
 // name + " muss die Erweiterung .xls oder .csv haben" and nothing is saved.
 void TabelleSpeichern(TStringGridExt& gitter, const std::string& datei);

@@ -149,6 +149,17 @@ TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheColla
     EXPECT_TRUE(csv.readLine().startsWith("x>0;0.5;"));
     EXPECT_EQ(hf->windowTitle(), titel);
     EXPECT_TRUE(Meldungen.isEmpty());
+    // Saving again asks before the file is replaced; Cancel leaves it.
+    csv.close();
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("alt");
+    csv.close();
+    Antworten = {QMessageBox::Cancel};
+    aktionen[1]->trigger();
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), "alt");
 }
 
 TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAndDrawsTheirBars)

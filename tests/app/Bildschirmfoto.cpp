@@ -1,9 +1,10 @@
 // Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
 // "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
 // its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
-// the table-to-graph window, and the "Balken-Grafik" tab after a run of a bar graph (picture and
-// "Format" page), and the "Gleichungen" tab of that model, each saved as PNG (the equations
-// also printed to a PDF file). Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// the table-to-graph window, the "Balken-Grafik" tab after a run of a bar graph (picture and
+// "Format" page), the "Gleichungen" tab of that model (also printed to a PDF file), the "*.txt" tab
+// with a formatted text, and the help window with the contents and a block's page, each saved as
+// PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
 #include "graphics/BalkenGrafikFormular.h"
 #include "dialogs/BezeichnerWaehlenFormular.h"
@@ -12,6 +13,9 @@
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
 #include "equations/GleichungsSeite.h"
+#include "dialogs/HilfeFormular.h"
+#include "editors/Dokumentationseditor.h"
+#include "persistence/Formattext.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
 #include "main/Laufleiste.h"
@@ -46,6 +50,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <clocale>
@@ -193,5 +198,47 @@ int main(int argc, char* argv[])
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(praefix + "-Gleichungen.pdf");
     ok = hf.Gleichungsseite()->Drucken(drucker) && ok;
+
+    // The documentation: every style of the tool bar, the cursor in the superscript.
+    simapp::TDokumentationseditor& doku = *hf.Ansichten().Dokumentation;
+    sim::TFormattext text;
+    const auto lauf = [&](const char* t, sim::TZeichenformat f) {
+        if (f.Schrift.empty()) f.Schrift = "DejaVu Sans";
+        if (f.Groesse == 0) f.Groesse = 10;
+        text.Anhaengen(t, f);
+    };
+    text.NeuerAbsatz();
+    lauf("Freier Fall", {"DejaVu Serif", 20, true});
+    text.NeuerAbsatz();
+    lauf("Der Körper fällt ", {});
+    lauf("ohne", {"", 0, false, true});
+    lauf(" Luftwiderstand: s = ½ g t", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Hoch});
+    lauf(", mit g = 9,81 m/s", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Hoch});
+    lauf(". Wasser ist H", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Tief});
+    lauf("O.", {});
+    text.NeuerAbsatz();
+    lauf("Wichtig:", {"", 0, true, false, true});
+    lauf(" K1 ist die Masse in kg.", {"", 14});
+    doku.TextSetzen(text);
+    QTextCursor cursor = doku.RichEdit->document()->find(QStringLiteral("t2"));
+    cursor.setPosition(cursor.selectionEnd() - 1);
+    cursor.setPosition(cursor.selectionEnd() + 1, QTextCursor::KeepAnchor);
+    doku.RichEdit->setTextCursor(cursor);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TextTS);
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Dokumentation.png") && ok;
+
+    hf.HilfeordnerSetzen(QStringLiteral(SIM_HILFE));
+    hf.HilfeInhaltZeigen();
+    simapp::THilfeFormular* hilfe = hf.HilfeFormular();
+    if (!hilfe || !QTest::qWaitForWindowExposed(hilfe)) return 1;
+    QTest::qWait(200);
+    ok = hilfe->grab().save(praefix + "-Hilfe.png") && ok;
+    hf.HilfeZeigen(i1.Hilfekontext);
+    QTest::qWait(200);
+    ok = hilfe->grab().save(praefix + "-HilfeBlock.png") && ok;
     return ok ? 0 : 1;
 }

@@ -121,7 +121,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
           {"neues BalkenGrafik-Fenster", true}}},
         {"Ansicht", {{"Zeit-Grafik", true}, {"xy-Grafik", true}, {"BalkenGrafik", true}, {"Tabelle", true}, {"Pascal", true}}},
-        {"Hilfe", {{"Online-Hilfe", false}, {"über Simulation", true}}},
+        {"Hilfe", {{"Online-Hilfe", true}, {"über Simulation", true}}},
     };
     const auto menues = hf.menuBar()->actions();
     ASSERT_EQ(menues.size(), qsizetype(erwartet.size()));

@@ -236,7 +236,7 @@ TEST_F(KonstruktionsblattTest, DeletingABlockOpensItsConsumersAndFreesItsIdentif
     QTest::qWait(0);
     EXPECT_EQ(blatt->Flaeche()->findChildren<TBlockWidget*>().size(), 1u);
     EXPECT_EQ(Anlegen("Konstante", QPoint(20, 200)).TypLabel.Bezeichner, "K1");
-    EXPECT_FALSE(blatt->HilfeMI->isEnabled());
+    EXPECT_TRUE(blatt->HilfeMI->isEnabled());
 }
 
 TEST_F(KonstruktionsblattTest, PropertiesWindowRenamesAndKeepsTheModifiedFlagOnRefusal)
@@ -246,7 +246,7 @@ TEST_F(KonstruktionsblattTest, PropertiesWindowRenamesAndKeepsTheModifiedFlagOnR
     TEigenschaftenFormular* f = hf->EigenschaftenFormular();
     EXPECT_EQ(f->windowTitle(), "EigenschaftenFormular");
     EXPECT_FALSE(f->isModal());
-    EXPECT_FALSE(f->HilfeButton->isEnabled());
+    EXPECT_TRUE(f->HilfeButton->isEnabled());
 
     struct TFall {
         const char* name;

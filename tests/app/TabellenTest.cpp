@@ -168,6 +168,68 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
 }
 
+TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsOnlyASave)
+{
+    THauptFormular hf;
+    hf.Tabellenseite()->Vorbereiten();   // the title row, as when the tab is shown
+    const auto schreiben = [](const QString& datei, const QByteArray& bytes) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto inhalt = [](const QString& datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    schreiben(Pfad("lauf.csv"), "alt");
+    schreiben(Pfad("lauf.txt"), "alt");
+    hf.setWindowTitle("vorher");
+    // The menu's dialog returns the name without extension: the question is about the final name.
+    Tabellendialoge().Speichern = [this](QWidget*, const QString&, const QStringList&, int& filter) {
+        filter = 2;
+        return Pfad("lauf");
+    };
+    struct TFall {
+        const char* name;
+        QMessageBox::StandardButton antwort;
+        bool gespeichert;
+    };
+    const TFall faelle[] = {
+        {"Abbrechen", QMessageBox::Cancel, false},
+        {"OK", QMessageBox::Ok, true},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fragen.clear();
+        Antworten = {fall.antwort};
+        hf.Tabellenseite()->TabellenPopupMenu->actions()[1]->trigger();
+        ASSERT_EQ(Fragen.size(), 1u);
+        EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(inhalt(Pfad("lauf.csv")) == "alt", !fall.gespeichert);
+        EXPECT_EQ(hf.windowTitle(), fall.gespeichert ? Pfad("lauf.csv") : "vorher");
+    }
+    EXPECT_TRUE(inhalt(Pfad("lauf.csv")).startsWith("SchrittNr;t")) << inhalt(Pfad("lauf.csv")).left(40).toStdString();
+
+    // A refused extension is reported before anything is asked, and the caption stays.
+    Fragen.clear();
+    EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 2));
+    EXPECT_TRUE(Fragen.empty());
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
+    EXPECT_EQ(inhalt(Pfad("lauf.txt")), "alt");
+
+    // The table window asks the same before its file is replaced.
+    TTabellenGraphFormular f;
+    ASSERT_TRUE(f.SpeichernUnter(Pfad("daten"), 1));
+    Antworten = {QMessageBox::Cancel};
+    f.setWindowTitle("Fenster");
+    EXPECT_FALSE(f.SpeichernUnter(Pfad("daten.xls"), 1));
+    EXPECT_EQ(f.windowTitle(), "Fenster");
+    EXPECT_EQ(Fragen.size(), 1u);
+}
+
 TEST_F(TabellenTest, ALongRunTellsTheViewOfItsCellsInFewNotices)
 {
     THauptFormular hf;
