@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,11 @@ struct TDialoge {
         DateiOeffnen;
     std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
         DateiSpeichern;
+    // The save dialog with a choice of file kinds, one filter entry each; `gewaehlt` gets the
+    // 1-based entry the user chose (a name typed without extension takes that kind).
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QStringList& filter,
+                          int& gewaehlt)>
+        DateiSpeichernAls;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

@@ -49,6 +49,10 @@ protected:
     void Punkt(long double x, long double y);
     // The first point of a run and the pen width of the graphs.
     void Anfangspunkt(long double x, long double y);
+
+private:
+    long double letztesXWert_ = 0, letztesYWert_ = 0;   // the real point at LetztesX, LetztesY
+    bool hatPunkt_ = false;                             // a run placed that point
 };
 
 class TZeitGraph : public TDisplay {
