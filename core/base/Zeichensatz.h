@@ -1,6 +1,6 @@
 #pragma once
-// The model file's character set at the file boundary: the core's UTF-8 texts are written as
-// ISO-8859-1, and files are read back into UTF-8.
+// Character sets at the file boundaries: the core's texts are UTF-8; model files are ISO-8859-1,
+// CSV files Windows-1252 or UTF-8, spreadsheet files UTF-16.
 
 #include <string>
 #include <string_view>
@@ -19,5 +19,17 @@ std::string Windows1252AlsUtf8(std::string_view bytes);
 
 // True when the bytes are valid UTF-8.
 bool GueltigesUtf8(std::string_view bytes);
+
+// UTF-8 as Windows-1252 bytes into `bytes`; false (and `bytes` unspecified) when a character has
+// no place in that code page. A byte that is no valid UTF-8 is taken as the Latin-1 character of
+// its value.
+bool Utf8AlsWindows1252(std::string_view utf8, std::string& bytes);
+
+// UTF-8 as UTF-16 code units (a byte that is no valid UTF-8 counts as its Latin-1 character), and
+// back (a lone surrogate becomes U+FFFD).
+std::u16string Utf8AlsUtf16(std::string_view utf8);
+std::string Utf16AlsUtf8(std::u16string_view utf16);
+// Appends the UTF-8 form of the code point.
+void Utf8Anhaengen(std::string& text, char32_t zeichen);
 
 } // namespace sim

@@ -1,5 +1,6 @@
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace sim {
@@ -11,6 +12,8 @@ constexpr char32_t Cp1252Oben[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
+
+} // namespace
 
 void Utf8Anhaengen(std::string& s, char32_t c)
 {
@@ -30,6 +33,8 @@ void Utf8Anhaengen(std::string& s, char32_t c)
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+namespace {
 
 // The code point starting at text[i] and its length in bytes; length 0 for an invalid sequence
 // (overlong forms, surrogates and values beyond U+10FFFF included).
@@ -104,6 +109,72 @@ bool GueltigesUtf8(std::string_view bytes)
         i += laenge;
     }
     return true;
+}
+
+namespace {
+
+// The code point at utf8[i] and its length; an invalid byte is its Latin-1 character.
+std::pair<char32_t, std::size_t> ZeichenOderByte(std::string_view utf8, std::size_t i)
+{
+    const auto zeichen = Utf8Zeichen(utf8, i);
+    if (zeichen.second == 0) return {static_cast<unsigned char>(utf8[i]), 1};
+    return zeichen;
+}
+
+} // namespace
+
+bool Utf8AlsWindows1252(std::string_view utf8, std::string& bytes)
+{
+    bytes.clear();
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [c, laenge] = ZeichenOderByte(utf8, i);
+        i += laenge;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        const char32_t* const ende = Cp1252Oben + 32;
+        const char32_t* stelle = std::find(Cp1252Oben, ende, c);
+        if (stelle == ende || c == 0) return false;
+        bytes += static_cast<char>(0x80 + (stelle - Cp1252Oben));
+    }
+    return true;
+}
+
+std::u16string Utf8AlsUtf16(std::string_view utf8)
+{
+    std::u16string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto [c, laenge] = ZeichenOderByte(utf8, i);
+        i += laenge;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            aus.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            aus.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            aus.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return aus;
+}
+
+std::string Utf16AlsUtf8(std::u16string_view utf16)
+{
+    std::string aus;
+    aus.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        Utf8Anhaengen(aus, c);
+    }
+    return aus;
 }
 
 } // namespace sim
