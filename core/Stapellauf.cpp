@@ -2,11 +2,11 @@
 
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/LiesZahl.h"
 #include "base/Zahltext.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
@@ -29,11 +29,13 @@ class TStapelUmgebung : public TOhneFenster, public TModellUmgebung {
 public:
     TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : TOhneFenster(fehler), aus_(aus) {}
 
-    void Verfolgen(const TSchaltung& schaltung, std::ofstream* csv)
+    void Verfolgen(TSchaltung& schaltung, std::ofstream* csv)
     {
         csv_ = csv;
+        lauf_ = &schaltung.Lauf;
+        tabelle_ = &Haupttabelle(schaltung);
         for (const auto& block : schaltung.Elemente())
-            if (block->Typ != TypEcke && block->AnzahlAusgaenge > 0 && !block->GetBezeichner().empty())
+            if (!Elementtyp(block->Typ).Weiterleitung && block->AnzahlAusgaenge > 0 && !block->GetBezeichner().empty())
                 benannte_.push_back(block.get());
         if (csv_) {
             *csv_ << "t";
@@ -46,7 +48,7 @@ public:
     void NachTakt() override
     {
         if (!csv_) return;
-        const Programmzustand& g = Global();
+        const TLaufzustand& g = *lauf_;
         *csv_ << ZahlAlsText(g.tAnfang + g.SchrittNr * g.deltaT);
         for (TBauElement* block : benannte_) {
             *csv_ << ';';
@@ -67,17 +69,8 @@ public:
         }
     }
 
-    // TModellUmgebung
-    TLaufEinstellungen Einstellungen() const override { return einstellungen_; }
-    void EinstellungenSetzen(const TLaufEinstellungen& e) override
-    {
-        einstellungen_ = e;
-        deltaT.text = e.deltaT;
-        tAnfang.text = e.tAnfang;
-        tEnde.text = e.tEnde;
-    }
     // After the last run: the header rows become the table's fixed rows, as in the window.
-    void TabelleKopfzeilenAnwenden() override { Haupttabelle().KopfzeilenAnwenden(); }
+    void TabelleKopfzeilenAnwenden() override { tabelle_->KopfzeilenAnwenden(); }
 
 private:
     // Output 1 of the block; false when it cannot be computed (an unused block with an open input).
@@ -92,7 +85,8 @@ private:
     }
 
     std::ostream& aus_;
-    TLaufEinstellungen einstellungen_;
+    const TLaufzustand* lauf_ = nullptr;
+    THaupttabelle* tabelle_ = nullptr;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
     int laeufe_ = 0;
@@ -175,15 +169,19 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     const std::string& csvDatei = csv.datei;
 
     TStapelUmgebung umgebung(aus, fehler);
-    Haupttabelle().Zuruecksetzen();
-    TSchaltung schaltung(&umgebung);
+    TDokument dokument;
+    TSchaltung& schaltung = dokument.Schaltung();
+    schaltung.MeldungenSetzen(&umgebung);
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
-    Fensterliste().EingebauteAnlegen();
+    Fensterliste(schaltung).EingebauteAnlegen();
     try {
         // A target that cannot take the result is refused before the run, not after it.
         for (const TOption* o : {&csv, &xls, &xlsx})
             if (o->gesetzt) ExportzielPruefen(o->datei);
-        Laden(modell, schaltung, umgebung);
+        Laden(modell, dokument, umgebung);
+        // As fast as it computes, without single steps, whatever the model's switches say.
+        dokument.Laufeinstellungen().Sekunden = false;
+        dokument.Laufeinstellungen().Debug = false;
         std::ofstream csvStrom;
         if (csv.gesetzt) {
             csvStrom.open(csvDatei, std::ios::binary | std::ios::trunc);
@@ -198,8 +196,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             csvStrom.close();
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
         }
-        if (xls.gesetzt) SaveToExcelFile(Haupttabelle().Gitter, xls.datei);
-        if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle().Gitter, xlsx.datei);
+        if (xls.gesetzt) SaveToExcelFile(Haupttabelle(schaltung).Gitter, xls.datei);
+        if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle(schaltung).Gitter, xlsx.datei);
     } catch (const std::exception& e) {
         fehler << e.what() << '\n';
         return 1;

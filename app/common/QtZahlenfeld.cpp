@@ -1,6 +1,5 @@
 #include "common/QtZahlenfeld.h"
 
-#include "main/HauptFormular.h"
 
 #include <QLineEdit>
 
@@ -20,7 +19,7 @@ std::string TQtZahlenfeld::FensterTitel() const
     QWidget* formular = edit_->parentWidget();
     while (formular && !formular->isWindow() && !formular->property(FormularEigenschaft).toBool())
         formular = formular->parentWidget();
-    if (!formular || qobject_cast<THauptFormular*>(formular)) return {};
+    if (!formular || formular->property(HauptfensterEigenschaft).toBool()) return {};
     return formular->windowTitle().toStdString();
 }
 

@@ -11,6 +11,8 @@ namespace simapp {
 
 // A widget with this property set to true counts as a form of its own even when embedded.
 inline constexpr const char* FormularEigenschaft = "simFormular";
+// The main window carries this property: its fields name no window in messages.
+inline constexpr const char* HauptfensterEigenschaft = "simHauptfenster";
 
 class TQtZahlenfeld : public sim::TZahlenfeld {
 public:

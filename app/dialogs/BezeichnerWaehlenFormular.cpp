@@ -1,8 +1,9 @@
 #include "dialogs/BezeichnerWaehlenFormular.h"
 
 #include "expressions/Quelltext.h"
+#include "model/Dokument.h"
 #include "model/Element.h"
-#include "model/Schaltung.h"
+#include "model/befehle/Umbenennen.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -41,10 +42,15 @@ TBezeichnerWaehlenFormular::TBezeichnerWaehlenFormular(QWidget* eltern)
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TBezeichnerWaehlenFormular::Oeffnen(sim::TSchaltung& schaltung, sim::TBauElement& block, QPoint position)
+void TBezeichnerWaehlenFormular::Oeffnen(sim::TDokument& dokument, sim::TBauElement& block, QPoint position)
 {
-    Oeffnen(block.TypLabel.Bezeichner, [&schaltung, &block](const std::string& neu) { return schaltung.Umbenennen(block, neu); },
-            position);
+    Oeffnen(
+        block.TypLabel.Bezeichner,
+        [&dokument, &block](const std::string& neu) {
+            // An unchanged name is accepted as it is: no edit, but no refusal either.
+            return neu == block.TypLabel.Bezeichner || dokument.Ausfuehren(std::make_unique<sim::TUmbenennen>(block, neu));
+        },
+        position);
     block_ = &block;
 }
 

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace sim {
 class TBauElement;
-class TSchaltung;
+class TDokument;
 } // namespace sim
 
 namespace simapp {
@@ -23,8 +23,8 @@ class TBezeichnerWaehlenFormular : public QDialog {
 public:
     explicit TBezeichnerWaehlenFormular(QWidget* eltern = nullptr);
 
-    // For a block's title: OK renames it in `schaltung`.
-    void Oeffnen(sim::TSchaltung& schaltung, sim::TBauElement& block, QPoint position);
+    // For a block's title: OK renames it, an edit of `dokument`.
+    void Oeffnen(sim::TDokument& dokument, sim::TBauElement& block, QPoint position);
     // For any other target (a graphics window's caption): `umbenennen` applies the cleaned text
     // and says whether it was accepted.
     void Oeffnen(const std::string& aktuell, std::function<bool(const std::string&)> umbenennen, QPoint position);

@@ -1,8 +1,8 @@
 #include "dialogs/EigenschaftenFormular.h"
 
 #include "common/Dialoge.h"
-#include "base/Globale.h"
 #include "model/Element.h"
+#include "model/befehle/Blockwerte.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -125,18 +125,15 @@ void TEigenschaftenFormular::OKButtonClick()
     if (ziel_) {
         if (Gesperrt && Gesperrt()) return;
         sim::TBauElement& block = *ziel_;
-        bool ok = false;
         try {
-            ok = block.SetEigenschaften(Zeilen());
+            if (Ausfuehren) Ausfuehren(std::make_unique<sim::TEigenschaftenSetzen>(block, Zeilen()));
+            else block.SetEigenschaften(Zeilen());
         } catch (const std::exception& fehler) {
             // A value the block could not read: the window stays, so the user can correct it.
             Meldung(this, QString::fromUtf8(fehler.what()));
             if (Angewendet) Angewendet(block);
             return;
         }
-        // A refused edit does not make an unsaved model look saved.
-        sim::Programmzustand& g = sim::Global();
-        g.Geaendert = g.Geaendert || ok;
         if (Angewendet) Angewendet(block);
     }
     Leeren();

@@ -7,12 +7,14 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QTableWidget;
 
 namespace sim {
 class TBauElement;
+class TBefehl;
 }
 
 namespace simapp {
@@ -37,6 +39,9 @@ public:
     std::function<bool()> Gesperrt;
     // Set by the main window: the block took new properties; its widget and the wires follow.
     std::function<void(sim::TBauElement&)> Angewendet;
+    // Set by the main window: the edit goes through the document's history (a raised message
+    // comes back here). Without it the block takes the rows directly.
+    std::function<bool(std::unique_ptr<sim::TBefehl>)> Ausfuehren;
 
     QTableWidget* ValueListEditor1;
     QPushButton* OKButton;

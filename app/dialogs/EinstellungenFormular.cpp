@@ -1,6 +1,8 @@
 #include "dialogs/EinstellungenFormular.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
+#include "model/Dokument.h"
+#include "model/befehle/Aenderung.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,7 +16,7 @@
 
 namespace simapp {
 
-TEinstellungenFormular::TEinstellungenFormular(QWidget* eltern) : QDialog(eltern)
+TEinstellungenFormular::TEinstellungenFormular(sim::TDokument& dokument, QWidget* eltern) : QDialog(eltern), dokument_(dokument)
 {
     setObjectName("EinstellungenFormular");
     setWindowTitle("Einstellungen");
@@ -68,11 +70,11 @@ TEinstellungenFormular::TEinstellungenFormular(QWidget* eltern) : QDialog(eltern
 
 void TEinstellungenFormular::Laden()
 {
-    const sim::Programmzustand& g = sim::Global();
+    const sim::TModelleinstellungen& g = dokument_.Modelleinstellungen();
     GleichnamigCB->setChecked(g.DokGleichnamig);
     DokNameEdit->setEnabled(!g.DokGleichnamig);
     DokNameEdit->setText(QString::fromStdString(g.DokName));
-    SchriftGroesseSE->setValue(g.SchriftGroesse);
+    SchriftGroesseSE->setValue(sim::Massstab().SchriftGroesse);
     StrichstaerkeSE->setValue(g.GraphStrichstaerke);
 }
 
@@ -87,11 +89,27 @@ void TEinstellungenFormular::OKButtonClick()
     // Take a value typed into a spin edit even when the user did not leave it.
     SchriftGroesseSE->interpretText();
     StrichstaerkeSE->interpretText();
-    sim::Programmzustand& g = sim::Global();
-    g.DokGleichnamig = GleichnamigCB->isChecked();
-    g.DokName = DokNameEdit->text().toStdString();
-    g.SchriftGroesse = SchriftGroesseSE->value();
-    g.GraphStrichstaerke = StrichstaerkeSE->value();
+    // The settings are stored with the model: changing them is an edit of it.
+    struct TStand {
+        sim::TModelleinstellungen modell;
+        int schriftGroesse;
+        void Anwenden(sim::TDokument& d) const
+        {
+            d.Modelleinstellungen() = modell;
+            sim::Massstab().SchriftGroesse = schriftGroesse;
+        }
+    };
+    const TStand alt{dokument_.Modelleinstellungen(), sim::Massstab().SchriftGroesse};
+    TStand neu = alt;
+    neu.modell.DokGleichnamig = GleichnamigCB->isChecked();
+    neu.modell.DokName = DokNameEdit->text().toStdString();
+    neu.modell.GraphStrichstaerke = StrichstaerkeSE->value();
+    neu.schriftGroesse = SchriftGroesseSE->value();
+    const bool gleich = neu.modell.DokGleichnamig == alt.modell.DokGleichnamig && neu.modell.DokName == alt.modell.DokName &&
+                        neu.modell.GraphStrichstaerke == alt.modell.GraphStrichstaerke && neu.schriftGroesse == alt.schriftGroesse;
+    if (!gleich)
+        dokument_.Ausfuehren(std::make_unique<sim::TAenderung>(
+            "Einstellungen", [neu](sim::TDokument& d) { neu.Anwenden(d); }, [alt](sim::TDokument& d) { alt.Anwenden(d); }));
     if (NachUebernahme) NachUebernahme();
     accept();
 }

@@ -10,20 +10,26 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
+namespace sim {
+class TDokument;
+}
+
 namespace simapp {
 
 class TEinstellungenFormular : public QDialog {
     Q_OBJECT
 public:
-    explicit TEinstellungenFormular(QWidget* eltern = nullptr);
+    explicit TEinstellungenFormular(sim::TDokument& dokument, QWidget* eltern = nullptr);
 
-    // Loads the controls from the globals and shows the dialog modally.
+    // Loads the controls from the document's settings and shows the dialog modally.
     int Zeigen();
 
-    // Loads the controls from the globals (what showing the dialog does first).
+    // Loads the controls from the document's settings and the sheet's font size (what showing the
+    // dialog does first).
     void Laden();
 
-    // Called after OK stored the globals; the main window applies the new font size there.
+    // Called after OK stored the settings (an edit of the document); the main window applies the
+    // new font size there.
     std::function<void()> NachUebernahme;
 
     QCheckBox* GleichnamigCB;
@@ -35,6 +41,8 @@ public:
 
 private:
     void OKButtonClick();
+
+    sim::TDokument& dokument_;
 };
 
 } // namespace simapp

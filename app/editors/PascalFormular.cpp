@@ -1,5 +1,7 @@
 #include "editors/PascalFormular.h"
 
+#include "model/Dokument.h"
+
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,7 +16,7 @@ constexpr int GrundBreite = 711, GrundHoehe = 472;
 
 } // namespace
 
-TPascalFormular::TPascalFormular(QWidget* eltern) : QWidget(eltern, Qt::Window)
+TPascalFormular::TPascalFormular(sim::TDokument& dokument, QWidget* eltern) : QWidget(eltern, Qt::Window), dokument_(dokument)
 {
     setObjectName("PascalFormular");
     setWindowTitle("PascalFormular");
@@ -35,12 +37,13 @@ TPascalFormular::TPascalFormular(QWidget* eltern) : QWidget(eltern, Qt::Window)
     connect(UebernehmenButton, &QPushButton::clicked, this, &TPascalFormular::UebernehmenButtonClick);
     connect(AbbrechenButton, &QPushButton::clicked, this, &TPascalFormular::AbbrechenButtonClick);
 
-    sim::PascalFenster() = this;
+    sim::PascalBearbeitung(dokument_.Schaltung()).Fenster = this;
 }
 
 TPascalFormular::~TPascalFormular()
 {
-    if (sim::PascalFenster() == this) sim::PascalFenster() = nullptr;
+    sim::TPascalBearbeitung& bearbeitung = sim::PascalBearbeitung(dokument_.Schaltung());
+    if (bearbeitung.Fenster == this) bearbeitung.Fenster = nullptr;
 }
 
 void TPascalFormular::resizeEvent(QResizeEvent* ereignis)
@@ -70,7 +73,7 @@ void TPascalFormular::UebernehmenButtonClick()
     // The memo's lines end in CR LF, as the block's text does after loading a model file.
     QString text = QuelltextMemo->toPlainText();
     text.replace("\n", "\r\n");
-    sim::QuelltextUebernehmen(text.toStdString());
+    sim::QuelltextUebernehmen(dokument_, text.toStdString());
     close();
 }
 

@@ -9,13 +9,17 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace sim {
+class TDokument;
+}
+
 namespace simapp {
 
 class TPascalFormular : public QWidget, public sim::TPascalFenster {
     Q_OBJECT
 public:
-    // A window of its own, owned by `eltern`; it is the program's Pascal window while it lives.
-    explicit TPascalFormular(QWidget* eltern = nullptr);
+    // A window of its own, owned by `eltern`; it is the Pascal window of `dokument` while it lives.
+    explicit TPascalFormular(sim::TDokument& dokument, QWidget* eltern = nullptr);
     ~TPascalFormular() override;
 
     // sim::TPascalFenster
@@ -32,6 +36,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    sim::TDokument& dokument_;
 };
 
 } // namespace simapp

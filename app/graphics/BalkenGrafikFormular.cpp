@@ -2,10 +2,11 @@
 
 #include "common/Dialoge.h"
 #include "tables/GitterAnsicht.h"
-#include "main/HauptFormular.h"
+#include "model/Dokument.h"
+#include "model/befehle/Aenderung.h"
+#include "output/Grafikfenster.h"
 #include "tables/TabellenSeite.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
 #include "output/BalkenGrafikFenster.h"
 
 #include <QButtonGroup>
@@ -40,8 +41,8 @@ QLineEdit* AssistentFeld(const char* name, std::string& text, QWidget* eltern)
 
 } // namespace
 
-TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern)
-    : TGrafikFormular(fenster, schaltung, eltern), balken_(&fenster)
+TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster, TFormulardienste& dienste, QWidget* eltern)
+    : TGrafikFormular(fenster, dienste, eltern), balken_(&fenster)
 {
     BalkenGrafikPC = new QTabWidget(this);
     BalkenGrafikPC->setObjectName("BalkenGrafikPC");
@@ -73,16 +74,14 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
     }
     connect(BalkenRGKnoepfe, &QButtonGroup::idClicked, this, [this](int modus) {
         if (!Gekoppelt()) return;
-        balken_->Modus = modus;
-        sim::Global().Geaendert = true;
+        Aendern<int>(modus, balken_->Modus, [](sim::TBalkenGrafikFenster& f, const int& m) { f.Modus = m; });
     });
 
     SkalaAutomatischCB = new QCheckBox("Skala automatisch", FormatTS);
     SkalaAutomatischCB->setObjectName("SkalaAutomatischCB");
     connect(SkalaAutomatischCB, &QCheckBox::clicked, this, [this](bool an) {
         if (!Gekoppelt()) return;
-        balken_->SkalaAutomatisch = an;
-        sim::Global().Geaendert = true;
+        Aendern<bool>(an, balken_->SkalaAutomatisch, [](sim::TBalkenGrafikFenster& f, const bool& a) { f.SkalaAutomatisch = a; });
     });
 
     TabellenMenuButton = new QPushButton("Tabelle ...", FormatTS);
@@ -94,7 +93,7 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
     });
     // Saving leaves the window caption as it is.
     TabellenPopupMenu->addAction("speichern ...", this, [this] {
-        if (Gekoppelt()) TabelleSpeichern(this, balken_->Tabelle, Modelldatei());
+        if (Gekoppelt()) TabelleSpeichern(this, balken_->Tabelle, QString::fromStdString(Dokument().Datei()));
     });
     TabellenPopupMenu->addAction("drucken ...", this, [this] {
         if (Gekoppelt()) TabelleDrucken(this, balken_->Tabelle);
@@ -222,12 +221,19 @@ void TBalkenGrafikFormular::AssistentUmschalten()
 void TBalkenGrafikFormular::AssistentAnwenden()
 {
     if (!balken_) return;
+    const std::string vorher = balken_->Tabelle.CellsToStr();
     try {
         balken_->AssistentAnwenden();
-        sim::Global().Geaendert = true;
     } catch (const sim::EFehler& fehler) {
         Meldung(this, QString::fromUtf8(fehler.what()));
+        return;
     }
+    // The classes it wrote, as one edit that takes them back.
+    const std::string nachher = balken_->Tabelle.CellsToStr();
+    if (nachher != vorher)
+        Aendern<std::string>(nachher, vorher, [](sim::TBalkenGrafikFenster& f, const std::string& zellen) {
+            if (f.Tabelle.CellsToStr() != zellen) f.Tabelle.StrToCells(zellen);
+        });
 }
 
 bool TBalkenGrafikFormular::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -250,10 +256,16 @@ void TBalkenGrafikFormular::BreiteAnwenden()
     KlassenTabelle->setFixedWidth(std::min(balken_->TabellenBreite, balken_->TabellenPlatz));
 }
 
-QString TBalkenGrafikFormular::Modelldatei() const
+template <class T> void TBalkenGrafikFormular::Aendern(T neu, T alt, void (*setzen)(sim::TBalkenGrafikFenster&, const T&))
 {
-    const THauptFormular* haupt = Hauptformular();
-    return haupt ? haupt->Modelldatei() : QString();
+    const std::string caption = balken_->Caption;
+    const auto mit = [caption, setzen](T wert) {
+        return [caption, setzen, wert](sim::TDokument& d) {
+            if (auto* f = dynamic_cast<sim::TBalkenGrafikFenster*>(sim::Fensterliste(d.Schaltung()).Suchen(caption))) setzen(*f, wert);
+        };
+    };
+    if (!Dokument().Ausfuehren(std::make_unique<sim::TAenderung>("Balken-Grafik " + caption, mit(neu), mit(alt))))
+        Aktualisieren(); // refused during a run: the controls show the window's settings again
 }
 
 } // namespace simapp

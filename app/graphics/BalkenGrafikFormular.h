@@ -21,7 +21,7 @@ class TGitterAnsicht;
 class TBalkenGrafikFormular : public TGrafikFormular {
     Q_OBJECT
 public:
-    TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern = nullptr);
+    TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster, TFormulardienste& dienste, QWidget* eltern = nullptr);
     ~TBalkenGrafikFormular() override;
 
     void Abkoppeln() override;
@@ -55,7 +55,9 @@ protected:
 private:
     void Loesen();                     // the core window forgets the widgets
     void BreiteAnwenden();
-    QString Modelldatei() const;       // of the main window this window belongs to
+    // A change of the window's settings as an edit of the document; `setzen` is applied to the
+    // window found by caption at the time (to `neu`, or back to `alt` when undone).
+    template <class T> void Aendern(T neu, T alt, void (*setzen)(sim::TBalkenGrafikFenster&, const T&));
 
     sim::TBalkenGrafikFenster* balken_;
     QWidget* assistentInhalt_;

@@ -1,11 +1,10 @@
 #include "graphics/GrafikFormular.h"
 
-#include "dialogs/BezeichnerWaehlenFormular.h"
 #include "common/Dialoge.h"
-#include "main/HauptFormular.h"
-#include "sheet/Konstruktionsblatt.h"
+#include "common/Formulardienste.h"
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
+#include "model/Dokument.h"
 #include "base/Zahltext.h"
 #include "output/Grafikfenster.h"
 
@@ -79,8 +78,8 @@ QLabel* Beschriftung(const char* name, const char* text, QWidget* eltern)
 
 } // namespace
 
-TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern)
-    : QWidget(eltern), fenster_(&fenster), schaltung_(schaltung)
+TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste& dienste, QWidget* eltern)
+    : QWidget(eltern), fenster_(&fenster), dienste_(dienste), dokument_(dienste.Dokument())
 {
     setObjectName(fenster.FensterArt == sim::FensterZeit ? "ZeitGrafikFormular"
                   : fenster.FensterArt == sim::FensterXY ? "xyGrafikFormular"
@@ -347,30 +346,25 @@ void TGrafikFormular::DruckenDialog()
     if (dialog.exec() == QDialog::Accepted) Drucken(drucker);
 }
 
-THauptFormular* TGrafikFormular::Hauptformular() const
-{
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* haupt = qobject_cast<THauptFormular*>(w)) return haupt;
-    return nullptr;
-}
+sim::TDokument& TGrafikFormular::Dokument() const { return dokument_; }
+
+sim::TSchaltung& TGrafikFormular::Schaltung() const { return dokument_.Schaltung(); }
 
 void TGrafikFormular::Umbenennen()
 {
-    THauptFormular* haupt = Hauptformular();
-    if (!haupt || !fenster_) return;
+    if (!fenster_) return;
     // The dialog stays open after a refusal; the form may be closed meanwhile.
     QPointer<TGrafikFormular> formular(this);
-    haupt->BezeichnerWaehlenFormular()->Oeffnen(
+    dienste_.BeschriftungWaehlen(
         fenster_->Caption,
-        [formular, haupt](const std::string& neu) {
+        [formular](const std::string& neu) {
             if (!formular || !formular->fenster_) return true;
-            const std::string meldung = sim::Fensterliste().Umbenennen(*formular->fenster_, neu, formular->schaltung_);
+            const std::string meldung = sim::Fensterliste(formular->Schaltung()).Umbenennen(*formular->fenster_, neu, formular->Schaltung());
             if (!meldung.empty()) {
                 Meldung(formular, QString::fromStdString(meldung));
                 return false;
             }
             formular->Aktualisieren();
-            haupt->Blatt->Neuzeichnen();   // the graph blocks show the new caption
             return true;
         },
         mapToGlobal(QPoint(40, 40)));
@@ -378,13 +372,13 @@ void TGrafikFormular::Umbenennen()
 
 void TGrafikFormular::closeEvent(QCloseEvent* ereignis)
 {
-    sim::TFensterliste& liste = sim::Fensterliste();
+    sim::TFensterliste& liste = sim::Fensterliste(Schaltung());
     sim::TGrafikFenster& eingebaut = liste.Eingebaut(fenster_->FensterArt);
     if (&eingebaut == fenster_) {
         ereignis->ignore();
         return;
     }
-    const std::string ausgaben = liste.Ausgaben(*fenster_, schaltung_);
+    const std::string ausgaben = liste.Ausgaben(*fenster_, Schaltung());
     if (!ausgaben.empty() &&
         Frage(this, "Einverständnis",
               QString::fromStdString("Die Ausgabe von: " + ausgaben + " werden nach " + eingebaut.Caption + " umgeleitet. OK?"),
@@ -394,7 +388,7 @@ void TGrafikFormular::closeEvent(QCloseEvent* ereignis)
     }
     ereignis->accept();
     // Removing the core window frees this form (through the list's FensterEntfernt hook), later.
-    liste.Schliessen(*fenster_, schaltung_);
+    liste.Schliessen(*fenster_, Schaltung());
 }
 
 } // namespace simapp

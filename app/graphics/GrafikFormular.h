@@ -16,6 +16,7 @@ class QTimer;
 class QVBoxLayout;
 
 namespace sim {
+class TDokument;
 class TGrafikFenster;
 class TSchaltung;
 } // namespace sim
@@ -23,12 +24,13 @@ class TSchaltung;
 namespace simapp {
 
 class TBildflaeche;
-class THauptFormular;
+class TFormulardienste;
 
 class TGrafikFormular : public QWidget {
     Q_OBJECT
 public:
-    TGrafikFormular(sim::TGrafikFenster& fenster, sim::TSchaltung& schaltung, QWidget* eltern = nullptr);
+    // A window of the document that `dienste` shows.
+    TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste& dienste, QWidget* eltern = nullptr);
     ~TGrafikFormular() override;
 
     sim::TGrafikFenster& Fenster() { return *fenster_; }
@@ -66,13 +68,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
     bool Gekoppelt() const { return fenster_ != nullptr; }
-    sim::TSchaltung& Schaltung() const { return schaltung_; }
+    sim::TDokument& Dokument() const;
+    sim::TSchaltung& Schaltung() const;
+    TFormulardienste& Dienste() const { return dienste_; }
     // The image control and the form's column of parts (a bar-chart form moves the image onto a tab).
     QWidget* Bildflaeche() const;
     QVBoxLayout* Spalte() const { return spalte_; }
-    // The main window the form belongs to: built-in forms sit on one of its tabs, further ones are
-    // owned by it. Null for a form on its own (tests).
-    THauptFormular* Hauptformular() const;
 
 private:
     friend class TBildflaeche;
@@ -84,7 +85,8 @@ private:
     void Umbenennen();
 
     sim::TGrafikFenster* fenster_;
-    sim::TSchaltung& schaltung_;
+    TFormulardienste& dienste_;
+    sim::TDokument& dokument_;                        // taken once: the form may outlive the services
     TQtZeichenflaeche flaeche_;
     QImage schnappschuss_;
     TBildflaeche* bild_;

@@ -1,10 +1,11 @@
 #include "graphics/Grafikverwaltung.h"
 
-#include "graphics/BalkenGrafikFormular.h"
 #include "common/Dialoge.h"
+#include "common/Formulardienste.h"
+#include "graphics/BalkenGrafikFormular.h"
 #include "graphics/GrafikFormular.h"
-#include "main/HauptFormular.h"
 #include "base/Fehler.h"
+#include "model/Dokument.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 
@@ -16,33 +17,22 @@
 
 namespace simapp {
 
-TGrafikverwaltung::TGrafikverwaltung(THauptFormular& haupt) : QObject(&haupt), haupt_(haupt)
+TGrafikverwaltung::TGrafikverwaltung(TFormulardienste& dienste, QObject* eltern)
+    : QObject(eltern), dienste_(dienste), dokument_(dienste.Dokument())
 {
-    sim::TFensterliste& liste = sim::Fensterliste();
+    sim::TFensterliste& liste = Liste();
     liste.Leeren();
     liste.FensterAngelegt = [this](sim::TGrafikFenster& f) { Angelegt(f); };
     liste.FensterEntfernt = [this](sim::TGrafikFenster& f) { Entfernt(f); };
     liste.EingebauteAnlegen();
-
-    const struct {
-        const char* name;
-        int art;
-    } eintraege[] = {{"NeuesZeitGrafikFensterMI", sim::FensterZeit},
-                     {"NeuesXYGrafikFensterMI", sim::FensterXY},
-                     {"NeuesBalkenGrafikFensterMI", sim::FensterBalken}};
-    for (const auto& e : eintraege)
-        if (auto* aktion = haupt_.findChild<QAction*>(e.name)) {
-            aktion->setEnabled(true);
-            connect(aktion, &QAction::triggered, this, [this, art = e.art] { NeuesFenster(art); });
-        }
-    for (QLineEdit* feld : {haupt_.TAnfangEdit, haupt_.TEndeEdit})
-        connect(feld, &QLineEdit::textChanged, this, &TGrafikverwaltung::ZeitbereichUebernehmen);
     ZeitbereichUebernehmen();
 }
 
+sim::TFensterliste& TGrafikverwaltung::Liste() const { return sim::Fensterliste(dokument_.Schaltung()); }
+
 TGrafikverwaltung::~TGrafikverwaltung()
 {
-    sim::TFensterliste& liste = sim::Fensterliste();
+    sim::TFensterliste& liste = Liste();
     liste.FensterAngelegt = nullptr;
     liste.FensterEntfernt = nullptr;
     for (const auto& [fenster, formular] : formulare_)
@@ -52,16 +42,12 @@ TGrafikverwaltung::~TGrafikverwaltung()
 
 void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
 {
-    const bool eingebaut = sim::Fensterliste().Fenster().size() <= 3;
-    QWidget* tab = nullptr;
-    if (eingebaut)
-        tab = fenster.FensterArt == sim::FensterZeit ? haupt_.ZeitGrafikTS
-              : fenster.FensterArt == sim::FensterXY ? haupt_.XYGrafikTS
-                                                      : haupt_.BalkenGrafikTS;
-    QWidget* eltern = tab ? tab : &haupt_;
+    const bool eingebaut = Liste().Fenster().size() <= 3;
+    QWidget* tab = eingebaut ? dienste_.EingebauteSeite(fenster.FensterArt) : nullptr;
+    QWidget* eltern = tab ? tab : dienste_.Hauptfenster();
     auto* balken = dynamic_cast<sim::TBalkenGrafikFenster*>(&fenster);
-    TGrafikFormular* formular = balken ? new TBalkenGrafikFormular(*balken, haupt_.Schaltung(), eltern)
-                                       : new TGrafikFormular(fenster, haupt_.Schaltung(), eltern);
+    TGrafikFormular* formular = balken ? new TBalkenGrafikFormular(*balken, dienste_, eltern)
+                                       : new TGrafikFormular(fenster, dienste_, eltern);
     if (tab) {
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +66,7 @@ void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
         fenster.BereicheAnwenden(true);
         fenster.Grafik.Gitter(true);
     } catch (const sim::EFehler& fehler) {
-        Meldung(&haupt_, QString::fromStdString(fehler.what()));
+        Meldung(dienste_.Hauptfenster(), QString::fromStdString(fehler.what()));
     }
 }
 
@@ -102,12 +88,12 @@ TGrafikFormular* TGrafikverwaltung::Formular(const sim::TGrafikFenster& fenster)
     return it == formulare_.end() ? nullptr : it->second.data();
 }
 
-TGrafikFormular& TGrafikverwaltung::Eingebaut(int art) const { return *Formular(sim::Fensterliste().Eingebaut(art)); }
+TGrafikFormular& TGrafikverwaltung::Eingebaut(int art) const { return *Formular(Liste().Eingebaut(art)); }
 
 TGrafikFormular& TGrafikverwaltung::NeuesFenster(int art)
 {
-    sim::TGrafikFenster& fenster =
-        sim::Fensterliste().Neu(art, haupt_.TAnfangEdit->text().toStdString(), haupt_.TEndeEdit->text().toStdString());
+    const sim::TLaufEinstellungen& e = dokument_.Laufeinstellungen();
+    sim::TGrafikFenster& fenster = Liste().Neu(art, e.tAnfang, e.tEnde);
     TGrafikFormular& formular = *Formular(fenster);
     formular.Aktualisieren();
     formular.show();
@@ -119,7 +105,7 @@ void TGrafikverwaltung::AlleNeuZeichnen()
     ZeitbereichUebernehmen();
     // A built-in window whose tab is not shown has never been laid out: give its page the size of
     // the page that is shown, so the run draws on a picture of the size it will be seen at.
-    QWidget* sichtbar = haupt_.PageControl1->currentWidget();
+    QWidget* sichtbar = dienste_.SichtbareSeite();
     for (const auto& [fenster, formular] : formulare_) {
         if (!formular) continue;
         QWidget* seite = formular->parentWidget();
@@ -129,7 +115,7 @@ void TGrafikverwaltung::AlleNeuZeichnen()
         }
         formular->BildAnpassen();
     }
-    sim::Fensterliste().AlleNeuZeichnen();
+    Liste().AlleNeuZeichnen();
 }
 
 void TGrafikverwaltung::SchnappschuesseNehmen()
@@ -145,14 +131,14 @@ void TGrafikverwaltung::BalkenTabelleVorbereiten()
 
 void TGrafikverwaltung::AlleZuruecksetzen()
 {
-    sim::Fensterliste().AlleZuruecksetzen(haupt_.Schaltung());
+    Liste().AlleZuruecksetzen(dokument_.Schaltung());
     for (const auto& [fenster, formular] : formulare_)
         if (formular) formular->SchnappschussVerwerfen();
 }
 
 void TGrafikverwaltung::AlleAktualisieren()
 {
-    const auto& liste = sim::Fensterliste().Fenster();
+    const auto& liste = Liste().Fenster();
     for (std::size_t i = 0; i < liste.size(); ++i)
         if (TGrafikFormular* formular = Formular(*liste[i])) {
             formular->Aktualisieren();
@@ -165,8 +151,10 @@ void TGrafikverwaltung::ZeitbereichUebernehmen()
     for (const auto& [fenster, formular] : formulare_) {
         if (!formular || fenster->FensterArt != sim::FensterZeit || !fenster->xAutomatisch) continue;
         sim::TGrafikFenster* f = &formular->Fenster();
-        f->xMinText = haupt_.TAnfangEdit->text().toStdString();
-        f->xMaxText = haupt_.TEndeEdit->text().toStdString();
+        const sim::TLaufEinstellungen& e = dokument_.Laufeinstellungen();
+        if (f->xMinText == e.tAnfang && f->xMaxText == e.tEnde) continue;
+        f->xMinText = e.tAnfang;
+        f->xMaxText = e.tEnde;
         f->BereichsTextGeaendert();
         formular->Aktualisieren();
     }

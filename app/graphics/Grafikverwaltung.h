@@ -9,18 +9,22 @@
 #include <map>
 
 namespace sim {
+class TDokument;
+class TFensterliste;
 class TGrafikFenster;
 }
 
 namespace simapp {
 
+class TFormulardienste;
 class TGrafikFormular;
-class THauptFormular;
 
 class TGrafikverwaltung : public QObject {
     Q_OBJECT
 public:
-    explicit TGrafikverwaltung(THauptFormular& haupt);
+    // The forms of the window list of the document of `dienste`; the built-in windows on the tab
+    // pages the services name.
+    TGrafikverwaltung(TFormulardienste& dienste, QObject* eltern);
     ~TGrafikverwaltung() override;
 
     TGrafikFormular* Formular(const sim::TGrafikFenster& fenster) const;
@@ -40,14 +44,16 @@ public:
     void AlleZuruecksetzen();
     // The windows' data changed (a model was read): every form shows it, further windows appear.
     void AlleAktualisieren();
-    // Time windows with "autom." take the main window's time range.
+    // Time windows with "autom." take the run's time range.
     void ZeitbereichUebernehmen();
 
 private:
     void Angelegt(sim::TGrafikFenster& fenster);
     void Entfernt(sim::TGrafikFenster& fenster);
+    sim::TFensterliste& Liste() const;
 
-    THauptFormular& haupt_;
+    TFormulardienste& dienste_;
+    sim::TDokument& dokument_;
     // Guarded: the tab pages own the built-in forms and may go first when the main window closes.
     std::map<const sim::TGrafikFenster*, QPointer<TGrafikFormular>> formulare_;
 };

@@ -67,9 +67,9 @@ TProgramm::TProgramm(const QStringList& argumente)
     // remaining windows.
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
-    new TPascalFormular(haupt_.get());
+    new TPascalFormular(haupt_->Dokument(), haupt_.get());
     // It keeps the globals as they are: a model opened above may have set them.
-    haupt_->SetzeEinstellungenFormular(new TEinstellungenFormular(haupt_.get()));
+    haupt_->SetzeEinstellungenFormular(new TEinstellungenFormular(haupt_->Dokument(), haupt_.get()));
     // Then the function table editor, the background and the progress windows.
 }
 

@@ -1,13 +1,13 @@
 #include "main/QtLaufUmgebung.h"
 
-#include "common/Dialoge.h"
 #include "graphics/Grafikverwaltung.h"
+#include "main/Ansichten.h"
 #include "main/HauptFormular.h"
-#include "sheet/Konstruktionsblatt.h"
+#include "main/Laufleiste.h"
+#include "model/Dokument.h"
 #include "output/Haupttabelle.h"
+#include "sheet/Konstruktionsblatt.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,36 +18,12 @@
 
 namespace simapp {
 
-TQtLaufUmgebung::TQtLaufUmgebung(THauptFormular& formular)
-    : formular_(formular), deltaT_(formular.deltaTEdit), tAnfang_(formular.TAnfangEdit), tEnde_(formular.TEndeEdit),
-      debugAb_(formular.DebugAbEdit)
+TQtLaufUmgebung::TQtLaufUmgebung(THauptFormular& formular) : formular_(formular)
 {
     // While waiting for F7 the loop blocks until an event arrives; the timer makes sure one does, so
     // the wait also notices an abort flag set from outside an event.
     wecker_.setInterval(100);
 }
-
-bool TQtLaufUmgebung::GrafikNeuCB() const { return formular_.GrafikNeuCB->isChecked(); }
-
-bool TQtLaufUmgebung::DebugCB() const { return formular_.DebugCB->isChecked(); }
-
-void TQtLaufUmgebung::Meldung(const std::string& text) { simapp::Meldung(&formular_, QString::fromStdString(text)); }
-
-void TQtLaufUmgebung::TitelAktualisieren() { formular_.TitelAnwenden(); }
-
-void TQtLaufUmgebung::TabsAktualisiert() { formular_.TabsAnwenden(); }
-
-void TQtLaufUmgebung::HaupttabelleSpalten(int anzahl) { sim::Haupttabelle().Gitter.SetColCount(anzahl); }
-
-void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle().KopfzeilenAnwenden(); }
-
-void TQtLaufUmgebung::AllesGeloescht()
-{
-    formular_.ModelldateiVergessen();
-    formular_.Blatt->Neuzeichnen();
-}
-
-void TQtLaufUmgebung::ElementWirdEntfernt(sim::TBauElement& block) { formular_.ElementWirdEntfernt(block); }
 
 void TQtLaufUmgebung::NachrichtenVerarbeiten()
 {
@@ -77,45 +53,25 @@ std::int64_t TQtLaufUmgebung::Uhr()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool TQtLaufUmgebung::SekundenCB() const { return formular_.SekundenCB->isChecked(); }
+void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.Laufleiste().ProgressBar1->setValue(prozent); }
 
-void TQtLaufUmgebung::FortschrittSetzen(int prozent) { formular_.ProgressBar1->setValue(prozent); }
-
-void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.PascalMemo->clear(); }
+void TQtLaufUmgebung::PascalAusgabeLoeschen() { formular_.Ansichten().PascalMemo->clear(); }
 
 void TQtLaufUmgebung::PascalZeileAnhaengen(const std::string& zeile)
 {
-    formular_.PascalMemo->appendPlainText(QString::fromStdString(zeile));
+    formular_.Ansichten().PascalMemo->appendPlainText(QString::fromStdString(zeile));
 }
 
 void TQtLaufUmgebung::DezimalpunktSetzen() { std::setlocale(LC_NUMERIC, "C"); }
 
-void TQtLaufUmgebung::GrafikenLoeschen() { formular_.Grafiken().AlleNeuZeichnen(); }
+void TQtLaufUmgebung::TabelleKopfzeilenAnwenden() { sim::Haupttabelle(formular_.Schaltung()).KopfzeilenAnwenden(); }
 
 void TQtLaufUmgebung::GrafikBilderSpeichern() { formular_.Grafiken().SchnappschuesseNehmen(); }
-
-sim::TLaufEinstellungen TQtLaufUmgebung::Einstellungen() const
-{
-    sim::TLaufEinstellungen e;
-    e.tAnfang = formular_.TAnfangEdit->text().toStdString();
-    e.tEnde = formular_.TEndeEdit->text().toStdString();
-    e.deltaT = formular_.deltaTEdit->text().toStdString();
-    e.Sekunden = formular_.SekundenCB->isChecked();
-    return e;
-}
-
-void TQtLaufUmgebung::EinstellungenSetzen(const sim::TLaufEinstellungen& einstellungen)
-{
-    formular_.TAnfangEdit->setText(QString::fromStdString(einstellungen.tAnfang));
-    formular_.TEndeEdit->setText(QString::fromStdString(einstellungen.tEnde));
-    formular_.deltaTEdit->setText(QString::fromStdString(einstellungen.deltaT));
-    formular_.SekundenCB->setChecked(einstellungen.Sekunden);
-}
 
 void TQtLaufUmgebung::SchriftGroesseGesetzt() { formular_.SchriftGroesseAnwenden(); }
 
 void TQtLaufUmgebung::GrafikFensterGeladen() { formular_.Grafiken().AlleAktualisieren(); }
 
-void TQtLaufUmgebung::ModellGeladen() { formular_.Blatt->Abgleichen(); }
+void TQtLaufUmgebung::ModellGeladen() { formular_.Blatt()->Abgleichen(); }
 
 } // namespace simapp

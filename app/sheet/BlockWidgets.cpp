@@ -1,12 +1,14 @@
 #include "sheet/BlockWidgets.h"
 
-#include "sheet/PascalBlockInhalt.h"
+#include "common/Farben.h"
 #include "blocks/Funktion.h"
-#include "base/Globale.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
+#include "model/befehle/Anschluesse.h"
+#include "model/befehle/Blockwerte.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
+#include "output/GrafikVerknuepfen.h"
 #include "output/Grafikfenster.h"
 #include "output/Kennwerte.h"
 
@@ -29,15 +31,6 @@ std::array<TInhaltErzeuger, sim::AnzahlTypen>& Tabelle()
 {
     static std::array<TInhaltErzeuger, sim::AnzahlTypen> tabelle;
     return tabelle;
-}
-
-// The word-wrapping text field of a block with a text (constant values, operator sign, formula,
-// Pascal source), edited in place.
-QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
-
-sim::TFarbe Farbwert(const QColor& c)
-{
-    return sim::Farbwert(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()), static_cast<unsigned>(c.blue()));
 }
 
 void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
@@ -72,6 +65,8 @@ private:
     std::function<void()> klick_;
 };
 
+// The word-wrapping text field of a block with a text (constant values, operator sign, formula,
+// Pascal source), edited in place.
 class TMemoInhalt : public TBlockInhalt {
 public:
     TMemoInhalt(sim::TEditierbaresElement& block, QWidget* eltern) : block_(block), memo_(new QPlainTextEdit(eltern))
@@ -114,10 +109,8 @@ private:
             laden_ = false;
             return;
         }
-        block_.Memo.Text = memo_->toPlainText().toStdString();
-        block_.Memo.AngezeigteZeilen = Zeilen();
-        block_.TextGeaendert();
-        if (NachAenderung) NachAenderung();
+        // Every keystroke is an edit; the history joins those of one block into one.
+        Bearbeiten(std::make_unique<sim::TTextSetzen>(block_, memo_->toPlainText().toStdString(), Zeilen()));
     }
 
     // The lines the text takes after word wrap at the memo's width (the block grows to show
@@ -157,9 +150,7 @@ public:
     {
         plus_ = new TKlickLabel("+", eltern, [this] {
             if (Bearbeitbar && !Bearbeitbar()) return;
-            block_.PlusLabelClick();
-            sim::Global().Geaendert = true;
-            if (NachAenderung) NachAenderung();
+            Bearbeiten(std::make_unique<sim::TEingangHinzufuegen>(block_));
         });
         plus_->setObjectName("PlusLabel");
         plus_->show();
@@ -192,8 +183,7 @@ public:
         feld_ = new TKlickLabel(QString(), eltern, [this] {
             const QColor farbe = QColorDialog::getColor(Farbe(block_.WertLabel.Hintergrund), feld_);
             if (!farbe.isValid()) return;
-            block_.HintergrundWaehlen(Farbwert(farbe));
-            sim::Global().Geaendert = true;
+            Bearbeiten(std::make_unique<sim::TFarbeSetzen>(block_, Farbwert(farbe)));
             Auffrischen();
         });
         feld_->setObjectName("WertLabel");
@@ -298,8 +288,7 @@ private:
         if (!Frei()) return;
         const QColor farbe = QColorDialog::getColor(Farbe(block_.GraphFarbe), farbe_);
         if (!farbe.isValid()) return;
-        block_.GraphFarbe = Farbwert(farbe);
-        sim::Global().Geaendert = true;
+        Bearbeiten(std::make_unique<sim::TFarbeSetzen>(block_, Farbwert(farbe)));
         Auffrischen();
     }
     void GrafikWaehlen()
@@ -307,12 +296,11 @@ private:
         if (!Frei()) return;
         QMenu menue(grafik_);
         menue.setObjectName("GrafikWahlPopUpMenu");
-        for (const auto& fenster : sim::Fensterliste().Fenster()) {
+        if (!block_.Schaltung) return;
+        for (const auto& fenster : sim::Fensterliste(*block_.Schaltung).Fenster()) {
             if (fenster->FensterArt != block_.Typ) continue;
-            sim::TGrafikFenster* ziel = fenster.get();
-            menue.addAction(QString::fromStdString(fenster->Caption), [this, ziel] {
-                block_.Verknuepfen(*ziel);
-                sim::Global().Geaendert = true;
+            menue.addAction(QString::fromStdString(fenster->Caption), [this, caption = fenster->Caption] {
+                Bearbeiten(std::make_unique<sim::TGrafikVerknuepfen>(block_, caption));
                 Auffrischen();
             });
         }
@@ -335,6 +323,13 @@ template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
 
 } // namespace
 
+bool TBlockInhalt::Bearbeiten(std::unique_ptr<sim::TBefehl> befehl)
+{
+    if (!Ausfuehren || !Ausfuehren(std::move(befehl))) return false;
+    if (NachAenderung) NachAenderung();
+    return true;
+}
+
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger)
 {
     if (sim::GueltigerTyp(typ)) Tabelle()[static_cast<std::size_t>(typ)] = std::move(erzeuger);
@@ -355,9 +350,8 @@ std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& bloc
     return std::make_unique<TMemoInhalt>(block, eltern);
 }
 
-void AlleBlockInhalteEintragen()
+void GrundinhalteEintragen()
 {
-    PascalBlockInhaltEintragen();
     BlockInhaltEintragen(sim::TypFunktion, Erzeuger<sim::TFunktion, TFunktionInhalt>());
     BlockInhaltEintragen(sim::TypAnzeige, Erzeuger<sim::TAnzeige, TAnzeigeInhalt>());
     BlockInhaltEintragen(sim::TypKennwerte, Erzeuger<sim::TKennwerte, TKennwerteInhalt>());

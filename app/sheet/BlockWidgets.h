@@ -11,6 +11,7 @@ class QWidget;
 
 namespace sim {
 class TBauElement;
+class TBefehl;
 class TEditierbaresElement;
 }
 
@@ -31,6 +32,14 @@ public:
     std::function<void()> NachAenderung;
     // Set by the block widget: whether the user may edit now (not while a run is active).
     std::function<bool()> Bearbeitbar;
+    // Set by the block widget: an edit of the block, through the document's history; false when
+    // it was refused or changed nothing.
+    std::function<bool(std::unique_ptr<sim::TBefehl>)> Ausfuehren;
+
+protected:
+    // Runs `befehl` through Ausfuehren and tells NachAenderung; without a document (a control on
+    // its own) the edit is dropped.
+    bool Bearbeiten(std::unique_ptr<sim::TBefehl> befehl);
 };
 
 using TInhaltErzeuger = std::function<std::unique_ptr<TBlockInhalt>(sim::TBauElement& block, QWidget* eltern)>;
@@ -43,7 +52,9 @@ std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidg
 // The word-wrapping memo of an editable block, the controls of a block without a maker of its own;
 // a block kind with more controls builds on it.
 std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern);
-// The program's makers, entered once at start (each block kind adds its line here).
+// The program's makers, entered once at start (each block kind adds its line in BlockInhalte.cpp).
 void AlleBlockInhalteEintragen();
+// The makers of this file's controls.
+void GrundinhalteEintragen();
 
 } // namespace simapp

@@ -1,15 +1,17 @@
 #include "sheet/Konstruktionsblatt.h"
 
-#include "sheet/BlockWidgets.h"
 #include "common/Dialoge.h"
-#include "main/HauptFormular.h"
+#include "common/Farben.h"
+#include "sheet/Blattdienste.h"
+#include "sheet/BlockWidgets.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
 #include "model/Blockfabrik.h"
+#include "model/Dokument.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
-#include "model/Simulationslauf.h"
+#include "model/befehle/Anlegen.h"
+#include "model/befehle/Geometrie.h"
+#include "model/befehle/Loeschen.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -24,8 +26,6 @@
 namespace simapp {
 
 namespace {
-
-QColor Farbe(sim::TFarbe f) { return QColor(static_cast<int>(f & 0xff), static_cast<int>((f >> 8) & 0xff), static_cast<int>((f >> 16) & 0xff)); }
 
 // The size arrows over the edges that resize; `verschieben` elsewhere.
 void Zeiger(QWidget& block, sim::TDruckart art, Qt::CursorShape verschieben)
@@ -143,7 +143,8 @@ TBlockWidget::TBlockWidget(TKonstruktionsblatt& blatt, sim::TBauElement& block, 
             Anwenden();
             blatt_.Neuzeichnen();
         };
-        inhalt_->Bearbeitbar = [this] { return !blatt_.Haupt().Lauf().Aktiv(); };
+        inhalt_->Bearbeitbar = [this] { return !blatt_.Dienste().LaufAktiv(); };
+        inhalt_->Ausfuehren = [this](std::unique_ptr<sim::TBefehl> befehl) { return blatt_.Ausfuehren(std::move(befehl)); };
     }
     Anwenden();
 }
@@ -217,7 +218,7 @@ void TBlockWidget::paintEvent(QPaintEvent*)
     if (!block_) return;
     QPainter maler(this);
     maler.fillRect(rect(), Farbe(block_->Farbe));
-    if (block_->Typ == sim::TypEcke) return; // corners have no bevel
+    if (sim::GueltigerTyp(block_->Typ) && !sim::Elementtyp(block_->Typ).Rahmen) return; // corners have no bevel
     // A raised panel: light on the top and left edges, dark on the bottom and right.
     const QRect r = rect().adjusted(0, 0, -1, -1);
     maler.setPen(Qt::white);
@@ -283,8 +284,8 @@ void TBlattflaeche::mouseMoveEvent(QMouseEvent*)
 
 // ---- the sheet ----
 
-TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
-    : QScrollArea(eltern), haupt_(haupt), flaeche_(new TBlattflaeche(*this, this))
+TKonstruktionsblatt::TKonstruktionsblatt(TBlattdienste& dienste, QWidget* eltern)
+    : QScrollArea(eltern), dienste_(dienste), flaeche_(new TBlattflaeche(*this, this))
 {
     setObjectName("Konstruktionsblatt");
     setFrameShape(QFrame::NoFrame);
@@ -301,7 +302,7 @@ TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
     HilfeMI->setObjectName("BlockHilfeMI");
     HilfeMI->setEnabled(false); // the help file arrives with the help step
     connect(EigenschaftenMI, &QAction::triggered, this, [this] {
-        if (menueBlock_) haupt_.EigenschaftenZeigen(*menueBlock_);
+        if (menueBlock_) dienste_.EigenschaftenZeigen(*menueBlock_);
     });
     connect(LoeschenMI, &QAction::triggered, this, [this] { BlockLoeschen(menueBlock_); });
 
@@ -310,7 +311,7 @@ TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
     BezeichnerWaehlenMI = Titelmenue->addAction("Bezeichner wählen");
     BezeichnerWaehlenMI->setObjectName("BezeichnerWaehlenMI");
     connect(BezeichnerWaehlenMI, &QAction::triggered, this, [this] {
-        if (menueBlock_) haupt_.BezeichnerWaehlen(*menueBlock_);
+        if (menueBlock_) dienste_.BezeichnerWaehlen(*menueBlock_);
     });
     Abmessen();
 
@@ -325,9 +326,20 @@ TKonstruktionsblatt::TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern)
 
 TKonstruktionsblatt::~TKonstruktionsblatt() = default;
 
-sim::TSchaltung& TKonstruktionsblatt::Schaltung() const { return haupt_.Schaltung(); }
+sim::TSchaltung& TKonstruktionsblatt::Schaltung() const { return dienste_.Dokument().Schaltung(); }
 
-bool TKonstruktionsblatt::LaufAktiv() const { return haupt_.Lauf().Aktiv(); }
+bool TKonstruktionsblatt::LaufAktiv() const { return dienste_.LaufAktiv(); }
+
+bool TKonstruktionsblatt::Ausfuehren(std::unique_ptr<sim::TBefehl> befehl)
+{
+    try {
+        return dienste_.Dokument().Ausfuehren(std::move(befehl));
+    } catch (const std::exception& fehler) {
+        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
+        Neuzeichnen(); // an edit kept in part shows what took effect
+        return false;
+    }
+}
 
 QToolBar* TKonstruktionsblatt::WerkzeugleisteErzeugen(QWidget* eltern)
 {
@@ -468,13 +480,11 @@ void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt)
     if (code == 0) return;
     const int typ = sim::TypVonCode(code);
     try {
-        sim::BlockAnlegen(Schaltung(), typ, punkt.x(), punkt.y() + sim::WerkzeugleisteHoehe);
+        sim::BlockAnlegen(dienste_.Dokument(), typ, punkt.x(), punkt.y() + sim::WerkzeugleisteHoehe);
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
         return;
     }
-    // Sensor blocks read in real time.
-    if (typ == sim::TypCommElement || typ == sim::TypGoIOElement) haupt_.SekundenCB->setChecked(true);
     Abgleichen();
 }
 
@@ -483,6 +493,7 @@ void TKonstruktionsblatt::BlockGedrueckt(TBlockWidget& block, QPoint punkt)
     sim::TBauElement& b = *block.Block();
     gedrueckt_ = true;
     druck_ = punkt;
+    vorher_ = sim::TBlockgeometrie::Von(b);
     druckart_ = sim::Druckart(b, punkt.x(), punkt.y());
     Zeiger(block, druckart_, Qt::SizeAllCursor);
     if (druckart_ == sim::TDruckart::Verschieben) {
@@ -499,10 +510,8 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
         Zeiger(block, sim::Druckart(b, punkt.x(), punkt.y()), Qt::ArrowCursor);
         return;
     }
-    const QRect vorher(b.Links, b.Oben, b.Breite, b.Hoehe);
+    // Live, for the user to see; the release makes it one edit of the document.
     sim::Ziehen(b, druckart_, punkt.x(), punkt.y(), druck_.x(), druck_.y());
-    // Losing a layout the user made is losing work: the save question must come.
-    if (QRect(b.Links, b.Oben, b.Breite, b.Hoehe) != vorher) sim::Global().Geaendert = true;
     block.Anwenden();
 }
 
@@ -512,15 +521,19 @@ void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)
     gedrueckt_ = false;
     block.unsetCursor();
     Rahmen = QRect();
+    if (sim::TBauElement* b = block.Block()) {
+        const sim::TBlockgeometrie nachher = sim::TBlockgeometrie::Von(*b);
+        if (!Ausfuehren(std::make_unique<sim::TGeometrie>(*b, vorher_, nachher))) vorher_.Anwenden(*b); // refused: back
+    }
     Neuzeichnen();
 }
 
 void TKonstruktionsblatt::AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnschluss& ziel)
 {
     try {
-        if (sim::AnschlussAblegen(quelle, ziel) != sim::TAblage::Nichts) sim::Global().Geaendert = true;
+        sim::AnschlussAblegen(dienste_.Dokument(), quelle, ziel);
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
     }
     Neuzeichnen();
 }
@@ -544,12 +557,9 @@ void TKonstruktionsblatt::TitelmenueZeigen(TBlockWidget& block, QPoint global)
 
 void TKonstruktionsblatt::BlockLoeschen(sim::TBauElement* block)
 {
-    if (block == nullptr || haupt_.LaufGesperrt()) return;
-    const int typ = block->Typ;
-    Schaltung().Entfernen(block);
-    sim::Global().Geaendert = true;
-    if (typ == sim::TypTabelle || typ == sim::TypZeitGraph) Schaltung().Nummerieren();
-    Neuzeichnen();
+    if (block == nullptr || dienste_.LaufGesperrt()) return;
+    Ausfuehren(std::make_unique<sim::TLoeschen>(*block));
+    Abgleichen();
 }
 
 } // namespace simapp

@@ -6,6 +6,7 @@
 
 #include "model/Konstruktion.h"
 #include "model/Router.h"
+#include "model/befehle/Blockgeometrie.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -21,14 +22,15 @@ class QToolBar;
 namespace sim {
 class TAnschluss;
 class TBauElement;
+class TBefehl;
 class TSchaltung;
 } // namespace sim
 
 namespace simapp {
 
+class TBlattdienste;
 class TBlockInhalt;
 class TBlockWidget;
-class THauptFormular;
 class TKonstruktionsblatt;
 
 // The title bar: "Typname Bezeichner", white on blue (red with a value in the debug display).
@@ -120,7 +122,7 @@ private:
 class TKonstruktionsblatt : public QScrollArea {
     Q_OBJECT
 public:
-    TKonstruktionsblatt(THauptFormular& haupt, QWidget* eltern);
+    TKonstruktionsblatt(TBlattdienste& dienste, QWidget* eltern);
     ~TKonstruktionsblatt() override;
 
     // The tool bar with the construction menu; items of block types the core does not build are
@@ -133,7 +135,10 @@ public:
 
     TBlattflaeche* Flaeche() const { return flaeche_; }
     sim::TSchaltung& Schaltung() const;
-    THauptFormular& Haupt() const { return haupt_; }
+    TBlattdienste& Dienste() const { return dienste_; }
+    // An edit of the sheet or of a block's controls, through the document's history; false when
+    // refused (a run holds the circuit, or the edit changed nothing). A raised message is shown.
+    bool Ausfuehren(std::unique_ptr<sim::TBefehl> befehl);
     TBlockWidget* BlockWidget(const sim::TBauElement* block) const;
     int AusstehenderCode() const { return ausstehend_; }
     const sim::TVerdrahtung& Verdrahtung() const { return verdrahtung_; }
@@ -180,7 +185,7 @@ private:
     void BlockLoeschen(sim::TBauElement* block);
     bool LaufAktiv() const;
 
-    THauptFormular& haupt_;
+    TBlattdienste& dienste_;
     TBlattflaeche* flaeche_;
     std::vector<TBlockWidget*> bloecke_;
     std::vector<QAction*> eintraege_;
@@ -190,6 +195,7 @@ private:
     bool gedrueckt_ = false;
     sim::TDruckart druckart_ = sim::TDruckart::Verschieben;
     QPoint druck_;
+    sim::TBlockgeometrie vorher_;             // the block at the press: a drag ends in one edit
     sim::TBauElement* menueBlock_ = nullptr;
     // Runs while the window is idle and inside a run's message processing alike.
     QTimer auffrischen_;

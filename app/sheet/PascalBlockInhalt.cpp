@@ -2,6 +2,7 @@
 
 #include "sheet/BlockWidgets.h"
 #include "model/Elementtypen.h"
+#include "model/befehle/Anschluesse.h"
 #include "pascal/PascalFunktion.h"
 
 #include <QToolButton>
@@ -26,8 +27,7 @@ public:
         plus_->setAutoRaise(true);
         verbindungen_[1] = QObject::connect(plus_, &QToolButton::clicked, plus_, [this] {
             if (Bearbeitbar && !Bearbeitbar()) return;
-            block_.PlusLabelClick();
-            if (NachAenderung) NachAenderung();
+            Bearbeiten(std::make_unique<sim::TEingangHinzufuegen>(block_));
         });
         plus_->show();
         // The memo's edits reach the block widget through these controls' hooks.
@@ -35,6 +35,7 @@ public:
             if (NachAenderung) NachAenderung();
         };
         memo_->Bearbeitbar = [this] { return !Bearbeitbar || Bearbeitbar(); };
+        memo_->Ausfuehren = [this](std::unique_ptr<sim::TBefehl> befehl) { return Ausfuehren && Ausfuehren(std::move(befehl)); };
     }
 
     // The buttons belong to the block widget and may outlive these controls by a moment.

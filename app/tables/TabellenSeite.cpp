@@ -1,10 +1,11 @@
 #include "tables/TabellenSeite.h"
 
 #include "common/Dialoge.h"
+#include "common/Formulardienste.h"
 #include "tables/GitterAnsicht.h"
-#include "main/HauptFormular.h"
 #include "tables/Tabellendialoge.h"
-#include "base/Globale.h"
+#include "model/Dokument.h"
+#include "model/befehle/Aenderung.h"
 #include "output/Haupttabelle.h"
 #include "output/Zwischenablage.h"
 #include "tables/Tabellenspeichern.h"
@@ -24,15 +25,24 @@ namespace simapp {
 
 namespace {
 
-// An edit that shows and edits a filter field of the core table.
-QLineEdit* Feld(sim::TTabellenfeld& feld, QWidget* eltern)
+using TFeldZeiger = sim::TTabellenfeld sim::THaupttabelle::*;
+
+// An edit that shows and edits a filter field of the document's main table; typing into it is an
+// edit of the document.
+QLineEdit* Feld(sim::TDokument& dokument, TFeldZeiger zeiger, QWidget* eltern)
 {
+    sim::TTabellenfeld& feld = sim::Haupttabelle(dokument.Schaltung()).*zeiger;
     auto* edit = new QLineEdit(QString::fromStdString(feld.Text()), eltern);
     edit->setObjectName(QString::fromStdString(feld.Name()));
     edit->setMaximumWidth(60);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [&feld](const QString& text) {
-        feld.SetzeText(text.toStdString());
-        sim::Global().Geaendert = true;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&dokument, zeiger, &feld](const QString& text) {
+        const std::string neu = text.toStdString(), alt = feld.Text();
+        if (neu == alt) return; // the field shows what the table holds (an undo, a model read)
+        const auto setzen = [zeiger](const std::string& t) {
+            return [zeiger, t](sim::TDokument& d) { (sim::Haupttabelle(d.Schaltung()).*zeiger).SetzeText(t); };
+        };
+        if (!dokument.Ausfuehren(std::make_unique<sim::TAenderung>("Tabellenfilter", setzen(neu), setzen(alt), feld.Name())))
+            feld.Geaendert(alt); // refused during a run: the edit shows the table's text again
     });
     feld.Geaendert = [edit](const std::string& text) {
         const QString neu = QString::fromStdString(text);
@@ -52,17 +62,18 @@ QString Tabellenordner(const QString& modelldatei)
 
 } // namespace
 
-TTabellenSeite::TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schaltung)
-    : QWidget(formular.TabelleTS), formular_(formular), schaltung_(schaltung)
+TTabellenSeite::TTabellenSeite(TFormulardienste& dienste, QWidget* seite)
+    : QWidget(seite), dienste_(dienste), dokument_(dienste.Dokument())
 {
     setObjectName("TabellenSeite");
-    sim::THaupttabelle& h = sim::Haupttabelle();
+    sim::TDokument& dokument = dokument_;
+    sim::THaupttabelle& h = Haupttabelle();
 
     FilterGB = new QGroupBox("Filter", this);
     FilterGB->setObjectName("FilterGB");
-    TriggerEdit = Feld(h.TriggerEdit, FilterGB);
-    TabelleTMinEdit = Feld(h.TabelleTMinEdit, FilterGB);
-    TabelleTMaxEdit = Feld(h.TabelleTMaxEdit, FilterGB);
+    TriggerEdit = Feld(dokument, &sim::THaupttabelle::TriggerEdit, FilterGB);
+    TabelleTMinEdit = Feld(dokument, &sim::THaupttabelle::TabelleTMinEdit, FilterGB);
+    TabelleTMaxEdit = Feld(dokument, &sim::THaupttabelle::TabelleTMaxEdit, FilterGB);
     TabellenTAutomatischCB = new QCheckBox("autom.", FilterGB);
     TabellenTAutomatischCB->setObjectName("TabellenTAutomatischCB");
     TabellenTAutomatischCB->setChecked(h.Automatisch);
@@ -93,7 +104,7 @@ TTabellenSeite::TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schalt
 
     // "autom.": tMin and tMax follow the run's time range and cannot be edited.
     auto automatisch = [this] {
-        const bool an = sim::Haupttabelle().Automatisch;
+        const bool an = Haupttabelle().Automatisch;
         TabelleTMinEdit->setEnabled(!an);
         TabelleTMaxEdit->setEnabled(!an);
         if (TabellenTAutomatischCB->isChecked() != an) TabellenTAutomatischCB->setChecked(an);
@@ -101,24 +112,45 @@ TTabellenSeite::TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schalt
     h.AutomatischGeaendert = automatisch;
     automatisch();
     connect(TabellenTAutomatischCB, &QCheckBox::clicked, this, [this](bool an) {
-        sim::Haupttabelle().SetzeAutomatisch(an, formular_.TAnfangEdit->text().toStdString(), formular_.TEndeEdit->text().toStdString());
-        sim::Global().Geaendert = true;
+        // The switch and the two fields it may fill, as one edit.
+        struct TStand {
+            bool an;
+            std::string tMin, tMax;
+        };
+        const sim::THaupttabelle& t = Haupttabelle();
+        const TStand alt{t.Automatisch, t.TabelleTMinEdit.Text(), t.TabelleTMaxEdit.Text()};
+        const auto zurueck = [alt](sim::TDokument& d) {
+            sim::THaupttabelle& h = sim::Haupttabelle(d.Schaltung());
+            h.TabelleTMinEdit.SetzeText(alt.tMin);
+            h.TabelleTMaxEdit.SetzeText(alt.tMax);
+            h.SetzeAutomatisch(alt.an, alt.tMin, alt.tMax);
+        };
+        const auto vor = [an](sim::TDokument& d) {
+            const sim::TLaufEinstellungen& e = d.Laufeinstellungen();
+            sim::Haupttabelle(d.Schaltung()).SetzeAutomatisch(an, e.tAnfang, e.tEnde);
+        };
+        if (!dokument_.Ausfuehren(std::make_unique<sim::TAenderung>("Tabellenfilter", vor, zurueck)))
+            TabellenTAutomatischCB->setChecked(Haupttabelle().Automatisch);
     });
-    for (QLineEdit* zeit : {formular.TAnfangEdit, formular.TEndeEdit})
-        connect(zeit, &QLineEdit::textChanged, this, [this] {
-            sim::Haupttabelle().ZeitbereichFolgen(formular_.TAnfangEdit->text().toStdString(), formular_.TEndeEdit->text().toStdString());
-        });
     h.BreiteGeaendert = [this] { Anordnen(); };
 
-    auto* fuellen = new QVBoxLayout(formular.TabelleTS);
+    auto* fuellen = new QVBoxLayout(seite);
     fuellen->setContentsMargins(0, 0, 0, 0);
     fuellen->addWidget(this);
     Anordnen();
 }
 
+sim::THaupttabelle& TTabellenSeite::Haupttabelle() const { return sim::Haupttabelle(dokument_.Schaltung()); }
+
+void TTabellenSeite::ZeitbereichFolgen()
+{
+    const sim::TLaufEinstellungen& e = dokument_.Laufeinstellungen();
+    Haupttabelle().ZeitbereichFolgen(e.tAnfang, e.tEnde);
+}
+
 TTabellenSeite::~TTabellenSeite()
 {
-    sim::THaupttabelle& h = sim::Haupttabelle();
+    sim::THaupttabelle& h = Haupttabelle();
     for (sim::TTabellenfeld* feld : {&h.TriggerEdit, &h.TabelleTMinEdit, &h.TabelleTMaxEdit}) {
         feld->Geaendert = nullptr;
         feld->Fokus = nullptr;
@@ -130,14 +162,14 @@ TTabellenSeite::~TTabellenSeite()
 void TTabellenSeite::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
-    sim::Haupttabelle().TabBreite = width();
+    Haupttabelle().TabBreite = width();
     Anordnen();
 }
 
 void TTabellenSeite::Anordnen()
 {
     // The table sits at (8, 72), as wide as the core reckons and anchored to the tab's bottom.
-    sim::THaupttabelle& h = sim::Haupttabelle();
+    sim::THaupttabelle& h = Haupttabelle();
     FilterGB->setGeometry(8, 4, std::max(FilterGB->sizeHint().width(), 420), 60);
     TabellenMenuButton->setGeometry(FilterGB->geometry().right() + 12, 24, 90, 26);
     const int hoehe = std::max(height() - 72 - 8, 50);
@@ -148,28 +180,28 @@ void TTabellenSeite::Anordnen()
 void TTabellenSeite::Vorbereiten()
 {
     try {
-        sim::Haupttabelle().Vorbereiten(schaltung_);
+        Haupttabelle().Vorbereiten(dokument_.Schaltung());
     } catch (const std::exception& fehler) {
         Meldung(this, QString::fromUtf8(fehler.what()));
     }
 }
 
-void TTabellenSeite::Kopieren() { TabelleKopieren(sim::Haupttabelle().Gitter); }
+void TTabellenSeite::Kopieren() { TabelleKopieren(Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
-    const QString name = TabelleSpeichern(this, sim::Haupttabelle().Gitter, formular_.Modelldatei());
-    if (!name.isEmpty()) formular_.setWindowTitle(name);
+    const QString name = TabelleSpeichern(this, Haupttabelle().Gitter, QString::fromStdString(dokument_.Datei()));
+    if (!name.isEmpty()) dienste_.TitelSetzen(name);
 }
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
 {
-    const QString name = TabelleSpeichernUnter(this, sim::Haupttabelle().Gitter, datei, filter);
-    if (!name.isEmpty()) formular_.setWindowTitle(name);
+    const QString name = TabelleSpeichernUnter(this, Haupttabelle().Gitter, datei, filter);
+    if (!name.isEmpty()) dienste_.TitelSetzen(name);
     return !name.isEmpty();
 }
 
-void TTabellenSeite::Drucken() { TabelleDrucken(this, sim::Haupttabelle().Gitter); }
+void TTabellenSeite::Drucken() { TabelleDrucken(this, Haupttabelle().Gitter); }
 
 void TabelleKopieren(sim::TStringGridExt& gitter)
 {

@@ -12,21 +12,25 @@ class QPrinter;
 class QPushButton;
 
 namespace sim {
-class TSchaltung;
+class TDokument;
+class THaupttabelle;
 class TStringGridExt;
 } // namespace sim
 
 namespace simapp {
 
+class TFormulardienste;
 class TGitterAnsicht;
-class THauptFormular;
 
 class TTabellenSeite : public QWidget {
     Q_OBJECT
 public:
-    // Fills the form's "Tabelle" tab.
-    TTabellenSeite(THauptFormular& formular, sim::TSchaltung& schaltung);
+    // Fills the tab page `seite` with the main table of the document of `dienste`.
+    TTabellenSeite(TFormulardienste& dienste, QWidget* seite);
     ~TTabellenSeite() override;   // the core table forgets the widgets
+
+    // The run's time range changed (an edit of the document): with "autom." tMin and tMax follow.
+    void ZeitbereichFolgen();
 
     QGroupBox* FilterGB;
     QLineEdit* TriggerEdit;
@@ -51,9 +55,10 @@ protected:
 
 private:
     void Anordnen();
+    sim::THaupttabelle& Haupttabelle() const;
 
-    THauptFormular& formular_;
-    sim::TSchaltung& schaltung_;
+    TFormulardienste& dienste_;
+    sim::TDokument& dokument_;                        // taken once: the page may outlive the services
 };
 
 // The "Tabelle ..." commands for any table (the main table, a bar-chart window's class table):

@@ -1,6 +1,7 @@
 #include "base/Zeichensatz.h"
 
-#include <algorithm>
+#include "base/Utf8.h"
+
 #include <cstdint>
 
 namespace sim {
@@ -15,59 +16,19 @@ constexpr char32_t Cp1252Oben[32] = {
 
 } // namespace
 
-void Utf8Anhaengen(std::string& s, char32_t c)
+char32_t AusWindows1252(unsigned char b)
 {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if (b >= 0x80 && b <= 0x9F && Cp1252Oben[b - 0x80] != 0) return Cp1252Oben[b - 0x80];
+    return b;
 }
 
-namespace {
-
-// The code point starting at text[i] and its length in bytes; length 0 for an invalid sequence
-// (overlong forms, surrogates and values beyond U+10FFFF included).
-std::pair<char32_t, std::size_t> Utf8Zeichen(std::string_view text, std::size_t i)
+unsigned char AlsWindows1252(char32_t c)
 {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char erstes = b(i);
-    if (erstes < 0x80) return {erstes, 1};
-    std::size_t laenge;
-    char32_t c;
-    if ((erstes & 0xE0) == 0xC0) {
-        laenge = 2;
-        c = erstes & 0x1F;
-    } else if ((erstes & 0xF0) == 0xE0) {
-        laenge = 3;
-        c = erstes & 0x0F;
-    } else if ((erstes & 0xF8) == 0xF0) {
-        laenge = 4;
-        c = erstes & 0x07;
-    } else {
-        return {0, 0};
-    }
-    if (i + laenge > text.size()) return {0, 0};
-    for (std::size_t k = 1; k < laenge; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return {0, 0};
-        c = (c << 6) | (b(i + k) & 0x3F);
-    }
-    constexpr char32_t kleinste[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kleinste[laenge] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-    return {c, laenge};
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (int k = 0; k < 32; ++k)
+        if (Cp1252Oben[k] == c) return static_cast<unsigned char>(0x80 + k);
+    return 0;
 }
-
-} // namespace
 
 std::string Utf8AlsLatin1(std::string_view utf8)
 {
@@ -93,10 +54,7 @@ std::string Windows1252AlsUtf8(std::string_view bytes)
     std::string ergebnis;
     ergebnis.reserve(bytes.size() + bytes.size() / 8);
     for (char b : bytes) {
-        const auto code = static_cast<unsigned char>(b);
-        char32_t c = code;
-        if (code >= 0x80 && code <= 0x9F && Cp1252Oben[code - 0x80] != 0) c = Cp1252Oben[code - 0x80];
-        Utf8Anhaengen(ergebnis, c);
+        Utf8Anhaengen(ergebnis, AusWindows1252(static_cast<unsigned char>(b)));
     }
     return ergebnis;
 }
@@ -130,14 +88,9 @@ bool Utf8AlsWindows1252(std::string_view utf8, std::string& bytes)
     for (std::size_t i = 0; i < utf8.size();) {
         const auto [c, laenge] = ZeichenOderByte(utf8, i);
         i += laenge;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes += static_cast<char>(c);
-            continue;
-        }
-        const char32_t* const ende = Cp1252Oben + 32;
-        const char32_t* stelle = std::find(Cp1252Oben, ende, c);
-        if (stelle == ende || c == 0) return false;
-        bytes += static_cast<char>(0x80 + (stelle - Cp1252Oben));
+        const unsigned char b = AlsWindows1252(c);
+        if (b == 0 && c != 0) return false;
+        bytes += static_cast<char>(b);
     }
     return true;
 }

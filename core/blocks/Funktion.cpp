@@ -1,7 +1,7 @@
 #include "blocks/Funktion.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
 #include "expressions/Variable.h"
@@ -28,9 +28,8 @@ std::array<std::string, 16> TFunktion::EingangsNamen() const
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
         if (quelle == nullptr) {
-            if (Schaltung != nullptr && Schaltung->Umgebung() != nullptr)
-                Schaltung->Umgebung()->Meldung("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner +
-                                               " ist nicht belegt");
+            if (Schaltung != nullptr)
+                Schaltung->Melden("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner + " ist nicht belegt");
             break;
         }
         namen[static_cast<std::size_t>(i)] = quelle->Ausgangsname();
@@ -54,7 +53,7 @@ void TFunktion::Init()
     Argumente.fill(0);
     T.reset();
     try {
-        T = LiesTerm(ErsetzeEingangsNamen());
+        T = LiesTerm(ErsetzeEingangsNamen(), Konstanten());
     } catch (const std::exception& e) {
         throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
     }
@@ -144,7 +143,7 @@ void TFunktion::Resizing()
     PlusLabel.Links = 1;
     PlusLabel.Oben = Skaliere(15 + 15 * AnzahlEingaenge);
     PlusLabel.Breite = Skaliere(6);
-    PlusLabel.Hoehe = Global().HoeheO;
+    PlusLabel.Hoehe = Massstab().HoeheO;
     AssistentButton.Breite = Skaliere(13);
     AssistentButton.Hoehe = Skaliere(14);
     AssistentButton.Oben = Skaliere(32);
@@ -153,7 +152,7 @@ void TFunktion::Resizing()
 
 TTermZeiger TFunktion::EingangsTerm() const
 {
-    TTermZeiger term = LiesTerm(ErsetzeEingangsNamen());
+    TTermZeiger term = LiesTerm(ErsetzeEingangsNamen(), Konstanten());
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TTermZeiger ersatz = EingangsTermVon(i);
         if (!ersatz) continue;

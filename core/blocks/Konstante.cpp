@@ -1,7 +1,7 @@
 #include "blocks/Konstante.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
 #include "expressions/Konstantentabelle.h"
@@ -36,15 +36,16 @@ void TKonstante::WertlisteVorbereiten()
 void TKonstante::Init()
 {
     // A later run of a series keeps the list and the entry the odometer selected.
-    if (Global().StartInit) WertlisteVorbereiten();
-    auto& tabelle = Konstantentabelle();
+    if (Laufzustand().StartInit) WertlisteVorbereiten();
+    static TKonstantentabelle ohneSchaltung; // a block outside a circuit fills a table of its own
+    auto& tabelle = Schaltung ? Schaltung->Konstantentabelle : ohneSchaltung;
     bool ok = false;
     long double wert = 0;
     try {
         // An empty list reads as an empty entry, which the parser refuses with its message.
         const std::string eintrag = WertIndex < AnzahlWerte() ? WertListe[static_cast<std::size_t>(WertIndex)] : std::string();
         const TArgumente nullen{};
-        wert = LiesTerm(eintrag)->Auswerten(nullen, ok);
+        wert = LiesTerm(eintrag, Konstanten())->Auswerten(nullen, ok);
         if (ok) SetA(wert);
         KonstantenSlot = tabelle.IndexVon(TypLabel.Bezeichner);
     } catch (const std::exception& e) {

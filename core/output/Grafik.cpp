@@ -1,6 +1,6 @@
 #include "output/Grafik.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "output/Zeichenflaeche.h"
 

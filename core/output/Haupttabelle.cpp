@@ -1,9 +1,9 @@
 #include "output/Haupttabelle.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "output/Parameterlaeufe.h"
 #include "output/Tabelle.h"
 
@@ -20,6 +20,9 @@ void TTabellenfeld::SetzeText(const std::string& text)
 }
 
 THaupttabelle::THaupttabelle() : Gitter(2, 1000) { Zuruecksetzen(); }
+
+// It lives as long as the circuit, so it never needs to stop observing it.
+THaupttabelle::THaupttabelle(TSchaltung& schaltung) : THaupttabelle() { schaltung.Beobachten(this); }
 
 void THaupttabelle::Zuruecksetzen()
 {
@@ -42,11 +45,7 @@ void THaupttabelle::Zuruecksetzen()
     tMax = 10;
 }
 
-THaupttabelle& Haupttabelle()
-{
-    static THaupttabelle tabelle;
-    return tabelle;
-}
+THaupttabelle& Haupttabelle(TSchaltung& schaltung) { return schaltung.Teile.Holen<THaupttabelle>(); }
 
 void THaupttabelle::SetzeBreite(int breite)
 {
@@ -77,7 +76,10 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     Schrittweite = schritt == 0 ? 1 : schritt;
     tMin = LiesZahl(TabelleTMinEdit);
     tMax = LiesZahl(TabelleTMaxEdit);
-    const long double deltaT = schaltung.Umgebung() ? LiesZahl(schaltung.Umgebung()->deltaTEdit()) : Global().deltaT;
+    const long double deltaT =
+        schaltung.Dokument() ? FeldLesen(schaltung.Dokument()->Laufeinstellungen(), TLauffeld::deltaT,
+                                         [&schaltung](TLauffeld feld) { schaltung.FeldFokussieren(feld); })
+                             : schaltung.Lauf.deltaT;
     const long double schritte = (tMax - tMin) / (Schrittweite * deltaT);
     // A zero step width or an empty range leaves the two rows of the header and the start.
     long long zeilen = std::isfinite(schritte) ? Runde(schritte) + 2 : 2;
@@ -96,8 +98,7 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     // 3. One column per table block and parameter combination, in the order the runs take.
     std::vector<const TTabelle*> tabellen;
     for (const auto& e : schaltung.Elemente())
-        if (e->Typ == TypTabelle)
-            if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
+        if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
     const int n = static_cast<int>(tabellen.size());
     Laeufe = laeufe.Laeufe();
     Gitter.SetColCount(2 + Laeufe * n);

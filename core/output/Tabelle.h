@@ -6,6 +6,8 @@
 
 namespace sim {
 
+class THaupttabelle;
+
 class TTabelle : public TAusgabeElement {
 public:
     TTabelle(int x, int y, const std::string& bezeichner);
@@ -22,6 +24,11 @@ public:
     void Store(std::vector<std::string>& zeilen) const override;
     void Laden(const TGespeicherteKinder& kinder) override;
     void Umbenannt(const std::string& alt) override;
+    void Eingefuegt() override;
+    void Entnommen() override;
+
+private:
+    THaupttabelle* tabelle_ = nullptr;                // the document's, bound at Init
 };
 
 // Enters the table block into the block factory.

@@ -2,9 +2,9 @@
 
 #include "base/Dateipfade.h"
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
@@ -14,21 +14,29 @@ namespace sim {
 
 namespace {
 
-void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TModellUmgebung& umgebung)
+// A part the document never made is as a new one would be.
+template <class T> const T& TeilOderVorgabe(const TDokument& dokument)
 {
-    const TLaufEinstellungen e = umgebung.Einstellungen();
+    static const T vorgabe;
+    const T* teil = dokument.Schaltung().Teile.Vorhanden<T>();
+    return teil ? *teil : vorgabe;
+}
+
+void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TDokument& dokument, const TModellUmgebung& umgebung)
+{
+    const TLaufEinstellungen& e = dokument.Laufeinstellungen();
     std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
                         XmlAttribut("deltaT", e.deltaT);
     if (e.Sekunden) start += XmlAttribut("SekundenCB", "checked");
-    const THaupttabelle& tabelle = Haupttabelle();
+    const THaupttabelle& tabelle = TeilOderVorgabe<THaupttabelle>(dokument);
     if (tabelle.Automatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
     start += XmlAttribut("Trigger", tabelle.TriggerEdit.Text()) + XmlAttribut("TabTMin", tabelle.TabelleTMinEdit.Text()) +
              XmlAttribut("TabTMax", tabelle.TabelleTMaxEdit.Text()) + ">";
     zeilen.push_back(start);
     umgebung.FelderSpeichern(zeilen);
-    const Programmzustand& g = Global();
+    const TModelleinstellungen& g = dokument.Modelleinstellungen();
     if (!g.DokGleichnamig) zeilen.push_back(KindZeile("Dokumentation", g.DokName));
-    zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(g.SchriftGroesse)));
+    zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(Massstab().SchriftGroesse)));
     zeilen.push_back(KindZeile("GraphPenWidth", std::to_string(g.GraphStrichstaerke)));
     zeilen.push_back("</Einstellungen>");
 }
@@ -50,14 +58,15 @@ std::string Quellenliste(const TSchaltung& schaltung, const TBauElement& block)
 
 } // namespace
 
-std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
 {
+    const TSchaltung& schaltung = dokument.Schaltung();
     std::vector<std::string> zeilen = {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<Simulation>",
                                        "<GrafikFormulare>"};
-    GrafikFormulareSchreiben(Fensterliste(), OrdnerVon(datei), zeilen);
+    GrafikFormulareSchreiben(TeilOderVorgabe<TFensterliste>(dokument), OrdnerVon(datei), zeilen);
     zeilen.push_back("</GrafikFormulare>");
     zeilen.emplace_back();
-    EinstellungenSchreiben(zeilen, umgebung);
+    EinstellungenSchreiben(zeilen, dokument, umgebung);
     zeilen.emplace_back();
     zeilen.push_back("<Schaltung>");
     for (const auto& block : schaltung.Elemente()) {
@@ -72,14 +81,20 @@ std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModell
     return zeilen;
 }
 
-std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+std::string ModellText(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
 {
     std::string text;
-    for (const std::string& zeile : ModellZeilen(schaltung, umgebung, datei)) {
+    for (const std::string& zeile : ModellZeilen(dokument, umgebung, datei)) {
         text += Utf8AlsLatin1(zeile);
         text += "\r\n";
     }
     return text;
+}
+
+std::string ModellText(const TDokument& dokument)
+{
+    const TModellUmgebung ohneFenster;
+    return ModellText(dokument, ohneFenster, dokument.Datei());
 }
 
 } // namespace sim

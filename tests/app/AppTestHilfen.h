@@ -1,8 +1,16 @@
 #pragma once
-// Shared fixture of the GUI tests: fresh globals, and message boxes recorded instead of shown.
+// Shared fixture of the GUI tests: the default sheet scale, and message boxes recorded instead of shown.
 
 #include "common/Dialoge.h"
-#include "base/Globale.h"
+#include "main/Ansichten.h"
+#include "main/Dateibefehle.h"
+#include "main/HauptFormular.h"
+#include "main/Laufleiste.h"
+#include "main/Menues.h"
+#include "base/Massstab.h"
+#include "model/Dokument.h"
+#include "model/befehle/Aenderung.h"
+#include "model/befehle/Anlegen.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -15,6 +23,13 @@
 
 namespace simapp::test {
 
+// An edit of the document that changes nothing in it: the model counts as modified, as after
+// any edit of the user's.
+inline void Bearbeitet(sim::TDokument& dokument)
+{
+    dokument.Ausfuehren(std::make_unique<sim::TAenderung>("Test", [](sim::TDokument&) {}, [](sim::TDokument&) {}));
+}
+
 struct TGezeigteFrage {
     QString Titel;
     QString Text;
@@ -25,7 +40,7 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::Zuruecksetzen();
+        sim::Massstab() = sim::TMassstab{};
         Dialoge().Meldung = [this](QWidget*, const QString& titel, const QString& text) {
             Meldungen.push_back(text);
             MeldungTitel.push_back(titel);
@@ -70,7 +85,7 @@ protected:
     void TearDown() override
     {
         Standarddialoge();
-        sim::Zuruecksetzen();
+        sim::Massstab() = sim::TMassstab{};
     }
 
     QStringList Meldungen;

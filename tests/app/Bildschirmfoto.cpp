@@ -10,7 +10,11 @@
 #include "graphics/Grafikverwaltung.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "main/Ansichten.h"
 #include "main/HauptFormular.h"
+#include "main/Laufleiste.h"
+#include "main/Menues.h"
+#include "model/befehle/Anlegen.h"
 #include "sheet/Konstruktionsblatt.h"
 #include "main/Programm.h"
 #include "model/Element.h"
@@ -68,7 +72,7 @@ int main(int argc, char* argv[])
     bool ok = hf.grab().save(praefix + ".png");
 
     // The window with one menu dropped down, painted together into one picture.
-    for (QMenu* menue : {hf.SimulationMenu, hf.HilfeMenu}) {
+    for (QMenu* menue : {hf.Menues().SimulationMenu, hf.Menues().HilfeMenu}) {
         const QRect feld = hf.menuBar()->actionGeometry(menue->menuAction());
         menue->popup(hf.menuBar()->mapToGlobal(feld.bottomLeft()));
         QTest::qWait(200);
@@ -90,8 +94,7 @@ int main(int argc, char* argv[])
 
     // The road of one run: K1 * Z1 in a function, integrated from K2, shown by a display and a
     // statistics block; then the model runs once.
-    sim::TSchaltung& s = hf.Schaltung();
-    const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(s, typ, x, y); };
+    const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(hf.Dokument(), typ, x, y); };
     sim::TBauElement& k1 = neu(sim::TypKonstante, 30, 70);
     sim::TBauElement& z1 = neu(sim::TypZeit, 30, 170);
     sim::TBauElement& f1 = neu(sim::TypFunktion, 180, 100);
@@ -117,9 +120,9 @@ int main(int argc, char* argv[])
     verbinde(i1, o1, 1);
     verbinde(i1, o1, 2);
     verbinde(i1, w1, 1);
-    hf.Blatt->Abgleichen();
-    hf.TEndeEdit->setText("1");
-    hf.StartButton->click();
+    hf.Blatt()->Abgleichen();
+    hf.Laufleiste().TEndeEdit->setText("1");
+    hf.Laufleiste().StartButton->click();
     QTest::qWait(300);
     ok = hf.grab().save(praefix + "-Konstruktion.png") && ok;
 
@@ -139,9 +142,9 @@ int main(int argc, char* argv[])
 
     sim::TabellenBlocktypEintragen();
     hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 20, 20, "T1"));
-    hf.TabellenSeite->TriggerEdit->setText("100");
-    hf.StartButton->click();
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Tabellenseite()->TriggerEdit->setText("100");
+    hf.Laufleiste().StartButton->click();
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-Tabelle.png") && ok;
 
@@ -154,22 +157,22 @@ int main(int argc, char* argv[])
     ausTabelle->hide();
 
     // A bar graph counting 5 (sin(t) + 1) into the wizard's unit classes, steps 0.01 up to t = 20.
-    auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypFunktion, 180, 300));
+    auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(hf.Dokument(), sim::TypFunktion, 180, 300));
     f2.Memo.Text = "5*(sin(" + z1.TypLabel.Bezeichner + ")+1)";
-    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(s, sim::TypBalkenGraph, 330, 300));
+    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(hf.Dokument(), sim::TypBalkenGraph, 330, 300));
     b1.GraphFarbe = sim::FarbeBlau;
     verbinde(z1, f2, 1);
     verbinde(f2, b1, 1);
-    hf.Blatt->Abgleichen();
+    hf.Blatt()->Abgleichen();
     auto& balken = static_cast<simapp::TBalkenGrafikFormular&>(hf.Grafiken().Eingebaut(sim::FensterBalken));
     balken.BalkenRGKnoepfe->button(sim::BalkenRelativ)->click();
     balken.AssistentAnwenden();
     balken.yMaxEdit->setText("0.3");
     static_cast<sim::TBalkenGrafikFenster&>(balken.Fenster()).yMaxText = "0.3";
-    hf.deltaTEdit->setText("0.01");
-    hf.TEndeEdit->setText("20");
-    hf.PageControl1->setCurrentWidget(hf.BalkenGrafikTS);
-    hf.StartButton->click();
+    hf.Laufleiste().deltaTEdit->setText("0.01");
+    hf.Laufleiste().TEndeEdit->setText("20");
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().BalkenGrafikTS);
+    hf.Laufleiste().StartButton->click();
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-Balken.png") && ok;
     balken.AssistentUmschalten();

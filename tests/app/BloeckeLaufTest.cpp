@@ -36,7 +36,7 @@ protected:
         hf->resize(1000, 600);
         hf->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
-        blatt = hf->Blatt;
+        blatt = hf->Blatt();
     }
     void TearDown() override
     {
@@ -102,15 +102,15 @@ TEST_F(BloeckeLaufTest, DieStreckeDerUebersichtLaeuftAufHundertProzent)
     Verbinden(i1, w1, 1);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
-    hf->deltaTEdit->setText("0.1");
-    hf->TAnfangEdit->setText("0");
-    hf->TEndeEdit->setText("1");
+    hf->Laufleiste().deltaTEdit->setText("0.1");
+    hf->Laufleiste().TAnfangEdit->setText("0");
+    hf->Laufleiste().TEndeEdit->setText("1");
     int hoechster = 0;
-    QObject::connect(hf->ProgressBar1, &QProgressBar::valueChanged, hf.get(), [&](int wert) { hoechster = std::max(hoechster, wert); });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QObject::connect(hf->Laufleiste().ProgressBar1, &QProgressBar::valueChanged, hf.get(), [&](int wert) { hoechster = std::max(hoechster, wert); });
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
     EXPECT_EQ(hoechster, 100);
-    EXPECT_EQ(sim::Global().AnzahlSchritte, 10);
+    EXPECT_EQ(hf->Schaltung().Lauf.AnzahlSchritte, 10);
 
     QLabel* wert = Kind<QLabel>(a1, "WertLabel");
     ASSERT_NE(wert, nullptr);

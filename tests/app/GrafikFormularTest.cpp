@@ -6,7 +6,7 @@
 #include "graphics/GrafikFormular.h"
 #include "graphics/Grafikverwaltung.h"
 #include "main/HauptFormular.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -42,7 +42,7 @@ namespace {
 class TFolge : public sim::TBauElement {
 public:
     TFolge(std::vector<long double> w) : TBauElement(sim::TypOperator, 0, 1, 0, 0, "F1"), werte(std::move(w)) {}
-    long double GetA() override { return werte.at(static_cast<std::size_t>(sim::Global().SchrittNr)); }
+    long double GetA() override { return werte.at(static_cast<std::size_t>(Laufzustand().SchrittNr)); }
     std::vector<long double> werte;
 };
 
@@ -69,11 +69,11 @@ protected:
         auto& graph = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
         graph.GraphFarbe = sim::FarbeRot;
         graph.Verbinden(1, quelle.Ausgaenge[1].get());
-        hf->deltaTEdit->setText("1");
-        hf->TEndeEdit->setText("5");
-        hf->PageControl1->setCurrentWidget(hf->ZeitGrafikTS);
+        hf->Laufleiste().deltaTEdit->setText("1");
+        hf->Laufleiste().TEndeEdit->setText("5");
+        hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().ZeitGrafikTS);
         QTest::qWait(20);
-        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
         return graph;
     }
     // A graph of that kind in red fed by the source, run over 0..5 with deltaT 1 on the window's tab
@@ -89,13 +89,13 @@ protected:
         auto& graph = static_cast<sim::TDisplay&>(s.Hinzufuegen(std::move(block)));
         graph.GraphFarbe = sim::FarbeRot;
         for (int e = 1; e <= graph.AnzahlEingaenge; ++e) graph.Verbinden(e, quelle.Ausgaenge[1].get());
-        hf->deltaTEdit->setText("1");
-        hf->TEndeEdit->setText("5");
-        hf->PageControl1->setCurrentWidget(art == sim::FensterZeit ? hf->ZeitGrafikTS
-                                           : art == sim::FensterXY ? hf->XYGrafikTS
-                                                                    : hf->BalkenGrafikTS);
+        hf->Laufleiste().deltaTEdit->setText("1");
+        hf->Laufleiste().TEndeEdit->setText("5");
+        hf->Ansichten().PageControl1->setCurrentWidget(art == sim::FensterZeit ? hf->Ansichten().ZeitGrafikTS
+                                           : art == sim::FensterXY ? hf->Ansichten().XYGrafikTS
+                                                                    : hf->Ansichten().BalkenGrafikTS);
         QTest::qWait(20);
-        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
         return hf->Grafiken().Eingebaut(art);
     }
     // What the window shows of its picture.
@@ -135,33 +135,33 @@ protected:
 TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbered)
 {
     TGrafikFormular& zeit = hf->Grafiken().Eingebaut(sim::FensterZeit);
-    EXPECT_EQ(zeit.parentWidget(), hf->ZeitGrafikTS);
-    EXPECT_EQ(hf->Grafiken().Eingebaut(sim::FensterXY).parentWidget(), hf->XYGrafikTS);
+    EXPECT_EQ(zeit.parentWidget(), hf->Ansichten().ZeitGrafikTS);
+    EXPECT_EQ(hf->Grafiken().Eingebaut(sim::FensterXY).parentWidget(), hf->Ansichten().XYGrafikTS);
     EXPECT_EQ(zeit.xMaxEdit->text(), "10");
     EXPECT_FALSE(zeit.xMaxEdit->isEnabled()) << "autom. follows the main window's time range";
 
-    hf->TEndeEdit->setText("7");
+    hf->Laufleiste().TEndeEdit->setText("7");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
     // Switched off the range stays; switched on again it takes the main window's range at once.
     zeit.xautomatischCB->setChecked(false);
     EXPECT_TRUE(zeit.xMaxEdit->isEnabled());
-    hf->TAnfangEdit->setText("2");
-    hf->TEndeEdit->setText("8");
+    hf->Laufleiste().TAnfangEdit->setText("2");
+    hf->Laufleiste().TEndeEdit->setText("8");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
     zeit.xautomatischCB->setChecked(true);
     EXPECT_EQ(zeit.xMinEdit->text(), "2");
     EXPECT_EQ(zeit.xMaxEdit->text(), "8");
     EXPECT_EQ(zeit.Fenster().xMaxText, "8");
     EXPECT_FALSE(zeit.xMaxEdit->isEnabled());
-    hf->TAnfangEdit->setText("0");
-    hf->TEndeEdit->setText("7");
+    hf->Laufleiste().TAnfangEdit->setText("0");
+    hf->Laufleiste().TEndeEdit->setText("7");
 
     auto* neu = hf->findChild<QAction*>("NeuesZeitGrafikFensterMI");
     ASSERT_NE(neu, nullptr);
     ASSERT_TRUE(neu->isEnabled());
     neu->trigger();
     neu->trigger();
-    const auto& fenster = sim::Fensterliste().Fenster();
+    const auto& fenster = sim::Fensterliste(hf->Schaltung()).Fenster();
     ASSERT_EQ(fenster.size(), 5u);
     EXPECT_EQ(fenster[3]->Caption, "Zeit-Grafik 2");
     TGrafikFormular* drei = hf->Grafiken().Formular(*fenster[4]);
@@ -171,9 +171,9 @@ TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbere
     EXPECT_EQ(drei->xMaxEdit->text(), "7") << "a new window starts with the main window's time range";
     drei->close();
     QTest::qWait(10);
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 4u);
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 4u);
     neu->trigger();
-    EXPECT_EQ(sim::Fensterliste().Fenster()[4]->Caption, "Zeit-Grafik 3");
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster()[4]->Caption, "Zeit-Grafik 3");
 }
 
 TEST_F(GrafikFormularTest, ARunDrawsTheCurveInterruptedWhereItLeavesThePlot)
@@ -326,7 +326,7 @@ TEST_F(GrafikFormularTest, AResizedWindowDrawsItsPictureAnewAtTheNewSize)
     ASSERT_NE(vergroessert.size(), vorher);
     // The same run at this size draws the same picture: grid, numbers, legend and curve, not a
     // stretched copy of the smaller one.
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_EQ(Gezeigt(f), vergroessert);
 
     // A long record is drawn anew once resizing has stopped, the stretched picture standing in
@@ -453,14 +453,14 @@ TEST_F(GrafikFormularTest, ClosingAWindowAsksBeforeItsGraphsMoveToTheBuiltInOne)
     EXPECT_EQ(Fragen[0].Titel, "Einverständnis");
     EXPECT_EQ(Fragen[0].Text, "Die Ausgabe von: Z1, Z2 werden nach Zeit-Grafik umgeleitet. OK?");
     EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_TRUE(sim::Fensterliste().Enthaelt(&fenster)) << "Cancel keeps the window";
+    EXPECT_TRUE(sim::Fensterliste(hf->Schaltung()).Enthaelt(&fenster)) << "Cancel keeps the window";
     EXPECT_EQ(z1.GrafikName, "Zeit-Grafik 2");
 
     Antworten = {QMessageBox::Ok};
     f.close();
     EXPECT_EQ(Fragen.size(), 2u);
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u);
-    sim::TGrafikFenster& eingebaut = sim::Fensterliste().Eingebaut(sim::FensterZeit);
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 3u);
+    sim::TGrafikFenster& eingebaut = sim::Fensterliste(hf->Schaltung()).Eingebaut(sim::FensterZeit);
     for (const sim::TZeitGraph* z : {&z1, &z2}) {
         EXPECT_EQ(z->GrafikName, "Zeit-Grafik");
         EXPECT_EQ(z->Grafik, &eingebaut.Grafik);

@@ -43,13 +43,11 @@ protected:
         AppTest::SetUp();
         GitterUmgebungEinrichten();
         sim::Rueckgaengig().Vergessen();
-        sim::Haupttabelle().Zuruecksetzen();
         ASSERT_TRUE(ordner.isValid());
     }
     void TearDown() override
     {
         Standardtabellendialoge();
-        sim::Haupttabelle().Zuruecksetzen();
         AppTest::TearDown();
     }
     static void Markieren(TGitterAnsicht& a, int links, int oben, int rechts, int unten)
@@ -124,36 +122,36 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     auto& s = hf.Schaltung();
     sim::TabellenBlocktypEintragen();
     s.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
-    hf.deltaTEdit->setText("0.01");
-    hf.TabellenSeite->TriggerEdit->setText("10");
-    EXPECT_EQ(sim::Haupttabelle().TriggerEdit.Text(), "10");
-    hf.StartButton->click();
+    hf.Laufleiste().deltaTEdit->setText("0.01");
+    hf.Tabellenseite()->TriggerEdit->setText("10");
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).TriggerEdit.Text(), "10");
+    hf.Laufleiste().StartButton->click();
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
-    TGitterAnsicht& tabelle = *hf.TabellenSeite->Tabelle;
+    TGitterAnsicht& tabelle = *hf.Tabellenseite()->Tabelle;
     EXPECT_EQ(tabelle.model()->rowCount(), 101);   // 102 rows, one of them the fixed title row
     EXPECT_EQ(tabelle.model()->headerData(2, Qt::Horizontal).toString(), "T1");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 2)).toString(), "nicht def.");
 
     // Showing the tab prepares the table again; the values of the run stay.
-    hf.PageControl1->setCurrentWidget(hf.KonstruktionTS);
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().KonstruktionTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
 
     // "autom.": tMin and tMax follow the run's time range; off, they can be edited.
-    EXPECT_FALSE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
-    hf.TEndeEdit->setText("5");
-    EXPECT_EQ(hf.TabellenSeite->TabelleTMaxEdit->text(), "5");
-    hf.TabellenSeite->TabellenTAutomatischCB->click();
-    EXPECT_TRUE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
-    hf.TEndeEdit->setText("7");
-    EXPECT_EQ(sim::Haupttabelle().TabelleTMaxEdit.Text(), "5");
+    EXPECT_FALSE(hf.Tabellenseite()->TabelleTMaxEdit->isEnabled());
+    hf.Laufleiste().TEndeEdit->setText("5");
+    EXPECT_EQ(hf.Tabellenseite()->TabelleTMaxEdit->text(), "5");
+    hf.Tabellenseite()->TabellenTAutomatischCB->click();
+    EXPECT_TRUE(hf.Tabellenseite()->TabelleTMaxEdit->isEnabled());
+    hf.Laufleiste().TEndeEdit->setText("7");
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).TabelleTMaxEdit.Text(), "5");
 
-    EXPECT_TRUE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf"), 2));
+    EXPECT_TRUE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf"), 2));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
     EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
-    EXPECT_FALSE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf.txt"), 1));
+    EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 1));
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
 
@@ -163,10 +161,10 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
         drucker.setOutputFileName(Pfad("haupttabelle.pdf"));
         return true;
     };
-    hf.TabellenSeite->Drucken();
+    hf.Tabellenseite()->Drucken();
     EXPECT_GT(QFileInfo(Pfad("haupttabelle.pdf")).size(), 1000);
 
-    hf.TabellenSeite->Kopieren();
+    hf.Tabellenseite()->Kopieren();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
 }
 
@@ -174,15 +172,15 @@ TEST_F(TabellenTest, ALongRunTellsTheViewOfItsCellsInFewNotices)
 {
     THauptFormular hf;
     hf.show();
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     sim::TabellenBlocktypEintragen();
     hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
-    hf.deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
+    hf.Laufleiste().deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
     int meldungen = 0, neu = 0;
-    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
-    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
-    hf.StartButton->click();
-    EXPECT_EQ(sim::Haupttabelle().Gitter.Cells(0, 10001), "10000");
+    QObject::connect(hf.Tabellenseite()->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
+    QObject::connect(hf.Tabellenseite()->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
+    hf.Laufleiste().StartButton->click();
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).Gitter.Cells(0, 10001), "10000");
     // At most one notice per pause in which the run lets the window work (every 100 steps at most).
     EXPECT_LE(meldungen, 10000 / 100 + 1);
     // The table's header rows become fixed after the run: the view reads it all again.
@@ -307,7 +305,7 @@ TEST_F(TabellenTest, TableWindowsOpenAndSaveExcel2007Workbooks)
         gewaehlt = 3;
         return Pfad("lauf");
     };
-    hf.TabellenSeite->Speichern();
+    hf.Tabellenseite()->Speichern();
     EXPECT_EQ(filter, (QStringList{"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.xlsx")));
     EXPECT_EQ(hf.windowTitle(), Pfad("lauf.xlsx"));

@@ -6,7 +6,7 @@
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <cstdint>
 #include <string>

@@ -17,7 +17,7 @@ namespace {
 
 class Balken : public MitGrafikfenstern {
 protected:
-    TBalkenGrafikFenster& Eingebaut() { return static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken)); }
+    TBalkenGrafikFenster& Eingebaut() { return static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Eingebaut(FensterBalken)); }
 
     // A bar graph fed by a source with these values (werte[0] is the value at the start).
     TBalkenGraph& GraphMit(std::vector<long double> werte, const std::string& name = "B1")
@@ -31,7 +31,7 @@ protected:
     void Starten(int schritte)
     {
         fenster.tEnde.text = std::to_string(schritte);
-        Fensterliste().AlleNeuZeichnen();
+        Fensterliste(schaltung).AlleNeuZeichnen();
         flaeche.Leeren();
         TSimulationslauf lauf(schaltung, fenster);
         lauf.Starten();
@@ -315,7 +315,7 @@ TEST_F(Balken, ConditionsReadXAsAWholeWordAndOneThatDoesNotCompileStopsTheRun)
 TEST_F(Balken, ABarGraphMovesWithItsWindowAndBackWhenTheWindowCloses)
 {
     TBalkenGrafikFenster& eingebaut = Eingebaut();
-    auto& zwei = static_cast<TBalkenGrafikFenster&>(Fensterliste().Neu(FensterBalken, "0", "10"));
+    auto& zwei = static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Neu(FensterBalken, "0", "10"));
     zwei.Grafik.Image = &flaeche;
     EXPECT_EQ(zwei.Caption, "Balken-Grafik 2");
     auto& b = GraphMit({0, 1});
@@ -329,7 +329,7 @@ TEST_F(Balken, ABarGraphMovesWithItsWindowAndBackWhenTheWindowCloses)
     Starten(1);
     EXPECT_EQ(zwei.Tabelle.Cells(2, 2), TBalkenGraph::Zelltext(1)) << "the new window's mode and classes govern";
     EXPECT_EQ(Zelle(2, 2), "");
-    Fensterliste().Schliessen(zwei, schaltung);
+    Fensterliste(schaltung).Schliessen(zwei, schaltung);
     EXPECT_EQ(b.Fenster, &eingebaut);
     EXPECT_EQ(b.GrafikName, "Balken-Grafik");
     EXPECT_EQ(eingebaut.AnzahlBalkenGraphen, 1);
@@ -352,7 +352,7 @@ TEST_F(Balken, ClearingRestoresTheFirstLayoutAndClassRowsComeBackForTheModelFile
     EXPECT_EQ(f.AnzahlKlassen, 3);
     f.Tabelle.SetColCount(7);
     f.KopfZeilen = 2;
-    Fensterliste().AlleZuruecksetzen(schaltung);
+    Fensterliste(schaltung).AlleZuruecksetzen(schaltung);
     EXPECT_EQ(f.KopfZeilen, 0);
     EXPECT_EQ(f.Tabelle.ColCount(), 3);
     EXPECT_EQ(f.Tabelle.MaxColRow(), (TStringGridExt::TAusdehnung{3, 1})) << "only the headers";

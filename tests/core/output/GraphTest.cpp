@@ -33,10 +33,10 @@ protected:
     // Initialise and step as the run loop does, with the windows drawn anew first.
     void Laufen()
     {
-        Fensterliste().AlleNeuZeichnen();
+        Fensterliste(schaltung).AlleNeuZeichnen();
         flaeche.Leeren();
         schaltung.Initialisieren();
-        for (int i = 0; i < Global().AnzahlSchritte || i < 5; ++i) schaltung.Takt();
+        for (int i = 0; i < lauf_.AnzahlSchritte || i < 5; ++i) schaltung.Takt();
         schaltung.Abschliessen();
     }
 };
@@ -49,7 +49,7 @@ TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBac
     auto& graph = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
     Verbinde(quelle, 1, graph, 1);
     Laufen();
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     ASSERT_EQ(flaeche.linien.size(), 3u);
     auto punkt = [&](long double t, long double y) { return std::pair{g.XPixel(t), g.YPixel(y)}; };
     const std::pair<std::pair<int, int>, std::pair<int, int>> erwartet[] = {
@@ -58,7 +58,7 @@ TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBac
         const auto& l = flaeche.linien[i];
         EXPECT_EQ(std::pair(l.x1, l.y1), erwartet[i].first) << i;
         EXPECT_EQ(std::pair(l.x2, l.y2), erwartet[i].second) << i;
-        EXPECT_EQ(l.breite, Global().GraphStrichstaerke);
+        EXPECT_EQ(l.breite, dokument.Modelleinstellungen().GraphStrichstaerke);
     }
     ASSERT_EQ(flaeche.texte.size(), 1u);
     EXPECT_EQ(flaeche.texte[0].text, "Z1:") << "the legend entry of the start initialisation";
@@ -93,7 +93,7 @@ TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
     Verbinde(quelle, 1, balken, 1);
     // Two runs of a sweep: the curves, their parameter labels, discs, legends and bars.
     const auto zweiLaeufe = [&] {
-        Fensterliste().AlleNeuZeichnen();
+        Fensterliste(schaltung).AlleNeuZeichnen();
         schaltung.Initialisieren();
         for (int lauf = 0; lauf < 2; ++lauf) {
             for (int i = 0; i < 5; ++i) schaltung.Takt();
@@ -104,7 +104,7 @@ TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
         schaltung.Abschliessen();
     };
     // One surface per window, so that each window's drawing can be compared by itself.
-    const auto& liste = Fensterliste().Fenster();
+    const auto& liste = Fensterliste(schaltung).Fenster();
     std::vector<TProtokollFlaeche> gross(liste.size(), TProtokollFlaeche(900, 640)), klein(liste.size());
     for (std::size_t i = 0; i < liste.size(); ++i) liste[i]->Grafik.Image = &gross[i];
     zweiLaeufe();
@@ -126,7 +126,7 @@ TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
     }
 
     // On another surface the plot stays as it is: its scale, its legend position, its image.
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     const long double faktor = g.xFaktor;
     const int legende = g.LegendeX;
     TProtokollFlaeche datei(900, 640);
@@ -139,9 +139,9 @@ TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
 
 TEST_F(Graphen, APlotThatKeptTooManyStepsCannotDrawThemAgainUntilItIsCleared)
 {
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     g.MaxSchritte = 3;
-    Fensterliste().Eingebaut(FensterZeit).NeuZeichnen();   // the grid: one step
+    Fensterliste(schaltung).Eingebaut(FensterZeit).NeuZeichnen();   // the grid: one step
     g.Strecke(1, 1, 2, 2, 5);
     g.Strecke(2, 2, 3, 1, 5);
     EXPECT_TRUE(g.Vollstaendig());
@@ -177,7 +177,7 @@ TEST_F(Graphen, XYGraphPlotsInputTwoOverInputOneWithItsSourcesInTheLegend)
     Verbinde(x, 1, graph, 1);
     Verbinde(y, 1, graph, 2);
     Laufen();
-    TGrafik& g = Fensterliste().Eingebaut(FensterXY).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterXY).Grafik;
     ASSERT_EQ(flaeche.linien.size(), 3u) << "(3,9) is the last point inside y -1..10";
     EXPECT_EQ(flaeche.linien[2].x2, g.XPixel(3));
     EXPECT_EQ(flaeche.linien[2].y2, g.YPixel(9));
@@ -222,7 +222,7 @@ TEST_F(Graphen, EverySweepRunLabelsItsCurveEnd)
     EXPECT_EQ(flaeche.texte[0].y, graph.LetztesY - 5);
 
     // A curve that ended at the right edge keeps its label inside the picture.
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     flaeche.Leeren();
     g.ParameterBeschriften(flaeche.Breite() - 5, 100, {"K1 = 2"});
     ASSERT_EQ(flaeche.texte.size(), 1u);
@@ -245,9 +245,9 @@ TEST_F(Graphen, ConnectingIsAYesNoPropertyWithItsPickList)
 
 TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
 {
-    Fensterliste().Neu(FensterZeit, "0", "10").Caption = "a<b";
+    Fensterliste(schaltung).Neu(FensterZeit, "0", "10").Caption = "a<b";
     TZeitGraph graph(40, 80, "Z1");
-    graph.Verknuepfen(*Fensterliste().Suchen("a<b"));
+    graph.Verknuepfen(*Fensterliste(schaltung).Suchen("a<b"));
     graph.GraphFarbe = 255;
     graph.GraphVerbinden = false;
     graph.Stellen = 3;
@@ -262,18 +262,18 @@ TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
 
     testhilfen::TKinderliste kinder;
     kinder.kinder_ = {{"Stellen", "3"}, {"Color", "255"}, {"Grafik", "akleinerb"}, {"GraphVerbinden", "nein"}};
-    TZeitGraph geladen(0, 0, "Z2");
+    auto& geladen = Neu<TZeitGraph>(schaltung, 0, 0, "Z2"); // in a document, which has the windows
     geladen.Laden(kinder);
     EXPECT_EQ(geladen.Stellen, 3);
     EXPECT_EQ(geladen.GraphFarbe, 255u);
     EXPECT_EQ(geladen.GrafikName, "a<b");
-    EXPECT_EQ(geladen.Grafik, &Fensterliste().Suchen("a<b")->Grafik);
+    EXPECT_EQ(geladen.Grafik, &Fensterliste(schaltung).Suchen("a<b")->Grafik);
     EXPECT_FALSE(geladen.GraphVerbinden);
 
     kinder.kinder_ = {{"Stellen", "6"}, {"Color", "0"}, {"Grafik", "fehlt"}, {"GraphVerbinden", "irgendwas"}};
     geladen.Laden(kinder);
     EXPECT_TRUE(geladen.GraphVerbinden) << "only \"nein\" means no";
-    EXPECT_EQ(geladen.Grafik, &Fensterliste().Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
+    EXPECT_EQ(geladen.Grafik, &Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
     kinder.kinder_ = {{"Stellen", "x"}};
     EXPECT_NE(FehlerVon([&] { geladen.Laden(kinder); }), "(kein Fehler)");
 }

@@ -26,7 +26,7 @@ protected:
     // Saves the circuit as the model and runs the runner on it.
     int Starten(const std::vector<std::string>& argumente)
     {
-        sim::Speichern(Modell(), schaltung, umgebung);
+        sim::Speichern(Modell(), dokument, umgebung);
         return Stapel(argumente);
     }
     std::string Modell() const { return (ordner / "M.SML").string(); }
@@ -47,9 +47,9 @@ TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
     Verbinde(z, 1, f, 2);
     Verbinde(f, 1, s, 1);
     Verbinde(s, 1, a, 1);
-    umgebung.einstellungen.deltaT = "0.5";
-    umgebung.einstellungen.tEnde = "2";
-    umgebung.einstellungen.Sekunden = true; // the runner does not pace
+    dokument.Laufeinstellungen().deltaT = "0.5";
+    dokument.Laufeinstellungen().tEnde = "2";
+    dokument.Laufeinstellungen().Sekunden = true; // the runner does not pace
 
     ASSERT_EQ(Starten({"--batch", Modell()}), 0) << fehler.str();
     EXPECT_EQ(aus.str(), "K1 = 2\nZ1 = 2\nF1 = 4\nS1 = 3.5\n"
@@ -63,9 +63,9 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
     auto& s = Neu<TSpeicherblock>(schaltung, "S1");
     Verbinde(z, 1, s, 1);
-    umgebung.einstellungen.deltaT = "0.25";
-    umgebung.einstellungen.tAnfang = "1";
-    umgebung.einstellungen.tEnde = "2";
+    dokument.Laufeinstellungen().deltaT = "0.25";
+    dokument.Laufeinstellungen().tAnfang = "1";
+    dokument.Laufeinstellungen().tEnde = "2";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
     std::ifstream f(csv);
@@ -114,8 +114,8 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     auto& t = dynamic_cast<sim::TTabelle&>(schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1")));
     t.Stellen = 2;
     Verbinde(z, 1, t, 1);
-    umgebung.einstellungen.deltaT = "0.01";
-    sim::Haupttabelle().TriggerEdit.SetzeText("10");   // saved with the model, read by the runner
+    dokument.Laufeinstellungen().deltaT = "0.01";
+    sim::Haupttabelle(schaltung).TriggerEdit.SetzeText("10");   // saved with the model, read by the runner
     const fs::path xls = ordner / "tabelle.xls";
     ASSERT_EQ(Starten({"--batch", Modell(), "--xls", xls.string()}), 0) << fehler.str();
 

@@ -1,6 +1,8 @@
-// Saving without risk to the previous file: the text is written to a temporary file in the target's
-// folder, and only a complete file takes the target's name, after the old one became its backup.
+// Whole files in and out. Saving puts no previous file at risk: the text is written to a temporary
+// file in the target's folder, and only a complete file takes the target's name, after the old one
+// became its backup. The model file saves this way.
 
+#include "persistence/Dateizugriff.h"
 #include "persistence/Modelldatei.h"
 
 #include "base/Dateipfade.h"
@@ -40,7 +42,7 @@ int TemporaereDatei(const std::string& datei, std::string& name)
 }
 
 // Writes everything, then flushes it to the disk; errno tells the failure.
-bool AllesSchreiben(int fd, const std::string& text)
+bool AllesSchreiben(int fd, std::string_view text)
 {
     std::size_t geschrieben = 0;
     while (geschrieben < text.size()) {
@@ -58,10 +60,13 @@ bool AllesSchreiben(int fd, const std::string& text)
 
 std::string Sicherungsname(const std::string& datei) { return MitEndung(datei, ".~sml"); }
 
-void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung)
+void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung)
 {
-    const std::string text = ModellText(schaltung, umgebung, datei);
+    SicherSchreiben(datei, ModellText(dokument, umgebung, datei), Sicherungsname(datei));
+}
 
+void SicherSchreiben(const std::string& datei, std::string_view text, const std::string& sicherung)
+{
     std::string temp;
     const int fd = TemporaereDatei(datei, temp);
     if (fd < 0) Fehlgeschlagen(datei, Systemmeldung(errno));
@@ -77,7 +82,6 @@ void Speichern(const std::string& datei, const TSchaltung& schaltung, const TMod
     // The old file becomes the backup; without a backup the old file stays where it is.
     struct stat info {};
     const bool vorhanden = ::stat(datei.c_str(), &info) == 0;
-    const std::string sicherung = Sicherungsname(datei);
     if (vorhanden && ::rename(datei.c_str(), sicherung.c_str()) != 0) {
         const int fehler = errno;
         ::unlink(temp.c_str());
@@ -90,6 +94,30 @@ void Speichern(const std::string& datei, const TSchaltung& schaltung, const TMod
         if (vorhanden) ::rename(sicherung.c_str(), datei.c_str());
         Fehlgeschlagen(datei, Systemmeldung(fehler));
     }
+}
+
+std::string DateiLesen(const std::string& datei)
+{
+    std::string inhalt;
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    int fehler = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        char puffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, puffer, sizeof puffer);
+            if (n > 0) {
+                inhalt.append(puffer, static_cast<std::size_t>(n));
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                if (n < 0) fehler = errno;
+                break;
+            }
+        }
+        ::close(fd);
+    }
+    if (fehler != 0) throw EFehler("Die Datei " + datei + " kann nicht gelesen werden: " + Systemmeldung(fehler));
+    return inhalt;
 }
 
 } // namespace sim

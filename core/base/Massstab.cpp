@@ -1,4 +1,4 @@
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,13 +6,11 @@
 
 namespace sim {
 
-Programmzustand& Global()
+TMassstab& Massstab()
 {
-    static Programmzustand zustand;
-    return zustand;
+    static TMassstab massstab;
+    return massstab;
 }
-
-void Zuruecksetzen() { Global() = Programmzustand{}; }
 
 int Skaliere(int x, int schriftGroesse)
 {
@@ -36,6 +34,6 @@ long long Runde(long double x)
     return std::llrint(x);
 }
 
-int Skaliere(int x) { return Skaliere(x, Global().SchriftGroesse); }
+int Skaliere(int x) { return Skaliere(x, Massstab().SchriftGroesse); }
 
 } // namespace sim
