@@ -68,17 +68,6 @@ std::vector<std::string> XlsxBlaetter(const std::string& datei)
     }
 }
 
-TTabellenzeilen XlsxLesen(const std::string& datei, const std::string& tabelle)
-{
-    try {
-        return XlsxBlattLesen(datei, tabelle);
-    } catch (const EFehler& e) {
-        // The sheet's own message names it; a file that is no workbook gets the general one.
-        if (std::string(e.what()).rfind("Tabelle " + tabelle + " nicht lesbar", 0) == 0) throw;
-        Lesefehler(tabelle);
-    }
-}
-
 // --- databases ---
 
 struct TMdb {
@@ -168,7 +157,7 @@ std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, con
 {
     switch (ArtVon(datei)) {
     case TArt::Excel: return ExcelLesen(datei, tabelle);
-    case TArt::Xlsx: return XlsxLesen(datei, tabelle);
+    case TArt::Xlsx: return XlsxBlattLesen(datei, tabelle);
     case TArt::Access: return AccessLesen(datei, tabelle);
     case TArt::Keine: break;
     }

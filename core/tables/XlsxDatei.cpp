@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -111,8 +112,15 @@ std::vector<std::string> XlsxBlattnamen(const std::string& datei)
 
 TTabellenzeilen XlsxBlattLesen(const std::string& datei, const std::string& blatt)
 {
-    const TZipArchiv archiv = TZipArchiv::AusDatei(datei);
-    return Mappe(archiv).Blatt(blatt);
+    std::optional<TZipArchiv> archiv;
+    std::optional<TXlsxMappe> mappe;
+    try {
+        archiv.emplace(TZipArchiv::AusDatei(datei));
+        mappe.emplace(Mappe(*archiv));
+    } catch (const EFehler&) {
+        throw EFehler("Tabelle " + blatt + " nicht lesbar");
+    }
+    return mappe->Blatt(blatt);
 }
 
 } // namespace sim

@@ -18,7 +18,8 @@ class TStringGridExt;
 // folder, a device or a dangling link (then nothing is touched).
 void SaveToXlsxFile(TStringGridExt& gitter, const std::string& datei);
 
-// The sheet names, and the cells of a sheet; EFehler as the reader raises them.
+// The sheet names (EFehler when the file is no workbook), and the cells of a sheet (EFehler
+// "Tabelle <name> nicht lesbar", with the reason where the sheet itself is at fault).
 std::vector<std::string> XlsxBlattnamen(const std::string& datei);
 TTabellenzeilen XlsxBlattLesen(const std::string& datei, const std::string& blatt);
 

@@ -6,6 +6,8 @@
 #include "tables/ExcelDatei.h"
 #include "tables/Tabellenspeichern.h"
 
+#include "MitOrdner.h"
+
 #include <freexl.h>
 #include <gtest/gtest.h>
 
@@ -19,27 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TabellendateienTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ordner = fs::temp_directory_path() / ("sim-tabellen-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Datei(const std::string& name) const { return (ordner / name).string(); }
-
-    fs::path ordner;
-};
-
-std::string Inhalt(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
+using TabellendateienTest = tabellentest::MitOrdner;
+using tabellentest::Inhalt;
 
 // Every cell of the first sheet as freexl reads it, rows by "|", cells by ";".
 std::string MitFreexlGelesen(const std::string& datei, std::string* blatt = nullptr)
@@ -244,26 +227,32 @@ TEST_F(TabellendateienTest, ExportsRefuseFoldersDevicesAndDanglingLinksAndTouchN
 
 TEST_F(TabellendateienTest, ImportFailuresCarryTheirMessages)
 {
-    sim::TStringGridExt g;
-    std::vector<std::string> tabellen;
-    std::ofstream(Datei("kaputt.xls")) << "no workbook";
-    try {
-        sim::LoadFromADOFile(g, Datei("kaputt.xls"), tabellen);
-        ADD_FAILURE() << "no error";
-    } catch (const sim::EFehler& e) {
-        EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
+    for (const char* endung : {".xls", ".xlsx"}) {
+        SCOPED_TRACE(endung);
+        sim::TStringGridExt g;
+        std::vector<std::string> tabellen;
+        std::ofstream(Datei(std::string("kaputt") + endung)) << "no workbook";
+        try {
+            sim::LoadFromADOFile(g, Datei(std::string("kaputt") + endung), tabellen);
+            ADD_FAILURE() << "no error";
+        } catch (const sim::EFehler& e) {
+            EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
+        }
+        const std::string datei = Datei(std::string("t") + endung);
+        sim::TabelleSpeichern(g, datei);
+        for (const std::string& d : {datei, Datei(std::string("kaputt") + endung)}) {
+            try {
+                sim::FetchADOData(g, d, "Tabelle2");
+                ADD_FAILURE() << "no error";
+            } catch (const sim::EFehler& e) {
+                EXPECT_STREQ(e.what(), "Tabelle Tabelle2 nicht lesbar");
+            }
+        }
+        // Other extensions are not database files: nothing happens.
+        g.SetZelle(0, 0, "bleibt");
+        sim::LoadFromADOFile(g, Datei("t.txt"), tabellen);
+        EXPECT_EQ(g.GetZelle(0, 0), "bleibt");
     }
-    sim::SaveToExcelFile(g, Datei("t.xls"));
-    try {
-        sim::FetchADOData(g, Datei("t.xls"), "Tabelle2");
-        ADD_FAILURE() << "no error";
-    } catch (const sim::EFehler& e) {
-        EXPECT_STREQ(e.what(), "Tabelle Tabelle2 nicht lesbar");
-    }
-    // Other extensions are not database files: nothing happens.
-    g.SetZelle(0, 0, "bleibt");
-    sim::LoadFromADOFile(g, Datei("t.txt"), tabellen);
-    EXPECT_EQ(g.GetZelle(0, 0), "bleibt");
 }
 
 // The two Access files beside the repository, with the values the database tools show.
