@@ -1,5 +1,6 @@
 #include "Stapellauf.h"
 
+#include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
 #include "base/LiesZahl.h"
@@ -11,6 +12,7 @@
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
 #include "tables/ExcelDatei.h"
+#include "tables/XlsxDatei.h"
 
 #include <fstream>
 #include <ostream>
@@ -95,14 +97,14 @@ private:
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--csv" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--help" || a == "-h") return true;
     return false;
 }
 
 std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
-           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]\n"
+           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -121,10 +123,13 @@ std::string StapelHilfe()
            "                    Tabellen-Elemente des Modells sie gefüllt haben (jeder n-te Schritt\n"
            "                    zwischen tMin und tMax, ein Spaltensatz je Lauf), als EXCEL-Tabelle\n"
            "                    (Excel 8.0), wie \"Tabelle ...\" -> \"speichern ...\" im Fenster.\n"
+           "--xlsx DATEI        ebenso als EXCEL-Arbeitsmappe (Excel 2007 und neuer), Zahlen als\n"
+           "                    Zahlen.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
-           "Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der Rückgabewert ist\n"
-           "dann 1 (2 bei falschen Argumenten), sonst 0.\n";
+           "Ein Ordner, ein Gerät oder eine Verknüpfung ins Leere als DATEI wird vor dem Lauf\n"
+           "abgewiesen. Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der\n"
+           "Rückgabewert ist dann 1 (2 bei falschen Argumenten), sonst 0.\n";
 }
 
 int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
@@ -135,8 +140,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         std::string datei;
         bool gesetzt = false;
     };
-    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}};
-    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2];
+    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}};
+    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3];
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
@@ -149,14 +154,15 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         if (!option || i + 1 >= argumente.size() || option->gesetzt) {
             fehler << "simulation: " << (option ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
                                                 : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]; mehr mit --help\n";
+                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]; mehr mit --help\n";
             return 2;
         }
         option->datei = argumente[++i];
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        fehler << "simulation: " << (csv.gesetzt ? "--csv" : "--xls") << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
+        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : "--xlsx")
+               << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
     const std::string& modell = batch.datei;
@@ -169,6 +175,9 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
     Fensterliste(schaltung).EingebauteAnlegen();
     try {
+        // A target that cannot take the result is refused before the run, not after it.
+        for (const TOption* o : {&csv, &xls, &xlsx})
+            if (o->gesetzt) ExportzielPruefen(o->datei);
         Laden(modell, dokument, umgebung);
         // As fast as it computes, without single steps, whatever the model's switches say.
         dokument.Laufeinstellungen().Sekunden = false;
@@ -188,6 +197,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
         }
         if (xls.gesetzt) SaveToExcelFile(Haupttabelle(schaltung).Gitter, xls.datei);
+        if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle(schaltung).Gitter, xlsx.datei);
     } catch (const std::exception& e) {
         fehler << e.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
-// The headless runner: `simulation --batch MODELL.SML [--csv DATEI]` loads a model and runs it
-// through the same run loop as the main window, without a window and without a display.
+// The headless runner: `simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]`
+// loads a model and runs it through the same run loop as the main window, without a window and
+// without a display.
 
 #include "model/Simulationslauf.h"
 

@@ -44,6 +44,14 @@ TDialoge QtDialoge()
         QPrintDialog dialog(&drucker, eltern);
         return dialog.exec() == QDialog::Accepted;
     };
+    d.DateiSpeichernAls = [](QWidget* eltern, const QString& titel, const QString& vorschlag, const QStringList& filter,
+                             int& gewaehlt) {
+        QString eintrag;
+        const QString datei = QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter.join(";;"), &eintrag,
+                                                           QFileDialog::DontConfirmOverwrite);
+        gewaehlt = std::max(static_cast<int>(filter.indexOf(eintrag)) + 1, 1);
+        return datei;
+    };
     return d;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,11 @@ struct TDialoge {
         DateiSpeichern;
     // The printer setup for `drucker`; false when the user cancelled.
     std::function<bool(QWidget* eltern, QPrinter& drucker)> Drucker;
+    // The save dialog with a choice of file kinds, one filter entry each; `gewaehlt` gets the
+    // 1-based entry the user chose (a name typed without extension takes that kind).
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QStringList& filter,
+                          int& gewaehlt)>
+        DateiSpeichernAls;
 };
 
 // The one set of hooks; Standarddialoge() restores the Qt message boxes.

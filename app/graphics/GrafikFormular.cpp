@@ -2,6 +2,7 @@
 
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
+#include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "model/Dokument.h"
 #include "base/Zahltext.h"
@@ -27,6 +28,9 @@
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace simapp {
 
@@ -138,6 +142,10 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste&
     neuZeichnen_->setSingleShot(true);
     neuZeichnen_->setInterval(40);
     connect(neuZeichnen_, &QTimer::timeout, bild_, qOverload<>(&QWidget::update));
+    nachGroesse_ = new QTimer(this);
+    nachGroesse_->setSingleShot(true);
+    nachGroesse_->setInterval(150);
+    connect(nachGroesse_, &QTimer::timeout, this, &TGrafikFormular::NachGroesseZeichnen);
     flaeche_.BeiAenderung = [this] {
         if (!neuZeichnen_->isActive()) neuZeichnen_->start();
     };
@@ -224,13 +232,27 @@ void TGrafikFormular::BildGroesseGeaendert(int breite, int hoehe)
     const QImage alt = schnappschuss_.isNull() ? flaeche_.Bild().copy() : schnappschuss_;
     flaeche_.Neu(breite, hoehe);
     sim::TGrafik& g = fenster_->Grafik;
-    if (g.xMax > g.xMin && g.yMax > g.yMin) g.Skalieren();
-    {
+    const bool bereiche = g.xMax > g.xMin && g.yMax > g.yMin;
+    if (bereiche) g.Skalieren();
+    // The picture is drawn anew at this size from what the plot kept. A long record is drawn once
+    // the user has stopped resizing, the stretched picture standing in meanwhile; a plot that kept
+    // too much to hold stays stretched.
+    const bool neu = bereiche && g.Vollstaendig();
+    if (!(neu && g.Schritte() <= SofortSchritte && g.Wiederholen())) {
         QPainter p(&flaeche_.Bild());
         p.drawImage(QRect(0, 0, breite, hoehe), alt);
+        if (neu) nachGroesse_->start();
     }
     g.HintergrundNeu = true;
     bild_->update();
+}
+
+void TGrafikFormular::NachGroesseZeichnen()
+{
+    if (!fenster_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (fenster_->Grafik.Wiederholen()) bild_->update();
+    QApplication::restoreOverrideCursor();
 }
 
 void TGrafikFormular::MausBewegt(int x, int y)
@@ -242,40 +264,64 @@ void TGrafikFormular::MausBewegt(int x, int y)
     MausYEdit->setText(QString::fromStdString(sim::ZahlAlsText(g.YWert(y), 6)));
 }
 
-void TGrafikFormular::Kopieren()
-{
-    QApplication::clipboard()->setImage(schnappschuss_.isNull() ? flaeche_.Bild() : schnappschuss_);
-}
+void TGrafikFormular::Kopieren() { QApplication::clipboard()->setImage(flaeche_.Bild()); }
 
-bool TGrafikFormular::BildSpeichern(const QString& datei)
+bool TGrafikFormular::BildSpeichern(const QString& datei, QString* fehler)
 {
+    try {
+        sim::ExportzielPruefen(datei.toStdString());
+    } catch (const sim::EFehler& e) {
+        if (fehler) *fehler = QString::fromUtf8(e.what());
+        return false;
+    }
+    const QImage& bild = flaeche_.Bild();
     const QString endung = QFileInfo(datei).suffix().toLower();
-    if (endung == "jpg" || endung == "jpeg")
-        return (schnappschuss_.isNull() ? flaeche_.Bild() : schnappschuss_).save(datei, "JPG", 90);
-    if (endung == "svg") {
+    bool ok = false;
+    if (endung == "jpg" || endung == "jpeg") {
+        ok = bild.save(datei, "JPG", 90);
+    } else if (endung == "svg") {
         QSvgGenerator svg;
         svg.setFileName(datei);
-        svg.setSize(flaeche_.Bild().size());
-        svg.setViewBox(QRect(QPoint(0, 0), flaeche_.Bild().size()));
-        svg.setTitle(QString::fromStdString(fenster_->Caption));
+        svg.setSize(bild.size());
+        svg.setViewBox(QRect(QPoint(0, 0), bild.size()));
+        // Texts get the size they have in the window.
+        svg.setResolution(bild.logicalDpiX());
+        svg.setTitle(QString::fromStdString(fenster_ ? fenster_->Caption : std::string()));
         QPainter p;
-        if (!p.begin(&svg)) return false;
-        flaeche_.Wiedergeben(p);
-        return p.end();
+        if (p.begin(&svg)) {
+            bool vektor = false;
+            {
+                TQtZeichenflaeche flaeche(p, bild.size());
+                vektor = fenster_ && fenster_->Grafik.Wiedergeben(flaeche);
+            }
+            if (!vektor) p.drawImage(0, 0, bild);
+            ok = p.end();
+        }
+    } else {
+        ok = bild.save(datei, endung == "png" ? "PNG" : "BMP");
     }
-    return flaeche_.Bild().save(datei, endung == "png" ? "PNG" : "BMP");
+    if (!ok && fehler) *fehler = "Die Datei " + datei + " konnte nicht geschrieben werden.";
+    return ok;
 }
 
 void TGrafikFormular::Speichern()
 {
-    QString datei = Dialoge().DateiSpeichern(this, "speichern", "Simulation1",
-                                             "JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp);;PNG-Grafikdatei (*.png);;SVG-Grafik (*.svg)");
+    // The entry chosen decides the kind of a name typed without extension.
+    static const QStringList filter = {"JPEG-Grafikdatei (*.jpg)", "Bitmaps (*.bmp)", "PNG-Grafikdatei (*.png)", "SVG-Grafik (*.svg)"};
+    static constexpr std::array<const char*, 4> endungen = {".jpg", ".bmp", ".png", ".svg"};
+    int gewaehlt = 1;
+    QString datei = Dialoge().DateiSpeichernAls(this, "speichern", "Simulation1", filter, gewaehlt);
     if (datei.isEmpty()) return;
-    if (QFileInfo(datei).suffix().isEmpty()) datei += ".jpg";
-    if (QFileInfo::exists(datei) &&
-        Frage(this, "Simulation", "Datei existiert bereits. Überschreiben?", QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (QFileInfo(datei).suffix().isEmpty()) datei += endungen[static_cast<std::size_t>(std::clamp(gewaehlt, 1, 4) - 1)];
+    try {
+        sim::ExportzielPruefen(datei.toStdString());   // before asking whether to overwrite a folder
+    } catch (const sim::EFehler& e) {
+        Meldung(this, QString::fromUtf8(e.what()));
         return;
-    if (!BildSpeichern(datei)) Meldung(this, "Die Datei " + datei + " konnte nicht geschrieben werden.");
+    }
+    if (!UeberschreibenErlaubt(this, datei)) return;
+    QString fehler;
+    if (!BildSpeichern(datei, &fehler)) Meldung(this, fehler);
 }
 
 void TGrafikFormular::Drucken(QPrinter& drucker)

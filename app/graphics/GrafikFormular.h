@@ -37,9 +37,12 @@ public:
     // The core window goes away: the form lets go of it (it is freed itself soon after).
     virtual void Abkoppeln();
     TQtZeichenflaeche& Flaeche() { return flaeche_; }
-    // The picture kept after every run (copy, JPEG file); empty before the first run.
+    // The picture kept after every run; empty before the first run. A resize stretches it only when
+    // the plot kept too many drawing steps to draw the picture anew.
     const QImage& Schnappschuss() const { return schnappschuss_; }
     void SchnappschussNehmen();
+    // Records up to this many drawing steps are drawn anew at once when the picture is resized.
+    static constexpr std::size_t SofortSchritte = 100'000;
     // A model is closed or replaced: the kept picture belongs to the old one.
     void SchnappschussVerwerfen();
     // The picture takes the image control's size (also while the window is hidden in its tab).
@@ -47,9 +50,11 @@ public:
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
     virtual void Aktualisieren();
-    // Saves the picture: ".jpg" the snapshot as JPEG, ".svg" the drawing as vector graphics,
-    // otherwise the image as bitmap (".bmp", ".png"). False when writing failed.
-    bool BildSpeichern(const QString& datei);
+    // Saves the picture the window shows: ".jpg" as JPEG, ".svg" the drawing as vector graphics,
+    // otherwise as bitmap (".png" PNG, else BMP). False when the target was refused (a folder, a
+    // device, a dangling link) or writing failed; `fehler` then gets the German message.
+    bool BildSpeichern(const QString& datei, QString* fehler = nullptr);
+    // The picture the window shows, on the printer and on the clipboard.
     void Drucken(QPrinter& drucker);
     void Kopieren();
 
@@ -73,6 +78,7 @@ protected:
 private:
     friend class TBildflaeche;
     void BildGroesseGeaendert(int breite, int hoehe);
+    void NachGroesseZeichnen();
     void MausBewegt(int x, int y);
     void Speichern();
     void DruckenDialog();
@@ -85,6 +91,7 @@ private:
     QImage schnappschuss_;
     TBildflaeche* bild_;
     QTimer* neuZeichnen_;                 // one repaint per interval, however much was drawn
+    QTimer* nachGroesse_;                 // a long record is drawn anew when resizing has stopped
     QVBoxLayout* spalte_;
 };
 

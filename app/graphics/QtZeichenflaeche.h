@@ -1,6 +1,7 @@
 #pragma once
 // A plot's drawing surface over a QImage: what the core's TGrafik draws lands in the window's
-// picture; the window repaints when the run next processes messages (one update per batch).
+// picture; the window repaints when the run next processes messages (one update per batch). The
+// same surface can draw through a painter that is already open on another device (an SVG file).
 
 #include "output/Zeichenflaeche.h"
 
@@ -11,7 +12,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class QPainter;
 
@@ -22,6 +22,9 @@ QColor AlsQColor(sim::TFarbe farbe);
 class TQtZeichenflaeche : public sim::TZeichenflaeche {
 public:
     TQtZeichenflaeche();
+    // Draws through `maler` onto its device, taken to be of that size; keeps no picture itself.
+    TQtZeichenflaeche(QPainter& maler, QSize groesse);
+    ~TQtZeichenflaeche() override;
 
     // The picture, with every line drawn so far on it.
     QImage& Bild()
@@ -39,8 +42,8 @@ public:
     // Called after every change; the window asks for a repaint.
     std::function<void()> BeiAenderung;
 
-    int Breite() const override { return bild_.width(); }
-    int Hoehe() const override { return bild_.height(); }
+    int Breite() const override { return groesse_.width(); }
+    int Hoehe() const override { return groesse_.height(); }
     void Rechteck(int links, int oben, int rechts, int unten, sim::TFarbe farbe) override;
     void Linie(int x1, int y1, int x2, int y2, sim::TFarbe farbe, int breite) override;
     void Pixel(int x, int y, sim::TFarbe farbe) override;
@@ -49,34 +52,23 @@ public:
     int TextHoehe() const override;
     void Geaendert() override;
 
-    // Draws what was drawn since the image was last cleared again on `p` (an SVG file gets the same
-    // picture as vector graphics). Past MaxSchritte drawing steps the image itself is drawn.
-    void Wiedergeben(QPainter& p) const;
-    static constexpr std::size_t MaxSchritte = 2'000'000;
+    // Draws the lines not yet drawn (a painter's device is complete only after this).
+    void KurveZeichnen() const;
 
 private:
-    struct TSchritt {
-        enum Art : char { Rechteck, Linie, Pixel, Text } art;
-        int a, b, c, d;
-        sim::TFarbe farbe;
-        int breite;
-        std::string text;
-        bool operator==(const TSchritt&) const = default;
-    };
-    void Merken(TSchritt schritt);
-    void Ausfuehren(QPainter& p, const TSchritt& s) const;
+    // `malen` with a painter on the surface's device.
+    template <class F>
+    void Malen(F malen) const;
 
+    mutable QImage bild_;
+    QPainter* maler_ = nullptr;           // the painter of another device, or none
+    QSize groesse_;
     // Lines that continue each other in one colour and width are drawn as one polyline when
     // anything else is drawn or the picture is looked at: a curve's thousands of segments then cost
     // one painter instead of one each.
-    void KurveZeichnen() const;
-
-    mutable QImage bild_;
     mutable QPolygon kurve_;
     sim::TFarbe kurveFarbe_ = 0;
     int kurveBreite_ = 1;
-    std::vector<TSchritt> schritte_;
-    bool uebergelaufen_ = false;
     QFont schrift_;
     QFontMetrics metrik_;
 };

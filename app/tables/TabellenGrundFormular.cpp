@@ -90,7 +90,8 @@ QString TTabellenGrundFormular::Ordner() const
 void TTabellenGrundFormular::OeffnenClick()
 {
     const QString datei = Tabellendialoge().Oeffnen(
-        this, Ordner(), {"EXCEL-Tabelle (*.xls *.XLS)", "Datenbank (*.mdb *.MDB)", "CSV-Datei (*.csv *.CSV)"});
+        this, Ordner(),
+        {"EXCEL-Tabelle (*.xls *.XLS)", "Datenbank (*.mdb *.MDB)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"});
     if (!datei.isEmpty()) Oeffnen(datei);
 }
 
@@ -134,7 +135,8 @@ void TTabellenGrundFormular::TabelleWaehlen(int index)
 void TTabellenGrundFormular::SpeichernClick()
 {
     int filter = 1;
-    const QString datei = Tabellendialoge().Speichern(this, Ordner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)"}, filter);
+    const QString datei = Tabellendialoge().Speichern(
+        this, Ordner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"}, filter);
     if (!datei.isEmpty()) SpeichernUnter(datei, filter);
 }
 

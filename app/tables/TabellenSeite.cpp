@@ -213,7 +213,8 @@ QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QSt
 {
     int filter = 1;
     const QString datei =
-        Tabellendialoge().Speichern(eltern, Tabellenordner(modelldatei), {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)"}, filter);
+        Tabellendialoge().Speichern(eltern, Tabellenordner(modelldatei),
+                                    {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}, filter);
     return datei.isEmpty() ? QString() : TabelleSpeichernUnter(eltern, gitter, datei, filter);
 }
 

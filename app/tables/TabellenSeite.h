@@ -45,7 +45,7 @@ public:
     void Kopieren();
     void Speichern();
     void Drucken();
-    // Saving under a chosen name and filter entry (1 .xls, 2 .csv); false after a message.
+    // Saving under a chosen name and filter entry (1 .xls, 2 .csv, 3 .xlsx); false after a message.
     bool SpeichernUnter(const QString& datei, int filter);
     // As at a run start (showing the tab); a message when a field cannot be read.
     void Vorbereiten();

@@ -91,7 +91,13 @@ int TDisplay::Strichstaerke() const
 
 void TDisplay::KurveBeschriften(const std::vector<std::string>& beschriftungen)
 {
-    if (Grafik) Grafik->ParameterBeschriften(LetztesX - 20, LetztesY - 5, beschriftungen);
+    if (!Grafik) return;
+    // At the curve's last real point, so that the label stays at the curve's end at any size; a
+    // block that plotted no point labels the pixel it has.
+    if (hatPunkt_)
+        Grafik->ParameterBeschriften(letztesXWert_, letztesYWert_, -20, -5, beschriftungen);
+    else
+        Grafik->ParameterBeschriften(LetztesX - 20, LetztesY - 5, beschriftungen);
 }
 
 void TDisplay::Anfangspunkt(long double x, long double y)
@@ -100,6 +106,9 @@ void TDisplay::Anfangspunkt(long double x, long double y)
     Grafik->Strichstaerke = strichstaerke_ = Strichstaerke();
     LetztesX = Grafik->XPixel(x);
     LetztesY = Grafik->YPixel(y);
+    letztesXWert_ = x;
+    letztesYWert_ = y;
+    hatPunkt_ = true;
     LetzterImBild = Grafik->ImBild(LetztesX, LetztesY);
 }
 
@@ -109,12 +118,15 @@ void TDisplay::Punkt(long double x, long double y)
     const int px = Grafik->XPixel(x), py = Grafik->YPixel(y);
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
-        if (!GraphVerbinden) Grafik->Scheibe(px, py, GraphFarbe, 2 * strichstaerke_);
+        // The plot gets real points, so that it can draw the curve again at another size.
+        if (!GraphVerbinden) Grafik->Punkt(x, y, GraphFarbe, 2 * strichstaerke_);
         // A segment of no length adds nothing the previous one's end did not draw: most steps of a
         // long run land on the pixel of the step before.
-        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
+        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Strecke(letztesXWert_, letztesYWert_, x, y, GraphFarbe);
         LetztesX = px;
         LetztesY = py;
+        letztesXWert_ = x;
+        letztesYWert_ = y;
     }
     LetzterImBild = imBild;
 }

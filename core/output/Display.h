@@ -59,6 +59,8 @@ protected:
 
 private:
     int strichstaerke_ = 2;
+    long double letztesXWert_ = 0, letztesYWert_ = 0;   // the real point at LetztesX, LetztesY
+    bool hatPunkt_ = false;                             // a run placed that point
 };
 
 class TZeitGraph : public TDisplay {

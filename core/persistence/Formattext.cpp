@@ -1,6 +1,6 @@
 #include "persistence/Formattext.h"
 
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 namespace sim {
 

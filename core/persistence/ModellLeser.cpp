@@ -14,7 +14,7 @@
 #include "output/Haupttabelle.h"
 #include "persistence/Dateizugriff.h"
 #include "persistence/Grafikabschnitt.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <pugixml.hpp>
 

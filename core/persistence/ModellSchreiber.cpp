@@ -8,7 +8,7 @@
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <algorithm>
 #include <unordered_map>

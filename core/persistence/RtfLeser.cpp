@@ -5,7 +5,7 @@
 #include "persistence/Rtf.h"
 
 #include "base/Fehler.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <algorithm>
 #include <array>

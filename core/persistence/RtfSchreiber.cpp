@@ -3,7 +3,7 @@
 
 #include "persistence/Rtf.h"
 
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <algorithm>
 #include <cmath>

@@ -79,6 +79,15 @@ protected:
             ADD_FAILURE() << "unexpected printer setup";
             return false;
         };
+        Dialoge().DateiSpeichernAls = [this, datei](QWidget* eltern, const QString& titel, const QString& vorschlag,
+                                                    const QStringList& filter, int& gewaehlt) {
+            gewaehlt = 1;
+            if (!Filterwahl.empty()) {
+                gewaehlt = Filterwahl.front();
+                Filterwahl.pop_front();
+            }
+            return datei(eltern, titel, vorschlag, filter.join(";;"));
+        };
         // The recent models of another test are not this test's (the settings live in a folder of
         // the test run, see AppTestMain).
         QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
@@ -100,6 +109,7 @@ protected:
     };
     std::vector<TGezeigterDateidialog> Dateidialoge;
     std::deque<QString> Dateinamen; // what the file dialogs return, in order ("" cancels)
+    std::deque<int> Filterwahl;     // the filter entries chosen in dialogs that offer several (1 when none)
 };
 
 // A shown main window (1000 × 600) whose construction menu offers the program's own block types

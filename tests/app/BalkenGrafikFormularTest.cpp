@@ -145,7 +145,8 @@ TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheColla
     EXPECT_EQ(QDir(dialogordner), QDir(ordner.path()));
     QFile csv(datei);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readLine().startsWith("Zählbedingung;Legende;Häufigkeit"));
+    // Windows-1252, as every character fits there.
+    EXPECT_TRUE(csv.readLine().startsWith("Z\xE4hlbedingung;Legende;H\xE4ufigkeit"));
     EXPECT_TRUE(csv.readLine().startsWith("x>0;0.5;"));
     EXPECT_EQ(hf->windowTitle(), titel);
     EXPECT_TRUE(Meldungen.isEmpty());

@@ -153,7 +153,7 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
     EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 1));
     ASSERT_EQ(Meldungen.size(), 1);
-    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
 
     // "drucken ...": the printer chosen in the setup dialog prints the table.
     Tabellendialoge().Drucker = [this](QWidget*, QPrinter& drucker) {
@@ -216,7 +216,7 @@ TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsO
     EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 2));
     EXPECT_TRUE(Fragen.empty());
     ASSERT_EQ(Meldungen.size(), 1);
-    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
     EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
     EXPECT_EQ(inhalt(Pfad("lauf.txt")), "alt");
 
@@ -324,6 +324,54 @@ TEST_F(TabellenTest, TableWindowOpensSavesAndWritesMarkedNumbersAsGraphData)
     f.close();
     EXPECT_EQ(f.Gitter.ColCount(), 28);
     EXPECT_EQ(f.Gitter.CellsToStr(), "");
+}
+
+TEST_F(TabellenTest, TableWindowsOpenAndSaveExcel2007Workbooks)
+{
+    TTabellenGrundFormular f;
+    f.show();
+    QStringList filter;
+    Tabellendialoge().Oeffnen = [&](QWidget*, const QString&, const QStringList& angeboten) {
+        filter = angeboten;
+        return QStringLiteral(SIM_TABELLENDATEN "/mappe.xlsx");
+    };
+    f.OeffnenClick();
+    EXPECT_TRUE(filter.contains("EXCEL-Arbeitsmappe (*.xlsx *.XLSX)")) << filter.join("|").toStdString();
+    // A workbook LibreOffice wrote: both sheets offered, the first shown.
+    EXPECT_FALSE(f.TabellenNamenCB->isHidden());
+    ASSERT_EQ(f.TabellenNamenCB->count(), 2);
+    EXPECT_EQ(f.Gitter.GetZelle(0, 0), "Größe");
+    EXPECT_EQ(f.Gitter.GetZelle(0, 1), "3") << "a formula's result";
+    f.TabellenNamenCB->setCurrentIndex(1);
+    EXPECT_EQ(f.Gitter.CellsToStr(), "zweites Blatt");
+
+    // Saved with the third filter entry and no extension: an .xlsx that reads back.
+    f.Gitter.StrToCells("Zeit;Weg|0;1.5|1;Höhe");
+    Tabellendialoge().Speichern = [&](QWidget*, const QString&, const QStringList& angeboten, int& gewaehlt) {
+        filter = angeboten;
+        gewaehlt = 3;
+        return Pfad("weg");
+    };
+    f.SpeichernClick();
+    EXPECT_EQ(filter.value(2), "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)");
+    EXPECT_EQ(f.Tabellendatei(), Pfad("weg.xlsx"));
+    TTabellenGrundFormular g;
+    ASSERT_TRUE(g.Oeffnen(Pfad("weg.xlsx")));
+    EXPECT_TRUE(g.TabellenNamenCB->isHidden());
+    EXPECT_EQ(g.Gitter.CellsToStr(), "Zeit;Weg|0;1.5|1;Höhe");
+
+    // The main table's "speichern ..." offers the same kinds.
+    THauptFormular hf;
+    Tabellendialoge().Speichern = [&](QWidget*, const QString&, const QStringList& angeboten, int& gewaehlt) {
+        filter = angeboten;
+        gewaehlt = 3;
+        return Pfad("lauf");
+    };
+    hf.Tabellenseite()->Speichern();
+    EXPECT_EQ(filter, (QStringList{"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}));
+    EXPECT_TRUE(QFile::exists(Pfad("lauf.xlsx")));
+    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.xlsx"));
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 }
 
 TEST_F(TabellenTest, DatabaseWithSeveralTablesShowsTheirNames)

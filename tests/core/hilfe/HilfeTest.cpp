@@ -7,7 +7,7 @@
 #include "model/Element.h"
 #include "output/Grafikfenster.h"
 #include "persistence/Hilfe.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <gtest/gtest.h>
 

@@ -159,6 +159,40 @@ TEST_F(Balken, TheTimeValueModeDrawsOneBarPerStepFromTheBase)
     EXPECT_EQ(Zelle(2, 1), "") << "no counting in this mode";
 }
 
+TEST_F(Balken, BarsBeyondTheRangeAreCutAtThePlotsEdges)
+{
+    TBalkenGrafikFenster& f = Eingebaut();
+    f.xMaxText = "20";
+    // Below Ymin (0), above Ymax (10), inside, and a step beyond the x range (at t = 23).
+    GraphMit({-4, 30, 5, 6}).GraphFarbe = 77;
+    fenster.tAnfang.text = "0";
+    Starten(3);
+    ASSERT_TRUE(fenster.meldungen.empty());
+    std::vector<zeichenprotokoll::TRecht> balken;
+    for (const auto& r : flaeche.rechtecke)
+        if (r.farbe == 77) balken.push_back(r);
+    ASSERT_EQ(balken.size(), 4u);
+    const TGrafik& g = f.Grafik;
+    const int unten = flaeche.Hoehe() - g.RandUnten;
+    EXPECT_EQ(balken[0].o, g.YPixel(0));
+    EXPECT_EQ(balken[0].u, unten) << "a negative value stops at the plot's bottom edge, above the x numbers";
+    EXPECT_EQ(balken[1].o, g.RandOben) << "a value above the range stops at the top edge";
+    EXPECT_EQ(balken[1].u, g.YPixel(0));
+    EXPECT_EQ(balken[2].o, g.YPixel(5));
+    for (const auto& r : balken) {
+        EXPECT_GE(r.l, g.RandLinks);
+        EXPECT_LE(r.r, flaeche.Breite() - g.RandRechts);
+        EXPECT_GE(r.o, g.RandOben);
+        EXPECT_LE(r.u, unten);
+    }
+
+    // A bar wholly outside the plot draws nothing.
+    flaeche.Leeren();
+    f.Grafik.Balken(25, 26, 0, 5, 77);
+    f.Grafik.Balken(1, 2, -5, -3, 77);
+    EXPECT_TRUE(flaeche.rechtecke.empty());
+}
+
 TEST_F(Balken, TheXNumbersBelongToTheTimeModeAndTheClassLegendsToTheCountingModes)
 {
     TBalkenGrafikFenster& f = Eingebaut();

@@ -1,4 +1,5 @@
 #include "output/BalkenGraph.h"
+#include "output/Grafik.h"
 #include "output/Display.h"
 #include "output/Grafikfenster.h"
 
@@ -61,6 +62,99 @@ TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBac
     }
     ASSERT_EQ(flaeche.texte.size(), 1u);
     EXPECT_EQ(flaeche.texte[0].text, "Z1:") << "the legend entry of the start initialisation";
+}
+
+// What a surface received, as one comparable text.
+std::string Gezeichnet(const TProtokollFlaeche& f)
+{
+    std::string s;
+    for (const auto& l : f.linien) s += "L" + std::to_string(l.x1) + "," + std::to_string(l.y1) + "," + std::to_string(l.x2) + "," +
+                                        std::to_string(l.y2) + "," + std::to_string(l.farbe) + "," + std::to_string(l.breite) + ";";
+    for (const auto& t : f.texte) s += "T" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + t.text + ";";
+    for (const auto& r : f.rechtecke)
+        s += "R" + std::to_string(r.l) + "," + std::to_string(r.o) + "," + std::to_string(r.r) + "," + std::to_string(r.u) + ";";
+    for (const auto& p : f.pixel) s += "P" + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+    return s;
+}
+
+TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1;2");
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    auto& punkte = Neu<TZeitGraph>(schaltung, 100, 200, "Z2");
+    punkte.GraphVerbinden = false;
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{1, 2, 20, 3, 4, 5});
+    auto& xy = Neu<TXYGraph>(schaltung, 100, 300, "XY1");
+    auto& balken = Neu<TBalkenGraph>(schaltung, 100, 400, "B1");
+    Verbinde(quelle, 1, zeit, 1);
+    Verbinde(k, 1, punkte, 1);
+    Verbinde(quelle, 1, xy, 1);
+    Verbinde(k, 1, xy, 2);
+    Verbinde(quelle, 1, balken, 1);
+    // Two runs of a sweep: the curves, their parameter labels, discs, legends and bars.
+    const auto zweiLaeufe = [&] {
+        Fensterliste(schaltung).AlleNeuZeichnen();
+        schaltung.Initialisieren();
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            for (int i = 0; i < 5; ++i) schaltung.Takt();
+            if (lauf == 0) {
+                ASSERT_TRUE(schaltung.NaechsterLauf(true));
+            }
+        }
+        schaltung.Abschliessen();
+    };
+    // One surface per window, so that each window's drawing can be compared by itself.
+    const auto& liste = Fensterliste(schaltung).Fenster();
+    std::vector<TProtokollFlaeche> gross(liste.size(), TProtokollFlaeche(900, 640)), klein(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) liste[i]->Grafik.Image = &gross[i];
+    zweiLaeufe();
+    std::vector<std::string> direkt;
+    for (const auto& f : gross) direkt.push_back(Gezeichnet(f));
+    EXPECT_NE(direkt[0].find("K1 = 1"), std::string::npos);
+
+    for (std::size_t i = 0; i < liste.size(); ++i) liste[i]->Grafik.Image = &klein[i];
+    zweiLaeufe();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        SCOPED_TRACE(liste[i]->Caption);
+        TGrafik& g = liste[i]->Grafik;
+        EXPECT_NE(Gezeichnet(klein[i]), direkt[i]);
+        gross[i].Leeren();
+        g.Image = &gross[i];
+        g.Skalieren();
+        EXPECT_TRUE(g.Wiederholen());
+        EXPECT_EQ(Gezeichnet(gross[i]), direkt[i]) << "replayed at 900 x 640";
+    }
+
+    // On another surface the plot stays as it is: its scale, its legend position, its image.
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
+    const long double faktor = g.xFaktor;
+    const int legende = g.LegendeX;
+    TProtokollFlaeche datei(900, 640);
+    EXPECT_TRUE(g.Wiedergeben(datei));
+    EXPECT_FALSE(datei.linien.empty());
+    EXPECT_EQ(g.xFaktor, faktor);
+    EXPECT_EQ(g.LegendeX, legende);
+    EXPECT_EQ(g.Image, &gross[0]);
+}
+
+TEST_F(Graphen, APlotThatKeptTooManyStepsCannotDrawThemAgainUntilItIsCleared)
+{
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
+    g.MaxSchritte = 3;
+    Fensterliste(schaltung).Eingebaut(FensterZeit).NeuZeichnen();   // the grid: one step
+    g.Strecke(1, 1, 2, 2, 5);
+    g.Strecke(2, 2, 3, 1, 5);
+    EXPECT_TRUE(g.Vollstaendig());
+    g.Strecke(3, 1, 4, 4, 5);
+    EXPECT_FALSE(g.Vollstaendig());
+    flaeche.Leeren();
+    EXPECT_FALSE(g.Wiederholen());
+    TProtokollFlaeche datei;
+    EXPECT_FALSE(g.Wiedergeben(datei));
+    EXPECT_TRUE(flaeche.rechtecke.empty() && flaeche.linien.empty() && datei.rechtecke.empty()) << "nothing drawn";
+    g.Loeschen();
+    EXPECT_TRUE(g.Vollstaendig());
+    EXPECT_TRUE(g.Wiederholen());
 }
 
 TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)

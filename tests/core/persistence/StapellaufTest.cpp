@@ -125,8 +125,28 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     EXPECT_EQ(zeilen[1], (std::vector<std::string>{"0", "0.00", "0.00"}));
     EXPECT_EQ(zeilen[101], (std::vector<std::string>{"1000", "10.00", "10.00"}));
 
+    // The same table as an Excel 2007+ workbook: the numbers are numbers there.
+    const fs::path xlsx = ordner / "tabelle.xlsx";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--xlsx", xlsx.string()}), 0) << fehler.str();
+    const auto mappe = sim::TabelleLesen(xlsx.string(), "Tabelle1");
+    ASSERT_EQ(mappe.size(), 102u);
+    EXPECT_EQ(mappe[0], (std::vector<std::string>{"SchrittNr", "t", "T1"}));
+    EXPECT_EQ(mappe[101], (std::vector<std::string>{"1000", "10", "10"}));
+
+    // A target that is a folder is refused before the run, and the folder stays as it was.
+    const fs::path ordnerXls = ordner / "Ergebnisse.xls";
+    fs::create_directory(ordnerXls);
+    std::ofstream(ordnerXls / "drin.txt") << "bleibt";
+    EXPECT_EQ(Starten({"--batch", Modell(), "--xls", ordnerXls.string()}), 1);
+    EXPECT_EQ(fehler.str(), "Die Datei " + ordnerXls.string() + " kann nicht geschrieben werden: das ist ein Ordner.\n");
+    EXPECT_EQ(aus.str(), "") << "nothing was run";
+    EXPECT_TRUE(fs::is_regular_file(ordnerXls / "drin.txt"));
+    EXPECT_FALSE(fs::exists(ordner / "Ergebnisse.~xls"));
+
     EXPECT_EQ(Starten({"--xls", xls.string()}), 2);
     EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
+    EXPECT_EQ(Starten({"--xlsx", xlsx.string()}), 2);
+    EXPECT_EQ(fehler.str().rfind("simulation: --xlsx nur zusammen mit --batch", 0), 0u) << fehler.str();
 }
 
 } // namespace

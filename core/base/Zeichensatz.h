@@ -1,6 +1,6 @@
 #pragma once
-// The model file's character set at the file boundary: the core's UTF-8 texts are written as
-// ISO-8859-1, and files are read back into UTF-8.
+// Character sets at the file boundaries: the core's texts are UTF-8; model files are ISO-8859-1,
+// CSV files Windows-1252 or UTF-8, spreadsheet files UTF-16.
 
 #include "base/Utf8.h"
 
@@ -28,5 +28,15 @@ bool GueltigesUtf8(std::string_view bytes);
 unsigned char AlsWindows1252(char32_t c);
 // The code point of a Windows-1252 byte (the five unassigned ones stay the C1 control of their value).
 char32_t AusWindows1252(unsigned char b);
+
+// UTF-8 as Windows-1252 bytes into `bytes`; false (and `bytes` unspecified) when a character has
+// no place in that code page. A byte that is no valid UTF-8 is taken as the Latin-1 character of
+// its value.
+bool Utf8AlsWindows1252(std::string_view utf8, std::string& bytes);
+
+// UTF-8 as UTF-16 code units (a byte that is no valid UTF-8 counts as its Latin-1 character), and
+// back (a lone surrogate becomes U+FFFD).
+std::u16string Utf8AlsUtf16(std::string_view utf8);
+std::string Utf16AlsUtf8(std::u16string_view utf16);
 
 } // namespace sim

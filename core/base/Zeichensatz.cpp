@@ -1,4 +1,4 @@
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include "base/Utf8.h"
 
@@ -67,6 +67,67 @@ bool GueltigesUtf8(std::string_view bytes)
         i += laenge;
     }
     return true;
+}
+
+namespace {
+
+// The code point at utf8[i] and its length; an invalid byte is its Latin-1 character.
+std::pair<char32_t, std::size_t> ZeichenOderByte(std::string_view utf8, std::size_t i)
+{
+    const auto zeichen = Utf8Zeichen(utf8, i);
+    if (zeichen.second == 0) return {static_cast<unsigned char>(utf8[i]), 1};
+    return zeichen;
+}
+
+} // namespace
+
+bool Utf8AlsWindows1252(std::string_view utf8, std::string& bytes)
+{
+    bytes.clear();
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [c, laenge] = ZeichenOderByte(utf8, i);
+        i += laenge;
+        const unsigned char b = AlsWindows1252(c);
+        if (b == 0 && c != 0) return false;
+        bytes += static_cast<char>(b);
+    }
+    return true;
+}
+
+std::u16string Utf8AlsUtf16(std::string_view utf8)
+{
+    std::u16string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto [c, laenge] = ZeichenOderByte(utf8, i);
+        i += laenge;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            aus.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            aus.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            aus.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return aus;
+}
+
+std::string Utf16AlsUtf8(std::u16string_view utf16)
+{
+    std::string aus;
+    aus.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        Utf8Anhaengen(aus, c);
+    }
+    return aus;
 }
 
 } // namespace sim
