@@ -22,6 +22,29 @@ namespace sim {
 
 namespace {
 
+// A cell's text without surrounding blanks: a workbook the program saved holds a single blank
+// for every empty cell.
+std::string Zelle(const TStringGridExt& gitter, int spalte, int zeile)
+{
+    std::string text = gitter.GetZelle(spalte, zeile);
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+// The columns and rows up to the last cell that holds more than blanks.
+TStringGridExt::TAusdehnung Benutzt(const TStringGridExt& gitter)
+{
+    TStringGridExt::TAusdehnung a;
+    for (int c = 0; c < gitter.GetColCountExt(); ++c)
+        for (int r = 0; r < gitter.GetRowCountExt(); ++r)
+            if (!Zelle(gitter, c, r).empty()) {
+                a.Spalten = std::max(a.Spalten, c + 1);
+                a.Zeilen = std::max(a.Zeilen, r + 1);
+            }
+    return a;
+}
+
 bool EndetAuf(const std::string& text, const char* endung)
 {
     const std::string e(endung);
@@ -116,10 +139,20 @@ void TRecord::FeldnamenErneuern()
     }
 }
 
-void TRecord::DatenSetzen(const TRecordDaten& daten)
+void TRecord::DatenSetzen(const TRecordDaten& daten, std::vector<std::string> namen)
 {
+    NamenAbmelden();
     d_ = daten;
-    FeldnamenErneuern();
+    for (std::string& name : namen) {
+        if (Schaltung) {
+            if (std::find(Schaltung->Namen.begin(), Schaltung->Namen.end(), name) != Schaltung->Namen.end()) {
+                Schaltung->Melden(name + " wird bereits verwendet.");
+                continue;
+            }
+            Schaltung->ZusatznameEintragen(name);
+        }
+        keyList_.push_back(std::move(name));
+    }
 }
 
 void TRecord::Umbenannt(const std::string& /*alt*/) { FeldnamenErneuern(); }
@@ -220,7 +253,7 @@ void TRecord::TabelleZeigen()
 
 void TRecord::AusTabelleUebernehmen(TStringGridExt& gitter, const std::string& tabellendatei)
 {
-    const TStringGridExt::TAusdehnung benutzt = gitter.MaxColRow();
+    const TStringGridExt::TAusdehnung benutzt = Benutzt(gitter);
     if (benutzt.Spalten == 0 || benutzt.Zeilen == 0) return;
     const int auswahl = d_.Auswahl;
     TGitterRechteck r = gitter.SelectionExt();
@@ -233,7 +266,7 @@ void TRecord::AusTabelleUebernehmen(TStringGridExt& gitter, const std::string& t
     Groesse(d, r.Right - r.Left + 1, r.Bottom - r.Top + 1);
     for (int i = 0; i < d.Spaltenzahl; ++i)
         for (int j = 0; j < d.Zeilenzahl; ++j)
-            d.Datentabelle[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = gitter.GetZelle(r.Left + i, r.Top + j);
+            d.Datentabelle[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = Zelle(gitter, r.Left + i, r.Top + j);
     d.TupelNamen.assign(d.Datentabelle[0].begin() + 1, d.Datentabelle[0].end());
     d.Felder.clear();
     for (int f = 1; f < d.Spaltenzahl; ++f) {
@@ -389,19 +422,23 @@ TRecordAendern::TRecordAendern(TRecord& block, std::string name, std::function<v
 bool TRecordAendern::Ausfuehren(TDokument&)
 {
     vorher_ = block_->Daten();
+    namenVorher_ = block_->KeyList();
     try {
         aenderung_(*block_);
     } catch (...) {
-        block_->DatenSetzen(vorher_);
+        const int zeile = block_->MarkierteZeile;
+        block_->DatenSetzen(vorher_, namenVorher_);
+        block_->MarkierteZeile = zeile;
         throw;
     }
     nachher_ = block_->Daten();
-    return !(nachher_ == vorher_);
+    namenNachher_ = block_->KeyList();
+    return !(nachher_ == vorher_) || namenNachher_ != namenVorher_;
 }
 
-void TRecordAendern::Zuruecknehmen(TDokument&) { block_->DatenSetzen(vorher_); }
+void TRecordAendern::Zuruecknehmen(TDokument&) { block_->DatenSetzen(vorher_, namenVorher_); }
 
-void TRecordAendern::Wiederholen(TDokument&) { block_->DatenSetzen(nachher_); }
+void TRecordAendern::Wiederholen(TDokument&) { block_->DatenSetzen(nachher_, namenNachher_); }
 
 TRecordbearbeitung& Recordbearbeitung(TSchaltung& schaltung) { return schaltung.Teile.Holen<TRecordbearbeitung>(); }
 

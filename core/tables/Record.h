@@ -45,9 +45,9 @@ public:
     TRecord(int x, int y, const std::string& bezeichner);
 
     const TRecordDaten& Daten() const { return d_; }
-    // Puts back data of before or after an edit; the field names are registered anew (a name
-    // another block has taken since is left out, with a message).
-    void DatenSetzen(const TRecordDaten& daten);
+    // Puts back the data and registered names of before or after an edit (a name another block
+    // has taken since is left out, with a message).
+    void DatenSetzen(const TRecordDaten& daten, std::vector<std::string> namen);
     // The full names registered in the circuit ("R1.Masse").
     const std::vector<std::string>& KeyList() const { return keyList_; }
     // The field list row the last refused name selected (1-based), 0 when none.
@@ -129,6 +129,7 @@ private:
     std::string name_;
     std::function<void(TRecord&)> aenderung_;
     TRecordDaten vorher_, nachher_;
+    std::vector<std::string> namenVorher_, namenNachher_;
 };
 
 // The record table window as the blocks use it; the app's window implements it.
