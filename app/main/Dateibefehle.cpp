@@ -2,6 +2,7 @@
 
 #include "common/Dialoge.h"
 #include "main/HauptFormular.h"
+#include "tables/RecordFenster.h"
 #include "model/Dokument.h"
 #include "persistence/Modelldatei.h"
 
@@ -82,6 +83,7 @@ void TDateibefehle::Oeffnen(const QString& datei)
 bool TDateibefehle::SpeichernNach(const QString& datei)
 {
     sim::TDokument& dokument = haupt_.Dokument();
+    haupt_.RecordFenster().VorDemSpeichern(datei);
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {

@@ -11,8 +11,10 @@
 #include "main/Laufleiste.h"
 #include "main/Menues.h"
 #include "main/QtLaufUmgebung.h"
+#include "main/Reglerleiste.h"
 #include "sheet/Konstruktionsblatt.h"
 #include "tables/GitterAnsicht.h"
+#include "tables/RecordFenster.h"
 #include "tables/TabellenGrundFormular.h"
 #include "tables/TabellenSeite.h"
 #include "base/Massstab.h"
@@ -64,6 +66,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : THauptfensterDaten(*this), QMa
     GitterUmgebungEinrichten();
     grafiken_ = new TGrafikverwaltung(*this, this);
     tabellenSeite_ = new TTabellenSeite(*this, ansichten_->TabelleTS);
+    recordFenster_ = new TRecordFenster(*this, this);
     // Showing the "Tabelle" or the "Balken-Grafik" tab prepares its table as a run start does (not
     // inside a run).
     connect(ansichten_->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -85,7 +88,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : THauptfensterDaten(*this), QMa
     connect(laufleiste_->AbbrechenButton, &QPushButton::clicked, this, [this] { lauf_->Abbrechen(); });
     connect(laufleiste_->DebugCB, &QCheckBox::clicked, this, &THauptFormular::DebugCBClick);
 
-    // The window sees keys before its controls (F7 single step, later the slider keys).
+    // The window sees keys before its controls (F7 single step, the slider keys).
     qApp->installEventFilter(this);
 }
 
@@ -112,6 +115,10 @@ void THauptFormular::FormularAufbauen()
     ansichten_ = new TAnsichten(Schaltung(), zentrum);
 
     blatt_ = new TKonstruktionsblatt(*this, ansichten_->KonstruktionTS);
+    reglerleiste_ = new TReglerleiste(*dokument_, ansichten_->PageControl1, ansichten_->TextTS, zentrum);
+    reglerleiste_->Blockmenue = [this](sim::TBauElement& block, QPoint ort) {
+        if (TBlockWidget* widget = blatt_->BlockWidget(&block)) blatt_->BlockmenueZeigen(*widget, ort);
+    };
     QToolBar* werkzeuge = blatt_->WerkzeugleisteErzeugen(ansichten_->KonstruktionTS);
     auto* konstruktionLayout = new QVBoxLayout(ansichten_->KonstruktionTS);
     konstruktionLayout->setContentsMargins(0, 0, 0, 0);
@@ -295,7 +302,7 @@ void THauptFormular::ModellVerwerfen()
     ansichten_->PageControl1->setTabText(ansichten_->PageControl1->indexOf(ansichten_->TextTS), QStringLiteral("*.txt"));
     Schaltung().AllesLoeschen();
     grafiken_->AlleZuruecksetzen();
-    // The slider start position and the equations listing are reset here once they exist.
+    // The equations listing is reset here once it exists (the track bars follow the circuit).
     dokument_->VerlaufLoeschen();
 }
 
@@ -375,13 +382,14 @@ bool THauptFormular::eventFilter(QObject* ziel, QEvent* ereignis)
         // ignored, to its parents; look at it once, on its first receiver.
         QWidget* erster = QApplication::focusWidget();
         if (!erster || erster->window() != this) erster = this;
-        if (ziel == erster && TasteVorab(static_cast<QKeyEvent*>(ereignis)->key())) return true;
+        if (ziel == erster && TasteVorab(*static_cast<QKeyEvent*>(ereignis), QApplication::focusWidget())) return true;
     }
     return QMainWindow::eventFilter(ziel, ereignis);
 }
 
-bool THauptFormular::TasteVorab(int taste)
+bool THauptFormular::TasteVorab(const QKeyEvent& ereignis, QWidget* fokus)
 {
+    const int taste = ereignis.key();
     if (taste == Qt::Key_F7) {
         lauf_->SchrittTaste();
         return true;
@@ -389,7 +397,7 @@ bool THauptFormular::TasteVorab(int taste)
     // Escape drops a block chosen in the construction menu but not placed yet; otherwise the key
     // goes on to its control.
     if (taste == Qt::Key_Escape && blatt_) return blatt_->VormerkungVerwerfen();
-    return false;
+    return reglerleiste_->Taste(ereignis, fokus);
 }
 
 } // namespace simapp

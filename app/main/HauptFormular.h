@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 
+class QKeyEvent;
+
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,8 @@ class TGrafikverwaltung;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TRecordFenster;
+class TReglerleiste;
 class TQtLaufUmgebung;
 class TTabellenGraphFormular;
 class TTabellenSeite;
@@ -67,12 +71,15 @@ public:
 
     // The window's parts.
     TLaufleiste& Laufleiste() { return *laufleiste_; }
+    TReglerleiste& Reglerleiste() { return *reglerleiste_; }
     TAnsichten& Ansichten() { return *ansichten_; }
     TMenues& Menues() { return *menues_; }
     TDateibefehle& Dateien() { return *dateien_; }
     TKonstruktionsblatt* Blatt() const { return blatt_; }
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The record table window of the record blocks.
+    TRecordFenster& RecordFenster() { return *recordFenster_; }
 
     // Opens the model file named on the command line (program start): as "öffnen" does after its
     // dialog, without asking (nothing is open yet).
@@ -141,11 +148,13 @@ private:
     void DebugCBClick();
     // Runs a core operation; an error it raises is shown to the user.
     template <typename F> void Melden(F&& aktion);
-    // A key pressed anywhere in this window, before the control with the focus sees it.
-    // Returns true when the key is consumed.
-    bool TasteVorab(int taste);
+    // A key pressed anywhere in this window, before the control with the focus (`fokus`) sees
+    // it. Returns true when the key is consumed.
+    bool TasteVorab(const QKeyEvent& taste, QWidget* fokus);
 
     TLaufleiste* laufleiste_ = nullptr;               // child objects
+    TReglerleiste* reglerleiste_ = nullptr;
+    TRecordFenster* recordFenster_ = nullptr;
     TAnsichten* ansichten_ = nullptr;
     TMenues* menues_ = nullptr;
     TDateibefehle* dateien_ = nullptr;

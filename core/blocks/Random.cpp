@@ -88,7 +88,8 @@ void TRandom::Resizing()
 {
     TSynchronElement::Resizing();
     const int h = Massstab().HoeheO;
-    VerteilungCB = {Skaliere(2), Skaliere(17), Breite - Skaliere(10), Skaliere(30)};
+    // A drop-down list is as high as its font needs (21 units), whatever height it is given.
+    VerteilungCB = {Skaliere(2), Skaliere(17), Breite - Skaliere(10), Skaliere(21)};
     SynchronCB = {Skaliere(3), Skaliere(40), Skaliere(80), h};
     Parameter1Edit = {Skaliere(25), Skaliere(62), Breite - Skaliere(33), Skaliere(21)};
     Parameter2Edit = {Skaliere(25), Skaliere(85), Breite - Skaliere(33), Skaliere(21)};

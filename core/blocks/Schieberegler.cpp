@@ -214,11 +214,11 @@ void TReglerverwaltung::TasteLoeschen(const TSchiebeRegler& regler)
         if (eintrag == &regler) eintrag = nullptr;
 }
 
-void TReglerverwaltung::Anordnen()
+void TReglerverwaltung::Anordnen(const TSchiebeRegler* ohne)
 {
     int x = Start;
     for (const auto& e : schaltung_.Elemente())
-        if (auto* regler = dynamic_cast<TSchiebeRegler*>(e.get())) {
+        if (auto* regler = dynamic_cast<TSchiebeRegler*>(e.get()); regler && regler != ohne) {
             regler->TrackBarLinks = x;
             x += TSchiebeRegler::TrackBarBreite + 15;
         }

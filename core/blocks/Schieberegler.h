@@ -97,8 +97,9 @@ public:
 
     // The left of the first track bar (the main window's "*.txt" caption + 500 pixels).
     int Start = 500;
-    // ReglerAnordnen: the track bars side by side from Start, 15 pixels apart, in circuit order.
-    void Anordnen();
+    // ReglerAnordnen: the track bars side by side from Start, 15 pixels apart, in circuit order;
+    // `ohne`: a slider about to leave, whose place the others close up.
+    void Anordnen(const TSchiebeRegler* ohne = nullptr);
 
 private:
     TSchaltung& schaltung_;
