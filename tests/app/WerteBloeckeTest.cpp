@@ -6,6 +6,7 @@
 #include "Blocktypen.h"
 #include "blocks/Random.h"
 #include "blocks/Schieberegler.h"
+#include "dialogs/EinstellungenFormular.h"
 #include "main/Reglerleiste.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
@@ -132,6 +133,14 @@ TEST_F(WerteBloeckeTest, ReglerImHauptfensterUndSeineBuchstabentasten)
     QTest::keyClicks(hf->Laufleiste().deltaTEdit, "K");
     EXPECT_EQ(k.Position(), 2) << "typed into a formula and a field, the letters are text";
     EXPECT_TRUE(memo->toPlainText().contains("k"));
+    // Nor in a dialog, whatever control of it gets the key.
+    TEinstellungenFormular* dialog = hf->EinstellungenFormular();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    blatt->setFocus(); // where the main window would take the letter
+    QTest::keyClicks(dialog->OKButton, "k");
+    EXPECT_EQ(k.Position(), 2);
+    dialog->hide();
 
     // Arrow keys on the focused track bar; every move is an edit of the model.
     leiste->Leiste->setFocus();
