@@ -18,8 +18,6 @@ namespace simapp {
 
 namespace {
 
-void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
-
 class TRandomInhalt : public TBlockInhalt {
 public:
     TRandomInhalt(sim::TRandom& block, QWidget* eltern) : block_(block)
@@ -111,13 +109,6 @@ private:
 
 } // namespace
 
-void RandomBlockInhaltEintragen()
-{
-    BlockInhaltEintragen(sim::TypRandom, [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* random = dynamic_cast<sim::TRandom*>(&block);
-        if (!random) return nullptr;
-        return std::make_unique<TRandomInhalt>(*random, eltern);
-    });
-}
+void RandomBlockInhaltEintragen() { BlockInhaltEintragen(sim::TypRandom, Erzeuger<sim::TRandom, TRandomInhalt>()); }
 
 } // namespace simapp

@@ -22,8 +22,6 @@ namespace simapp {
 
 namespace {
 
-void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
-
 class TRecordInhalt : public TBlockInhalt {
 public:
     TRecordInhalt(sim::TRecord& block, QWidget* eltern) : block_(block)
@@ -139,13 +137,6 @@ private:
 
 } // namespace
 
-void RecordBlockInhaltEintragen()
-{
-    BlockInhaltEintragen(sim::TypRecord, [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* record = dynamic_cast<sim::TRecord*>(&block);
-        if (!record) return nullptr;
-        return std::make_unique<TRecordInhalt>(*record, eltern);
-    });
-}
+void RecordBlockInhaltEintragen() { BlockInhaltEintragen(sim::TypRecord, Erzeuger<sim::TRecord, TRecordInhalt>()); }
 
 } // namespace simapp

@@ -40,13 +40,6 @@ private:
 
 } // namespace
 
-void ReglerBlockInhaltEintragen()
-{
-    BlockInhaltEintragen(sim::TypSchiebeRegler, [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* regler = dynamic_cast<sim::TSchiebeRegler*>(&block);
-        if (!regler) return nullptr;
-        return std::make_unique<TReglerInhalt>(*regler, eltern);
-    });
-}
+void ReglerBlockInhaltEintragen() { BlockInhaltEintragen(sim::TypSchiebeRegler, Erzeuger<sim::TSchiebeRegler, TReglerInhalt>()); }
 
 } // namespace simapp
