@@ -10,10 +10,10 @@
 
 #include <QMainWindow>
 
-class QKeyEvent;
-
 #include <functional>
 #include <memory>
+
+class QKeyEvent;
 
 namespace sim {
 class TModellUmgebung;
