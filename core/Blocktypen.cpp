@@ -5,6 +5,7 @@
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 #include "pascal/PascalFunktion.h"
+#include "tables/Record.h"
 
 namespace sim {
 
@@ -16,6 +17,7 @@ void AlleBlocktypenEintragen()
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
     PascalBlockEintragen();
+    RecordEintragen();
 }
 
 } // namespace sim

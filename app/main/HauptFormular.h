@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace sim {
 class TModellUmgebung;
 class TSimulationslauf;
@@ -32,6 +34,8 @@ class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TRecordFenster;
+class TReglerleiste;
 class TQtLaufUmgebung;
 class TTabellenGraphFormular;
 class TTabellenSeite;
@@ -70,6 +74,7 @@ public:
 
     // The window's parts.
     TLaufleiste& Laufleiste() { return *laufleiste_; }
+    TReglerleiste& Reglerleiste() { return *reglerleiste_; }
     TAnsichten& Ansichten() { return *ansichten_; }
     TMenues& Menues() { return *menues_; }
     TBearbeitenbefehle& Bearbeiten() { return *bearbeiten_; }
@@ -78,6 +83,8 @@ public:
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
     TGleichungsSeite* Gleichungsseite() const { return gleichungsSeite_; }
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The record table window of the record blocks.
+    TRecordFenster& RecordFenster() { return *recordFenster_; }
 
     // Opens the model file named on the command line (program start): as "öffnen" does after its
     // dialog, without asking (nothing is open yet).
@@ -155,11 +162,13 @@ private:
     void DebugCBClick();
     // Runs a core operation; an error it raises is shown to the user.
     template <typename F> void Melden(F&& aktion);
-    // A key pressed anywhere in this window, before the control with the focus sees it.
-    // Returns true when the key is consumed.
-    bool TasteVorab(int taste);
+    // A key pressed anywhere in this window, before the control with the focus (`fokus`) sees
+    // it. Returns true when the key is consumed.
+    bool TasteVorab(const QKeyEvent& taste, QWidget* fokus);
 
     TLaufleiste* laufleiste_ = nullptr;               // child objects
+    TReglerleiste* reglerleiste_ = nullptr;
+    TRecordFenster* recordFenster_ = nullptr;
     TAnsichten* ansichten_ = nullptr;
     TMenues* menues_ = nullptr;
     TDateibefehle* dateien_ = nullptr;

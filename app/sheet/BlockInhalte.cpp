@@ -3,6 +3,9 @@
 
 #include "sheet/BlockWidgets.h"
 #include "sheet/PascalBlockInhalt.h"
+#include "sheet/RandomBlockInhalt.h"
+#include "sheet/RecordBlockInhalt.h"
+#include "sheet/ReglerBlockInhalt.h"
 
 namespace simapp {
 
@@ -10,6 +13,9 @@ void AlleBlockInhalteEintragen()
 {
     GrundinhalteEintragen();
     PascalBlockInhaltEintragen();
+    RandomBlockInhaltEintragen();
+    ReglerBlockInhaltEintragen();
+    RecordBlockInhaltEintragen();
 }
 
 } // namespace simapp

@@ -33,8 +33,6 @@ std::array<TInhaltErzeuger, sim::AnzahlTypen>& Tabelle()
     return tabelle;
 }
 
-void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
-
 void Einfaerben(QLabel* label, sim::TFarbe hintergrund, sim::TFarbe schrift)
 {
     QPalette p = label->palette();
@@ -312,16 +310,9 @@ private:
     QLabel* grafik_;
 };
 
-template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
-{
-    return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* passend = dynamic_cast<Block*>(&block);
-        if (passend == nullptr) return nullptr; // another class under this Typ (test blocks)
-        return std::make_unique<Inhalt>(*passend, eltern);
-    };
-}
-
 } // namespace
+
+void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
 
 bool TBlockInhalt::Bearbeiten(std::unique_ptr<sim::TBefehl> befehl)
 {

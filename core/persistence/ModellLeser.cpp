@@ -198,6 +198,8 @@ public:
 
     void Lesen(std::string_view bytes)
     {
+        // The model's file: blocks find the files that travel with it in its folder.
+        dokument_.DateiSetzen(datei_);
         pugi::xml_document dokument;
         const pugi::xml_parse_result ergebnis = Parsen(dokument, bytes);
         if (!ergebnis)

@@ -8,11 +8,15 @@
 #include "blocks/Funktion.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
 #include "listing/Gleichungsausgabe.h"
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
 #include "output/Tabelle.h"
+#include "model/Eigenschaften.h"
+#include "tables/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +375,29 @@ TEST_F(Beispielmodelle, RaeuberBeute)
                       "R = ∫_0^t dR dt  + R0,  bzw. d/dt R = dR  mit  R(0 ) = R0", "", "ZeitGraphen:  ",
                       "In  Zeit-Grafik :  t von 0 bis  30,  y von 0 bis  60", "    Z1 = Graph(t,B(t))", "    Z2 = Graph(t,R(t))", "",
                       "XYGraphen:  ", "In  xy-Grafik :,  x von 0 bis  60,  y von 0 bis  30", "    X1 = Graph(B(t), R(t))", ""}));
+}
+
+TEST_F(Gleichungen, ReglerUndRecordfelderBeiDenKonstantenZufallBeiDenZustaenden)
+{
+    auto& s = dynamic_cast<TSchiebeRegler&>(Block(TypSchiebeRegler, "S1"));
+    TEigenschaften e;
+    s.GetEigenschaften(e);
+    e.Schreiben("vmin", "0");
+    e.Schreiben("vmax", "1");
+    e.Schreiben("V0", "1");
+    e.Schreiben("Step Pfeiltasten <-  ->", "0.3");
+    ASSERT_TRUE(s.SetEigenschaften(e));
+    auto& r = dynamic_cast<TRecord&>(Block(TypRecord, "Auto"));
+    r.SchluesselSetzen(0, "Masse");
+    r.WertSetzen(0, "2,5");
+    auto& z = dynamic_cast<TRandom&>(Block(TypRandom, "R1"));
+    z.EinstellungSetzen({TRandom::Normal, true, "0", "1"});
+    auto& f = Block(TypFunktion, "F1", "x1 + Auto.Masse");
+    Verbinde(z, 1, f, 1);
+    schaltung.Initialisieren(); // the record's values in the constant table
+    const std::string liste = Liste();
+    EXPECT_NE(liste.find("Konstanten:\nS1 = 0.9, einstellbar von 0 bis 1\nAuto.Masse = 2.5\n\n\nElemente:\n"
+                         "F1 = R1 + Auto.Masse\nR1 = Zufallszahl (Normalv., μ = 0, σ = 1)\n\n"),
+              std::string::npos)
+        << liste;
 }
