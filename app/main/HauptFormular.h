@@ -25,6 +25,7 @@ class TBezeichnerWaehlenFormular;
 class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
+class TGraphenFormular;
 class TGrafikverwaltung;
 class TKonstruktionsblatt;
 class TLaufleiste;
@@ -83,6 +84,8 @@ public:
     TEinstellungenFormular* EinstellungenFormular();
     // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
     TTabellenGraphFormular* TabellenGraphFormular();
+    // The graph editor; created at program start, or on first use.
+    TGraphenFormular* GraphenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -115,6 +118,7 @@ public:
     void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                              QPoint ort) override;
     void TitelSetzen(const QString& titel) override { setWindowTitle(titel); }
+    void GraphZeigen(const QString& datei) override;
 
     // TSchaltungsbeobachter
     void TitelAktualisiert() override;
@@ -154,6 +158,7 @@ private:
     TGrafikverwaltung* grafiken_ = nullptr;
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
+    TGraphenFormular* graphenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     int angewandteSchriftGroesse_ = 0;

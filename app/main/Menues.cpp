@@ -49,7 +49,7 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     BeendenMI = Eintrag(SimulationMenu, "beenden", "BeendenMI", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
-    SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
+    FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");

@@ -25,6 +25,7 @@ public:
     QAction* EinstellungenMI;
     QAction* BeendenMI;
     QMenu* FunktionsGraphenMenu;
+    QAction* FunktionsGraphZeigenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
     QMenu* GrafikenMenu;

@@ -2,6 +2,7 @@
 // maker here, once at program start.
 
 #include "sheet/BlockWidgets.h"
+#include "sheet/FunktionsGraphInhalt.h"
 #include "sheet/PascalBlockInhalt.h"
 
 namespace simapp {
@@ -10,6 +11,7 @@ void AlleBlockInhalteEintragen()
 {
     GrundinhalteEintragen();
     PascalBlockInhaltEintragen();
+    FunktionsGraphInhaltEintragen();
 }
 
 } // namespace simapp

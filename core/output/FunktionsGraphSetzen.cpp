@@ -2,9 +2,6 @@
 
 #include "base/Dateipfade.h"
 #include "base/Fehler.h"
-#include "model/Dokument.h"
-
-#include <memory>
 
 namespace sim {
 
@@ -23,23 +20,14 @@ bool TFunktionsGraphSetzen::Ausfuehren(TDokument&)
 
 void TFunktionsGraphSetzen::Zuruecknehmen(TDokument&) { block_->StandSetzen(alt_); }
 
-namespace {
-
-bool Setzen(TDokument& dokument, TFunktionsGraph& block, TFunktionsGraph::TStand stand, const char* name)
-{
-    return dokument.Ausfuehren(std::make_unique<TFunktionsGraphSetzen>(block, std::move(stand), name));
-}
-
-} // namespace
-
-bool AufnahmeSetzen(TDokument& dokument, TFunktionsGraph& block, bool aufnahme)
+std::unique_ptr<TBefehl> AufnahmeSetzen(TFunktionsGraph& block, bool aufnahme)
 {
     TFunktionsGraph::TStand stand = block.Stand();
     stand.Aufnahme = aufnahme;
-    return Setzen(dokument, block, std::move(stand), aufnahme ? "Aufnahme an" : "Aufnahme aus");
+    return std::make_unique<TFunktionsGraphSetzen>(block, std::move(stand), aufnahme ? "Aufnahme an" : "Aufnahme aus");
 }
 
-bool AufnahmedateiSetzen(TDokument& dokument, TFunktionsGraph& block, const std::string& name)
+std::unique_ptr<TBefehl> AufnahmedateiSetzen(TFunktionsGraph& block, const std::string& name)
 {
     if (name.find_first_of("/\\") != std::string::npos)
         throw EFehler("Graph " + block.TypLabel.Bezeichner + ": der Dateiname " + name +
@@ -47,16 +35,16 @@ bool AufnahmedateiSetzen(TDokument& dokument, TFunktionsGraph& block, const std:
     TFunktionsGraph::TStand stand = block.Stand();
     const bool leer = name.find_first_not_of(' ') == std::string::npos;
     stand.Datei = leer ? std::string(TFunktionsGraph::KeineDatei) : MitEndung(name, ".dat");
-    return Setzen(dokument, block, std::move(stand), "Dateiname von");
+    return std::make_unique<TFunktionsGraphSetzen>(block, std::move(stand), "Dateiname von");
 }
 
-bool GraphUebernehmen(TDokument& dokument, TFunktionsGraph& block, const TGraphdaten& daten, const std::string& datei)
+std::unique_ptr<TBefehl> GraphUebernehmen(TFunktionsGraph& block, const TGraphdaten& daten, const std::string& datei)
 {
     TFunktionsGraph::TStand stand = block.Stand();
     stand.Daten = daten;
     stand.Datei = DateinameVon(datei);
     stand.Verzeichnis = OrdnerVon(datei);
-    return Setzen(dokument, block, std::move(stand), "Übernehmen in");
+    return std::make_unique<TFunktionsGraphSetzen>(block, std::move(stand), "Übernehmen in");
 }
 
 } // namespace sim

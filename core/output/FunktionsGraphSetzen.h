@@ -6,6 +6,7 @@
 #include "model/Befehl.h"
 #include "output/FunktionsGraph.h"
 
+#include <memory>
 #include <string>
 
 namespace sim {
@@ -25,12 +26,12 @@ private:
 };
 
 // "recording" ticked or unticked.
-bool AufnahmeSetzen(TDokument& dokument, TFunktionsGraph& block, bool aufnahme);
+std::unique_ptr<TBefehl> AufnahmeSetzen(TFunktionsGraph& block, bool aufnahme);
 // The name of the file a recording writes, as typed: ".dat" is added where it has another
-// extension or none. A name with a folder in it ("/" or "\") is refused with EFehler: a recording
-// writes into the model's folder only.
-bool AufnahmedateiSetzen(TDokument& dokument, TFunktionsGraph& block, const std::string& name);
+// extension or none; a blank name is none. A name with a folder in it ("/" or "\") is refused
+// with EFehler: a recording writes into the model's folder only.
+std::unique_ptr<TBefehl> AufnahmedateiSetzen(TFunktionsGraph& block, const std::string& name);
 // "Übernehmen" of the graph editor: the block takes the samples and the file they came from.
-bool GraphUebernehmen(TDokument& dokument, TFunktionsGraph& block, const TGraphdaten& daten, const std::string& datei);
+std::unique_ptr<TBefehl> GraphUebernehmen(TFunktionsGraph& block, const TGraphdaten& daten, const std::string& datei);
 
 } // namespace sim

@@ -111,7 +111,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"öffnen", true}, {"speichern unter ...", true}, {"speichern", true}, {"alles schließen", true},
           {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"beenden", true}}},
         {"Funktions-Graphen",
-         {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
+         {{"zeigen / bearbeiten...", true}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
         {"Grafiken",
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},

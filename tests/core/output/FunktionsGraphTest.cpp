@@ -384,23 +384,23 @@ TEST_F(FunktionsGraph, ListingLines)
 TEST_F(FunktionsGraph, EditsAreUndoable)
 {
     graph.Daten = Stuetzwerte(0, 1, {1, 2});
-    ASSERT_TRUE(AufnahmeSetzen(dokument, graph, true));
+    ASSERT_TRUE(dokument.Ausfuehren(AufnahmeSetzen(graph, true)));
     EXPECT_EQ(graph.Farbe, FarbeHellgruen);
     EXPECT_EQ(graph.AufnahmeCB.Schriftfarbe, FarbeRot);
     EXPECT_FALSE(graph.DateiEdit.NurLesen);
     EXPECT_EQ(graph.DefLabel.Text, "");
-    EXPECT_FALSE(AufnahmeSetzen(dokument, graph, true)) << "no change, no edit";
+    EXPECT_FALSE(dokument.Ausfuehren(AufnahmeSetzen(graph, true))) << "no change, no edit";
 
-    EXPECT_TRUE(AufnahmedateiSetzen(dokument, graph, "messung"));
+    EXPECT_TRUE(dokument.Ausfuehren(AufnahmedateiSetzen(graph, "messung")));
     EXPECT_EQ(graph.DateiEdit.Text, "messung.dat") << "the name of the file the recording writes";
     for (const char* name : {"../messung.dat", "a/b.dat", "..\\x.dat"})
-        EXPECT_NE(FehlerVon([&] { AufnahmedateiSetzen(dokument, graph, name); }).find("darf keinen Ordner enthalten"), std::string::npos)
+        EXPECT_NE(FehlerVon([&] { dokument.Ausfuehren(AufnahmedateiSetzen(graph, name)); }).find("darf keinen Ordner enthalten"), std::string::npos)
             << name;
     EXPECT_EQ(graph.DateiEdit.Text, "messung.dat");
 
     const TGraphdaten neu = Stuetzwerte(5, 2, {7, 8, 9});
-    ASSERT_TRUE(AufnahmeSetzen(dokument, graph, false));
-    ASSERT_TRUE(GraphUebernehmen(dokument, graph, neu, "/daten/kurve.dat"));
+    ASSERT_TRUE(dokument.Ausfuehren(AufnahmeSetzen(graph, false)));
+    ASSERT_TRUE(dokument.Ausfuehren(GraphUebernehmen(graph, neu, "/daten/kurve.dat")));
     EXPECT_EQ(graph.Daten, neu);
     EXPECT_EQ(graph.DateiEdit.Text, "kurve.dat");
     EXPECT_EQ(graph.Dateiverzeichnis, "/daten");
