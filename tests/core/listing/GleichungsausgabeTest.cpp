@@ -11,6 +11,7 @@
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
+#include "output/FunktionsGraph.h"
 #include "output/Tabelle.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,26 @@ TEST_F(Gleichungen, JedeBlockartSchreibtIhreZeileImRichtigenAbschnitt)
                               "\n    T1 = D1,  in Tabellen-Spalte 2\n"})
         EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
     for (const char* name : {"A1", "KW1", "B1 ", "E1"}) EXPECT_EQ(liste.find(name), std::string::npos) << name;
+}
+
+TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& f = Block(TypFunktion, "F2", "x1+1");
+    auto& g = dynamic_cast<TFunktionsGraph&>(Block(TypFunktionsGraph, "F1"));
+    g.DateiEdit.Text = "kurve.dat";
+    g.Daten.xMin = 0.5L;
+    g.Daten.xMax = 4;
+    Verbinde(z, 1, g, 1);
+    Verbinde(g, 1, f, 1);
+    Block(TypFunktionsGraph, "F3"); // its input open: no function of anything
+    const std::string liste = Liste();
+    // F3 reads nothing: the front of the order; F1 before the function that reads it.
+    EXPECT_NE(liste.find(Zeilen({"Elemente:", "FunktionsGraph F3", " Definitionsbereich: xMin = 0 , xMax = 10",
+                                 "FunktionsGraph F1 = f(Z1),  f gegeben durch die Wertetabelle: kurve.dat",
+                                 " Definitionsbereich: xMin = 0.5 , xMax = 4", "F2 = F1 + 1", "Zeit: Z1 = t", ""})),
+              std::string::npos)
+        << liste;
 }
 
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
