@@ -134,7 +134,7 @@ void TFunktionsGraph::Init()
         if (g.deltaT > 0) {
             // Room for the whole run, within reason: a run of 10^9 steps grows as it records.
             const long long schritte = TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT);
-            Daten.Werte.reserve(static_cast<std::size_t>(std::clamp(schritte + 1, 1LL, 10'000'000LL)));
+            Daten.Werte.reserve(static_cast<std::size_t>(std::clamp(schritte + 1, 1LL, 1'000'000LL)));
         }
         aufgezeichnet_ = true;
         Clock();
