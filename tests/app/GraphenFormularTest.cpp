@@ -7,6 +7,7 @@
 #include "Blocktypen.h"
 #include "editors/GraphenFormular.h"
 #include "main/HauptFormular.h"
+#include "main/Programm.h"
 #include "sheet/BlockWidgets.h"
 #include "sheet/Konstruktionsblatt.h"
 #include "tables/GitterAnsicht.h"
@@ -255,6 +256,15 @@ TEST_F(GraphenFormularTest, AusTabelleAndTheMenuShowTheEditor)
     EXPECT_FALSE(editor->UebernehmenButton->isVisible());
     EXPECT_EQ(editor->Editor().Daten.Werte, (std::vector<long double>{1, 2.5L, 4}));
     EXPECT_EQ(editor->Editor().Daten.deltaX, 0.5L);
+}
+
+class GraphenFormularStart : public AppTest {};
+
+TEST_F(GraphenFormularStart, TheProgramMakesTheEditorThatTheBlocksReach)
+{
+    TProgramm programm({});
+    sim::TGraphenBearbeitung& b = sim::GraphenBearbeitung(programm.Hauptformular().Schaltung());
+    EXPECT_EQ(b.Fenster, programm.Hauptformular().GraphenFormular());
 }
 
 TEST_F(GraphenFormularTest, TheRecordingBoxAndTheNameOfTheFileToRecord)
