@@ -7,6 +7,7 @@
 #include "dialogs/EinstellungenFormular.h"
 #include "dialogs/HilfeFormular.h"
 #include "editors/Dokumentationseditor.h"
+#include "editors/GraphenFormular.h"
 #include "graphics/Grafikverwaltung.h"
 #include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
@@ -153,6 +154,7 @@ void THauptFormular::MenuesVerbinden()
     connect(m.EinstellungenMI, &QAction::triggered, this, [this] { EinstellungenFormular()->Zeigen(); });
     // The same path as closing the window, so the save question comes while the model is intact.
     connect(m.BeendenMI, &QAction::triggered, this, &QWidget::close);
+    connect(m.FunktionsGraphZeigenMI, &QAction::triggered, this, [this] { GraphenFormular()->Zeigen(); });
     connect(m.AusTabelleMI, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
     const std::pair<QAction*, int> neueFenster[] = {
         {m.NeuesZeitGrafikFensterMI, sim::FensterZeit}, {m.NeuesXYGrafikFensterMI, sim::FensterXY}, {m.NeuesBalkenGrafikFensterMI, sim::FensterBalken}};
@@ -177,9 +179,20 @@ void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular
 
 TTabellenGraphFormular* THauptFormular::TabellenGraphFormular()
 {
-    if (!tabellenGraphFormular_) tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+    if (!tabellenGraphFormular_) {
+        tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+        tabellenGraphFormular_->GraphZeigen = [this](const QString& datei) { GraphZeigen(datei); };
+    }
     return tabellenGraphFormular_;
 }
+
+TGraphenFormular* THauptFormular::GraphenFormular()
+{
+    if (!graphenFormular_) graphenFormular_ = new TGraphenFormular(*this, this);
+    return graphenFormular_;
+}
+
+void THauptFormular::GraphZeigen(const QString& datei) { GraphenFormular()->GraphenLaden(datei); }
 
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()
 {

@@ -29,6 +29,7 @@ class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGleichungsSeite;
+class TGraphenFormular;
 class TGrafikverwaltung;
 class THilfeFormular;
 class TKonstruktionsblatt;
@@ -95,6 +96,8 @@ public:
     TEinstellungenFormular* EinstellungenFormular();
     // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
     TTabellenGraphFormular* TabellenGraphFormular();
+    // The graph editor; created at program start, or on first use.
+    TGraphenFormular* GraphenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -136,6 +139,7 @@ public:
     void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                              QPoint ort) override;
     void TitelSetzen(const QString& titel) override { setWindowTitle(titel); }
+    void GraphZeigen(const QString& datei) override;
 
     // TSchaltungsbeobachter
     void TitelAktualisiert() override;
@@ -179,6 +183,7 @@ private:
     TGrafikverwaltung* grafiken_ = nullptr;
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
+    TGraphenFormular* graphenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

@@ -2,6 +2,7 @@
 // maker here, once at program start.
 
 #include "sheet/BlockWidgets.h"
+#include "sheet/FunktionsGraphInhalt.h"
 #include "sheet/PascalBlockInhalt.h"
 #include "sheet/RandomBlockInhalt.h"
 #include "sheet/RecordBlockInhalt.h"
@@ -16,6 +17,7 @@ void AlleBlockInhalteEintragen()
     RandomBlockInhaltEintragen();
     ReglerBlockInhaltEintragen();
     RecordBlockInhaltEintragen();
+    FunktionsGraphInhaltEintragen();
 }
 
 } // namespace simapp

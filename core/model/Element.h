@@ -241,6 +241,10 @@ public:
     // The type's children of the model file read back (Store's counterpart); raises EFehler for a
     // missing or malformed required child. The base reads nothing.
     virtual void Laden(const TGespeicherteKinder& /*kinder*/) {}
+    // The whole model file `modelldatei` was read and wired: a block whose data live in a file of
+    // their own reads it now (paths from the file stay inside the model's folder). An error is
+    // told to the user and the model stays loaded.
+    virtual void Geladen(const std::string& /*modelldatei*/) {}
     virtual void Verbinden(int index, TAusgang* quelle);
     virtual void Einordnen(std::vector<TBauElement*>& liste);
     virtual void GetEigenschaften(TEigenschaften& editor) const; // "Name"

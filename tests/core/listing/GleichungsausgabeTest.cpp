@@ -14,6 +14,7 @@
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
+#include "output/FunktionsGraph.h"
 #include "output/Tabelle.h"
 #include "model/Eigenschaften.h"
 #include "tables/Record.h"
@@ -190,6 +191,26 @@ void Gleichungen::AlleBlockarten()
     Verbinde(z, 1, xy, 1);
     Verbinde(i, 1, xy, 2);
     Verbinde(f, 1, b, 1);
+}
+
+TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& f = Block(TypFunktion, "F2", "x1+1");
+    auto& g = dynamic_cast<TFunktionsGraph&>(Block(TypFunktionsGraph, "F1"));
+    g.DateiEdit.Text = "kurve.dat";
+    g.Daten.xMin = 0.5L;
+    g.Daten.xMax = 4;
+    Verbinde(z, 1, g, 1);
+    Verbinde(g, 1, f, 1);
+    Block(TypFunktionsGraph, "F3"); // its input open: no function of anything
+    const std::string liste = Liste();
+    // F3 reads nothing: the front of the order; F1 before the function that reads it.
+    EXPECT_NE(liste.find(Zeilen({"Elemente:", "FunktionsGraph F3", " Definitionsbereich: xMin = 0 , xMax = 10",
+                                 "FunktionsGraph F1 = f(Z1),  f gegeben durch die Wertetabelle: kurve.dat",
+                                 " Definitionsbereich: xMin = 0.5 , xMax = 4", "F2 = F1 + 1", "Zeit: Z1 = t", ""})),
+              std::string::npos)
+        << liste;
 }
 
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
