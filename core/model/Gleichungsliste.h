@@ -22,6 +22,9 @@ public:
     virtual void Integralzeichen(const TTerm* unten, const TTerm* oben) = 0;
     // Ends the current line.
     virtual void NeueZeile() = 0;
+    // A character of the symbol font at code - 1000 ("∈" is 1206); a list without that font
+    // leaves it out.
+    virtual void Zeichen(int /*code*/) {}
 
     // A number as a text item, written by ZahlText.
     void SchreibeZahl(long double zahl) { Schreibe(ZahlText(zahl)); }
