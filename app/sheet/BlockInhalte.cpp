@@ -3,6 +3,7 @@
 
 #include "sheet/BlockWidgets.h"
 #include "sheet/PascalBlockInhalt.h"
+#include "sheet/VerfahrenBlockInhalte.h"
 
 namespace simapp {
 
@@ -10,6 +11,7 @@ void AlleBlockInhalteEintragen()
 {
     GrundinhalteEintragen();
     PascalBlockInhaltEintragen();
+    VerfahrenBlockInhalteEintragen();
 }
 
 } // namespace simapp

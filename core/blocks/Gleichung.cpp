@@ -4,12 +4,17 @@
 #include "base/Fehler.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
+#include "blocks/Funktion.h"
+#include "expressions/Formeltext.h"
+#include "expressions/Variable.h"
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
 #include "model/Gleichungsliste.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+
+#include <typeinfo>
 
 namespace sim {
 
@@ -18,9 +23,6 @@ namespace {
 // Opposite signs, neither zero: compared by sign, since the product of two tiny differences
 // underflows to 0 and that of two huge ones overflows.
 bool Vorzeichenwechsel(long double a, long double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
-
-// The same sign or one of them zero, as the product >= 0 says (false for NaN).
-bool GleichesVorzeichen(long double a, long double b) { return (a >= 0 && b >= 0) || (a <= 0 && b <= 0); }
 
 // Clears the search flag however the search ends: a raised error must not leave the output
 // showing a stale trial value.
@@ -52,6 +54,7 @@ void TGleichung::Init()
     Probewert = yMin;
     runden_ = 0;
     genauigkeitGemeldet_ = false;
+    direkt_ = TDirektweg{}; // the functions' formulas are new
     if (!(epsilon > 0)) EpsilonUngueltig();
     // Input 2 may stay open (the equation is then input 1 = 0); input 1 is the equation.
     if (Eingaenge[1]->Offen()) {
@@ -62,29 +65,60 @@ void TGleichung::Init()
     long double unten = 0, oben = 0;
     {
         TSuche suche(LoeseGerade);
+        QuellenHolen();
         unten = Differenz(yMin);
         oben = Differenz(yMax);
     }
-    WerteGeaendert();
     // An exact root at a bound is a solution.
     if (critical && !Vorzeichenwechsel(unten, oben) && unten != 0 && oben != 0 && Schaltung)
         Schaltung->Melden("Gleichung " + TypLabel.Bezeichner + " kann evt. nicht gelöst werden");
 }
 
-long double TGleichung::Differenz(long double y)
+void TGleichung::QuellenHolen()
 {
-    Probewert = y;
-    WerteGeaendert(); // the blocks in the loop read the new trial value
-    const long double links = Eingangswert(1);
-    const long double rechts = Eingaenge[2]->Offen() ? 0 : Eingangswert(2);
-    return links - rechts;
+    links_ = Eingaenge[1]->Quelle();
+    if (links_ == nullptr) EingangOffen(1);
+    rechts_ = Eingaenge[2]->Quelle();
+    const auto* f = dynamic_cast<const TFunktion*>(&links_->Besitzer());
+    if (direkt_.verdrahtung != Verdrahtungsstand || !f || direkt_.formel != f->T.get()) DirektwegBauen();
 }
 
-bool TGleichung::Abgebrochen()
+void TGleichung::DirektwegBauen()
+{
+    direkt_ = TDirektweg{};
+    direkt_.verdrahtung = Verdrahtungsstand;
+    // Only the plain function block's value is exactly its formula (a derived block computes
+    // otherwise), and only the fast run takes shortcuts; an open input is left to the block,
+    // which raises it.
+    TBauElement& quelle = links_->Besitzer();
+    auto* f = dynamic_cast<TFunktion*>(&quelle);
+    const bool schnell = Schaltung == nullptr || Schaltung->Laufart() == TLaufart::Schnell;
+    if (!f || typeid(*f) != typeid(TFunktion) || links_->Nummer != 1 || !f->T || !schnell) return;
+    TTermZeiger baum = f->T->Kopie();
+    std::size_t k = 0;
+    for (int i = 1; i <= f->AnzahlEingaenge; ++i) {
+        const TAusgang* q = f->Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+        if (q == nullptr) return;
+        const std::string kennung = std::string("x") + HexZiffer(i);
+        const TBauElement& block = q->Besitzer();
+        if (&block == this) {
+            baum = baum->Ersetze(TVariable(kennung, i), TWertVerweis(kennung, &Probewert));
+        } else if (q->Nummer == 1 && block.GetAIstA1) {
+            baum = baum->Ersetze(TVariable(kennung, i), TWertVerweis(kennung, &block.A[1]));
+        } else {
+            direkt_.quellen[static_cast<std::size_t>(i)] = q;
+            direkt_.gelesen[k++] = i;
+        }
+    }
+    direkt_.formel = f->T.get();
+    direkt_.baum = std::move(baum);
+}
+
+bool TGleichung::NachrichtenVerarbeiten()
 {
     if (Schaltung == nullptr) return false;
-    if (++runden_ % RundenJeNachrichten == 0)
-        if (TLaufUmgebung* umgebung = Schaltung->Laufumgebung()) umgebung->NachrichtenVerarbeiten();
+    if (TLaufUmgebung* umgebung = Schaltung->Laufumgebung()) umgebung->NachrichtenVerarbeiten();
+    QuellenHolen();
     // Only a stop of the running run: after one, the values shown with "Debug" are still solved.
     return Schaltung->LaufAktiv() && Schaltung->Lauf.Abbruch;
 }
@@ -92,16 +126,15 @@ bool TGleichung::Abgebrochen()
 long double TGleichung::GetA()
 {
     if (LoeseGerade) return Probewert;
-    if (Eingaenge[1]->Offen()) EingangOffen(1);
     long double ergebnis = 0;
     {
         TSuche suche(LoeseGerade);
+        QuellenHolen();
         ergebnis = Suchen();
     }
     Loesung = ergebnis;
     Probewert = ergebnis;
     A[1] = ergebnis;
-    WerteGeaendert(); // the output now shows the solution, not the last trial value
     return ergebnis;
 }
 
@@ -109,32 +142,36 @@ long double TGleichung::Suchen()
 {
     // An epsilon of 0 would never let the bracket grow; the properties refuse it, a model file
     // may still hold it.
-    if (!(epsilon > 0)) EpsilonUngueltig();
+    const long double eps = epsilon, unten = yMin, oben = yMax, start = Loesung;
+    if (!(eps > 0)) EpsilonUngueltig();
 
     // Bracketing: grow the distances below and above the last solution in turn until the
     // difference changes sign or both ends sit at the interval's bounds. This ends for any
-    // epsilon > 0: the distances grow geometrically.
-    long double dl = epsilon, du = epsilon;
-    long double lo = 0, hi = 0, dlo = 0, dhi = 0;
+    // epsilon > 0: the distances grow geometrically. (Locals, not members: the evaluations
+    // between them may change any member as far as the compiler knows.)
+    long double dl = eps, du = eps, lo = 0, hi = 0;
+    bool untenNegativ = false;
     bool gefunden = false;
-    for (int runde = 1;; ++runde) {
-        lo = Loesung - dl;
-        const bool untenBegrenzt = lo < yMin;
-        if (untenBegrenzt) lo = yMin;
-        hi = Loesung + du;
-        const bool obenBegrenzt = hi > yMax;
-        if (obenBegrenzt) hi = yMax;
-        dlo = Differenz(lo);
+    for (bool ungerade = true;; ungerade = !ungerade) {
+        lo = start - dl;
+        const bool untenBegrenzt = lo < unten;
+        if (untenBegrenzt) lo = unten;
+        hi = start + du;
+        const bool obenBegrenzt = hi > oben;
+        if (obenBegrenzt) hi = oben;
+        const long double dlo = Differenz(lo);
         if (dlo == 0) return lo;
-        dhi = Differenz(hi);
+        const long double dhi = Differenz(hi);
         if (dhi == 0) return hi;
         if (Vorzeichenwechsel(dlo, dhi)) {
             gefunden = true;
+            untenNegativ = dlo < 0;
             break;
         }
         if (untenBegrenzt && obenBegrenzt) break;
-        if (Abgebrochen()) return (lo + hi) / 2;
-        (runde % 2 == 1 ? dl : du) *= 1.25L;
+        if (Runde()) return (lo + hi) / 2;
+        if (ungerade) dl *= 1.25L;
+        else du *= 1.25L;
     }
     if (!gefunden) {
         if (critical) {
@@ -145,25 +182,30 @@ long double TGleichung::Suchen()
         return (lo + hi) / 2;
     }
 
-    // Bisection, compared with the difference at the bracket's lower end. It ends at the latest
-    // when no number lies between the ends any more (an epsilon below the spacing of long double
-    // numbers at the root).
+    // Bisection: the lower end moves while the difference has the sign it has there (or is 0;
+    // NaN moves the upper end, as a product >= 0 decides). It ends at the latest when no number
+    // lies between the ends any more (an epsilon below the spacing of long double numbers at the
+    // root).
     do {
         const long double mitte = (lo + hi) / 2;
         if (mitte == lo || mitte == hi) {
-            if (!genauigkeitGemeldet_ && Schaltung) {
-                genauigkeitGemeldet_ = true;
-                Schaltung->Melden("Gleichung " + TypLabel.Bezeichner + ": epsilon = " + ZahlAlsText(epsilon) +
-                                  " ist feiner als die Rechengenauigkeit bei y = " + ZahlAlsText(mitte) +
-                                  "; die Lösung ist so genau wie möglich.");
-            }
+            GenauigkeitMelden(mitte);
             break;
         }
-        if (GleichesVorzeichen(Differenz(mitte), dlo)) lo = mitte;
+        const long double d = Differenz(mitte);
+        if (untenNegativ ? d <= 0 : d >= 0) lo = mitte;
         else hi = mitte;
-        if (Abgebrochen()) break;
-    } while (hi - lo >= epsilon);
+        if (Runde()) break;
+    } while (hi - lo >= eps);
     return (lo + hi) / 2;
+}
+
+void TGleichung::GenauigkeitMelden(long double y)
+{
+    if (genauigkeitGemeldet_ || !Schaltung) return;
+    genauigkeitGemeldet_ = true;
+    Schaltung->Melden("Gleichung " + TypLabel.Bezeichner + ": epsilon = " + ZahlAlsText(epsilon) +
+                      " ist feiner als die Rechengenauigkeit bei y = " + ZahlAlsText(y) + "; die Lösung ist so genau wie möglich.");
 }
 
 void TGleichung::Einordnen(std::vector<TBauElement*>& liste)

@@ -7,6 +7,8 @@
 
 #include "model/Element.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace sim {
@@ -32,6 +34,9 @@ public:
     // Each search starts where the last ended, so two reads of the same state may differ in the
     // last bits: no reader may answer from memory.
     bool NeuBeiJederAnfrage() const override { return true; }
+    // A search reads the inputs dozens of times: what they compute from outside the loop is
+    // worth remembering.
+    bool LiestEingaengeWiederholt() const override { return true; }
     // Appended to the order without looking at its inputs, which depend on it.
     void Einordnen(std::vector<TBauElement*>& liste) override;
     // "Gleichung G1 ist Lösung der Gleichung <input 1> = <input 2 or 0>"
@@ -46,13 +51,49 @@ public:
     static constexpr int RundenJeNachrichten = 256;
 
 private:
-    // Input 1 minus input 2 (or 0) with the output showing y.
-    long double Differenz(long double y);
+    // Input 1 minus input 2 (or 0) with the output showing y. No value stand is raised: every
+    // block that reads the output computes anew on every request (NeuBeiJederAnfrage), and
+    // what the inputs compute from outside the loop stays valid.
+    [[gnu::always_inline]] long double Differenz(long double y)
+    {
+        Probewert = y;
+        const long double links = direkt_.baum ? direkt_.Wert() : links_->Wert();
+        return rechts_ ? links - rechts_->Wert() : links;
+    }
     long double Suchen();
-    // Lets the user act during a long search; true when the run was stopped.
-    bool Abgebrochen();
+    // Counts a round; every RundenJeNachrichten rounds lets the user act (Abbrechen, repaints).
+    // True when the run was stopped.
+    bool Runde() { return ++runden_ % RundenJeNachrichten == 0 && NachrichtenVerarbeiten(); }
+    bool NachrichtenVerarbeiten();
+    // The outputs feeding the inputs, looked up at the start of a search and after messages.
+    void QuellenHolen();
     [[noreturn]] void EpsilonUngueltig() const;
+    // Once per run: epsilon is finer than the numbers near y can tell apart.
+    void GenauigkeitMelden(long double y);
 
+    // Input 1 fed by a function block, in the fast run: its formula evaluated here, on the trial
+    // value and the held values read in place, the other inputs read as the block reads them. The
+    // same arithmetic as the block's own GetA, without its overhead on every trial.
+    struct TDirektweg {
+        TTermZeiger baum;
+        TArgumente argumente{};
+        std::array<const TAusgang*, MaxEingaenge + 1> quellen{};
+        std::array<int, MaxEingaenge + 1> gelesen{}; // the inputs read on every trial, then 0
+        const TTerm* formel = nullptr;                // the function's formula it was built from
+        std::uint64_t verdrahtung = 0;
+
+        long double Wert()
+        {
+            for (const int* i = gelesen.data(); *i != 0; ++i) argumente[static_cast<std::size_t>(*i)] = quellen[static_cast<std::size_t>(*i)]->Wert();
+            bool ok = true;
+            return baum->Auswerten(argumente, ok); // 0 when not ok, as the block gives
+        }
+    };
+    void DirektwegBauen();
+
+    const TAusgang* links_ = nullptr;
+    const TAusgang* rechts_ = nullptr;
+    TDirektweg direkt_;
     int runden_ = 0;
     bool genauigkeitGemeldet_ = false;
 };

@@ -75,6 +75,7 @@ void TafelZeilenzahlAendern(TStringGridExt& gitter, const std::string& text)
     for (int c = 0; c < TafelSpalten; ++c) gitter.SetCells(c, n - 1, letzte[static_cast<std::size_t>(c)]);
     gitter.SetCells(2, n - 1, "oo");
     gitter.SetCells(3, n - 1, "[");
+    gitter.SetCells(1, 0, "-oo"); // as after any edit: the first interval starts at -oo
 }
 
 std::vector<std::array<std::string, 2>> StuetzstellenZeilen(const TStringGridExt& gitter)

@@ -28,7 +28,7 @@ TTafelzeilen TafelAusGitter(const TStringGridExt& gitter);
 // bound "oo".
 void TafelZelleBearbeitet(TStringGridExt& gitter, int spalte, int zeile);
 // "Ändern": the count `text` (1 … MaxTafelzeilen, else EFehler); the last row stays the last row
-// and ends at "oo" "[".
+// and ends at "oo" "[", the first starts at "-oo".
 void TafelZeilenzahlAendern(TStringGridExt& gitter, const std::string& text);
 
 // The grid's rows as (x, y) texts, for StuetzstellenLesen.
