@@ -77,6 +77,36 @@ TEST_F(Gleichung, EingangZweiIstDieRechteSeite)
     EXPECT_LE(std::fabs(a.WertLabel.Wert - std::sqrt(4.0L)), g.epsilon);
 }
 
+TEST_F(Gleichung, WasVonAussenKommtWirdJeSucheEinmalBerechnet)
+{
+    // F1 = G1·G1 - F2 with F2 = 2·Q1: what F2 computes does not depend on the trial value, so
+    // the fast run computes it once per search; the plain protocol at every trial.
+    struct TZaehler : TBauElement {
+        TZaehler() : TBauElement(TypRandom, 0, 1, 10, 10, "Q1") {}
+        void Init() override {}
+        long double GetA() override { return ++anfragen, 1; }
+        long long anfragen = 0;
+    };
+    auto& q = testbloecke::Neu<TZaehler>(schaltung);
+    auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
+    f2.Memo.Text = "2*x1";
+    Verbinde(q, 1, f2, 1);
+    Schleife("x1*x1-x2");
+    f.PlusLabelClick();
+    Verbinde(f2, 1, f, 2);
+    g.yMin = 0;
+    for (TLaufart art : {TLaufart::Schnell, TLaufart::Nachfrage}) {
+        schaltung.LaufartSetzen(art);
+        Loesen();
+        WerteGeaendert(); // a new phase, and a long search from 0
+        g.Loesung = 0;
+        q.anfragen = 0;
+        EXPECT_LE(std::fabs(g.GetA() - Wurzel2), g.epsilon);
+        if (art == TLaufart::Schnell) EXPECT_EQ(q.anfragen, 1);
+        else EXPECT_GT(q.anfragen, 10);
+    }
+}
+
 TEST_F(Gleichung, NullstelleGenauAmRandIstEineLoesung)
 {
     // D(y) = y with yMin = 0, and D(y) = y - 10 at yMax = 10.
