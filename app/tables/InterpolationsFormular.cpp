@@ -5,10 +5,9 @@
 #include "common/QtZahlenfeld.h"
 #include "tables/GitterAnsicht.h"
 #include "tables/Tabellendialoge.h"
-#include "tables/TafelFormular.h"
+#include "tables/Gitterdateien.h"
 #include "base/Fehler.h"
 #include "model/Dokument.h"
-#include "tables/Tabellenspeichern.h"
 #include "tables/Tafelgitter.h"
 
 #include <QFileInfo>
@@ -178,25 +177,8 @@ bool TInterpolationsFormular::StuetzstellenLaden(const QString& datei)
     return true;
 }
 
-void TInterpolationsFormular::StuetzstellenSpeichernClick()
-{
-    int filter = 1;
-    const QString datei = Tabellendialoge().Speichern(this, GitterdateiOrdner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)"}, filter);
-    if (!datei.isEmpty()) StuetzstellenSpeichern(datei, filter);
-}
+void TInterpolationsFormular::StuetzstellenSpeichernClick() { GitterSpeichernDialog(this, Gitter); }
 
-bool TInterpolationsFormular::StuetzstellenSpeichern(const QString& datei, int filter)
-{
-    const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
-    try {
-        sim::TabelleSpeichern(Gitter, name);
-    } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
-        return false;
-    }
-    LetzteGitterdatei() = QString::fromStdString(name);
-    setWindowTitle(LetzteGitterdatei());
-    return true;
-}
+bool TInterpolationsFormular::StuetzstellenSpeichern(const QString& datei, int filter) { return GitterSpeichern(this, Gitter, datei, filter); }
 
 } // namespace simapp

@@ -3,15 +3,12 @@
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
 #include "tables/GitterAnsicht.h"
+#include "tables/Gitterdateien.h"
 #include "tables/Tabellendialoge.h"
 #include "blocks/Interpolation.h"
 #include "model/Dokument.h"
-#include "tables/Tabellenspeichern.h"
 #include "tables/Tafelgitter.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,18 +43,6 @@ private:
 };
 
 } // namespace
-
-QString& LetzteGitterdatei()
-{
-    static QString datei;
-    return datei;
-}
-
-QString GitterdateiOrdner()
-{
-    const QString& datei = LetzteGitterdatei();
-    return datei.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(datei).absolutePath();
-}
 
 TTafelFormular::TTafelFormular(TFormulardienste& dienste, QWidget* eltern) : QWidget(eltern, Qt::Window), dokument_(dienste.Dokument())
 {
@@ -200,25 +185,8 @@ bool TTafelFormular::TafelLaden(const QString& datei)
     return true;
 }
 
-void TTafelFormular::TafelSpeichernClick()
-{
-    int filter = 1;
-    const QString datei = Tabellendialoge().Speichern(this, GitterdateiOrdner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)"}, filter);
-    if (!datei.isEmpty()) TafelSpeichern(datei, filter);
-}
+void TTafelFormular::TafelSpeichernClick() { GitterSpeichernDialog(this, Gitter); }
 
-bool TTafelFormular::TafelSpeichern(const QString& datei, int filter)
-{
-    const std::string name = sim::TabellenDateiname(datei.toStdString(), filter);
-    try {
-        sim::TabelleSpeichern(Gitter, name);
-    } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
-        return false;
-    }
-    LetzteGitterdatei() = QString::fromStdString(name);
-    setWindowTitle(LetzteGitterdatei());
-    return true;
-}
+bool TTafelFormular::TafelSpeichern(const QString& datei, int filter) { return GitterSpeichern(this, Gitter, datei, filter); }
 
 } // namespace simapp

@@ -23,11 +23,6 @@ namespace simapp {
 class TFormulardienste;
 class TGitterAnsicht;
 
-// The table file opened or saved last by the table editor or the interpolation window: their
-// file dialogs start in its folder ("" before the first: the program's folder).
-QString& LetzteGitterdatei();
-QString GitterdateiOrdner();
-
 class TTafelFormular : public QWidget, public sim::TTafelFenster {
     Q_OBJECT
 public:

@@ -147,7 +147,15 @@ TEST_F(Verfahren, BloeckeAusDemMenueMitIhrenBedienelementen)
     EXPECT_TRUE(In<QLabel>(a, "YBereichLabel")->isVisible());
     EXPECT_EQ(In<QLabel>(a, "YBereichLabel")->text(), "y=1..10(1)");
     EXPECT_FALSE(plus->isVisible());
-    ASSERT_NE(blatt->BlockWidget(&a)->AnschlussWidget(a.Ausgaenge[3].get()), nullptr);
+    QWidget* ausgang3 = blatt->BlockWidget(&a)->AnschlussWidget(a.Ausgaenge[3].get());
+    ASSERT_NE(ausgang3, nullptr);
+    // Output 3 dropped on itself while it feeds nothing: the second parameter goes again.
+    QTest::mousePress(ausgang3, Qt::LeftButton, {}, ausgang3->rect().center());
+    QTest::mouseRelease(ausgang3, Qt::LeftButton, {}, ausgang3->rect().center());
+    EXPECT_EQ(a.AnzahlAusgaenge, 2);
+    EXPECT_EQ(blatt->BlockWidget(&a)->height(), hoehe);
+    EXPECT_FALSE(In<QLabel>(a, "YBereichLabel")->isVisible());
+    EXPECT_TRUE(plus->isVisible());
 }
 
 TEST_F(Verfahren, TafelEditorMitSeinenRegelnUndDateien)
