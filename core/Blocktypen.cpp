@@ -2,6 +2,7 @@
 
 #include "output/Tabelle.h"
 #include "blocks/Rechenbloecke.h"
+#include "blocks/Verfahrensbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 #include "pascal/PascalFunktion.h"
@@ -14,6 +15,7 @@ void AlleBlocktypenEintragen()
 {
     TabellenBlocktypEintragen();
     RechenbloeckeEintragen();
+    VerfahrensbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
     PascalBlockEintragen();

@@ -7,6 +7,7 @@
 #include "sheet/RandomBlockInhalt.h"
 #include "sheet/RecordBlockInhalt.h"
 #include "sheet/ReglerBlockInhalt.h"
+#include "sheet/VerfahrenBlockInhalte.h"
 
 namespace simapp {
 
@@ -18,6 +19,7 @@ void AlleBlockInhalteEintragen()
     ReglerBlockInhaltEintragen();
     RecordBlockInhaltEintragen();
     FunktionsGraphInhaltEintragen();
+    VerfahrenBlockInhalteEintragen();
 }
 
 } // namespace simapp

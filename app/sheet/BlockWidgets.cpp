@@ -2,6 +2,7 @@
 
 #include "common/Farben.h"
 #include "blocks/Funktion.h"
+#include "blocks/Interpolation.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/befehle/Anschluesse.h"
@@ -155,9 +156,11 @@ public:
         assistent_ = new QToolButton(eltern);
         assistent_->setObjectName("AssistentButton");
         assistent_->setText("..");
-        assistent_->setEnabled(false); // the interpolation window arrives with its own step
+        klick_ = QObject::connect(assistent_, &QToolButton::clicked, assistent_, [this] { sim::InterpolationFuerFunktion(block_); });
         assistent_->show();
     }
+    // The button belongs to the block widget and may outlive these controls by a moment.
+    ~TFunktionInhalt() override { QObject::disconnect(klick_); }
     void Anwenden() override
     {
         TMemoInhalt::Anwenden();
@@ -171,6 +174,7 @@ private:
     sim::TFunktion& block_;
     QLabel* plus_;
     QToolButton* assistent_;
+    QMetaObject::Connection klick_;
 };
 
 // The display's value field: the input's value with Stellen decimals; a click picks its colour.

@@ -214,6 +214,9 @@ public:
     // a sensor): neither it nor any block computing from it on demand may answer from memory.
     // A block whose answer changes during a run raises Verdrahtungsstand.
     virtual bool NeuBeiJederAnfrage() const { return false; }
+    // True for a block that reads its inputs many times for one request of its own (an
+    // equation's search): the blocks it reaches upstream are worth remembering.
+    virtual bool LiestEingaengeWiederholt() const { return false; }
 };
 
 // A block with connectors. The circuit owns blocks; a block owns its connectors.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 namespace sim {
 
@@ -370,9 +371,22 @@ void TSchaltung::MerkbarkeitBestimmen()
     }
     // Remembering pays only where a value is asked for more than once: an output that feeds one
     // input is asked once by each evaluation of its reader, which remembers or must compute anew
-    // itself; a chain of such blocks is computed once per request of its end.
+    // itself; a chain of such blocks is computed once per request of its end. A block that reads
+    // its inputs many times per request asks everything upstream of it that often, up to the
+    // state blocks.
+    std::vector<const TBauElement*> offenOben;
     for (const auto& e : elemente_)
-        if (e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) e->WertMerkbar = false;
+        if (e->LiestEingaengeWiederholt()) offenOben.push_back(e.get());
+    std::unordered_set<const TBauElement*> gefragt;
+    while (!offenOben.empty()) {
+        const TBauElement* leser = offenOben.back();
+        offenOben.pop_back();
+        for (int j = 1; j <= leser->AnzahlEingaenge; ++j)
+            if (const TBauElement* q = leser->Quellblock(j); q && !Ist<TSynchronElement>(*q) && gefragt.insert(q).second)
+                offenOben.push_back(q);
+    }
+    for (const auto& e : elemente_)
+        if ((e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) && !gefragt.count(e.get())) e->WertMerkbar = false;
 }
 
 void TSchaltung::Takt()

@@ -213,6 +213,30 @@ TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
         << liste;
 }
 
+TEST_F(Gleichungen, GleichungAggregiererUndTafel)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& t = Block(TypFunktionsTafel, "T1");
+    auto& g = Block(TypGleichung, "G1");
+    auto& f = Block(TypFunktion, "F1", "G1*G1-T1");
+    f.NeuerEingang();
+    auto& a = Block(TypAggregierer, "A1");
+    auto& fa = Block(TypFunktion, "", "x*G1");
+    fa.NeuerEingang();
+    Verbinde(z, 1, t, 1);
+    Verbinde(g, 1, f, 1);
+    Verbinde(t, 1, f, 2);
+    Verbinde(f, 1, g, 1);
+    Verbinde(a, 2, fa, 1);
+    Verbinde(g, 1, fa, 2);
+    Verbinde(fa, 1, a, 1);
+    const std::string liste = Liste();
+    for (const char* zeile : {"\nFunktions-Tafel T1:\n  für Z1∈]-oo ; 0[   ist T1(Z1 ) = 0\n  für Z1∈[0 ; oo[   ist T1(Z1 ) = 1\n",
+                              "\nF1 = G1 * G1 - T1\n", "\nGleichung G1 ist Lösung der Gleichung F1 = 0\n",
+                              "\nA1 = Summe von x * G1 über x=1..10(1)\n"})
+        EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
+}
+
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
 {
     dok.Vorbereiten(leinwand, 2000, 1000, false);
