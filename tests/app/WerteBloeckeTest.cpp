@@ -17,6 +17,7 @@
 #include "tables/Record.h"
 #include "tables/RecordFenster.h"
 #include "tables/TabellenGrundFormular.h"
+#include "editors/Dokumentationseditor.h"
 #include "tables/Tabellendialoge.h"
 
 #include <QAction>
@@ -110,6 +111,13 @@ TEST_F(WerteBloeckeTest, ReglerImHauptfensterUndSeineBuchstabentasten)
     QTabWidget* tabs = hf->Ansichten().PageControl1;
     const int start = QFontMetrics(tabs->font()).horizontalAdvance("*.txt") + 500;
     EXPECT_EQ(leiste->geometry(), QRect(start, tabs->geometry().top() - 13, 150, 30));
+    // A documentation file's name as the caption moves them by its width (after "speichern").
+    hf->Ansichten().Dokumentation->TitelGeaendert("Pendel-Versuch.rtf");
+    const int breiter = QFontMetrics(tabs->font()).horizontalAdvance("Pendel-Versuch.rtf") + 500;
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(hf->Ansichten().TextTS)), "Pendel-Versuch.rtf");
+    EXPECT_EQ(leiste->x(), breiter);
+    hf->Ansichten().Dokumentation->TitelGeaendert("*.txt");
+    EXPECT_EQ(leiste->x(), start);
     EXPECT_EQ(leiste->Leiste->value(), 3);
     EXPECT_EQ(leiste->vLabel->text(), "k1 = 0.9");
     EXPECT_EQ(leiste->vminLabel->text() + " " + leiste->vmaxLabel->text(), "0 1");
