@@ -84,6 +84,7 @@ bool TDifferenzierer::CanRandomAccess(int a)
     // block's own look-ahead (a loop through it): that cannot be computed ahead, and asking on
     // would never end.
     if (!BeidseitigeSteigung || fragt_) return false;
+    StapelPruefen(); // asked along a chain of blocks
     TBauElement* quelle = Quellblock(1);
     const int weit = a + Vorlauf();
     fragt_ = true;

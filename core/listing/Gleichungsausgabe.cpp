@@ -1,5 +1,6 @@
 #include "listing/Gleichungsausgabe.h"
 
+#include "base/Stapel.h"
 #include "listing/Gleichungsdokument.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -128,7 +129,19 @@ private:
 
 } // namespace
 
+namespace {
+void Ausgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben);
+}
+
 void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben)
+{
+    // The terms of the lines are built along the model's chains: on a large stack.
+    MitGrossemStapel([&] { Ausgeben(schaltung, dokument, angaben); });
+}
+
+namespace {
+
+void Ausgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben)
 {
     if (angaben.Vorbereiten) angaben.Vorbereiten();
     // The visited marks of Einordnen, from an earlier listing.
@@ -144,5 +157,7 @@ void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, c
     ausgabe.Balkengraphen();
     ausgabe.Tabellen();
 }
+
+} // namespace
 
 } // namespace sim

@@ -30,7 +30,7 @@ void ausfuehren(const sim::TAnweisung& programm)
     kontext.Lokalwerte[2] = -1e30L;
     for (int lauf = 0; lauf < 2; ++lauf) {
         kontext.Durchlaufbudget = 20000;
-        programm.Ausfuehren(kontext);
+        kontext.Ausfuehren(programm);
     }
 }
 
