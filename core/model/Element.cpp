@@ -516,7 +516,11 @@ void TEditierbaresElement::Store(std::vector<std::string>& zeilen) const
 void TEditierbaresElement::Laden(const TGespeicherteKinder& kinder)
 {
     TBauElement::Laden(kinder);
-    if (kinder.Hat("Text")) Memo.Text = MitCrLf(WorteAlsVergleichszeichen(kinder.Text("Text")));
+    if (!kinder.Hat("Text")) return;
+    const std::string text = kinder.Text("Text");
+    if (text.size() > MaxTextlaenge)
+        throw EFehler("Text mit " + std::to_string(text.size()) + " Zeichen, höchstens " + std::to_string(MaxTextlaenge) + " sind möglich");
+    Memo.Text = MitCrLf(WorteAlsVergleichszeichen(text));
 }
 
 void TEditierbaresElement::GetEigenschaften(TEigenschaften& editor) const

@@ -338,6 +338,9 @@ struct TMemo {
     int Zeilenzahl() const;          // 0 for an empty text
 };
 
+// The longest block text a model file may hold (a Pascal program is the longest real one).
+inline constexpr std::size_t MaxTextlaenge = 1000000;
+
 class TEditierbaresElement : public TBauElement {
 public:
     TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
@@ -346,7 +349,7 @@ public:
 
     void Resizing() override;
     void Store(std::vector<std::string>& zeilen) const override; // + "Text"
-    void Laden(const TGespeicherteKinder& kinder) override;
+    void Laden(const TGespeicherteKinder& kinder) override;      // refuses a text beyond MaxTextlaenge
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"
     bool SetEigenschaften(const TEigenschaften& editor) override;
     // The text changed: relayout.

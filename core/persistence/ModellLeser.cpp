@@ -3,6 +3,7 @@
 #include "base/Dateipfade.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
+#include "base/Meldungstexte.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Blockfabrik.h"
@@ -221,7 +222,7 @@ public:
             dokument_.Modelleinstellungen().DokGleichnamig = true;
             if (const pugi::xml_node einstellungen = abschnitt(1, "Einstellungen")) EinstellungenLesen(einstellungen);
         } catch (const std::exception& fehler) {
-            Abbruch(std::string(fehler.what()) + "\n\rModell fehlerhaft gespeichert");
+            Abbruch(Meldungstext(fehler) + "\n\rModell fehlerhaft gespeichert");
         }
         if (const pugi::xml_node schaltung = abschnitt(2, "Schaltung")) SchaltungLesen(schaltung);
 
@@ -274,6 +275,9 @@ private:
     void SchaltungLesen(pugi::xml_node knoten)
     {
         const std::vector<pugi::xml_node> elemente = Elementkinder(knoten);
+        if (elemente.size() > MaxElemente)
+            Abbruch("Das Modell hat " + std::to_string(elemente.size()) + " Elemente, höchstens " + std::to_string(MaxElemente) +
+                    " sind möglich\n\rModell fehlerhaft gespeichert");
         // The block of each element by its position; none where the Typ is unknown, which still
         // counts for the positions in Sources.
         std::vector<TBauElement*> bloecke(elemente.size(), nullptr);
@@ -361,7 +365,7 @@ private:
 
     [[noreturn]] void BlockFehler(const std::exception& fehler, const std::string& beschreibung)
     {
-        Abbruch(std::string(fehler.what()) + "\n\r" + beschreibung + " fehlerhaft gespeichert");
+        Abbruch(Meldungstext(fehler) + "\n\r" + beschreibung + " fehlerhaft gespeichert");
     }
 
     [[noreturn]] void Abbruch(const std::string& meldung)
@@ -387,7 +391,7 @@ void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgeb
 {
     std::string inhalt;
     try {
-        inhalt = DateiLesen(datei);
+        inhalt = DateiLesen(datei, MaxModellgroesse);
     } catch (const EFehler&) {
         Aufraeumen(dokument, umgebung);
         throw;

@@ -2,6 +2,7 @@
 
 #include "Dateibloecke.h"
 
+#include "base/Dateiersatz.h"
 #include "persistence/Modelldatei.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace dateibloecke;
+using sim::TErsatzschritt;
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,7 +88,7 @@ TEST_F(Speichern, AWriteFailureLeavesTheOldFileAndNoTemporaryFile)
     const std::string meldung = FehlerVon([&] { SpeichernNach(datei); });
     ::setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, vorher);
-    EXPECT_EQ(meldung, "Die Datei " + datei.string() + " konnte nicht gespeichert werden: File too large. "
+    EXPECT_EQ(meldung, "Die Datei " + datei.string() + " konnte nicht gespeichert werden: Die Datei ist zu groß. "
                                                        "Die bisherige Fassung ist unverändert.");
     EXPECT_EQ(Inhalt(datei), "alt");
     EXPECT_EQ(Dateien(), std::vector<std::string>{"Gross.SML"});
@@ -92,7 +98,7 @@ TEST_F(Speichern, FailuresThatHitRootToo)
 {
     // The target's folder is a file.
     Schreiben(ordner / "Datei", "x");
-    EXPECT_NE(FehlerVon([&] { SpeichernNach(ordner / "Datei" / "M.SML"); }).find("konnte nicht gespeichert werden: Not a directory"),
+    EXPECT_NE(FehlerVon([&] { SpeichernNach(ordner / "Datei" / "M.SML"); }).find("konnte nicht gespeichert werden: Ist kein Verzeichnis"),
               std::string::npos);
 
     // The backup cannot be made (a folder with content holds its name): the old file stays as it was.
@@ -113,7 +119,7 @@ TEST_F(Speichern, IntoAFolderWithoutWritePermission)
     const fs::path datei = ordner / "M.SML";
     Schreiben(datei, "alt");
     fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_NE(FehlerVon([&] { SpeichernNach(datei); }).find("Permission denied"), std::string::npos);
+    EXPECT_NE(FehlerVon([&] { SpeichernNach(datei); }).find("Keine Berechtigung"), std::string::npos);
     fs::permissions(ordner, fs::perms::owner_all);
     EXPECT_EQ(Inhalt(datei), "alt");
     EXPECT_EQ(Dateien(), std::vector<std::string>{"M.SML"});
@@ -122,10 +128,10 @@ TEST_F(Speichern, IntoAFolderWithoutWritePermission)
 TEST_F(Speichern, LoadingAFileThatCannotBeRead)
 {
     EXPECT_EQ(FehlerVon([&] { Laden((ordner / "fehlt.SML").string(), dokument, umgebung); }),
-              "Die Datei " + (ordner / "fehlt.SML").string() + " kann nicht gelesen werden: No such file or directory");
+              "Die Datei " + (ordner / "fehlt.SML").string() + " kann nicht gelesen werden: Datei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(schaltung.Anzahl(), 0);
     EXPECT_EQ(FehlerVon([&] { Laden(ordner.string(), dokument, umgebung); }),
-              "Die Datei " + ordner.string() + " kann nicht gelesen werden: Is a directory");
+              "Die Datei " + ordner.string() + " kann nicht gelesen werden: Ist ein Verzeichnis");
 
     Neu<TZeitblock>(schaltung, "Z1");
     SpeichernNach(ordner / "M.SML");
@@ -133,6 +139,128 @@ TEST_F(Speichern, LoadingAFileThatCannotBeRead)
     TSchaltung& s = d.Schaltung();
     Laden((ordner / "M.SML").string(), d, umgebung);
     EXPECT_EQ(s.Anzahl(), 1);
+}
+
+// Where a save's child process kills itself: at a step, or once so many bytes are written.
+struct TTodespunkt {
+    TErsatzschritt schritt = TErsatzschritt::Angelegt;
+    std::size_t abBytes = 0;
+};
+TTodespunkt todespunkt;
+
+void Sterben(TErsatzschritt schritt, std::size_t geschrieben)
+{
+    if (schritt == todespunkt.schritt && geschrieben >= todespunkt.abBytes) ::raise(SIGKILL);
+}
+
+// Runs `aufgabe` in a child process; how it ended (waitpid's status).
+template <class F> int ImKind(F&& aufgabe)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        aufgabe();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+}
+
+TEST_F(Speichern, KilledSavesNeverLoseTheModelsName)
+{
+    // The model's texts as saves of different sizes write them: more than one written piece each.
+    const fs::path datei = ordner / "M.SML";
+    std::vector<std::string> fassungen;
+    for (int n = 0; n < 3; ++n) {
+        for (int i = 0; i < 400; ++i) Neu<TWert>(schaltung, "W" + std::to_string(n) + "_" + std::to_string(i), "1");
+        fassungen.push_back(Text());
+    }
+    SpeichernNach(datei);
+    const std::set<std::string> vollstaendig(fassungen.begin(), fassungen.end());
+    ASSERT_GT(fassungen.front().size(), 32768u) << "fewer than three written pieces";
+
+    std::mt19937 zufall(20240101);
+    const TErsatzschritt schritte[] = {TErsatzschritt::Angelegt, TErsatzschritt::Geschrieben, TErsatzschritt::Gesichert,
+                                       TErsatzschritt::Ersetzt};
+    int getoetet = 0;
+    for (int runde = 0; runde < 200; ++runde) {
+        todespunkt.schritt = schritte[zufall() % 4];
+        todespunkt.abBytes = todespunkt.schritt == TErsatzschritt::Geschrieben ? zufall() % fassungen.back().size() : 0;
+        const int status = ImKind([&] {
+            Ersatzhaken = Sterben;
+            SpeichernNach(datei);
+        });
+        getoetet += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        // At every instant the name holds a complete model, and so does its backup.
+        ASSERT_TRUE(vollstaendig.count(Inhalt(datei))) << "runde " << runde;
+        if (fs::exists(ordner / "M.~sml")) {
+            ASSERT_TRUE(vollstaendig.count(Inhalt(ordner / "M.~sml"))) << "runde " << runde;
+        }
+    }
+    EXPECT_GE(getoetet, 190); // a kill "after ... bytes" beyond the text's size lets the save finish
+
+    // The next save removes what the killed ones left.
+    SpeichernNach(datei);
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"M.SML", "M.~sml"}));
+}
+
+TEST_F(Speichern, KeepsTheFilesModeAndSavesThroughASymbolicLink)
+{
+    const fs::path datei = ordner / "Privat.SML";
+    Schreiben(datei, "alt");
+    ::chmod(datei.c_str(), 0600);
+    SpeichernNach(datei);
+    EXPECT_EQ(fs::status(datei).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(ordner / "Privat.~sml").permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directories(ordner / "echt");
+    Schreiben(ordner / "echt" / "M.SML", "alt");
+    fs::create_symlink("echt/M.SML", ordner / "L.SML");
+    SpeichernNach(ordner / "L.SML");
+    EXPECT_TRUE(fs::is_symlink(ordner / "L.SML"));
+    EXPECT_EQ(Inhalt(ordner / "echt" / "M.SML"), Text());
+    EXPECT_EQ(Inhalt(ordner / "L.~sml"), "alt");
+}
+
+TEST_F(Speichern, AFileSizeLimitGivesAMessageInsteadOfEndingTheProgram)
+{
+    // Without the program's own precaution the limit's signal ends the process.
+    const fs::path datei = ordner / "Gross.SML";
+    Schreiben(datei, "alt");
+    for (int i = 0; i < 200; ++i) Neu<TWert>(schaltung, "W" + std::to_string(i), "1");
+    const int status = ImKind([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit klein{1000, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &klein);
+        const std::string meldung = FehlerVon([&] { SpeichernNach(datei); });
+        ::_exit(meldung.find("konnte nicht gespeichert werden: Die Datei ist zu groß.") != std::string::npos ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Inhalt(datei), "alt");
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"Gross.SML"});
+}
+
+TEST_F(Speichern, OnlyRegularFilesOfBoundedSizeAreOpenedAsModels)
+{
+    const fs::path fifo = ordner / "Rohr.SML";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path riesig = ordner / "Riesig.SML";
+    Schreiben(riesig, "");
+    fs::resize_file(riesig, MaxModellgroesse + 1);
+    const struct {
+        std::string datei, grund;
+    } faelle[] = {
+        {"/dev/zero", "keine gewöhnliche Datei"}, // read until memory runs out
+        {fifo.string(), "keine gewöhnliche Datei"}, // waits for a writer forever
+        {riesig.string(), "sie ist größer als 64 MB"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(FehlerVon([&] { Laden(f.datei, dokument, umgebung); }),
+                  "Die Datei " + f.datei + " kann nicht gelesen werden: " + (f.grund == "keine gewöhnliche Datei"
+                                                                                   ? f.grund + " (ein Gerät, eine Pipe oder ein Socket)"
+                                                                                   : f.grund));
+    }
 }
 
 } // namespace
