@@ -83,7 +83,22 @@ void Einstieg()
     }
     // This stack is never resumed: nothing of it needs keeping.
     SwitchBeginnen(nullptr, w.altUnten, w.altGroesse);
-    swapcontext(&w.stapel, &w.rueck);
+    setcontext(&w.rueck);
+}
+
+// Enters the large stack and comes back when the task is done. getcontext and setcontext rather
+// than swapcontext: AddressSanitizer warns at every swapcontext, and is told of these switches.
+[[gnu::noinline]] void Wechseln(TWechsel& w, void* unten, std::size_t groesse)
+{
+    volatile bool zurueck = false;
+    void* merker = nullptr;
+    SwitchBeginnen(&merker, unten, groesse);
+    getcontext(&w.rueck); // returns a second time when the task is done
+    if (!zurueck) {
+        zurueck = true;
+        setcontext(&w.stapel);
+    }
+    SwitchBeenden(merker, nullptr, nullptr);
 }
 
 class TStapelspeicher {
@@ -162,10 +177,7 @@ void MitGrossemStapel(const std::function<void()>& aufgabe)
     laufenderWechsel = &w;
     stapel_detail::grenze = GrenzeFuer(reinterpret_cast<std::uintptr_t>(speicher.Unten()), speicher.Groesse());
     aufGrossemStapel = true;
-    void* merker = nullptr;
-    SwitchBeginnen(&merker, speicher.Unten(), speicher.Groesse());
-    swapcontext(&w.rueck, &w.stapel);
-    SwitchBeenden(merker, nullptr, nullptr);
+    Wechseln(w, speicher.Unten(), speicher.Groesse());
     aufGrossemStapel = false;
     stapel_detail::grenze = alteGrenze;
     laufenderWechsel = vorher;
