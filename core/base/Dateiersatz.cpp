@@ -129,8 +129,17 @@ bool Kopieren(const std::string& von, int nach)
     return ok && ::fsync(nach) == 0;
 }
 
-// `sicherung` becomes a second name of `ziel`'s content: a hard link made under a temporary name
-// and renamed, or a copy where links cannot be made. 0 or the errno of the failure.
+void OrdnerSichern(const std::string& datei)
+{
+    const std::string ordner = OrdnerVon(datei);
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 int SicherungAnlegen(const std::string& ziel, const std::string& sicherung)
 {
     AlteTempsEntfernen(sicherung);
@@ -162,17 +171,6 @@ int SicherungAnlegen(const std::string& ziel, const std::string& sicherung)
     ::unlink(temp.c_str());
     return fehler;
 }
-
-void OrdnerSichern(const std::string& datei)
-{
-    const std::string ordner = OrdnerVon(datei);
-    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-} // namespace
 
 TErsatzdatei::TErsatzdatei(const std::string& datei) : datei_(datei)
 {

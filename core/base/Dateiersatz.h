@@ -39,6 +39,8 @@ public:
     void Uebernehmen(const std::string& sicherung = {});
     // The file replaced: the target, through any symbolic links.
     const std::string& Ziel() const { return ziel_; }
+    // The temporary file's name (a stream may write it; Uebernehmen flushes it to the disk).
+    const std::string& Temporaer() const { return temp_; }
 
 private:
     [[noreturn]] void Fehlgeschlagen(const std::string& grund);
@@ -48,8 +50,13 @@ private:
     bool uebernommen_ = false;
 };
 
-// Writes `text` as the file `datei` through a TErsatzdatei, keeping an existing file as `sicherung`.
+// Writes `text` as the file `datei` through a TErsatzdatei, keeping an existing file as `sicherung`
+// (none when empty).
 void SicherSchreiben(const std::string& datei, std::string_view text, const std::string& sicherung);
+
+// Gives the existing file `datei` the second name `sicherung` (replacing a file of that name): a
+// hard link, or a copy where the file system makes none. 0, or the errno of the failure.
+int SicherungAnlegen(const std::string& datei, const std::string& sicherung);
 
 // The steps of a save, told to Ersatzhaken (tests stop the process at one of them).
 enum class TErsatzschritt { Angelegt, Geschrieben, Gesichert, Ersetzt };

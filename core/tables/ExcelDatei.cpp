@@ -1,6 +1,8 @@
 #include "tables/ExcelDatei.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Fehler.h"
+#include "base/Meldungstexte.h"
 #include "output/StringGridExt.h"
 #include "tables/Biff8.h"
 
@@ -62,12 +64,12 @@ void SaveToExcelFile(TStringGridExt& gitter, const std::string& datei)
         }
     const std::string strom = Biff8Arbeitsmappe("Tabelle1", zellen);
 
-    std::error_code fehler;
-    if (std::filesystem::exists(datei, fehler)) {
-        std::filesystem::rename(datei, ExcelSicherungsname(datei), fehler);
-        if (fehler) throw EFehler("Sicherungskopie von " + datei + " nicht möglich: " + fehler.message());
-        std::filesystem::remove(datei, fehler);
-    }
+    // The old file keeps its content under the backup name as a second name; the new one, written
+    // to a temporary file, then takes the name in one rename: the name is never without a file.
+    std::error_code egal;
+    if (std::filesystem::exists(datei, egal))
+        if (const int fehler = SicherungAnlegen(datei, ExcelSicherungsname(datei)); fehler != 0)
+            throw EFehler("Sicherungskopie von " + datei + " nicht möglich: " + Systemmeldung(fehler));
     Schreiben(datei, strom);
     gitter.Geaendert = false;
 }

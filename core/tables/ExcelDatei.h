@@ -8,7 +8,8 @@ namespace sim {
 
 class TStringGridExt;
 
-// An existing file is first moved to the same name with the extension ".~xls". Clears Geaendert.
+// An existing file first gets the same name with the extension ".~xls" as a second name (its
+// backup); the new file is written under a temporary name and renamed into place. Clears Geaendert.
 // Raises EFehler when the file cannot be written.
 void SaveToExcelFile(TStringGridExt& gitter, const std::string& datei);
 
