@@ -1,5 +1,6 @@
 #include "base/Stapel.h"
 
+#include "base/Adresspruefung.h"
 #include "base/Fehler.h"
 
 #include <algorithm>
@@ -9,14 +10,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SIM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SIM_ASAN 1
-#endif
-#endif
-#ifdef SIM_ASAN
+#ifdef SIM_ADRESSPRUEFUNG
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -27,14 +21,14 @@ namespace {
 // AddressSanitizer keeps its own picture of the stack in use; it is told of every switch.
 void SwitchBeginnen([[maybe_unused]] void** merker, [[maybe_unused]] const void* unten, [[maybe_unused]] std::size_t groesse)
 {
-#ifdef SIM_ASAN
+#ifdef SIM_ADRESSPRUEFUNG
     __sanitizer_start_switch_fiber(merker, unten, groesse);
 #endif
 }
 
 void SwitchBeenden([[maybe_unused]] void* merker, [[maybe_unused]] const void** altUnten, [[maybe_unused]] std::size_t* altGroesse)
 {
-#ifdef SIM_ASAN
+#ifdef SIM_ADRESSPRUEFUNG
     __sanitizer_finish_switch_fiber(merker, altUnten, altGroesse);
 #endif
 }

@@ -1,191 +1,28 @@
 #include "tables/Datenbank.h"
 
 #include "base/Fehler.h"
-#include "base/Zahltext.h"
 #include "output/StringGridExt.h"
-
-#include <freexl.h>
-// <mdbtools.h> needs glib's declarations first when compiled as C++.
-#include <glib.h>
-#include <mdbtools.h>
+#include "tables/Fremdleser.h"
+#include "tables/Tabellengroesse.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 
 namespace sim {
 
-namespace {
+bool IstDatenbankDatei(const std::string& datei) { return FremdformatVon(datei) != TFremdformat::Keines; }
 
-enum class TArt { Keine, Excel, Access };
-
-TArt ArtVon(const std::string& datei)
-{
-    const std::string endung = std::filesystem::path(datei).extension().string();
-    if (endung == ".xls" || endung == ".XLS") return TArt::Excel;
-    if (endung == ".mdb" || endung == ".MDB") return TArt::Access;
-    return TArt::Keine;
-}
-
-[[noreturn]] void Verbindungsfehler() { throw EFehler("Verbindung fehlgeschlagen"); }
-[[noreturn]] void Lesefehler(const std::string& tabelle) { throw EFehler("Tabelle " + tabelle + " nicht lesbar"); }
-
-// --- workbooks ---
-
-struct TFreexl {
-    const void* h = nullptr;
-    ~TFreexl()
-    {
-        if (h) freexl_close(h);
-    }
-};
-
-bool ExcelOeffnen(TFreexl& buch, const std::string& datei) { return freexl_open(datei.c_str(), &buch.h) == FREEXL_OK; }
-
-std::vector<std::string> ExcelBlaetter(const TFreexl& buch)
-{
-    unsigned int anzahl = 0;
-    if (freexl_get_info(buch.h, FREEXL_BIFF_SHEET_COUNT, &anzahl) != FREEXL_OK) Verbindungsfehler();
-    std::vector<std::string> namen;
-    for (unsigned int i = 0; i < anzahl; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(buch.h, static_cast<unsigned short>(i), &name) != FREEXL_OK) Verbindungsfehler();
-        namen.emplace_back(name ? name : "");
-    }
-    return namen;
-}
-
-std::string ZellText(const FreeXL_CellValue& wert)
-{
-    switch (wert.type) {
-    case FREEXL_CELL_INT: return std::to_string(wert.value.int_value);
-    case FREEXL_CELL_DOUBLE: return ZahlAlsText(wert.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return wert.value.text_value ? wert.value.text_value : "";
-    default: return "";
-    }
-}
-
-std::vector<std::vector<std::string>> ExcelLesen(const std::string& datei, const std::string& tabelle)
-{
-    TFreexl buch;
-    if (!ExcelOeffnen(buch, datei)) Lesefehler(tabelle);
-    const std::vector<std::string> blaetter = ExcelBlaetter(buch);
-    const auto gefunden = std::find(blaetter.begin(), blaetter.end(), tabelle);
-    if (gefunden == blaetter.end()) Lesefehler(tabelle);
-    if (freexl_select_active_worksheet(buch.h, static_cast<unsigned short>(gefunden - blaetter.begin())) != FREEXL_OK) Lesefehler(tabelle);
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    if (freexl_worksheet_dimensions(buch.h, &zeilen, &spalten) != FREEXL_OK) Lesefehler(tabelle);
-    std::vector<std::vector<std::string>> saetze(zeilen, std::vector<std::string>(spalten));
-    for (unsigned int r = 0; r < zeilen; ++r)
-        for (unsigned short c = 0; c < spalten; ++c) {
-            FreeXL_CellValue wert;
-            if (freexl_get_cell_value(buch.h, r, c, &wert) != FREEXL_OK) Lesefehler(tabelle);
-            saetze[r][c] = ZellText(wert);
-        }
-    return saetze;
-}
-
-// --- databases ---
-
-struct TMdb {
-    MdbHandle* h = nullptr;
-    ~TMdb()
-    {
-        if (h) mdb_close(h);
-    }
-};
-
-bool AccessOeffnen(TMdb& db, const std::string& datei)
-{
-    db.h = mdb_open(datei.c_str(), MDB_NOFLAGS);
-    return db.h && mdb_read_catalog(db.h, MDB_ANY);
-}
-
-std::vector<std::string> AccessTabellen(const TMdb& db)
-{
-    std::vector<std::string> namen;
-    for (unsigned int i = 0; i < db.h->num_catalog; ++i) {
-        const auto* eintrag = static_cast<const MdbCatalogEntry*>(g_ptr_array_index(db.h->catalog, i));
-        if (eintrag->object_type == MDB_TABLE) namen.emplace_back(eintrag->object_name);
-    }
-    return namen;
-}
-
-struct TTabellendef {
-    MdbTableDef* t = nullptr;
-    std::vector<std::unique_ptr<char[]>> puffer;
-    std::vector<int> laengen;
-    ~TTabellendef()
-    {
-        if (t) mdb_free_tabledef(t);
-    }
-};
-
-std::vector<std::vector<std::string>> AccessLesen(const std::string& datei, const std::string& tabelle)
-{
-    TMdb db;
-    if (!AccessOeffnen(db, datei)) Lesefehler(tabelle);
-    const std::vector<std::string> namen = AccessTabellen(db);
-    if (std::find(namen.begin(), namen.end(), tabelle) == namen.end()) Lesefehler(tabelle);
-
-    TTabellendef def;
-    std::string name = tabelle;
-    def.t = mdb_read_table_by_name(db.h, name.data(), MDB_TABLE);
-    if (!def.t || !mdb_read_columns(def.t) || mdb_rewind_table(def.t) != 0) Lesefehler(tabelle);
-    const unsigned int spalten = def.t->num_cols;
-    def.laengen.assign(spalten, 0);
-    for (unsigned int j = 0; j < spalten; ++j) {
-        def.puffer.push_back(std::make_unique<char[]>(db.h->bind_size + 1));
-        if (mdb_bind_column(def.t, static_cast<int>(j + 1), def.puffer.back().get(), &def.laengen[j]) < 0) Lesefehler(tabelle);
-    }
-    std::vector<std::vector<std::string>> saetze;
-    while (mdb_fetch_row(def.t)) {
-        std::vector<std::string> satz(spalten);
-        for (unsigned int j = 0; j < spalten; ++j) {
-            const auto* spalte = static_cast<const MdbColumn*>(g_ptr_array_index(def.t->columns, j));
-            // OLE objects are binary: bound as bytes, not text; they stay empty like a picture field.
-            if (spalte->col_type != MDB_OLE) satz[j].assign(def.puffer[j].get(), static_cast<std::size_t>(std::max(def.laengen[j], 0)));
-        }
-        saetze.push_back(std::move(satz));
-    }
-    return saetze;
-}
-
-} // namespace
-
-bool IstDatenbankDatei(const std::string& datei) { return ArtVon(datei) != TArt::Keine; }
-
+// Both formats are read by libraries of others, in the reading child process. (A reader of our
+// own, fuzzed, would read in the program instead.)
 std::vector<std::string> TabellenNamen(const std::string& datei)
 {
-    switch (ArtVon(datei)) {
-    case TArt::Excel: {
-        TFreexl buch;
-        if (!ExcelOeffnen(buch, datei)) Verbindungsfehler();
-        return ExcelBlaetter(buch);
-    }
-    case TArt::Access: {
-        TMdb db;
-        if (!AccessOeffnen(db, datei)) Verbindungsfehler();
-        return AccessTabellen(db);
-    }
-    case TArt::Keine: break;
-    }
-    return {};
+    if (!IstDatenbankDatei(datei)) return {};
+    return FremdeTabellenNamen(datei);
 }
 
 std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, const std::string& tabelle)
 {
-    switch (ArtVon(datei)) {
-    case TArt::Excel: return ExcelLesen(datei, tabelle);
-    case TArt::Access: return AccessLesen(datei, tabelle);
-    case TArt::Keine: break;
-    }
-    Lesefehler(tabelle);
+    if (!IstDatenbankDatei(datei)) throw EFehler("Tabelle " + tabelle + " nicht lesbar");
+    return FremdeTabelleLesen(datei, tabelle);
 }
 
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle)
@@ -193,6 +30,7 @@ void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::s
     const std::vector<std::vector<std::string>> saetze = TabelleLesen(datei, tabelle);
     std::size_t felder = 0;
     for (const auto& satz : saetze) felder = std::max(felder, satz.size());
+    ZellenPruefen(tabelle, saetze.size(), felder);
 
     TStringGridExt::TSammeln sammeln(gitter);
     gitter.Clear();

@@ -1,7 +1,7 @@
 #pragma once
 // Import of tables from Excel 8.0 workbooks (.xls, through freexl) and Access databases (.mdb,
-// through mdbtools' libmdb). Tables are listed and read through the libraries' own calls by name;
-// no query text is ever built from a file or table name.
+// through mdbtools' libmdb), both read in a child process under limits (Fremdleser.h): a damaged
+// file gives a message, never a crash or a hang of the program.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,9 @@ bool IstDatenbankDatei(const std::string& datei);
 void LoadFromADOFile(TStringGridExt& gitter, const std::string& datei, std::vector<std::string>& tabellen);
 
 // Clears the grid and writes record i's field j into cell (j, i), growing the grid to the field
-// and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read.
+// and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read (with the
+// reason on a second line when the reading failed rather than the library refused), and refuses
+// a table beyond MaxImportzellen cells.
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle);
 
 // The records of a table as texts, row by row (what FetchADOData writes).
