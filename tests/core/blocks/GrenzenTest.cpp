@@ -6,6 +6,7 @@
 #include "blocks/Differenzierer.h"
 #include "blocks/Konstante.h"
 #include "model/Eigenschaften.h"
+#include "output/Haupttabelle.h"
 #include "output/Parameterlaeufe.h"
 #include "persistence/Modelldatei.h"
 
@@ -47,7 +48,7 @@ TEST_F(Grenzen, ModelFilesBeyondTheBoundsAreRefusedWithTheirSize)
          "Anzahl benutzter Werte 2147483647 ist zu groß (höchstens 100000)\n\rDifferenzierer Nr. 1 fehlerhaft gespeichert"},
         {"<Konstante Typ=\"1\" Bezeichner=\"K1\" X=\"1\" Y=\"1\"><Text>" + std::string(MaxTextlaenge + 1, '1') + "</Text></Konstante>",
          "Text mit 1000001 Zeichen, höchstens 1000000 sind möglich\n\rKonstante Nr. 1 fehlerhaft gespeichert"},
-        {ecken, "Das Modell hat 50001 Elemente, höchstens 50000 sind möglich\n\rModell fehlerhaft gespeichert"},
+        {ecken, "Das Modell hat 20001 Elemente, höchstens 20000 sind möglich\n\rModell fehlerhaft gespeichert"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(LadefehlerVon(f.schaltung), f.meldung);
@@ -80,6 +81,24 @@ TEST_F(Grenzen, TheUsersSizesHaveTheSameBounds)
     k2.Memo.Text = Werte(101);
     EXPECT_EQ(FehlerVon([&] { ParameterLaeufe(schaltung); }),
               "Die Wertreihen der Konstanten ergeben mehr als 10000 Läufe; so viele Spalten kann die Tabelle nicht zeigen");
+}
+
+TEST_F(Grenzen, TheMainTableIsRefusedBeforeItsCellsAreMade)
+{
+    // A million tabulated steps for 5 runs of two table blocks: 12 columns of a million rows.
+    auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+    k.Memo.Text = Werte(5);
+    Erzeuge<TBauElement>(TypTabelle, "T1");
+    Erzeuge<TBauElement>(TypTabelle, "T2");
+    THaupttabelle& tabelle = Haupttabelle(schaltung);
+    tabelle.TabelleTMinEdit.SetzeText("0");
+    tabelle.TabelleTMaxEdit.SetzeText("1000");
+    Lauffelder("0", "1000", "0.001");
+    EXPECT_EQ(FehlerVon([&] { tabelle.Vorbereiten(schaltung); }),
+              "Die Tabelle hätte 1000000 Zeilen und 12 Spalten, höchstens 10000000 Zellen sind möglich");
+    tabelle.TabelleTMaxEdit.SetzeText("100");
+    EXPECT_EQ(FehlerVon([&] { tabelle.Vorbereiten(schaltung); }), "(kein Fehler)");
+    EXPECT_EQ(tabelle.Gitter.ColCount(), 12);
 }
 
 } // namespace
