@@ -54,13 +54,17 @@ void SaveToCSVFile(TStringGridExt& gitter, const std::string& datei)
 void LoadFromCSVFile(TStringGridExt& gitter, const std::string& datei)
 {
     // A regular file of bounded size: a device or a FIFO would be read for ever.
-    const std::string inhalt = DateiLesen(datei);
+    CsvEinlesen(gitter, DateiLesen(datei), datei);
+}
+
+void CsvEinlesen(TStringGridExt& gitter, std::string_view inhalt, const std::string& name)
+{
     // The lines without their line ends (a CR before the LF goes too).
     std::vector<std::string_view> zeilen;
     for (std::size_t anfang = 0; anfang < inhalt.size();) {
         const std::size_t lf = inhalt.find('\n', anfang);
-        const std::size_t ende = lf == std::string::npos ? inhalt.size() : lf;
-        std::string_view zeile(inhalt.data() + anfang, ende - anfang);
+        const std::size_t ende = lf == std::string_view::npos ? inhalt.size() : lf;
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
         zeilen.push_back(zeile);
         anfang = ende + 1;
@@ -68,7 +72,7 @@ void LoadFromCSVFile(TStringGridExt& gitter, const std::string& datei)
     // First the size, as a grid of it would take; the cells only when it is within bounds.
     std::size_t breite = 0;
     for (std::string_view zeile : zeilen) breite = std::max(breite, Feldzahl(zeile));
-    ZellenPruefen(datei, zeilen.size(), breite);
+    ZellenPruefen(name, zeilen.size(), breite);
 
     TStringGridExt::TSammeln sammeln(gitter);
     gitter.Clear();

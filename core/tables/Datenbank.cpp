@@ -27,7 +27,11 @@ std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, con
 
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle)
 {
-    const std::vector<std::vector<std::string>> saetze = TabelleLesen(datei, tabelle);
+    SaetzeEintragen(gitter, TabelleLesen(datei, tabelle), tabelle);
+}
+
+void SaetzeEintragen(TStringGridExt& gitter, const std::vector<std::vector<std::string>>& saetze, const std::string& tabelle)
+{
     std::size_t felder = 0;
     for (const auto& satz : saetze) felder = std::max(felder, satz.size());
     ZellenPruefen(tabelle, saetze.size(), felder);

@@ -25,6 +25,9 @@ void LoadFromADOFile(TStringGridExt& gitter, const std::string& datei, std::vect
 // a table beyond MaxImportzellen cells.
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle);
 
+// What FetchADOData does with the records it read.
+void SaetzeEintragen(TStringGridExt& gitter, const std::vector<std::vector<std::string>>& saetze, const std::string& tabelle);
+
 // The records of a table as texts, row by row (what FetchADOData writes).
 std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, const std::string& tabelle);
 std::vector<std::string> TabellenNamen(const std::string& datei);
