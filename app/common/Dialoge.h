@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -34,6 +35,8 @@ void Standarddialoge();
 
 // Shorthands through the hooks.
 void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
+// The message of a caught failure: German also for memory exhaustion and system errors.
+void Meldung(QWidget* eltern, const std::exception& fehler);
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe);
 

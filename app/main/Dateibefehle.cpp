@@ -62,7 +62,7 @@ void TDateibefehle::Oeffnen(const QString& datei)
     } catch (const std::exception& fehler) {
         // A file that could not be read leaves no model and no file name behind; a wiring error
         // leaves the blocks read so far, under the file's name.
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         if (dokument.Datei().empty()) {
             zuletzt_.Entfernen(datei);
             ZuletztAnzeigen();
@@ -85,7 +85,7 @@ bool TDateibefehle::SpeichernNach(const QString& datei)
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         return false;
     }
     // The documentation editor saves its file (sim::DokumentationZumSpeichern) here once it exists.

@@ -182,7 +182,7 @@ void TTabellenSeite::Vorbereiten()
     try {
         Haupttabelle().Vorbereiten(dokument_.Schaltung());
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -223,7 +223,7 @@ QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, cons
     try {
         sim::TabelleSpeichern(gitter, name);
     } catch (const std::exception& fehler) {
-        Meldung(eltern, QString::fromUtf8(fehler.what()));
+        Meldung(eltern, fehler);
         return {};
     }
     return QString::fromStdString(name);
