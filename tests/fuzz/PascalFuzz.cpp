@@ -1,12 +1,12 @@
 // Fuzz target: arbitrary bytes as a Pascal program. Compiling must give a statement tree or an
-// EFehler, never a crash, a stack overflow or a hang; a tree then runs twice under a loop budget
+// EFehler, never a crash, a stack overflow or a hang; a tree then runs twice under a budget of
+// statements and loop iterations
 // (its variables kept between the runs, as a block keeps them) without undefined behaviour.
 // The text also goes to the statement compiler directly, without a declaration part.
 
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 #include "base/Fehler.h"
-#include "base/Massstab.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ class TStille : public sim::TPascalUmgebung {
 public:
     void NachrichtenVerarbeiten() override {}
     void ZeileAusgeben(const std::string& zeile) override { laenge += zeile.size(); }
+    bool Abbruch() const override { return false; }
     std::size_t laenge = 0;
 };
 
@@ -38,7 +39,6 @@ void ausfuehren(const sim::TAnweisung& programm)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    sim::Zuruecksetzen();
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     try {
         ausfuehren(*sim::UebersetzeProgramm(text, {"Weg", "E1"}, "P1"));
