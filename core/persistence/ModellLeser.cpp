@@ -165,7 +165,7 @@ std::string Beschreibung(int typ, const std::string& bezeichner)
 {
     std::size_t ziffern = bezeichner.size();
     while (ziffern > 0 && std::isdigit(static_cast<unsigned char>(bezeichner[ziffern - 1]))) --ziffern;
-    return Typname(typ) + " Nr. " + bezeichner.substr(ziffern);
+    return Typname(typ) + " Nr. " + Zitat(bezeichner.substr(ziffern));
 }
 
 // A pixel size from the file, kept to what a sheet can show (and what the layout arithmetic can
@@ -311,6 +311,10 @@ private:
             if (!BlocktypBekannt(typ)) return nullptr;
             const std::string bezeichner = element.Attribut("Bezeichner");
             beschreibung = Beschreibung(typ, bezeichner);
+            // Identifiers appear in every message about their block.
+            if (bezeichner.size() > MaxBezeichnerlaenge)
+                throw EFehler("Bezeichner mit " + std::to_string(bezeichner.size()) + " Zeichen, höchstens " +
+                              std::to_string(MaxBezeichnerlaenge) + " sind möglich");
             const int x = Ganzzahl(element, "X");
             const int y = Ganzzahl(element, "Y");
             const int breite = Groesse(element, "Width");
@@ -347,13 +351,13 @@ private:
             std::int32_t position = 0, ausgang = 1;
             if (!TextAlsGanzzahl(eintrag.substr(0, punkt), position) || position < 0 ||
                 (punkt != std::string::npos && !TextAlsGanzzahl(eintrag.substr(punkt + 1), ausgang)))
-                throw EFehler("'" + eintrag + "' ist keine gültige Quelle");
+                throw EFehler("'" + Zitat(eintrag) + "' ist keine gültige Quelle");
             if (static_cast<std::size_t>(position) > bloecke.size())
-                throw EFehler("Quelle " + eintrag + ": es gibt kein Element Nr. " + std::to_string(position));
+                throw EFehler("Quelle " + Zitat(eintrag) + ": es gibt kein Element Nr. " + std::to_string(position));
             if (position > 0) {
                 const TBauElement* quelle = bloecke[static_cast<std::size_t>(position - 1)];
                 if (quelle && (ausgang < 1 || ausgang > quelle->AnzahlAusgaenge))
-                    throw EFehler("Quelle " + eintrag + ": " + quelle->TypLabel.Typname + " " +
+                    throw EFehler("Quelle " + Zitat(eintrag) + ": " + quelle->TypLabel.Typname + " " +
                                   quelle->TypLabel.Bezeichner + " hat keinen Ausgang " + std::to_string(ausgang));
                 q.position = position;
                 q.ausgang = ausgang;

@@ -70,6 +70,7 @@ void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgeb
 // Bounds far above any real model, against files that would exhaust the program.
 inline constexpr std::size_t MaxModellgroesse = std::size_t{64} << 20;
 inline constexpr std::size_t MaxElemente = 20000;
+inline constexpr std::size_t MaxBezeichnerlaenge = 200;
 
 // The backup name of a model file: its extension replaced by ".~sml".
 std::string Sicherungsname(const std::string& datei);

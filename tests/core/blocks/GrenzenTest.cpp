@@ -49,6 +49,8 @@ TEST_F(Grenzen, ModelFilesBeyondTheBoundsAreRefusedWithTheirSize)
         {"<Konstante Typ=\"1\" Bezeichner=\"K1\" X=\"1\" Y=\"1\"><Text>" + std::string(MaxTextlaenge + 1, '1') + "</Text></Konstante>",
          "Text mit 1000001 Zeichen, höchstens 1000000 sind möglich\n\rKonstante Nr. 1 fehlerhaft gespeichert"},
         {ecken, "Das Modell hat 20001 Elemente, höchstens 20000 sind möglich\n\rModell fehlerhaft gespeichert"},
+        {"<Zeit Typ=\"4\" Bezeichner=\"Z" + std::string(300, 'z') + "1\" X=\"1\" Y=\"1\"></Zeit>",
+         "Bezeichner mit 302 Zeichen, höchstens 200 sind möglich\n\rZeit Nr. 1 fehlerhaft gespeichert"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(LadefehlerVon(f.schaltung), f.meldung);
