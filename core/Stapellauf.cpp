@@ -153,8 +153,9 @@ bool DieselbeDatei(const std::string& a, const std::string& b)
 {
     struct stat x {}, y {};
     if (::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0) return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-    std::error_code egal;
-    return std::filesystem::weakly_canonical(a, egal) == std::filesystem::weakly_canonical(b, egal);
+    std::error_code fa, fb;
+    const std::filesystem::path pa = std::filesystem::weakly_canonical(a, fa), pb = std::filesystem::weakly_canonical(b, fb);
+    return fa || fb ? a == b : pa == pb;
 }
 
 // A file written in place of its target when the run is done (the old one stays whole until then).

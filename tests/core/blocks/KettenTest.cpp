@@ -4,6 +4,7 @@
 
 #include "Blockhilfen.h"
 
+#include "base/Adresspruefung.h"
 #include "blocks/Differenzierer.h"
 #include "blocks/Funktion.h"
 #include "output/Anzeige.h"
@@ -15,8 +16,8 @@ using namespace blocktest;
 
 namespace {
 
-// Runs `aufgabe` on a thread of its own with a stack of 256 KB (a few thousand levels of recursion);
-// what it raises is raised here.
+// Runs `aufgabe` on a thread of its own with a stack of 128 KB (a few thousand levels of recursion
+// at most); what it raises is raised here.
 void AufKleinemStapel(const std::function<void()>& aufgabe)
 {
     struct TAuftrag {
@@ -25,7 +26,7 @@ void AufKleinemStapel(const std::function<void()>& aufgabe)
     } auftrag{&aufgabe, nullptr};
     pthread_attr_t attribute;
     pthread_attr_init(&attribute);
-    pthread_attr_setstacksize(&attribute, 256 * 1024);
+    pthread_attr_setstacksize(&attribute, 128 * 1024);
     pthread_t faden;
     const auto start = [](void* p) -> void* {
         auto& a = *static_cast<TAuftrag*>(p);
@@ -42,26 +43,31 @@ void AufKleinemStapel(const std::function<void()>& aufgabe)
     if (auftrag.fehler) std::rethrow_exception(auftrag.fehler);
 }
 
-// Z1 -> F1 -> ... -> Fn (each x1+1) -> a two-sided differentiator D1 and a display A1.
+// Z1 -> F1 -> ... -> Fn (each x1+1) -> a two-sided differentiator D1 and a display A1. Far too
+// deep for the small stack (frames are larger under AddressSanitizer, which makes a run slower).
 class Ketten : public MitBloecken {
 protected:
+#ifdef SIM_ADRESSPRUEFUNG
+    static constexpr int N = 1500;
+#else
     static constexpr int N = 5000;
+#endif
 
     Ketten()
     {
         zeit = &Erzeuge<TBauElement>(TypZeit, "Z1");
-        TBauElement* vorher = zeit;
         for (int i = 1; i <= N; ++i) {
             auto& f = Erzeuge<TFunktion>(TypFunktion, "F" + std::to_string(i));
             f.Memo.Text = "x1+1";
-            Verbinde(*vorher, 1, f, 1);
             kette.push_back(&f);
-            vorher = &f;
         }
+        // Wired from the end: each wiring check then has no chain to walk yet.
+        for (int i = N - 1; i >= 1; --i) Verbinde(*kette[static_cast<std::size_t>(i) - 1], 1, *kette[static_cast<std::size_t>(i)], 1);
+        Verbinde(*zeit, 1, *kette.front(), 1);
         diff = &Erzeuge<TDifferenzierer>(TypDifferenzierer, "D1");
-        Verbinde(*vorher, 1, *diff, 1);
+        Verbinde(*kette.back(), 1, *diff, 1);
         anzeige = &Erzeuge<TBauElement>(TypAnzeige, "A1");
-        Verbinde(*vorher, 1, *anzeige, 1);
+        Verbinde(*kette.back(), 1, *anzeige, 1);
         Lauffelder("0", "0.3", "0.1");
     }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <spawn.h>
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
@@ -141,18 +142,6 @@ TEST_F(Speichern, LoadingAFileThatCannotBeRead)
     EXPECT_EQ(s.Anzahl(), 1);
 }
 
-// Where a save's child process kills itself: at a step, or once so many bytes are written.
-struct TTodespunkt {
-    TErsatzschritt schritt = TErsatzschritt::Angelegt;
-    std::size_t abBytes = 0;
-};
-TTodespunkt todespunkt;
-
-void Sterben(TErsatzschritt schritt, std::size_t geschrieben)
-{
-    if (schritt == todespunkt.schritt && geschrieben >= todespunkt.abBytes) ::raise(SIGKILL);
-}
-
 // Runs `aufgabe` in a child process; how it ended (waitpid's status).
 template <class F> int ImKind(F&& aufgabe)
 {
@@ -166,30 +155,48 @@ template <class F> int ImKind(F&& aufgabe)
     return status;
 }
 
+// Saves a file in a child process that kills itself at a step of the save; how it ended.
+int GetoetetesSpeichern(const fs::path& datei, const fs::path& text, TErsatzschritt schritt, std::size_t bytes)
+{
+    const std::string argumente[] = {SPEICHER_KIND, datei.string(), fs::path(datei).replace_extension(".~sml").string(), text.string(),
+                                     std::to_string(static_cast<int>(schritt)), std::to_string(bytes)};
+    std::vector<char*> argv;
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t kind = 0;
+    if (::posix_spawn(&kind, SPEICHER_KIND, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+}
+
 TEST_F(Speichern, KilledSavesNeverLoseTheModelsName)
 {
-    // The model's texts as saves of different sizes write them: more than one written piece each.
+    // The model, then texts of different sizes as the children save them: more than one written
+    // piece each.
     const fs::path datei = ordner / "M.SML";
+    SpeichernNach(datei);
+    fs::create_directories(ordner / "fassungen");
+    std::set<std::string> vollstaendig = {Text()};
     std::vector<std::string> fassungen;
     for (int n = 0; n < 3; ++n) {
-        for (int i = 0; i < 400; ++i) Neu<TWert>(schaltung, "W" + std::to_string(n) + "_" + std::to_string(i), "1");
-        fassungen.push_back(Text());
+        std::string text;
+        while (text.size() < 40000 + 10000 * static_cast<std::size_t>(n)) text += "  <Fassung Nr=\"" + std::to_string(n) + "\">" + std::to_string(text.size()) + "\r\n";
+        fassungen.push_back(text);
+        vollstaendig.insert(text);
+        Schreiben(ordner / "fassungen" / std::to_string(n), text);
     }
-    SpeichernNach(datei);
-    const std::set<std::string> vollstaendig(fassungen.begin(), fassungen.end());
-    ASSERT_GT(fassungen.front().size(), 32768u) << "fewer than three written pieces";
 
     std::mt19937 zufall(20240101);
     const TErsatzschritt schritte[] = {TErsatzschritt::Angelegt, TErsatzschritt::Geschrieben, TErsatzschritt::Gesichert,
                                        TErsatzschritt::Ersetzt};
     int getoetet = 0;
     for (int runde = 0; runde < 200; ++runde) {
-        todespunkt.schritt = schritte[zufall() % 4];
-        todespunkt.abBytes = todespunkt.schritt == TErsatzschritt::Geschrieben ? zufall() % fassungen.back().size() : 0;
-        const int status = ImKind([&] {
-            Ersatzhaken = Sterben;
-            SpeichernNach(datei);
-        });
+        const std::size_t fassung = zufall() % fassungen.size();
+        const TErsatzschritt schritt = schritte[zufall() % 4];
+        const std::size_t bytes = schritt == TErsatzschritt::Geschrieben ? zufall() % fassungen[fassung].size() : 0;
+        const int status = GetoetetesSpeichern(datei, ordner / "fassungen" / std::to_string(fassung), schritt, bytes);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "runde " << runde;
         getoetet += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         // At every instant the name holds a complete model, and so does its backup.
         ASSERT_TRUE(vollstaendig.count(Inhalt(datei))) << "runde " << runde;
@@ -197,11 +204,11 @@ TEST_F(Speichern, KilledSavesNeverLoseTheModelsName)
             ASSERT_TRUE(vollstaendig.count(Inhalt(ordner / "M.~sml"))) << "runde " << runde;
         }
     }
-    EXPECT_GE(getoetet, 190); // a kill "after ... bytes" beyond the text's size lets the save finish
+    EXPECT_EQ(getoetet, 200);
 
     // The next save removes what the killed ones left.
     SpeichernNach(datei);
-    EXPECT_EQ(Dateien(), (std::vector<std::string>{"M.SML", "M.~sml"}));
+    EXPECT_EQ(Dateien(), (std::vector<std::string>{"M.SML", "M.~sml", "fassungen"}));
 }
 
 TEST_F(Speichern, KeepsTheFilesModeAndSavesThroughASymbolicLink)
