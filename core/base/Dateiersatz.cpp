@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -76,14 +77,17 @@ void AlteTempsEntfernen(const std::string& datei)
     while (const dirent* eintrag = ::readdir(verzeichnis)) {
         const std::string_view name = eintrag->d_name;
         if (!name.starts_with(praefix)) continue;
+        // The rest is "pid_n": both numbers.
         const std::string_view rest = name.substr(praefix.size());
         const std::size_t strich = rest.find('_');
-        if (strich == 0 || strich == std::string_view::npos ||
-            !std::all_of(rest.begin(), rest.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; }))
+        pid_t pid = 0;
+        unsigned n = 0;
+        if (strich == std::string_view::npos ||
+            std::from_chars(rest.data(), rest.data() + strich, pid) != std::from_chars_result{rest.data() + strich, std::errc{}} ||
+            std::from_chars(rest.data() + strich + 1, rest.data() + rest.size(), n) !=
+                std::from_chars_result{rest.data() + rest.size(), std::errc{}})
             continue;
-        const long pid = std::stol(std::string(rest.substr(0, strich)));
-        if (pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(ImOrdner(ordner, std::string(name)).c_str());
+        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(ImOrdner(ordner, std::string(name)).c_str());
     }
     ::closedir(verzeichnis);
 }
