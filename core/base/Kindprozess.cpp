@@ -62,9 +62,10 @@ void Grenze(int art, rlim_t wert, rlim_t hart)
 // In the child between fork and exec: only calls that are safe after a fork of a process with
 // threads (no allocation, no locks).
 [[noreturn]] void KindStarten(const char* programm, char* const* argv, char* const* envp, int ausgabe, int leer,
-                              const TKindgrenzen& grenzen)
+                              pid_t eltern, const TKindgrenzen& grenzen)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != eltern) ::_exit(127); // the parent ended before the signal was asked for
     ::dup2(leer, 0);
     ::dup2(ausgabe, 1);
     ::dup2(leer, 2);
@@ -102,8 +103,9 @@ TKindergebnis KindprozessAusfuehren(const std::string& programm, const std::vect
     const int leer = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     const Uhr::time_point ende = Uhr::now() + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(grenzen.Sekunden));
 
+    const pid_t eltern = ::getpid();
     const pid_t kind = ::fork();
-    if (kind == 0) KindStarten(programm.c_str(), argvZeiger.data(), envpZeiger.data(), rohr[1], leer, grenzen);
+    if (kind == 0) KindStarten(programm.c_str(), argvZeiger.data(), envpZeiger.data(), rohr[1], leer, eltern, grenzen);
     ::close(rohr[1]);
     if (leer >= 0) ::close(leer);
     if (kind < 0) {
