@@ -85,6 +85,20 @@ TEST_F(Grenzen, TheUsersSizesHaveTheSameBounds)
               "Die Wertreihen der Konstanten ergeben mehr als 10000 Läufe; so viele Spalten kann die Tabelle nicht zeigen");
 }
 
+// A block whose initialisation runs out of memory.
+class TUnersaettlich : public TBauElement {
+public:
+    TUnersaettlich() : TBauElement(TypFunktion, 0, 1, 10, 10, "U1") {}
+    void Init() override { throw std::bad_alloc(); }
+};
+
+TEST_F(Grenzen, ARunThatRunsOutOfMemorySaysSoInGerman)
+{
+    testbloecke::Neu<TUnersaettlich>(schaltung);
+    Lauffelder("0", "1", "0.1");
+    EXPECT_EQ(FehlerVon([&] { lauf.Starten(); }), "Nicht genug Speicher");
+}
+
 TEST_F(Grenzen, TheMainTableIsRefusedBeforeItsCellsAreMade)
 {
     // A million tabulated steps for 5 runs of two table blocks: 12 columns of a million rows.
