@@ -53,7 +53,7 @@ TEST(Kindprozess, EndsAreToldApart)
     EXPECT_EQ(sim::KindprozessAusfuehren("/gibt/es/nicht", {}, {}).Ende, TKindende::NichtGestartet);
 }
 
-TEST(Kindprozess, TheChildWritesNoFilesAndGetsNoMoreMemoryThanAllowed)
+TEST(Kindprozess, TheChildWritesNoFiles)
 {
     const std::filesystem::path datei =
         std::filesystem::temp_directory_path() / ("sim_kind_" + std::to_string(::getpid()));
@@ -62,7 +62,10 @@ TEST(Kindprozess, TheChildWritesNoFilesAndGetsNoMoreMemoryThanAllowed)
     EXPECT_EQ(schreiben.Status, SIGXFSZ);
     EXPECT_EQ(std::filesystem::file_size(datei), 0u);
     std::filesystem::remove(datei);
+}
 
+TEST(Kindprozess, TheChildGetsNoMoreMemoryThanAllowed)
+{
 #ifdef SIM_ADRESSPRUEFUNG
     GTEST_SKIP() << "under AddressSanitizer only children built with it have a memory limit";
 #else
