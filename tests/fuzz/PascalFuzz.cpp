@@ -1,7 +1,7 @@
 // Fuzz target: arbitrary bytes as a Pascal program. Compiling must give a statement tree or an
 // EFehler, never a crash, a stack overflow or a hang; a tree then runs twice under a budget of
-// statements and loop iterations
-// (its variables kept between the runs, as a block keeps them) without undefined behaviour.
+// statements and loop iterations (its variables kept between the runs, as a block keeps them)
+// without undefined behaviour.
 // The text also goes to the statement compiler directly, without a declaration part.
 
 #include "pascal/Kontext.h"
