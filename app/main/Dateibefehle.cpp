@@ -72,7 +72,7 @@ void TDateibefehle::Oeffnen(const QString& datei)
     } catch (const std::exception& fehler) {
         // A file that could not be read leaves no model and no file name behind; a wiring error
         // leaves the blocks read so far, under the file's name.
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         if (dokument.Datei().empty()) {
             zuletzt_.Entfernen(datei);
             ZuletztAnzeigen();
@@ -132,7 +132,7 @@ bool TDateibefehle::SpeichernNach(const QString& datei)
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         return false;
     }
     dokument.DateiSetzen(datei.toStdString());

@@ -378,7 +378,7 @@ template <typename F> void THauptFormular::Melden(F&& aktion)
     try {
         aktion();
     } catch (const std::exception& fehler) {
-        simapp::Meldung(this, QString::fromUtf8(fehler.what()));
+        simapp::Meldung(this, fehler);
     }
 }
 
