@@ -2,9 +2,11 @@
 
 #include "output/Tabelle.h"
 #include "blocks/Rechenbloecke.h"
+#include "blocks/Verfahrensbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 #include "pascal/PascalFunktion.h"
+#include "tables/Record.h"
 
 namespace sim {
 
@@ -13,9 +15,11 @@ void AlleBlocktypenEintragen()
 {
     TabellenBlocktypEintragen();
     RechenbloeckeEintragen();
+    VerfahrensbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
     PascalBlockEintragen();
+    RecordEintragen();
 }
 
 } // namespace sim

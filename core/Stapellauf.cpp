@@ -5,6 +5,7 @@
 #include "base/Massstab.h"
 #include "base/LiesZahl.h"
 #include "base/Zahltext.h"
+#include "blocks/Zufallszahlen.h"
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
@@ -14,6 +15,7 @@
 #include "tables/ExcelDatei.h"
 #include "tables/XlsxDatei.h"
 
+#include <cmath>
 #include <fstream>
 #include <ostream>
 
@@ -97,14 +99,14 @@ private:
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--help" || a == "-h") return true;
     return false;
 }
 
 std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
-           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]\n"
+           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -125,6 +127,9 @@ std::string StapelHilfe()
            "                    (Excel 8.0), wie \"Tabelle ...\" -> \"speichern ...\" im Fenster.\n"
            "--xlsx DATEI        ebenso als EXCEL-Arbeitsmappe (Excel 2007 und neuer), Zahlen als\n"
            "                    Zahlen.\n"
+           "--seed N            gibt jedem Random-Element des Modells einen festen Startwert (N von 0\n"
+           "                    bis 4294967295, für jedes Element daraus abgeleitet): zwei Läufe mit\n"
+           "                    demselben N ergeben dieselben Zufallszahlen.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
            "Ein Ordner, ein Gerät oder eine Verknüpfung ins Leere als DATEI wird vor dem Lauf\n"
@@ -140,8 +145,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         std::string datei;
         bool gesetzt = false;
     };
-    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}};
-    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3];
+    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}, {"--seed", {}}};
+    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3], &seed = optionen[4];
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
@@ -152,17 +157,22 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         for (TOption& o : optionen)
             if (a == o.name) option = &o;
         if (!option || i + 1 >= argumente.size() || option->gesetzt) {
-            fehler << "simulation: " << (option ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
-                                                : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]; mehr mit --help\n";
+            const std::string was = option == &seed ? "die Zahl oder sie steht" : "der Dateiname oder er steht";
+            fehler << "simulation: " << (option ? "zu " + a + " fehlt " + was + " doppelt" : "unbekanntes Argument " + a)
+                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]; mehr mit --help\n";
             return 2;
         }
         option->datei = argumente[++i];
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : "--xlsx")
+        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : xlsx.gesetzt ? "--xlsx" : "--seed")
                << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
+        return 2;
+    }
+    long double startwert = 0;
+    if (seed.gesetzt && (!TextAlsZahl(seed.datei, startwert) || startwert < 0 || startwert > 4294967295.0L || startwert != std::floor(startwert))) {
+        fehler << "simulation: --seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht " << seed.datei << "\n";
         return 2;
     }
     const std::string& modell = batch.datei;
@@ -174,6 +184,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     schaltung.MeldungenSetzen(&umgebung);
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
     Fensterliste(schaltung).EingebauteAnlegen();
+    if (seed.gesetzt) Zufallsvorgabe(schaltung).Startwert = static_cast<std::uint32_t>(startwert);
     try {
         // A target that cannot take the result is refused before the run, not after it.
         for (const TOption* o : {&csv, &xls, &xlsx})

@@ -34,6 +34,8 @@ public:
                                      QPoint ort) = 0;
     // The main window's caption after a table file was saved.
     virtual void TitelSetzen(const QString& titel) = 0;
+    // The graph editor shows the data file `datei` (written by the asking window).
+    virtual void GraphZeigen(const QString& datei) = 0;
 };
 
 } // namespace simapp

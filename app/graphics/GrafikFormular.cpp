@@ -1,5 +1,6 @@
 #include "graphics/GrafikFormular.h"
 
+#include "common/Bilddruck.h"
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
 #include "base/Exportziel.h"
@@ -326,15 +327,7 @@ void TGrafikFormular::Speichern()
 
 void TGrafikFormular::Drucken(QPrinter& drucker)
 {
-    const QImage bild = flaeche_.Bild().copy();
-    QPainter p;
-    if (bild.isNull() || !p.begin(&drucker)) {
-        Meldung(this, "Grafik-Speicher-Problem!\n Bereich verkleinern!");
-        return;
-    }
-    const int breite = p.viewport().width();
-    p.drawImage(QRect(0, 0, breite, qRound(static_cast<double>(breite) / bild.width() * bild.height())), bild);
-    p.end();
+    if (!BildDrucken(drucker, flaeche_.Bild().copy())) Meldung(this, "Grafik-Speicher-Problem!\n Bereich verkleinern!");
 }
 
 void TGrafikFormular::DruckenDialog()

@@ -2,7 +2,7 @@
 // A graphics window: the range fields, the mouse read-out, the "Grafik..." menu and the image the
 // plot draws into. It shows a core window (TGrafikFenster) and forwards what the user does to it.
 
-#include "graphics/QtZeichenflaeche.h"
+#include "common/QtZeichenflaeche.h"
 
 #include <QWidget>
 

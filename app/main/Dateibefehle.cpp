@@ -4,6 +4,7 @@
 #include "editors/Dokumentationseditor.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
+#include "tables/RecordFenster.h"
 #include "model/Dokument.h"
 #include "persistence/Dokumentationsdatei.h"
 #include "persistence/Modelldatei.h"
@@ -135,6 +136,7 @@ bool TDateibefehle::DokumentationSpeichern(const QString& modell)
 bool TDateibefehle::SpeichernNach(const QString& datei)
 {
     sim::TDokument& dokument = haupt_.Dokument();
+    haupt_.RecordFenster().VorDemSpeichern(datei);
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {

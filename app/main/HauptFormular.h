@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace sim {
 class TModellUmgebung;
 class TSimulationslauf;
@@ -27,11 +29,14 @@ class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGleichungsSeite;
+class TGraphenFormular;
 class TGrafikverwaltung;
 class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TRecordFenster;
+class TReglerleiste;
 class TQtLaufUmgebung;
 class TTabellenGraphFormular;
 class TTabellenSeite;
@@ -70,6 +75,7 @@ public:
 
     // The window's parts.
     TLaufleiste& Laufleiste() { return *laufleiste_; }
+    TReglerleiste& Reglerleiste() { return *reglerleiste_; }
     TAnsichten& Ansichten() { return *ansichten_; }
     TMenues& Menues() { return *menues_; }
     TBearbeitenbefehle& Bearbeiten() { return *bearbeiten_; }
@@ -78,6 +84,8 @@ public:
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
     TGleichungsSeite* Gleichungsseite() const { return gleichungsSeite_; }
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The record table window of the record blocks.
+    TRecordFenster& RecordFenster() { return *recordFenster_; }
 
     // Opens the model file named on the command line (program start): as "öffnen" does after its
     // dialog, without asking (nothing is open yet).
@@ -88,6 +96,8 @@ public:
     TEinstellungenFormular* EinstellungenFormular();
     // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
     TTabellenGraphFormular* TabellenGraphFormular();
+    // The graph editor; created at program start, or on first use.
+    TGraphenFormular* GraphenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -129,6 +139,7 @@ public:
     void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                              QPoint ort) override;
     void TitelSetzen(const QString& titel) override { setWindowTitle(titel); }
+    void GraphZeigen(const QString& datei) override;
 
     // TSchaltungsbeobachter
     void TitelAktualisiert() override;
@@ -155,11 +166,13 @@ private:
     void DebugCBClick();
     // Runs a core operation; an error it raises is shown to the user.
     template <typename F> void Melden(F&& aktion);
-    // A key pressed anywhere in this window, before the control with the focus sees it.
-    // Returns true when the key is consumed.
-    bool TasteVorab(int taste);
+    // A key pressed anywhere in this window, before the control with the focus (`fokus`) sees
+    // it. Returns true when the key is consumed.
+    bool TasteVorab(const QKeyEvent& taste, QWidget* fokus);
 
     TLaufleiste* laufleiste_ = nullptr;               // child objects
+    TReglerleiste* reglerleiste_ = nullptr;
+    TRecordFenster* recordFenster_ = nullptr;
     TAnsichten* ansichten_ = nullptr;
     TMenues* menues_ = nullptr;
     TDateibefehle* dateien_ = nullptr;
@@ -170,6 +183,7 @@ private:
     TGrafikverwaltung* grafiken_ = nullptr;
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
+    TGraphenFormular* graphenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

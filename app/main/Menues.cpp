@@ -61,7 +61,7 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     AllesAuswaehlenMI = Eintrag(BearbeitenMenu, "alles auswählen", "AllesAuswaehlenMI", QKeySequence(Qt::CTRL | Qt::Key_A));
 
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
-    SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
+    FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");

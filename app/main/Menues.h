@@ -33,6 +33,7 @@ public:
     QAction* AuswahlLoeschenMI;
     QAction* AllesAuswaehlenMI;
     QMenu* FunktionsGraphenMenu;
+    QAction* FunktionsGraphZeigenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
     QMenu* GrafikenMenu;

@@ -214,6 +214,9 @@ public:
     // a sensor): neither it nor any block computing from it on demand may answer from memory.
     // A block whose answer changes during a run raises Verdrahtungsstand.
     virtual bool NeuBeiJederAnfrage() const { return false; }
+    // True for a block that reads its inputs many times for one request of its own (an
+    // equation's search): the blocks it reaches upstream are worth remembering.
+    virtual bool LiestEingaengeWiederholt() const { return false; }
 };
 
 // A block with connectors. The circuit owns blocks; a block owns its connectors.
@@ -241,6 +244,10 @@ public:
     // The type's children of the model file read back (Store's counterpart); raises EFehler for a
     // missing or malformed required child. The base reads nothing.
     virtual void Laden(const TGespeicherteKinder& /*kinder*/) {}
+    // The whole model file `modelldatei` was read and wired: a block whose data live in a file of
+    // their own reads it now (paths from the file stay inside the model's folder). An error is
+    // told to the user and the model stays loaded.
+    virtual void Geladen(const std::string& /*modelldatei*/) {}
     virtual void Verbinden(int index, TAusgang* quelle);
     virtual void Einordnen(std::vector<TBauElement*>& liste);
     virtual void GetEigenschaften(TEigenschaften& editor) const; // "Name"

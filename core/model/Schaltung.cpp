@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 namespace sim {
 
@@ -136,10 +137,7 @@ void TSchaltung::NamenEintragen(TBauElement& block)
                                 [&](const TBauElement* k) { return IndexVon(k) > IndexVon(&block); });
         Konstanten.insert(vor, &block);
     }
-    for (const auto& name : block.ZusaetzlicheNamen()) {
-        Namen.push_back(name);
-        KonstanteEintragen(Konstantentabelle, name);
-    }
+    for (const auto& name : block.ZusaetzlicheNamen()) ZusatznameEintragen(name);
 }
 
 void TSchaltung::NamenAustragen(TBauElement& block)
@@ -147,10 +145,19 @@ void TSchaltung::NamenAustragen(TBauElement& block)
     EntferneErstes(Namen, block.TypLabel.Bezeichner);
     if (IstKonstanteOderRegler(block)) KonstanteAustragen(Konstantentabelle, block.TypLabel.Bezeichner);
     Konstanten.erase(std::remove(Konstanten.begin(), Konstanten.end(), &block), Konstanten.end());
-    for (const auto& name : block.ZusaetzlicheNamen()) {
-        EntferneErstes(Namen, name);
-        KonstanteAustragen(Konstantentabelle, name);
-    }
+    for (const auto& name : block.ZusaetzlicheNamen()) ZusatznameAustragen(name);
+}
+
+void TSchaltung::ZusatznameEintragen(const std::string& name)
+{
+    Namen.push_back(name);
+    KonstanteEintragen(Konstantentabelle, name);
+}
+
+void TSchaltung::ZusatznameAustragen(const std::string& name)
+{
+    EntferneErstes(Namen, name);
+    KonstanteAustragen(Konstantentabelle, name);
 }
 
 void TSchaltung::Nummernkreis(const TBauElement& block, int richtung)
@@ -364,9 +371,22 @@ void TSchaltung::MerkbarkeitBestimmen()
     }
     // Remembering pays only where a value is asked for more than once: an output that feeds one
     // input is asked once by each evaluation of its reader, which remembers or must compute anew
-    // itself; a chain of such blocks is computed once per request of its end.
+    // itself; a chain of such blocks is computed once per request of its end. A block that reads
+    // its inputs many times per request asks everything upstream of it that often, up to the
+    // state blocks.
+    std::vector<const TBauElement*> offenOben;
     for (const auto& e : elemente_)
-        if (e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) e->WertMerkbar = false;
+        if (e->LiestEingaengeWiederholt()) offenOben.push_back(e.get());
+    std::unordered_set<const TBauElement*> gefragt;
+    while (!offenOben.empty()) {
+        const TBauElement* leser = offenOben.back();
+        offenOben.pop_back();
+        for (int j = 1; j <= leser->AnzahlEingaenge; ++j)
+            if (const TBauElement* q = leser->Quellblock(j); q && !Ist<TSynchronElement>(*q) && gefragt.insert(q).second)
+                offenOben.push_back(q);
+    }
+    for (const auto& e : elemente_)
+        if ((e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) && !gefragt.count(e.get())) e->WertMerkbar = false;
 }
 
 void TSchaltung::Takt()

@@ -137,6 +137,11 @@ public:
     void Nummerieren();
     void TabsAktualisieren();
 
+    // A further name of a block in Namen and the constant table (a record field, which the block
+    // then lists in ZusaetzlicheNamen), and its removal.
+    void ZusatznameEintragen(const std::string& name);
+    void ZusatznameAustragen(const std::string& name);
+
     // Renames the block behind a title; false (after a message) when refused.
     bool Umbenennen(TBauElement& block, const std::string& neu);
     // Moves `alt` to `neu` in Namen; false (after a message) when `neu` is taken. An unchanged name is accepted as it is. Graphics windows check their

@@ -20,16 +20,6 @@ const char* Elementname(int art)
 
 std::string Punkt(const TPunkt& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-// The path as the file names it: relative to the model's folder when the picture lies inside it.
-std::string RelativerPfad(const std::string& pfad, const std::string& modellOrdner)
-{
-    const std::string praefix = modellOrdner.empty() ? std::string() : modellOrdner + "/";
-    std::string relativ = !praefix.empty() && pfad.rfind(praefix, 0) == 0 ? pfad.substr(praefix.size()) : DateinameVon(pfad);
-    for (char& c : relativ)
-        if (c == '\\') c = '/';
-    return relativ;
-}
-
 void Ganzzahl(const TGespeichertesElement& e, const char* name, int& wert)
 {
     std::int32_t v = 0;
@@ -66,7 +56,7 @@ void GrafikFormulareSchreiben(const TFensterliste& liste, const std::string& mod
                          XmlAttribut("xMax", f->xMaxText) + XmlAttribut("xAutomatisch", JaNein(f->xAutomatisch)) +
                          XmlAttribut("yMin", f->yMinText) + XmlAttribut("yMax", f->yMaxText) + (mitKindern ? ">" : "/>"));
         if (mitHintergrund)
-            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", RelativerPfad(hintergrund.ImageFileName, modellOrdner)) +
+            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", PfadZumSpeichern(hintergrund.ImageFileName, modellOrdner)) +
                              XmlAttribut("TopLeft", Punkt(hintergrund.TopLeft)) + XmlAttribut("TopRight", Punkt(hintergrund.TopRight)) +
                              XmlAttribut("BottomLeft", Punkt(hintergrund.BottomLeft)) +
                              XmlAttribut("BottomRight", Punkt(hintergrund.BottomRight)) + XmlAttribut("x1", ZahlAlsText(hintergrund.x1)) +

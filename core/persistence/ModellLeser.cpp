@@ -198,6 +198,8 @@ public:
 
     void Lesen(std::string_view bytes)
     {
+        // The model's file: blocks find the files that travel with it in its folder.
+        dokument_.DateiSetzen(datei_);
         pugi::xml_document dokument;
         const pugi::xml_parse_result ergebnis = Parsen(dokument, bytes);
         if (!ergebnis)
@@ -224,6 +226,14 @@ public:
             Abbruch(std::string(fehler.what()) + "\n\rModell fehlerhaft gespeichert");
         }
         if (const pugi::xml_node schaltung = abschnitt(2, "Schaltung")) SchaltungLesen(schaltung);
+        // A missing data file leaves its block without data, not the user without the model.
+        for (const auto& block : schaltung_.Elemente()) {
+            try {
+                block->Geladen(datei_);
+            } catch (const std::exception& fehler) {
+                schaltung_.Melden(fehler.what());
+            }
+        }
 
         umgebung_.ModellGeladen();
         schaltung_.Nummerieren();

@@ -57,8 +57,9 @@ std::string FragmentText(const TDokument& dokument, const std::vector<const TBau
 // (or its backup) is then left intact.
 void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung);
 
-// Reads a model from the bytes of a file named `datei` (the name serves the messages) into the
-// document's empty circuit; the run settings and the model settings are the file's afterwards. Errors raise EFehler: a file that is no XML document (the parser's message),
+// Reads a model from the bytes of a file named `datei` (the name serves the messages and becomes
+// the document's file, beside which blocks find their files) into the document's empty circuit;
+// the run settings and the model settings are the file's afterwards. Errors raise EFehler: a file that is no XML document (the parser's message),
 // datei + " ist keine gültige Simulation-Datei", or a block element that cannot be read (its
 // message, LF CR, and the block's description + " fehlerhaft gespeichert"); in these cases the
 // circuit is cleared again and the windows are cleaned up. An error while wiring (a

@@ -3,8 +3,9 @@
 // its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
 // the table-to-graph window, the "Balken-Grafik" tab after a run of a bar graph (picture and
 // "Format" page), the "Gleichungen" tab of that model (also printed to a PDF file), the "*.txt" tab
-// with a formatted text, and the help window with the contents and a block's page, each saved as
-// PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// with a formatted text, the help window with the contents and a block's page, and the graph
+// editor after a sample was dragged (curve and table) with the function-graph block that took the
+// samples, each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
 #include "graphics/BalkenGrafikFormular.h"
 #include "dialogs/BezeichnerWaehlenFormular.h"
@@ -16,6 +17,7 @@
 #include "dialogs/HilfeFormular.h"
 #include "editors/Dokumentationseditor.h"
 #include "persistence/Formattext.h"
+#include "editors/GraphenFormular.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
 #include "main/Laufleiste.h"
@@ -33,6 +35,8 @@
 #include "model/Schaltung.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/BalkenGraph.h"
+#include "output/Funktionsdatei.h"
+#include "output/FunktionsGraph.h"
 #include "output/Tabelle.h"
 
 #include <QButtonGroup>
@@ -51,9 +55,11 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -240,5 +246,38 @@ int main(int argc, char* argv[])
     hf.HilfeZeigen(i1.Hilfekontext);
     QTest::qWait(200);
     ok = hilfe->grab().save(praefix + "-HilfeBlock.png") && ok;
+    // The graph editor with a sampled sine, sample 6 dragged up with the mouse: the curve, and the
+    // table with that row selected; then the block, which took the samples, on the sheet.
+    QTemporaryDir ordner;
+    const QString kurve = ordner.filePath("sinus.dat");
+    {
+        sim::TFunktionsdaten sinus;
+        sinus.xMin = 0;
+        sinus.xMax = 6.4L;
+        for (int i = 0; i <= 32; ++i) sinus.Werte.push_back(std::sin(i * 0.2L));
+        sim::FunktionsdatenSchreiben(kurve.toStdString(), sim::FunktionsdatenAlsText(sinus));
+    }
+    auto& g1 = static_cast<sim::TFunktionsGraph&>(sim::BlockAnlegen(hf.Dokument(), sim::TypFunktionsGraph, 700, 330));
+    verbinde(z1, g1, 1);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().KonstruktionTS);
+    hf.Blatt()->Abgleichen();
+    simapp::TGraphenFormular* graphen = hf.GraphenFormular();
+    graphen->GraphBearbeiten(g1, kurve.toStdString());
+    if (!QTest::qWaitForWindowExposed(graphen)) return 1;
+    QTest::qWait(200);
+    const sim::TGrafik& plot = graphen->Editor().Grafik;
+    const QPoint probe(plot.XPixel(6 * 0.2L), plot.YPixel(std::sin(6 * 0.2L)));
+    QTest::mouseMove(graphen->GrafikImage, probe);
+    QTest::mousePress(graphen->GrafikImage, Qt::LeftButton, {}, probe);
+    QTest::mouseRelease(graphen->GrafikImage, Qt::LeftButton, {}, QPoint(probe.x(), plot.YPixel(-0.5L)));
+    QTest::qWait(200);
+    ok = graphen->grab().save(praefix + "-Graph.png") && ok;
+    graphen->PageControl1->setCurrentWidget(graphen->TabelleTS);
+    QTest::qWait(200);
+    ok = graphen->grab().save(praefix + "-GraphTabelle.png") && ok;
+    graphen->Editor().Geaendert = false; // the picture's file stays as written
+    graphen->UebernehmenButton->click();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-FunktionsGraph.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,12 +1,16 @@
 #include "Blockhilfen.h"
 
 #include "base/Zahltext.h"
+#include "blocks/Aggregierer.h"
 #include "blocks/Differenzierer.h"
 #include "blocks/Funktion.h"
 #include "blocks/Integrierer.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Gleichung.h"
 #include "blocks/Speicher.h"
+#include "blocks/Tafel.h"
+#include "blocks/Verfahrensbefehle.h"
 #include "blocks/Zeit.h"
 #include "output/Anzeige.h"
 #include "output/Kennwerte.h"
@@ -111,8 +115,61 @@ protected:
         for (TBauElement* z : zustaende) Verbinde(*zufaellig(rechner), 1, *z, 1);
         Verbinde(k1, 1, *zustaende[0], 2);
         Verbinde(*zustaende[0], 1, kw, 1); // formulas read it: a loop refused unless through a state block
+        VerfahrenAnhaengen(w, saat, quellen, rechner);
         int n = 0;
         for (TBauElement* q : quellen) Verbinde(*q, 1, neu(TypAnzeige, "A" + std::to_string(++n)), 1);
+    }
+
+    // The blocks that evaluate the network many times per read, reading from it and from each
+    // other: a function table, an equation whose loop runs through a function read twice, and an
+    // aggregator (two parameters in every third network) sweeping a function of its parameters,
+    // of the table and, in every other network, of the equation.
+    void VerfahrenAnhaengen(TWuerfel& w, std::uint64_t saat, std::vector<TBauElement*>& quellen, const std::vector<TBauElement*>& rechner)
+    {
+        auto zufaellig = [&](const std::vector<TBauElement*>& aus) { return aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))]; };
+        auto& t = Erzeuge<TTafel>(TypFunktionsTafel, "T1");
+        t.Zeilen = {{"]", "-oo", "-0.5", "[", "x1*K1"}, {"[", "-0.5", "0.5", "]", "sin(x1)"}, {"]", "0.5", "oo", "[", "x^2-K2"}};
+        Verbinde(*zufaellig(rechner), 1, t, 1);
+
+        auto& g = Erzeuge<TGleichung>(TypGleichung, "G1");
+        g.critical = false; // a source beyond the interval gives its middle, in both runs
+        auto& fg = Erzeuge<TFunktion>(TypFunktion, "FG");
+        fg.Memo.Text = "x1*x1*x1+x1-x2";
+        fg.PlusLabelClick();
+        Verbinde(g, 1, fg, 1);
+        Verbinde(*zufaellig(quellen), 1, fg, 2);
+        Verbinde(fg, 1, g, 1);
+        if (saat % 2 == 1) Verbinde(*quellen[0], 1, g, 2);
+
+        auto& a = Erzeuge<TAggregierer>(TypAggregierer, "AG");
+        a.ParameterNameX = "p";
+        a.xvon = 0;
+        a.xbis = 1;
+        a.xSchrittweite = 0.25L;
+        a.AggregatTypItemIndex = w.Zahl(5);
+        auto& fa = Erzeuge<TFunktion>(TypFunktion, "FA");
+        fa.Memo.Text = "p*x2+x3";
+        fa.PlusLabelClick();
+        fa.PlusLabelClick();
+        Verbinde(a, 2, fa, 1);
+        Verbinde(t, 1, fa, 2);
+        Verbinde(saat % 2 == 0 ? static_cast<TBauElement&>(g) : *zufaellig(quellen), 1, fa, 3);
+        if (saat % 3 == 0) {
+            ASSERT_TRUE(dokument.Ausfuehren(std::make_unique<TParameterHinzufuegen>(a)));
+            a.ybis = 0.5L;
+            a.yvon = 0;
+            a.ySchrittweite = 0.25L;
+            fa.Memo.Text = "p*x2+x3*y";
+            fa.PlusLabelClick();
+            Verbinde(a, 3, fa, 4);
+        }
+        Verbinde(fa, 1, a, 1);
+        // Read twice by one operator: the aggregator may answer the second read from memory.
+        auto& oa = Erzeuge<TOperator>(TypOperator, "OA");
+        oa.Memo.Text = "-";
+        Verbinde(a, 1, oa, 1);
+        Verbinde(a, 1, oa, 2);
+        for (TBauElement* b : std::initializer_list<TBauElement*>{&t, &g, &fg, &a, &fa, &oa}) quellen.push_back(b);
     }
 
     // Every value of the network after the initialisation and after every step of every run of

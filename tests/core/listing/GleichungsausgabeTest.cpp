@@ -8,11 +8,16 @@
 #include "blocks/Funktion.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
 #include "listing/Gleichungsausgabe.h"
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
+#include "output/FunktionsGraph.h"
 #include "output/Tabelle.h"
+#include "model/Eigenschaften.h"
+#include "tables/Record.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +191,50 @@ void Gleichungen::AlleBlockarten()
     Verbinde(z, 1, xy, 1);
     Verbinde(i, 1, xy, 2);
     Verbinde(f, 1, b, 1);
+}
+
+TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& f = Block(TypFunktion, "F2", "x1+1");
+    auto& g = dynamic_cast<TFunktionsGraph&>(Block(TypFunktionsGraph, "F1"));
+    g.DateiEdit.Text = "kurve.dat";
+    g.Daten.xMin = 0.5L;
+    g.Daten.xMax = 4;
+    Verbinde(z, 1, g, 1);
+    Verbinde(g, 1, f, 1);
+    Block(TypFunktionsGraph, "F3"); // its input open: no function of anything
+    const std::string liste = Liste();
+    // F3 reads nothing: the front of the order; F1 before the function that reads it.
+    EXPECT_NE(liste.find(Zeilen({"Elemente:", "FunktionsGraph F3", " Definitionsbereich: xMin = 0 , xMax = 10",
+                                 "FunktionsGraph F1 = f(Z1),  f gegeben durch die Wertetabelle: kurve.dat",
+                                 " Definitionsbereich: xMin = 0.5 , xMax = 4", "F2 = F1 + 1", "Zeit: Z1 = t", ""})),
+              std::string::npos)
+        << liste;
+}
+
+TEST_F(Gleichungen, GleichungAggregiererUndTafel)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& t = Block(TypFunktionsTafel, "T1");
+    auto& g = Block(TypGleichung, "G1");
+    auto& f = Block(TypFunktion, "F1", "G1*G1-T1");
+    f.NeuerEingang();
+    auto& a = Block(TypAggregierer, "A1");
+    auto& fa = Block(TypFunktion, "", "x*G1");
+    fa.NeuerEingang();
+    Verbinde(z, 1, t, 1);
+    Verbinde(g, 1, f, 1);
+    Verbinde(t, 1, f, 2);
+    Verbinde(f, 1, g, 1);
+    Verbinde(a, 2, fa, 1);
+    Verbinde(g, 1, fa, 2);
+    Verbinde(fa, 1, a, 1);
+    const std::string liste = Liste();
+    for (const char* zeile : {"\nFunktions-Tafel T1:\n  für Z1∈]-oo ; 0[   ist T1(Z1 ) = 0\n  für Z1∈[0 ; oo[   ist T1(Z1 ) = 1\n",
+                              "\nF1 = G1 * G1 - T1\n", "\nGleichung G1 ist Lösung der Gleichung F1 = 0\n",
+                              "\nA1 = Summe von x * G1 über x=1..10(1)\n"})
+        EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
 }
 
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
@@ -371,4 +420,29 @@ TEST_F(Beispielmodelle, RaeuberBeute)
                       "R = ∫_0^t dR dt  + R0,  bzw. d/dt R = dR  mit  R(0 ) = R0", "", "ZeitGraphen:  ",
                       "In  Zeit-Grafik :  t von 0 bis  30,  y von 0 bis  60", "    Z1 = Graph(t,B(t))", "    Z2 = Graph(t,R(t))", "",
                       "XYGraphen:  ", "In  xy-Grafik :,  x von 0 bis  60,  y von 0 bis  30", "    X1 = Graph(B(t), R(t))", ""}));
+}
+
+TEST_F(Gleichungen, ReglerUndRecordfelderBeiDenKonstantenZufallBeiDenZustaenden)
+{
+    auto& s = dynamic_cast<TSchiebeRegler&>(Block(TypSchiebeRegler, "S1"));
+    TEigenschaften e;
+    s.GetEigenschaften(e);
+    e.Schreiben("vmin", "0");
+    e.Schreiben("vmax", "1");
+    e.Schreiben("V0", "1");
+    e.Schreiben("Step Pfeiltasten <-  ->", "0.3");
+    ASSERT_TRUE(s.SetEigenschaften(e));
+    auto& r = dynamic_cast<TRecord&>(Block(TypRecord, "Auto"));
+    r.SchluesselSetzen(0, "Masse");
+    r.WertSetzen(0, "2,5");
+    auto& z = dynamic_cast<TRandom&>(Block(TypRandom, "R1"));
+    z.EinstellungSetzen({TRandom::Normal, true, "0", "1"});
+    auto& f = Block(TypFunktion, "F1", "x1 + Auto.Masse");
+    Verbinde(z, 1, f, 1);
+    schaltung.Initialisieren(); // the record's values in the constant table
+    const std::string liste = Liste();
+    EXPECT_NE(liste.find("Konstanten:\nS1 = 0.9, einstellbar von 0 bis 1\nAuto.Masse = 2.5\n\n\nElemente:\n"
+                         "F1 = R1 + Auto.Masse\nR1 = Zufallszahl (Normalv., μ = 0, σ = 1)\n\n"),
+              std::string::npos)
+        << liste;
 }

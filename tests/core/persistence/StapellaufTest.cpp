@@ -3,6 +3,10 @@
 #include "Dateibloecke.h"
 
 #include "Stapellauf.h"
+#include "blocks/Funktion.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
+#include "tables/Record.h"
 #include "output/Haupttabelle.h"
 #include "output/Tabelle.h"
 #include "persistence/Modelldatei.h"
@@ -12,6 +16,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <cstdio>
+#include <set>
 #include <sstream>
 
 using namespace dateibloecke;
@@ -147,6 +154,54 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
     EXPECT_EQ(Starten({"--xlsx", xlsx.string()}), 2);
     EXPECT_EQ(fehler.str().rfind("simulation: --xlsx nur zusammen mit --batch", 0), 0u) << fehler.str();
+}
+
+TEST_F(Stapellauf, SeedGivesTheSameRandomNumbersEveryRun)
+{
+    // The real random, slider, record and function blocks; the fixture's stand-ins come back after.
+    BlocktypEintragen(TypRandom, &ErzeugeBlock<TRandom>);
+    BlocktypEintragen(TypSchiebeRegler, &ErzeugeBlock<TSchiebeRegler>);
+    BlocktypEintragen(TypFunktion, &ErzeugeBlock<TFunktion>);
+    RecordEintragen();
+    auto& r = dynamic_cast<TRandom&>(schaltung.Hinzufuegen(BlockErzeugen(TypRandom, 10, 10, "R1")));
+    r.EinstellungSetzen({TRandom::Normal, true, "0", "1"});
+    auto& s = dynamic_cast<TSchiebeRegler&>(schaltung.Hinzufuegen(BlockErzeugen(TypSchiebeRegler, 10, 10, "S1")));
+    s.PositionSetzen(215); // 1.5
+    auto& auto_ = dynamic_cast<TRecord&>(schaltung.Hinzufuegen(BlockErzeugen(TypRecord, 10, 10, "Auto")));
+    auto_.SchluesselSetzen(0, "Masse");
+    auto_.WertSetzen(0, "2,5");
+    auto& f = dynamic_cast<TFunktion&>(schaltung.Hinzufuegen(BlockErzeugen(TypFunktion, 10, 10, "F1")));
+    f.Memo.Text = "x1 + S1 + Auto.Masse";
+    Verbinde(r, 1, f, 1);
+    dokument.Laufeinstellungen().deltaT = "0.1";
+    dokument.Laufeinstellungen().tEnde = "1";
+    const fs::path csv = ordner / "werte.csv";
+    const auto lauf = [&](const char* seed) {
+        EXPECT_EQ(Starten({"--batch", Modell(), "--seed", seed, "--csv", csv.string()}), 0) << fehler.str();
+        std::ifstream datei(csv);
+        std::stringstream zeilen;
+        zeilen << datei.rdbuf();
+        return aus.str() + zeilen.str();
+    };
+    const std::string erster = lauf("7");
+    EXPECT_EQ(lauf("7"), erster);
+    EXPECT_NE(lauf("8"), erster);
+    // Every step: F1 = R1 + the slider + the record's field, with R1 drawn anew.
+    std::istringstream ein(lauf("7"));
+    std::string zeile;
+    std::set<std::string> zufall;
+    while (std::getline(ein, zeile))
+        if (zeile.size() > 2 && zeile[0] >= '0' && zeile[0] <= '9') {
+            double t, r1, s1, f1;
+            ASSERT_EQ(std::sscanf(zeile.c_str(), "%lf;%lf;%lf;%lf", &t, &r1, &s1, &f1), 4) << zeile;
+            EXPECT_NEAR(f1 - r1, 1.5 + 2.5, 1e-12) << zeile;
+            zufall.insert(zeile.substr(zeile.find(';')));
+        }
+    EXPECT_EQ(zufall.size(), 10u);
+    EXPECT_EQ(Starten({"--batch", Modell(), "--seed", "-3"}), 2);
+    EXPECT_EQ(fehler.str(), "simulation: --seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht -3\n");
+    Eintragen();
+    for (int typ : {TypRandom, TypSchiebeRegler, TypRecord}) BlocktypEintragen(typ, nullptr);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "graphics/QtZeichenflaeche.h"
+#include "common/QtZeichenflaeche.h"
 
 #include <QPainter>
 
