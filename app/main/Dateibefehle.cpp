@@ -8,6 +8,7 @@
 #include "model/Dokument.h"
 #include "persistence/Dokumentationsdatei.h"
 #include "persistence/Modelldatei.h"
+#include "persistence/Programmdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,11 +52,18 @@ QString TDateibefehle::Startordner(const char* unterordner) const
     return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
 }
 
+QString TDateibefehle::Beispielordner() const
+{
+    const std::string ordner =
+        sim::ProgrammordnerSuchen(QCoreApplication::applicationFilePath().toStdString(), sim::Beispielordner);
+    return ordner.empty() ? QDir::currentPath() : QString::fromStdString(ordner);
+}
+
 void TDateibefehle::OeffnenMIClick()
 {
     haupt_.NachDemLauf([this] {
         if (!AenderungenGesichert()) return;
-        const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Simulationen") : Modelldatei();
+        const QString vorschlag = Modelldatei().isEmpty() ? Beispielordner() : Modelldatei();
         const QString datei = Dialoge().DateiOeffnen(&haupt_, QStringLiteral("Simulation öffnen"), vorschlag,
                                                      QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
         if (!datei.isEmpty()) Oeffnen(datei);
