@@ -19,8 +19,9 @@ std::string Leserprogramm()
     const ssize_t n = ::readlink("/proc/self/exe", selbst.data(), selbst.size() - 1);
     if (n > 0) {
         selbst.resize(static_cast<std::size_t>(n));
-        const std::string daneben = OrdnerVon(selbst) + "/" + Lesername;
-        if (::access(daneben.c_str(), X_OK) == 0) return daneben;
+        // Beside the program in the build, in libexec once installed.
+        for (const std::string& ort : {OrdnerVon(selbst) + "/" + Lesername, OrdnerVon(selbst) + "/../libexec/simulation/" + Lesername})
+            if (::access(ort.c_str(), X_OK) == 0) return ort;
     }
     return SIM_LESERPROGRAMM;
 }

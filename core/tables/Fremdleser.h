@@ -2,7 +2,8 @@
 // The tables of files whose readers are libraries of others (Fremdformate.h), read in a child
 // process of our own, simulation-leser, under limits (Kindprozess.h). A crash, a hang or a limit
 // there gives the message "Tabelle … nicht lesbar" with its reason; the program and its model live
-// on. The child is found next to the running program, else where the build put it.
+// on. The child is found next to the running program, then in <prefix>/libexec/simulation beside
+// an installed one, else where the build put it.
 
 #include "base/Kindprozess.h"
 

@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$
 share=$prefix/share
 
 # What the program needs beside it, where it looks for it: <bin>/../share/simulation/NAME.
-for f in bin/simulation bin/instrument-sim bin/tavolix-lasersim share/simulation/hilfe/kontexte.txt \
+for f in bin/simulation bin/instrument-sim bin/tavolix-lasersim libexec/simulation/simulation-leser share/simulation/hilfe/kontexte.txt \
          share/simulation/hilfe/inhalt.html share/man/man1/simulation.1.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
@@ -29,6 +29,10 @@ diff -r "$source/examples" "$share/simulation/beispiele" >/dev/null || fail "the
 if readelf -d "$prefix"/bin/* | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
   fail "an installed program keeps a search path into the build tree"
 fi
+
+# The reading child of table imports starts from there (without arguments it names its use: 2).
+status=0; "$prefix/libexec/simulation/simulation-leser" >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] || fail "the installed simulation-leser does not start (status $status)"
 
 # The installed program runs each installed example headless, with the build's results.
 examples=("$share"/simulation/beispiele/*.SML)
@@ -84,8 +88,8 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" >"$tmp/man.txt" 2>"$tmp/man
 [ ! -s "$tmp/man.err" ] || { cat "$tmp/man.err"; fail "the manual page renders with warnings"; }
 grep -q "^OPTIONEN" "$tmp/man.txt" || fail "the manual page has no OPTIONEN"
 # (Long options; the page also names -h, the short form of --help.)
-documented=$(sed -n '/^OPTIONEN/,/^[A-ZÄÖÜ]/p' "$tmp/man.txt" | grep -oE -- '^ {7}--[a-z]+' | grep -oE -- '--[a-z]+' | sort -u)
-offered=$("$prefix/bin/simulation" --help | grep -oE -- '^--[a-z]+' | sort -u)
+documented=$(sed -n '/^OPTIONEN/,/^[A-ZÄÖÜ]/p' "$tmp/man.txt" | grep -oE -- '^ {7}--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort -u)
+offered=$("$prefix/bin/simulation" --help | grep -oE -- '^--[a-z-]+' | sort -u)
 [ -n "$offered" ] && [ "$documented" = "$offered" ] || fail "the manual page documents
 $documented
 but --help lists
