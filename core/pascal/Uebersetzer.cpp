@@ -385,14 +385,18 @@ TAnweisungsZeiger TPascalUebersetzer::RepeatSchleife(std::string_view text)
     return schleife;
 }
 
-// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not, and not trimmed.
+// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not. Blanks around
+// an item are dropped (writeln('v = ', v) is how Pascal is usually written); a quoted text keeps
+// the blanks between its apostrophes.
 TAnweisungsZeiger TPascalUebersetzer::Writeln(std::string_view text)
 {
     const std::string_view innen = text.substr(8, text.size() - 9);
     std::vector<std::string> posten;
     for (std::size_t von = 0; !innen.empty();) {
         const std::size_t komma = innen.find(',', von);
-        const std::string_view p = innen.substr(von, komma - von);
+        std::string_view p = innen.substr(von, komma - von);
+        while (!p.empty() && (p.front() == ' ' || p.front() == '\t')) p.remove_prefix(1);
+        while (!p.empty() && (p.back() == ' ' || p.back() == '\t')) p.remove_suffix(1);
         if (p.size() >= 2 && p.front() == '\'' && p.back() == '\'') {
             posten.emplace_back(p);
         } else if (IstVariablencode(p)) {

@@ -101,10 +101,11 @@ TEST_F(PascalProgramm, Writeln)
                "begin s:=6; x:=2.5; b:=1;\n"
                "  writeln('Summe: ',s); writeln(x,'|',b,'|',s); b:=0; writeln(b);\n"
                "  writeln('a{b}c'); writeln(''); writeln(); x:=1/3; writeln(x);\n"
+               "  writeln( 'Schritt', s ); writeln(' s = ' ,  x);\n"
                "end;");
     lauf.Ausfuehren();
     EXPECT_EQ(lauf.umgebung.zeilen, (std::vector<std::string>{"Summe: 6", "2.5|true|6", "false", "abc", "", "",
-                                                              "0.333333333333333"}));
+                                                              "0.333333333333333", "Schritt6", " s = 0.333333333333333"}));
 }
 
 TEST_F(PascalProgramm, WritelnOhneAusgabefeldSchreibtNichts)
@@ -144,10 +145,12 @@ TEST_F(PascalProgramm, Uebersetzungsfehler)
         {"begin case Result of 1: Result:=2; end; end", "\"case\" wird nicht unterstützt: case Result of 1: Result:=2; end"},
         {"var i: Integer; begin for i:=5 downto 1 do Result:=i; end",
          "\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": for i:=5 downto 1 do Result:=i"},
-        // Items are cut at every comma, also inside quotes, and not trimmed.
+        // Items are cut at every comma, also inside quotes; blanks around an item do not make it
+        // a name.
         {"begin writeln('a,b'); end", "Fehlerhafte Ausgabe: writeln('a,b'):\"'a\" ist weder ein Text in Apostrophen noch eine Variable"},
-        {"var s: Integer; begin writeln('Summe: ', s); end",
-         "Fehlerhafte Ausgabe: writeln('Summe: ', s):\" s\" ist weder ein Text in Apostrophen noch eine Variable"},
+        {"var s: Integer; begin writeln('Summe: ', s t); end",
+         "Fehlerhafte Ausgabe: writeln('Summe: ', s t):\"s t\" ist weder ein Text in Apostrophen noch eine Variable"},
+        {"begin writeln('a', ); end", "Fehlerhafte Ausgabe: writeln('a', ):\"\" ist weder ein Text in Apostrophen noch eine Variable"},
         {"begin writeln(Result+1); end", "Fehlerhafte Ausgabe: writeln(Result+1):\"Result+1\" ist weder ein Text in Apostrophen noch eine Variable"},
         {"var a,b,c,d,e,f,g,h,i,j,k,l,m,n,o: Integer; begin end", "Zu viele Variablen in P1"},
     };
