@@ -232,6 +232,15 @@ std::string TPascalUebersetzer::NamenZurueck(std::string_view text) const
     return t;
 }
 
+TTermZeiger TPascalUebersetzer::Formel(std::string_view text) const
+{
+    try {
+        return LiesTerm(text, *konstanten_);
+    } catch (const EFormelfehler& f) {
+        throw f.ImText(NamenZurueck(text), &Variablennamen);
+    }
+}
+
 bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 {
     return code.size() == 2 && code[0] == 'x' && hexWert(code[1]) >= 0 && VariablenIndex(code) >= 0;
@@ -339,7 +348,7 @@ TAnweisungsZeiger TPascalUebersetzer::Bedingt(std::string_view text)
 {
     const auto [bedingung, rest] = Teilen(text.substr(2), "then");
     auto anweisung = std::make_unique<TBedingteAnweisung>();
-    anweisung->Bedingung = LiesTerm(bedingung, *konstanten_);
+    anweisung->Bedingung = Formel(bedingung);
     const std::size_t sonst = ElsePosition(rest);
     anweisung->Dann = UebersetzeAnweisung(Bereinigt(rest.substr(0, sonst)));
     if (sonst != Keine) anweisung->Sonst = UebersetzeAnweisung(Bereinigt(rest.substr(sonst + 4)));
@@ -358,8 +367,8 @@ TAnweisungsZeiger TPascalUebersetzer::Zaehlschleife(std::string_view text)
     if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + NamenZurueck(variable));
     auto schleife = std::make_unique<TZaehlschleife>();
     schleife->Laufvariable = hexWert(variable[1]);
-    schleife->Anfangswert = LiesTerm(anfang, *konstanten_);
-    schleife->Endwert = LiesTerm(ende, *konstanten_);
+    schleife->Anfangswert = Formel(anfang);
+    schleife->Endwert = Formel(ende);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -369,7 +378,7 @@ TAnweisungsZeiger TPascalUebersetzer::WhileSchleife(std::string_view text)
 {
     const auto [bedingung, rumpf] = Teilen(text.substr(5), "do");
     auto schleife = std::make_unique<TWhileSchleife>();
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -381,7 +390,7 @@ TAnweisungsZeiger TPascalUebersetzer::RepeatSchleife(std::string_view text)
     const auto [rumpf, bedingung] = Teilen(text.substr(6), "until");
     auto schleife = std::make_unique<TRepeatSchleife>();
     schleife->Rumpf = UebersetzeAnweisung(texte_.emplace_back("begin " + std::string(rumpf) + " end;"));
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     return schleife;
 }
 
@@ -432,7 +441,7 @@ TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
     auto zuweisung = std::make_unique<TWertZuweisung>();
     zuweisung->Zieltyp = TypVonName(Typname(VariablenIndex(ziel)));
     zuweisung->Zielslot = hexWert(ziel[1]);
-    zuweisung->Ausdruck = LiesTerm(ausdruck, *konstanten_);
+    zuweisung->Ausdruck = Formel(ausdruck);
     return zuweisung;
 }
 

@@ -131,7 +131,7 @@ TEST_F(PascalProgramm, Uebersetzungsfehler)
         {"begin Result:=1;; end", "Fehlerhafte Zuweisung: :Zuweisung fehlt."},
         {"begin result:=1; end", "Fehlerhafte Zuweisung: result:=1:Unbekannte Variable result"},
         {"begin Result 1; end", "Fehlerhafte Zuweisung: Result 1:\":=\" fehlt"},
-        {"var s: Integer; begin s:=s+; end", "Fehlerhafte Zuweisung: s:=s+:Term-Angabe fehlt."},
+        {"var s: Integer; begin s:=s+; end", "Fehlerhafte Zuweisung: s:=s+:Term-Angabe fehlt.\n\rbei Zeichen 3: s+\u25B8"},
         {"begin if Result>0 Result:=1; end", "\"then\" fehlt"},
         {"var i: Integer; begin for i:=1 do Result:=i; end", "\"to\" fehlt"},
         {"var i: Integer; begin for i:=1 to 2 Result:=i; end", "\"do\" fehlt"},
@@ -157,17 +157,19 @@ TEST_F(PascalProgramm, Uebersetzungsfehler)
     for (const auto& f : faelle) EXPECT_EQ(UebersetzungsFehler(f.quelltext), f.meldung) << f.quelltext;
 }
 
-TEST_F(PascalProgramm, FormelfehlerInBedingungenKommenUnverpackt)
+TEST_F(PascalProgramm, FormelfehlerInBedingungenKommenUnverpacktUndNennenDieNamen)
 {
     std::string meldung;
     try {
-        LiesTerm("x0>(1");
+        LiesTerm("Result>(1");
     } catch (const EFehler& e) {
         meldung = e.what();
     }
-    ASSERT_FALSE(meldung.empty());
+    ASSERT_EQ(meldung, "Term: Result>(1 syntaktisch nicht OK\n\rKlammerung ungültig \n\rbei Zeichen 10: Result>(1\u25B8");
     EXPECT_EQ(UebersetzungsFehler("begin if Result>(1 then Result:=1; end"), meldung);
     EXPECT_EQ(UebersetzungsFehler("begin while Result>(1 do Result:=1; end"), meldung);
+    EXPECT_EQ(UebersetzungsFehler("var Weg: Integer; begin Weg:=2*Weg+*3; end"),
+              "Fehlerhafte Zuweisung: Weg:=2*Weg+*3:Term-Angabe fehlt.\n\rbei Zeichen 7: 2*Weg+\u25B8*3");
 }
 
 TEST_F(PascalProgramm, HoechstensVierzehnEingaengeUndVariablen)
