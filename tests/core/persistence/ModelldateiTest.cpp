@@ -399,6 +399,21 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
     EXPECT_EQ(s.Element(0).Hoehe, hoehe);
     EXPECT_EQ(s.Element(0).AnzahlEingaenge, 4);
 
+    // A formula that grew the block while it was typed (the app's word wrap made it four lines)
+    // keeps its height, though the file's text has no line break.
+    auto& g = Neu<TFunktionsblock>(schaltung, "F2");
+    g.Memo.Text = "Weg*sin(Winkel)+Geschwindigkeit*Zeit-Reibung";
+    g.Memo.AngezeigteZeilen = 4;
+    g.TextGeaendert();
+    const int gewachsen = g.Hoehe;
+    ASSERT_GT(gewachsen, g.MinHoeheBeimLaden());
+    text = Text();
+    EXPECT_NE(text.find("Height=\"" + std::to_string(gewachsen) + "\""), std::string::npos);
+    TDokument dg;
+    ModellLesen(text, "m.SML", dg, umgebung);
+    EXPECT_EQ(dg.Schaltung().Element(1).Hoehe, gewachsen);
+    EXPECT_EQ(dg.Schaltung().Element(0).Hoehe, hoehe);
+
     // A size below the minimum grows to it.
     TDokument dt;
     TSchaltung& t = dt.Schaltung();
