@@ -120,6 +120,16 @@ std::string LeerraumEntfernen(std::string_view text)
     return ergebnis;
 }
 
+bool InFormelnNennbar(std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == ' ' || c == '\t' || c == ',' || c == '\'' || c == '\r' || c == '\n') return false;
+        if (istTrenner(klasseAb(name, i))) return false;
+    }
+    return true;
+}
+
 char HexZiffer(int k) { return "0123456789ABCDEF"[k & 15]; }
 
 std::vector<std::size_t> Herkunft(std::string_view original, std::string_view verarbeitet,

@@ -60,6 +60,11 @@ std::string NamenUmbenennen(std::string_view text, const std::vector<std::pair<s
 std::vector<std::size_t> Herkunft(std::string_view original, std::string_view verarbeitet,
                                   const std::array<std::string, 16>* namen = nullptr);
 
+// Whether a formula can name `name`: it holds no blank, tab, comma or apostrophe and no character
+// of class 4-7 (brackets, operator signs, ";"), which end a name in a formula. The empty name
+// counts as nameable (it names nothing).
+bool InFormelnNennbar(std::string_view name);
+
 // The hexadecimal digit of slot k (0..15): "0" … "9", "A" … "F".
 char HexZiffer(int k);
 
