@@ -77,15 +77,24 @@ void TDateibefehle::Oeffnen(const QString& datei)
             ZuletztAnzeigen();
         } else {
             haupt_.setWindowTitle(Modelldatei());
-            haupt_.ModellAnzeigen();
         }
+        haupt_.ModellAnzeigen();
+        BlattZeigen();
         return;
     }
     haupt_.setWindowTitle(datei);
     zuletzt_.Hinzufuegen(datei);
     ZuletztAnzeigen();
     haupt_.ModellAnzeigen();
+    BlattZeigen();
     DokumentationLaden(datei);
+}
+
+void TDateibefehle::BlattZeigen()
+{
+    // Whatever tab was shown belonged to the model before (and may just have been hidden, which
+    // leaves the next tab in line, an empty one); the sheet shows what was read.
+    haupt_.Ansichten().PageControl1->setCurrentWidget(haupt_.Ansichten().KonstruktionTS);
 }
 
 void TDateibefehle::DokumentationLaden(const QString& modell)
@@ -172,6 +181,7 @@ void TDateibefehle::AllesSchliessen()
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.VerlaufLoeschen();
         haupt_.ModellAnzeigen();
+        BlattZeigen();
     });
 }
 

@@ -48,6 +48,8 @@ private:
     void DokumentationLaden(const QString& modell);
     bool DokumentationSpeichern(const QString& modell);
     QString Startordner(const char* unterordner) const;
+    // The construction tab comes to the front (after a model was read, closed or failed to read).
+    void BlattZeigen();
     void ZuletztAnzeigen();
 
     THauptFormular& haupt_;

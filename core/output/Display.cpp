@@ -110,11 +110,14 @@ void TDisplay::Anfangspunkt(long double x, long double y)
     letztesYWert_ = y;
     hatPunkt_ = true;
     LetzterImBild = Grafik->ImBild(LetztesX, LetztesY);
+    Grafik->Werte.Aufnehmen(x, y);
+    Vorher(x, y, LetztesX, LetztesY);
 }
 
 void TDisplay::Punkt(long double x, long double y)
 {
     if (!Grafik) return;
+    Grafik->Werte.Aufnehmen(x, y);
     const int px = Grafik->XPixel(x), py = Grafik->YPixel(y);
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
@@ -123,10 +126,16 @@ void TDisplay::Punkt(long double x, long double y)
         // A segment of no length adds nothing the previous one's end did not draw: most steps of a
         // long run land on the pixel of the step before.
         else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Strecke(letztesXWert_, letztesYWert_, x, y, GraphFarbe);
+        else if (!LetzterImBild && hatPunkt_) Grafik->VerdeckteStrecke(vorherX_, vorherY_, x, y, GraphFarbe);
         LetztesX = px;
         LetztesY = py;
         letztesXWert_ = x;
         letztesYWert_ = y;
+        Vorher(x, y, px, py);
+    } else if (px != vorherPx_ || py != vorherPy_) {
+        if (!GraphVerbinden) Grafik->VerdeckterPunkt(x, y, GraphFarbe, 2 * strichstaerke_);
+        else if (hatPunkt_) Grafik->VerdeckteStrecke(vorherX_, vorherY_, x, y, GraphFarbe);
+        Vorher(x, y, px, py);
     }
     LetzterImBild = imBild;
 }

@@ -48,6 +48,11 @@ public:
     virtual void NeuZeichnen();
     // Resetting all windows: the plot cleared and its background removed.
     virtual void Zuruecksetzen();
+    // "Bereich anpassen": the range texts fitted to the values plotted since the last clear (see
+    // GerundeterBereich), the picture drawn again at the new ranges from the plot's record. A time
+    // window whose x range follows the run ("autom.") and a bar window (whose x range the classes
+    // give) fit y only. False when nothing was plotted.
+    virtual bool BereichAnpassen();
     // A range text changed: the background must be warped again.
     void BereichsTextGeaendert() { Grafik.HintergrundNeu = true; }
 

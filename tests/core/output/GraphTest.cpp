@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace sim;
@@ -155,6 +156,50 @@ TEST_F(Graphen, APlotThatKeptTooManyStepsCannotDrawThemAgainUntilItIsCleared)
     g.Loeschen();
     EXPECT_TRUE(g.Vollstaendig());
     EXPECT_TRUE(g.Wiederholen());
+}
+
+// "Bereich anpassen" after a run whose values lay mostly outside the ranges: the ranges fit every
+// value, and the picture is the one a run at those ranges draws, the parts that were outside too.
+TEST_F(Graphen, FittedRangesShowTheWholeRunAsARunAtThoseRangesWould)
+{
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{5, 40, 100, 60, -3, 20});
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    auto& punkte = Neu<TZeitGraph>(schaltung, 100, 200, "Z2");
+    punkte.GraphVerbinden = false;
+    Verbinde(quelle, 1, zeit, 1);
+    Verbinde(quelle, 1, punkte, 1);
+    TGrafikFenster& f = Fensterliste(schaltung).Eingebaut(FensterZeit);
+    TProtokollFlaeche eigene(600, 400); // this window's drawing alone
+    f.Grafik.Image = &eigene;
+    const auto lauf = [&] {
+        eigene.Leeren();
+        Fensterliste(schaltung).AlleNeuZeichnen();
+        schaltung.Initialisieren();
+        for (int i = 0; i < 5; ++i) schaltung.Takt();
+        schaltung.Abschliessen();
+    };
+    lauf();
+    const std::string xMin = f.xMinText, xMax = f.xMaxText;
+    EXPECT_EQ(f.yMaxText, "10");
+    eigene.Leeren();
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.yMinText, "-20");
+    EXPECT_EQ(f.yMaxText, "120");
+    EXPECT_EQ(f.xMinText, xMin) << "the x range follows the run's time range";
+    EXPECT_EQ(f.xMaxText, xMax);
+    const std::string angepasst = Gezeichnet(eigene);
+    lauf();
+    EXPECT_EQ(angepasst, Gezeichnet(eigene));
+    EXPECT_EQ(std::count_if(eigene.linien.begin(), eigene.linien.end(), [](const auto& l) { return l.breite == 2; }), 5)
+        << "every step joined";
+
+    // Without "autom." x fits too; an empty plot has nothing to fit.
+    f.xAutomatisch = false;
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.xMinText, "-0.5");
+    EXPECT_EQ(f.xMaxText, "5.5");
+    f.Grafik.Loeschen();
+    EXPECT_FALSE(f.BereichAnpassen());
 }
 
 TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)
