@@ -184,6 +184,7 @@ void TFensterliste::AlleZuruecksetzen(TSchaltung& schaltung)
 {
     while (fenster_.size() > 3) Schliessen(*fenster_.back(), schaltung);
     for (const auto& f : fenster_) f->Zuruecksetzen();
+    BereicheNachLaufAnpassen = true;
 }
 
 void TFensterliste::AlleNeuZeichnen()

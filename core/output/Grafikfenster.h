@@ -102,6 +102,11 @@ public:
     // Whether `fenster` is (still) in the list.
     bool Enthaelt(const TGrafikFenster* fenster) const;
 
+    // The ranges of a new model (not read from a file) are fitted to its first run that plotted
+    // anything: the default ranges rarely show a new curve. Reading a model's windows, a fit and
+    // a range the user typed end it; resetting the windows (a model closed) starts it again.
+    bool BereicheNachLaufAnpassen = true;
+
     // Called after a window was added or before one is removed (the app creates or frees its form).
     std::function<void(TGrafikFenster&)> FensterAngelegt;
     std::function<void(TGrafikFenster&)> FensterEntfernt;

@@ -251,6 +251,31 @@ TEST_F(ModellMenueTest, RecentModelsNewestFirstAndOpenedFromTheMenu)
     EXPECT_EQ(zweites.Dateien().Zuletzt().Dateien(), QStringList{Datei("A.SML")});
 }
 
+// Whatever tab was in front, a model read, a failed read and "alles schließen" show the sheet.
+TEST_F(ModellMenueTest, TheSheetComesToTheFrontAfterOpeningClosingOrAFailedRead)
+{
+    ModellBauen();
+    Dateinamen = {Datei("A.SML")};
+    hf->Menues().SpeichernUnterMI->trigger();
+    QFile kaputt(Datei("Kaputt.SML"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("<Schaltung/>");
+    kaputt.close();
+    QTabWidget* tabs = hf->Ansichten().PageControl1;
+    const std::function<void()> befehle[] = {
+        [&] { hf->Dateien().Oeffnen(Datei("A.SML")); },
+        [&] { hf->Dateien().Oeffnen(Datei("Kaputt.SML")); },
+        [&] { hf->Menues().AllesSchliessenMI->trigger(); },
+    };
+    for (const auto& befehl : befehle) {
+        hf->Ansichten().ZeitGrafikMI->trigger(); // shown and in front
+        ASSERT_EQ(tabs->currentWidget(), hf->Ansichten().ZeitGrafikTS);
+        befehl();
+        EXPECT_EQ(tabs->currentWidget(), hf->Ansichten().KonstruktionTS);
+    }
+    EXPECT_EQ(Meldungen.size(), 1) << "the failed read";
+}
+
 TEST_F(ModellMenueTest, ShortcutsOfTheFileCommands)
 {
     EXPECT_EQ(hf->Menues().OeffnenMI->shortcut(), QKeySequence("Ctrl+O"));

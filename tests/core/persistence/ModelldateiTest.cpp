@@ -384,6 +384,18 @@ TEST_F(Modelldatei, SelfDependencyWhileWiringKeepsTheBlocks)
     EXPECT_EQ(fenster.geloescht, 0);
 }
 
+TEST_F(Modelldatei, AStoredModelKeepsItsRangesAfterItsFirstRun)
+{
+    TDokument d;
+    TFensterliste& liste = Fensterliste(d.Schaltung());
+    liste.EingebauteAnlegen();
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "a new model fits its first run";
+    ModellLesen(Text(), "m.SML", d, umgebung);
+    EXPECT_FALSE(liste.BereicheNachLaufAnpassen);
+    liste.AlleZuruecksetzen(d.Schaltung());
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "closed: the next model is new";
+}
+
 TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 {
     // A function of four inputs in its minimum height writes no Height and comes back as high.
