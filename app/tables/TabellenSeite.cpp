@@ -101,6 +101,8 @@ TTabellenSeite::TTabellenSeite(TFormulardienste& dienste, QWidget* seite)
 
     Tabelle = new TGitterAnsicht(h.Gitter, this);
     Tabelle->setObjectName("Tabelle");
+    // The step numbers of a long run and their header fit their column.
+    Tabelle->Mindestbreite(0, {QStringLiteral("SchrittNr"), QStringLiteral("0000000")});
 
     // "autom.": tMin and tMax follow the run's time range and cannot be edited.
     auto automatisch = [this] {
@@ -190,15 +192,13 @@ void TTabellenSeite::Kopieren() { TabelleKopieren(Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
-    const QString name = TabelleSpeichern(this, Haupttabelle().Gitter, QString::fromStdString(dokument_.Datei()));
-    if (!name.isEmpty()) dienste_.TitelSetzen(name);
+    // The caption keeps naming the model: "speichern" saves the model, not this table.
+    TabelleSpeichern(this, Haupttabelle().Gitter, QString::fromStdString(dokument_.Datei()));
 }
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
 {
-    const QString name = TabelleSpeichernUnter(this, Haupttabelle().Gitter, datei, filter);
-    if (!name.isEmpty()) dienste_.TitelSetzen(name);
-    return !name.isEmpty();
+    return !TabelleSpeichernUnter(this, Haupttabelle().Gitter, datei, filter).isEmpty();
 }
 
 void TTabellenSeite::Drucken() { TabelleDrucken(this, Haupttabelle().Gitter); }
