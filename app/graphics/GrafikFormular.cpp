@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -346,8 +347,10 @@ void TGrafikFormular::Speichern()
     static const QStringList filter = {"JPEG-Grafikdatei (*.jpg)", "Bitmaps (*.bmp)", "PNG-Grafikdatei (*.png)", "SVG-Grafik (*.svg)"};
     static constexpr std::array<const char*, 4> endungen = {".jpg", ".bmp", ".png", ".svg"};
     int gewaehlt = 1;
-    QString datei = Dialoge().DateiSpeichernAls(this, "speichern", "Simulation1", filter, gewaehlt);
+    QString datei = Dialoge().DateiSpeichernAls(this, "speichern", QDir(LetzterOrdner("Bilder")).filePath("Simulation1"), filter,
+                                                gewaehlt);
     if (datei.isEmpty()) return;
+    OrdnerMerken("Bilder", datei);
     if (QFileInfo(datei).suffix().isEmpty()) datei += endungen[static_cast<std::size_t>(std::clamp(gewaehlt, 1, 4) - 1)];
     try {
         sim::ExportzielPruefen(datei.toStdString());   // before asking whether to overwrite a folder

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace simapp {
@@ -46,8 +47,13 @@ bool TDateibefehle::AenderungenGesichert()
 
 QString TDateibefehle::Startordner(const char* unterordner) const
 {
+    // The folder the user last took a model from or saved one to; before that the program's own
+    // folder of models, if it has one.
     const QString ordner = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(unterordner));
-    return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
+    if (!QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).contains(QStringLiteral("Ordner/Modelle")) &&
+        QFileInfo(ordner).isDir())
+        return ordner;
+    return LetzterOrdner(QStringLiteral("Modelle"));
 }
 
 void TDateibefehle::OeffnenMIClick()
@@ -57,7 +63,9 @@ void TDateibefehle::OeffnenMIClick()
         const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Simulationen") : Modelldatei();
         const QString datei = Dialoge().DateiOeffnen(&haupt_, QStringLiteral("Simulation öffnen"), vorschlag,
                                                      QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
-        if (!datei.isEmpty()) Oeffnen(datei);
+        if (datei.isEmpty()) return;
+        OrdnerMerken(QStringLiteral("Modelle"), datei);
+        Oeffnen(datei);
     });
 }
 
@@ -161,6 +169,7 @@ bool TDateibefehle::SpeichernUnter()
     QString datei = Dialoge().DateiSpeichern(&haupt_, QStringLiteral("Simulation speichern unter"), vorschlag,
                                              QStringLiteral("Simulation-dateien (*.sml *.SML)"));
     if (datei.isEmpty()) return false;
+    OrdnerMerken(QStringLiteral("Modelle"), datei);
     if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".sml");
     if (!UeberschreibenErlaubt(&haupt_, datei)) return false;
     if (!SpeichernNach(datei)) return false;

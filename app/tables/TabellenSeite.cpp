@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 
 namespace simapp {
 
@@ -55,9 +56,13 @@ QLineEdit* Feld(sim::TDokument& dokument, TFeldZeiger zeiger, QWidget* eltern)
 }
 
 // The table save dialog's folder: the model file's, or the program's while no model file is set.
+// The folder of the last table saved, else the model's folder.
 QString Tabellenordner(const QString& modelldatei)
 {
-    return modelldatei.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(modelldatei).absolutePath();
+    if (QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).contains(QStringLiteral("Ordner/Tabellen")) ||
+        modelldatei.isEmpty())
+        return LetzterOrdner(QStringLiteral("Tabellen"));
+    return QFileInfo(modelldatei).absolutePath();
 }
 
 } // namespace
@@ -215,7 +220,9 @@ QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QSt
     const QString datei =
         Tabellendialoge().Speichern(eltern, Tabellenordner(modelldatei),
                                     {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}, filter);
-    return datei.isEmpty() ? QString() : TabelleSpeichernUnter(eltern, gitter, datei, filter);
+    if (datei.isEmpty()) return QString();
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    return TabelleSpeichernUnter(eltern, gitter, datei, filter);
 }
 
 QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter)

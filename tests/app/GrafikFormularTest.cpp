@@ -293,8 +293,9 @@ TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
     Dateinamen = {ordner.filePath("Bild")};
     aktionen[2]->trigger();
     ASSERT_EQ(Dateidialoge.size(), 1u);
-    EXPECT_EQ(Dateidialoge[0].Vorschlag, "Simulation1");
+    EXPECT_EQ(QFileInfo(Dateidialoge[0].Vorschlag).fileName(), "Simulation1");
     EXPECT_TRUE(Dateidialoge[0].Filter.startsWith("JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp)"));
+    EXPECT_EQ(LetzterOrdner("Bilder"), ordner.path()) << "the next picture dialog starts there";
     EXPECT_TRUE(Fragen.empty());
     ASSERT_TRUE(QFile::exists(jpg)) << "a name without extension is saved as JPEG";
     EXPECT_TRUE(QImage(jpg).format() != QImage::Format_Invalid);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -274,6 +275,35 @@ TEST_F(ModellMenueTest, TheSheetComesToTheFrontAfterOpeningClosingOrAFailedRead)
         EXPECT_EQ(tabs->currentWidget(), hf->Ansichten().KonstruktionTS);
     }
     EXPECT_EQ(Meldungen.size(), 1) << "the failed read";
+}
+
+// The model dialogs start where the user last took or put a model, also after a restart; before
+// that not in the folder the program happened to be started from.
+TEST_F(ModellMenueTest, FileDialogsRememberTheLastFolderOfModelsAcrossStarts)
+{
+    ModellBauen();
+    Dateinamen = {Datei("A.SML")};
+    hf->Menues().SpeichernUnterMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_NE(Dateidialoge[0].Vorschlag, QDir::currentPath());
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, LetzterOrdner(QStringLiteral("Unbekannt"))) << "the documents folder at first";
+    Antworten = {QMessageBox::No};
+    hf->Menues().AllesSchliessenMI->trigger();
+    Dateinamen = {""};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 2u);
+    EXPECT_EQ(Dateidialoge[1].Vorschlag, ordner.path());
+
+    THauptFormular naechsterStart;
+    Dateinamen = {""};
+    naechsterStart.Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 3u);
+    EXPECT_EQ(Dateidialoge[2].Vorschlag, ordner.path());
+    // A table saved elsewhere does not move the models' folder.
+    QTemporaryDir tabellen;
+    OrdnerMerken(QStringLiteral("Tabellen"), tabellen.filePath("t.csv"));
+    EXPECT_EQ(LetzterOrdner(QStringLiteral("Modelle")), ordner.path());
+    EXPECT_EQ(LetzterOrdner(QStringLiteral("Tabellen")), tabellen.path());
 }
 
 TEST_F(ModellMenueTest, ShortcutsOfTheFileCommands)
