@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace sim;
@@ -200,6 +201,38 @@ TEST_F(Graphen, FittedRangesShowTheWholeRunAsARunAtThoseRangesWould)
     EXPECT_EQ(f.xMaxText, "5.5");
     f.Grafik.Loeschen();
     EXPECT_FALSE(f.BereichAnpassen());
+}
+
+// Many steps on one pixel: drawn again at the fitted, finer ranges the curve has no gaps.
+TEST_F(Graphen, ADenseCurveDrawnAgainAtFinerRangesStaysJoined)
+{
+    std::vector<long double> werte;
+    for (int i = 0; i <= 400; ++i) werte.push_back(2 + std::sin(i / 40.0L));
+    auto& quelle = Neu<TFolge>(schaltung, "F1", werte);
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    Verbinde(quelle, 1, zeit, 1);
+    TGrafikFenster& f = Fensterliste(schaltung).Eingebaut(FensterZeit);
+    TProtokollFlaeche eigene(600, 400);
+    f.Grafik.Image = &eigene;
+    f.xAutomatisch = false;
+    f.xMinText = "0";
+    f.xMaxText = "4000"; // ten steps to a pixel
+    f.yMinText = "-100";
+    f.yMaxText = "1000";
+    Fensterliste(schaltung).AlleNeuZeichnen();
+    schaltung.Initialisieren();
+    for (int i = 0; i < 400; ++i) schaltung.Takt();
+    schaltung.Abschliessen();
+    eigene.Leeren();
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.yMinText, "0.8");
+    EXPECT_EQ(f.yMaxText, "3.2");
+    std::vector<zeichenprotokoll::TLinie> kurve;
+    for (const auto& l : eigene.linien)
+        if (l.breite == 2) kurve.push_back(l);
+    ASSERT_GT(kurve.size(), 20u);
+    for (std::size_t i = 1; i < kurve.size(); ++i)
+        ASSERT_TRUE(kurve[i].x1 == kurve[i - 1].x2 && kurve[i].y1 == kurve[i - 1].y2) << "gap before segment " << i;
 }
 
 TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)
