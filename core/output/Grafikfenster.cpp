@@ -64,11 +64,11 @@ bool TGrafikFenster::BereichAnpassen()
 {
     const TGrafik::TWertebereich werte = Grafik.Werte;
     if (werte.leer) return false;
-    const bool mitX = FensterArt == FensterXY || (FensterArt == FensterZeit && !xAutomatisch);
-    if (mitX) {
+    if (FensterArt != FensterZeit || !xAutomatisch) {
         const TBereich x = GerundeterBereich(werte.xMin, werte.xMax);
         xMinText = ZahlAlsText(x.von, 15);
-        xMaxText = ZahlAlsText(x.bis, 15);
+        // A bar window shows two classes more than its field says.
+        xMaxText = ZahlAlsText(FensterArt == FensterBalken ? x.bis - 2 : x.bis, 15);
     }
     const TBereich y = GerundeterBereich(werte.yMin, werte.yMax);
     yMinText = ZahlAlsText(y.von, 15);

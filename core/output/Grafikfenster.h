@@ -50,8 +50,7 @@ public:
     virtual void Zuruecksetzen();
     // "Bereich anpassen": the range texts fitted to the values plotted since the last clear (see
     // GerundeterBereich), the picture drawn again at the new ranges from the plot's record. A time
-    // window whose x range follows the run ("autom.") and a bar window (whose x range the classes
-    // give) fit y only. False when nothing was plotted.
+    // window whose x range follows the run ("autom.") fits y only. False when nothing was plotted.
     virtual bool BereichAnpassen();
     // A range text changed: the background must be warped again.
     void BereichsTextGeaendert() { Grafik.HintergrundNeu = true; }

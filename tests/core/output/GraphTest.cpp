@@ -201,6 +201,20 @@ TEST_F(Graphen, FittedRangesShowTheWholeRunAsARunAtThoseRangesWould)
     EXPECT_EQ(f.xMaxText, "5.5");
     f.Grafik.Loeschen();
     EXPECT_FALSE(f.BereichAnpassen());
+
+    // A bar window fits x and y to its bars; its x field is two classes short of what it shows.
+    TGrafikFenster& b = Fensterliste(schaltung).Eingebaut(FensterBalken);
+    TProtokollFlaeche balken(600, 400);
+    b.Grafik.Image = &balken;
+    b.BereicheAnwenden(true);
+    b.Grafik.Balken(0, 1, 0, 20, 5);
+    b.Grafik.Balken(39, 40, 0, 40, 5);
+    ASSERT_TRUE(b.BereichAnpassen());
+    EXPECT_EQ(b.xMinText, "-5");
+    EXPECT_EQ(b.xMaxText, "43");
+    EXPECT_EQ(b.yMinText, "-5");
+    EXPECT_EQ(b.yMaxText, "45");
+    EXPECT_EQ(b.Grafik.xMax, 45);
 }
 
 // Many steps on one pixel: drawn again at the fitted, finer ranges the curve has no gaps.
