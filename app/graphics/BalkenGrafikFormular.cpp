@@ -153,6 +153,9 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
     linksRollen->setWidgetResizable(true);
     linksRollen->setFixedWidth(LinkeBreite + linksRollen->verticalScrollBar()->sizeHint().width());
     linksRollen->setWidget(linkeSpalte);
+    // The column lies on the tab's own background, as it did without the scroll area.
+    linksRollen->viewport()->setAutoFillBackground(false);
+    linkeSpalte->setAutoFillBackground(false);
     auto* format = new QHBoxLayout(FormatTS);
     format->addWidget(linksRollen);
     format->addSpacing(20);
