@@ -11,7 +11,6 @@
 #include "tables/Tabellenspeichern.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
