@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench sanitize install package clean
+.PHONY: deps configure build programm run test bench sanitize install package clean
 
 deps:
 	@scripts/install-deps
@@ -19,7 +19,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# What the window needs: the program with its help pages and the sensor library; no tests or
+# benchmarks.
+programm: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target simulation hilfe tavolix
+
+run: programm
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "make run: no display found (DISPLAY is not set); start it on a desktop, or as: xvfb-run -a make run"; \
 	  exit 1; \

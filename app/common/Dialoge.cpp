@@ -2,8 +2,11 @@
 
 #include "base/Meldungstexte.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QPrintDialog>
 #include <QSpacerItem>
@@ -84,6 +87,22 @@ bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei)
 {
     return !QFileInfo::exists(datei) || Frage(eltern, QStringLiteral("Simulation"), QStringLiteral("Datei existiert bereits. Überschreiben?"),
                                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+QString LetzterOrdner(const QString& art)
+{
+    const QString ordner = QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation"))
+                               .value(QStringLiteral("Ordner/") + art).toString();
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return ordner;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
+
+void OrdnerMerken(const QString& art, const QString& datei)
+{
+    if (datei.isEmpty()) return;
+    QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation"))
+        .setValue(QStringLiteral("Ordner/") + art, QFileInfo(datei).absolutePath());
 }
 
 } // namespace simapp

@@ -120,6 +120,13 @@ void TGrafikverwaltung::AlleNeuZeichnen()
 
 void TGrafikverwaltung::SchnappschuesseNehmen()
 {
+    sim::TFensterliste& liste = Liste();
+    if (liste.BereicheNachLaufAnpassen) {
+        bool angepasst = false;
+        for (const auto& [fenster, formular] : formulare_)
+            if (formular && formular->BereichAnpassen(false)) angepasst = true;
+        if (angepasst) liste.BereicheNachLaufAnpassen = false;
+    }
     for (const auto& [fenster, formular] : formulare_)
         if (formular) formular->SchnappschussNehmen();
 }

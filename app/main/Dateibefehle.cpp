@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace simapp {
@@ -46,27 +47,32 @@ bool TDateibefehle::AenderungenGesichert()
     return antwort == QMessageBox::No;
 }
 
-QString TDateibefehle::Startordner(const char* unterordner) const
+QString TDateibefehle::Startordner(const QString& vorgabe) const
 {
-    const QString ordner = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(unterordner));
-    return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
+    // The folder the user last took a model from or saved one to; before that `vorgabe`, if it
+    // exists; else the documents folder (never the working folder).
+    if (!QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).contains(QStringLiteral("Ordner/Modelle")) &&
+        !vorgabe.isEmpty() && QFileInfo(vorgabe).isDir())
+        return vorgabe;
+    return LetzterOrdner(QStringLiteral("Modelle"));
 }
 
 QString TDateibefehle::Beispielordner() const
 {
-    const std::string ordner =
-        sim::ProgrammordnerSuchen(QCoreApplication::applicationFilePath().toStdString(), sim::Beispielordner);
-    return ordner.empty() ? QDir::currentPath() : QString::fromStdString(ordner);
+    return QString::fromStdString(
+        sim::ProgrammordnerSuchen(QCoreApplication::applicationFilePath().toStdString(), sim::Beispielordner));
 }
 
 void TDateibefehle::OeffnenMIClick()
 {
     haupt_.NachDemLauf([this] {
         if (!AenderungenGesichert()) return;
-        const QString vorschlag = Modelldatei().isEmpty() ? Beispielordner() : Modelldatei();
+        const QString vorschlag = Modelldatei().isEmpty() ? Startordner(Beispielordner()) : Modelldatei();
         const QString datei = Dialoge().DateiOeffnen(&haupt_, QStringLiteral("Simulation öffnen"), vorschlag,
                                                      QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
-        if (!datei.isEmpty()) Oeffnen(datei);
+        if (datei.isEmpty()) return;
+        OrdnerMerken(QStringLiteral("Modelle"), datei);
+        Oeffnen(datei);
     });
 }
 
@@ -86,15 +92,24 @@ void TDateibefehle::Oeffnen(const QString& datei)
             ZuletztAnzeigen();
         } else {
             haupt_.setWindowTitle(Modelldatei());
-            haupt_.ModellAnzeigen();
         }
+        haupt_.ModellAnzeigen();
+        BlattZeigen();
         return;
     }
     haupt_.setWindowTitle(datei);
     zuletzt_.Hinzufuegen(datei);
     ZuletztAnzeigen();
     haupt_.ModellAnzeigen();
+    BlattZeigen();
     DokumentationLaden(datei);
+}
+
+void TDateibefehle::BlattZeigen()
+{
+    // Whatever tab was shown belonged to the model before (and may just have been hidden, which
+    // leaves the next tab in line, an empty one); the sheet shows what was read.
+    haupt_.Ansichten().PageControl1->setCurrentWidget(haupt_.Ansichten().KonstruktionTS);
 }
 
 void TDateibefehle::DokumentationLaden(const QString& modell)
@@ -158,10 +173,12 @@ bool TDateibefehle::Speichern()
 
 bool TDateibefehle::SpeichernUnter()
 {
-    const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Schaltungen") : Modelldatei();
+    const QString vorschlag =
+        Modelldatei().isEmpty() ? Startordner(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schaltungen"))) : Modelldatei();
     QString datei = Dialoge().DateiSpeichern(&haupt_, QStringLiteral("Simulation speichern unter"), vorschlag,
                                              QStringLiteral("Simulation-dateien (*.sml *.SML)"));
     if (datei.isEmpty()) return false;
+    OrdnerMerken(QStringLiteral("Modelle"), datei);
     if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".sml");
     if (!UeberschreibenErlaubt(&haupt_, datei)) return false;
     if (!SpeichernNach(datei)) return false;
@@ -182,6 +199,7 @@ void TDateibefehle::AllesSchliessen()
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.VerlaufLoeschen();
         haupt_.ModellAnzeigen();
+        BlattZeigen();
     });
 }
 

@@ -138,7 +138,6 @@ public:
     QWidget* Hauptfenster() override { return this; }
     void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                              QPoint ort) override;
-    void TitelSetzen(const QString& titel) override { setWindowTitle(titel); }
     void GraphZeigen(const QString& datei) override;
 
     // TSchaltungsbeobachter

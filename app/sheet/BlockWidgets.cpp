@@ -89,10 +89,18 @@ public:
     {
         const sim::TMemo& m = block_.Memo;
         const QString text = QString::fromStdString(m.Text);
-        if (memo_->toPlainText() != text) {
+        // The memo keeps line feeds only; a text read from a model file has CR LF.
+        if (memo_->toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
             laden_ = true;
             memo_->setPlainText(text);
             laden_ = false;
+            // A text that came from elsewhere (the Pascal window, an undo): the block takes the
+            // lines it wraps to, as after typing, and shows all of them.
+            if (const int zeilen = Zeilen(); zeilen != m.AngezeigteZeilen) {
+                block_.Memo.AngezeigteZeilen = zeilen;
+                block_.TextGeaendert();
+                if (QWidget* blockWidget = memo_->parentWidget()) blockWidget->resize(block_.Breite, block_.Hoehe);
+            }
         }
         memo_->setGeometry(m.Links, m.Oben, m.Breite, m.Hoehe);
     }

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,7 +85,7 @@ TTabellenGrundFormular::~TTabellenGrundFormular() { delete Tabelle; }
 
 QString TTabellenGrundFormular::Ordner() const
 {
-    return datei_.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(datei_).absolutePath();
+    return datei_.isEmpty() ? LetzterOrdner(QStringLiteral("Tabellen")) : QFileInfo(datei_).absolutePath();
 }
 
 void TTabellenGrundFormular::OeffnenClick()
@@ -94,7 +93,9 @@ void TTabellenGrundFormular::OeffnenClick()
     const QString datei = Tabellendialoge().Oeffnen(
         this, Ordner(),
         {"EXCEL-Tabelle (*.xls *.XLS)", "Datenbank (*.mdb *.MDB)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"});
-    if (!datei.isEmpty()) Oeffnen(datei);
+    if (datei.isEmpty()) return;
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    Oeffnen(datei);
 }
 
 namespace {
@@ -153,7 +154,9 @@ void TTabellenGrundFormular::SpeichernClick()
     int filter = 1;
     const QString datei = Tabellendialoge().Speichern(
         this, Ordner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"}, filter);
-    if (!datei.isEmpty()) SpeichernUnter(datei, filter);
+    if (datei.isEmpty()) return;
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    SpeichernUnter(datei, filter);
 }
 
 bool TTabellenGrundFormular::SpeichernUnter(const QString& datei, int filter)

@@ -176,7 +176,71 @@ std::string LeerraumEntfernen(std::string_view text)
     return ergebnis;
 }
 
+bool InFormelnNennbar(std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == ' ' || c == '\t' || c == ',' || c == '\'' || c == '\r' || c == '\n') return false;
+        if (istTrenner(klasseAb(name, i))) return false;
+    }
+    return true;
+}
+
 char HexZiffer(int k) { return "0123456789ABCDEF"[k & 15]; }
+
+std::vector<std::size_t> Herkunft(std::string_view original, std::string_view verarbeitet,
+                                  const std::array<std::string, 16>* namen)
+{
+    // The routines only replace, insert or drop, each in a way the next byte tells: a code byte
+    // never equals the first byte of the word it stands for, and an inserted "*" never stands
+    // where the original has one. So one pass from the left matches the two texts.
+    static constexpr std::pair<std::string_view, std::string_view> worte[] = {
+        {"not", "1-"}, {"div", ":"}, {"mod", "%"}, {"<=", "\u00A7"}, {">=", "$"},
+        {"<>", "!"}, {"and", "&"}, {"or", "|"}, {"xor", "#"}};
+    std::vector<std::size_t> herkunft(verarbeitet.size() + 1, original.size());
+    std::size_t i = 0, j = 0;
+    auto zuordnen = [&](std::size_t laenge, std::size_t von) {
+        for (std::size_t k = 0; k < laenge; ++k) herkunft[j + k] = von;
+        j += laenge;
+    };
+    while (j < verarbeitet.size()) {
+        if (namen && verarbeitet[j] == 'x' && j + 1 < verarbeitet.size()) {
+            const char z = verarbeitet[j + 1];
+            const int k = z >= '0' && z <= '9' ? z - '0' : z >= 'A' && z <= 'F' ? z - 'A' + 10 : -1;
+            const std::string* name = k >= 0 ? &(*namen)[static_cast<std::size_t>(k)] : nullptr;
+            if (name && !name->empty() && original.substr(i).starts_with(*name)) {
+                zuordnen(2, i);
+                i += name->size();
+                continue;
+            }
+        }
+        if (i < original.size() && original[i] == verarbeitet[j]) {
+            zuordnen(1, i++);
+            continue;
+        }
+        if (i < original.size() && (original[i] == ' ' || original[i] == '\r' || original[i] == '\n' || original[i] == '\t')) {
+            ++i;
+            continue;
+        }
+        if (verarbeitet[j] == '*') {
+            zuordnen(1, i);
+            continue;
+        }
+        bool wort = false;
+        for (const auto& [lang, code] : worte)
+            if (original.substr(i).starts_with(lang) && verarbeitet.substr(j).starts_with(code)) {
+                zuordnen(code.size(), i);
+                i += lang.size();
+                wort = true;
+                break;
+            }
+        if (!wort) break;
+    }
+    for (; j < verarbeitet.size(); ++j) herkunft[j] = i;
+    while (i < original.size() && (original[i] == ' ' || original[i] == '\r' || original[i] == '\n' || original[i] == '\t')) ++i;
+    herkunft[verarbeitet.size()] = std::min(i, original.size());
+    return herkunft;
+}
 
 std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
                                         TNamensModus modus)

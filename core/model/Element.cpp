@@ -177,7 +177,7 @@ void TBauElement::Store(std::vector<std::string>& zeilen) const
     std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + XmlAttributMaskiert(TypLabel.Bezeichner) +
                         "\" X=\"" + std::to_string(Links) + "\" Y=\"" + std::to_string(Oben) + "\"";
     if (Breite > MinBreite) zeile += " Width=\"" + std::to_string(Breite) + "\"";
-    if (Hoehe > MinHoehe) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";
+    if (Hoehe > MinHoeheBeimLaden()) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";
     zeilen.push_back(zeile + ">");
 }
 
@@ -484,6 +484,15 @@ void TEditierbaresElement::Resizing()
     Memo.Breite = Breite - Skaliere(17);
     Memo.Links = Skaliere(9);
     Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
+}
+
+int TEditierbaresElement::MinHoeheBeimLaden() const
+{
+    if (GueltigerTyp(Typ) && Elementtyp(Typ).EinzeiligerText) return MinHoehe;
+    TMemo gelesen = Memo;
+    gelesen.AngezeigteZeilen = 0;
+    const int mehr = std::max(1, Memo.Zeilenzahl()) - std::max(1, gelesen.Zeilenzahl());
+    return MinHoehe - std::max(0, mehr) * Massstab().HoeheO;
 }
 
 namespace {

@@ -242,6 +242,9 @@ public:
     void Init() override;                             // open-input check, then the TElement part
     void Resizing() override;                         // relayout of connectors and title
     virtual void Store(std::vector<std::string>& zeilen) const; // the XML start line
+    // The minimum height the block has when it is read back from its file; Store writes Height
+    // when the block is taller, so that an enlarged size comes back.
+    virtual int MinHoeheBeimLaden() const { return MinHoehe; }
     // The type's children of the model file read back (Store's counterpart); raises EFehler for a
     // missing or malformed required child. The base reads nothing.
     virtual void Laden(const TGespeicherteKinder& /*kinder*/) {}
@@ -365,6 +368,9 @@ public:
     TMemo Memo;
 
     void Resizing() override;
+    // Without the lines the app's word wrap added: a block read back counts the text's line
+    // breaks only (until the app measures it again).
+    int MinHoeheBeimLaden() const override;
     void Store(std::vector<std::string>& zeilen) const override; // + "Text"
     void Laden(const TGespeicherteKinder& kinder) override;      // refuses a text beyond MaxTextlaenge
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"

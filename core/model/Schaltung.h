@@ -56,7 +56,7 @@ struct TAnsichtTab {
     const char* Name;               // tab caption
     int Typ;                        // the block type that shows it
     bool Sichtbar = false;
-    bool AnsichtGeprueft = false;   // the "Ansicht" menu item is checked: the user decides
+    bool AnsichtGeprueft = false;   // toggled by its "Ansicht" menu item: the user decides
 };
 
 // How a run evaluates the network. Schnell walks lists of each step's phases prepared in the

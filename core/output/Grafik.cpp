@@ -46,6 +46,7 @@ void TGrafik::Loeschen()
     schritte_.clear();
     texte_.clear();
     vollstaendig_ = true;
+    Werte = {};
     legendeXAnfang_ = LegendeX;
     if (!Image) return;
     Image->Rechteck(0, 0, Breite() - 1, Hoehe() - 1, FarbeWeiss);
@@ -109,7 +110,50 @@ void TGrafik::Ausfuehren(const TSchritt& s)
     case TSchritt::Strecke: Image->Linie(XPixel(s.a), YPixel(s.b), XPixel(s.c), YPixel(s.d), s.farbe, s.zahl); break;
     case TSchritt::Punkt: ScheibeZeichnen(SchrittX(s), SchrittY(s), s.farbe, s.zahl); break;
     case TSchritt::Balken: BalkenZeichnen(s.a, s.b, s.c, s.d, s.farbe); break;
+    case TSchritt::VerdeckteStrecke: {
+        const int x1 = XPixel(s.a), y1 = YPixel(s.b), x2 = XPixel(s.c), y2 = YPixel(s.d);
+        if (ImBild(x1, y1) && ImBild(x2, y2)) Image->Linie(x1, y1, x2, y2, s.farbe, s.zahl);
+        break;
     }
+    case TSchritt::VerdeckterPunkt:
+        if (ImBild(XPixel(s.a), YPixel(s.b))) ScheibeZeichnen(XPixel(s.a), YPixel(s.b), s.farbe, s.zahl);
+        break;
+    }
+}
+
+void TGrafik::TWertebereich::Aufnehmen(long double x, long double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (leer) {
+        xMin = xMax = x;
+        yMin = yMax = y;
+        leer = false;
+        return;
+    }
+    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+}
+
+void TGrafik::VerdeckteStrecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::VerdeckteStrecke;
+    s.a = static_cast<double>(x1), s.b = static_cast<double>(y1), s.c = static_cast<double>(x2), s.d = static_cast<double>(y2);
+    s.farbe = farbe;
+    s.zahl = Strichstaerke;
+    Merken(s);
+}
+
+void TGrafik::VerdeckterPunkt(long double x, long double y, TFarbe farbe, int d)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::VerdeckterPunkt;
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y);
+    s.farbe = farbe;
+    s.zahl = d;
+    Merken(s);
 }
 
 int TGrafik::XPixel(long double x) const { return Pixelwert((x - xMin) * xFaktor + RandLinks); }
@@ -331,6 +375,8 @@ void TGrafik::Balken(long double links, long double rechts, long double basis, l
     s.a = static_cast<double>(links), s.b = static_cast<double>(rechts), s.c = static_cast<double>(basis), s.d = static_cast<double>(wert);
     s.farbe = farbe;
     Merken(s);
+    Werte.Aufnehmen(links, basis);
+    Werte.Aufnehmen(rechts, wert);
     BalkenZeichnen(links, rechts, basis, wert, farbe);
     Geaendert();
 }

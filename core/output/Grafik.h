@@ -65,8 +65,21 @@ public:
     // Curve pieces between real points: a segment in the pen width, a disc of diameter d.
     void Strecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
     void Punkt(long double x, long double y, TFarbe farbe, int d);
+    // Curve pieces that lay outside the plot area when plotted: not drawn now, but kept in the
+    // record, so that a redraw at other ranges shows the parts that are then inside (both ends).
+    void VerdeckteStrecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
+    void VerdeckterPunkt(long double x, long double y, TFarbe farbe, int d);
     // A bar, clipped to the plot area (a value beyond the range must not cover the axis numbers).
     void Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);
+
+    // The smallest and largest values plotted since the last clear (curve points, bar edges),
+    // visible or not: what "Bereich anpassen" fits the ranges to.
+    struct TWertebereich {
+        bool leer = true;
+        long double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        void Aufnehmen(long double x, long double y);
+    };
+    TWertebereich Werte;
 
     // Draws everything since the last clear again on the image, at its present size and scale
     // (after Skalieren for a resized image). False, drawing nothing, when the record is incomplete.
@@ -90,7 +103,7 @@ private:
     // One drawing step, in real coordinates where it has any (stored as double: a step of a long
     // run must stay small).
     struct TSchritt {
-        enum TArt : std::uint8_t { Gitter, Legende, Parameter, XText, Strecke, Punkt, Balken };
+        enum TArt : std::uint8_t { Gitter, Legende, Parameter, XText, Strecke, Punkt, Balken, VerdeckteStrecke, VerdeckterPunkt };
         double a = 0, b = 0, c = 0, d = 0;   // points or bar edges; a label's offset in c, d
         TFarbe farbe = 0;
         std::int32_t zahl = 0;               // x grid drawn, pen width, disc diameter, or text index

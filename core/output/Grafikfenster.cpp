@@ -1,9 +1,11 @@
 #include "output/Grafikfenster.h"
 
 #include "base/Fehler.h"
+#include "base/Zahltext.h"
 #include "model/Schaltung.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
+#include "output/Teilung.h"
 
 namespace sim {
 
@@ -56,6 +58,30 @@ void TGrafikFenster::BereicheAnwenden(bool loeschen)
     Grafik.yMin = y0, Grafik.yMax = y1;
     Grafik.Skalieren();
     if (loeschen) Grafik.Loeschen();
+}
+
+bool TGrafikFenster::BereichAnpassen()
+{
+    const TGrafik::TWertebereich werte = Grafik.Werte;
+    if (werte.leer) return false;
+    if (FensterArt != FensterZeit || !xAutomatisch) {
+        const TBereich x = GerundeterBereich(werte.xMin, werte.xMax);
+        xMinText = ZahlAlsText(x.von, 15);
+        // A bar window shows two classes more than its field says.
+        xMaxText = ZahlAlsText(FensterArt == FensterBalken ? x.bis - 2 : x.bis, 15);
+    }
+    const TBereich y = GerundeterBereich(werte.yMin, werte.yMax);
+    yMinText = ZahlAlsText(y.von, 15);
+    yMaxText = ZahlAlsText(y.bis, 15);
+    BereicheAnwenden(false);
+    Grafik.HintergrundNeu = true;
+    if (!Grafik.Wiederholen()) {
+        // The record was too long to keep: the grid at the new ranges; the next run draws the rest.
+        Grafik.Loeschen();
+        Grafik.Gitter(FensterArt != FensterBalken);
+    }
+    Grafik.Werte = werte;
+    return true;
 }
 
 void TGrafikFenster::Zuruecksetzen()
@@ -158,6 +184,7 @@ void TFensterliste::AlleZuruecksetzen(TSchaltung& schaltung)
 {
     while (fenster_.size() > 3) Schliessen(*fenster_.back(), schaltung);
     for (const auto& f : fenster_) f->Zuruecksetzen();
+    BereicheNachLaufAnpassen = true;
 }
 
 void TFensterliste::AlleNeuZeichnen()

@@ -48,6 +48,10 @@ public:
     virtual void NeuZeichnen();
     // Resetting all windows: the plot cleared and its background removed.
     virtual void Zuruecksetzen();
+    // "Bereich anpassen": the range texts fitted to the values plotted since the last clear (see
+    // GerundeterBereich), the picture drawn again at the new ranges from the plot's record. A time
+    // window whose x range follows the run ("autom.") fits y only. False when nothing was plotted.
+    virtual bool BereichAnpassen();
     // A range text changed: the background must be warped again.
     void BereichsTextGeaendert() { Grafik.HintergrundNeu = true; }
 
@@ -96,6 +100,11 @@ public:
     void Leeren();
     // Whether `fenster` is (still) in the list.
     bool Enthaelt(const TGrafikFenster* fenster) const;
+
+    // The ranges of a new model (not read from a file) are fitted to its first run that plotted
+    // anything: the default ranges rarely show a new curve. Reading a model's windows, a fit and
+    // a range the user typed end it; resetting the windows (a model closed) starts it again.
+    bool BereicheNachLaufAnpassen = true;
 
     // Called after a window was added or before one is removed (the app creates or frees its form).
     std::function<void(TGrafikFenster&)> FensterAngelegt;

@@ -87,6 +87,12 @@ void TKennwerte::Auffrischen()
     long double ausgabe = 0;
     for (int k = Summe_; k <= Maximum_; ++k) {
         if (!Zeigen[static_cast<std::size_t>(k)]) continue;
+        // No value yet (a run that failed before this block's initialisation): nothing to show,
+        // not the 0/0 of a mean.
+        if (Anzahl == 0) {
+            WertLabels[static_cast<std::size_t>(k)].Text.clear();
+            continue;
+        }
         const long double n = Anzahl;
         long double wert = 0;
         switch (k) {

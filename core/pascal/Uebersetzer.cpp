@@ -233,6 +233,15 @@ std::string TPascalUebersetzer::NamenZurueck(std::string_view text) const
     return t;
 }
 
+TTermZeiger TPascalUebersetzer::Formel(std::string_view text) const
+{
+    try {
+        return LiesTerm(text, *konstanten_);
+    } catch (const EFormelfehler& f) {
+        throw f.ImText(NamenZurueck(text), &Variablennamen);
+    }
+}
+
 bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 {
     return code.size() == 2 && code[0] == 'x' && hexWert(code[1]) >= 0 && VariablenIndex(code) >= 0;
@@ -343,7 +352,7 @@ TAnweisungsZeiger TPascalUebersetzer::Bedingt(std::string_view text)
 {
     const auto [bedingung, rest] = Teilen(text.substr(2), "then");
     auto anweisung = std::make_unique<TBedingteAnweisung>();
-    anweisung->Bedingung = LiesTerm(bedingung, *konstanten_);
+    anweisung->Bedingung = Formel(bedingung);
     const std::size_t sonst = ElsePosition(rest);
     anweisung->Dann = UebersetzeAnweisung(Bereinigt(rest.substr(0, sonst)));
     if (sonst != Keine) anweisung->Sonst = UebersetzeAnweisung(Bereinigt(rest.substr(sonst + 4)));
@@ -362,8 +371,8 @@ TAnweisungsZeiger TPascalUebersetzer::Zaehlschleife(std::string_view text)
     if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + Zitat(NamenZurueck(variable)));
     auto schleife = std::make_unique<TZaehlschleife>();
     schleife->Laufvariable = hexWert(variable[1]);
-    schleife->Anfangswert = LiesTerm(anfang, *konstanten_);
-    schleife->Endwert = LiesTerm(ende, *konstanten_);
+    schleife->Anfangswert = Formel(anfang);
+    schleife->Endwert = Formel(ende);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -373,7 +382,7 @@ TAnweisungsZeiger TPascalUebersetzer::WhileSchleife(std::string_view text)
 {
     const auto [bedingung, rumpf] = Teilen(text.substr(5), "do");
     auto schleife = std::make_unique<TWhileSchleife>();
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -385,18 +394,22 @@ TAnweisungsZeiger TPascalUebersetzer::RepeatSchleife(std::string_view text)
     const auto [rumpf, bedingung] = Teilen(text.substr(6), "until");
     auto schleife = std::make_unique<TRepeatSchleife>();
     schleife->Rumpf = UebersetzeAnweisung(texte_.emplace_back("begin " + std::string(rumpf) + " end;"));
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     return schleife;
 }
 
-// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not, and not trimmed.
+// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not. Blanks around
+// an item are dropped (writeln('v = ', v) is how Pascal is usually written); a quoted text keeps
+// the blanks between its apostrophes.
 TAnweisungsZeiger TPascalUebersetzer::Writeln(std::string_view text)
 {
     const std::string_view innen = text.substr(8, text.size() - 9);
     std::vector<std::string> posten;
     for (std::size_t von = 0; !innen.empty();) {
         const std::size_t komma = innen.find(',', von);
-        const std::string_view p = innen.substr(von, komma - von);
+        std::string_view p = innen.substr(von, komma - von);
+        while (!p.empty() && (p.front() == ' ' || p.front() == '\t')) p.remove_prefix(1);
+        while (!p.empty() && (p.back() == ' ' || p.back() == '\t')) p.remove_suffix(1);
         if (p.size() >= 2 && p.front() == '\'' && p.back() == '\'') {
             posten.emplace_back(p);
         } else if (IstVariablencode(p)) {
@@ -432,7 +445,7 @@ TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
     auto zuweisung = std::make_unique<TWertZuweisung>();
     zuweisung->Zieltyp = TypVonName(Typname(VariablenIndex(ziel)));
     zuweisung->Zielslot = hexWert(ziel[1]);
-    zuweisung->Ausdruck = LiesTerm(ausdruck, *konstanten_);
+    zuweisung->Ausdruck = Formel(ausdruck);
     return zuweisung;
 }
 

@@ -76,6 +76,8 @@ private:
     TAnweisungsZeiger Writeln(std::string_view text);
     TAnweisungsZeiger Zuweisung(std::string_view text);
     TAnweisungsZeiger ZuweisungLesen(std::string_view text);
+    // A formula of the program; a failure names the user's text (names as declared).
+    TTermZeiger Formel(std::string_view text) const;
 
     // The cleaned piece: a view of the trimmed text when cleaning changes nothing else, else a view
     // of the cleaned copy kept in texte_.

@@ -77,6 +77,7 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
                           const std::string& tAnfang, const std::string& tEnde)
 {
     if (liste.Fenster().empty()) return; // a core without windows
+    liste.BereicheNachLaufAnpassen = false; // a stored model keeps its stored ranges
     std::map<int, int> gezaehlt;
     for (const auto& e : abschnitt.Elemente()) {
         std::int32_t art = 0;

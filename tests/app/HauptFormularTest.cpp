@@ -161,6 +161,27 @@ TEST_F(HauptFormularTest, AnsichtItemsToggleTheirTabAndShowItsVisibility)
     }
 }
 
+TEST_F(HauptFormularTest, AnsichtMarksFollowTabsShownForTheirBlocks)
+{
+    THauptFormular hf;
+    struct TGraphblock : sim::TBauElement {
+        TGraphblock() : TBauElement(sim::TypZeitGraph, 1, 0, 10, 10, "Z1") {}
+    };
+    QAction* eintrag = hf.Ansichten().ZeitGrafikMI;
+    QWidget* tab = hf.Ansichten().ZeitGrafikTS;
+    hf.Schaltung().Hinzufuegen(std::make_unique<TGraphblock>());
+    EXPECT_TRUE(hf.Ansichten().TabSichtbar(tab));
+    EXPECT_TRUE(eintrag->isChecked()) << "shown for its block: checked";
+    eintrag->trigger();
+    EXPECT_FALSE(hf.Ansichten().TabSichtbar(tab));
+    EXPECT_FALSE(eintrag->isChecked());
+    hf.Schaltung().TabsAktualisieren();
+    EXPECT_FALSE(hf.Ansichten().TabSichtbar(tab)) << "hidden by the user, though the block is there";
+    hf.Schaltung().AllesLoeschen();
+    hf.Schaltung().Hinzufuegen(std::make_unique<TGraphblock>());
+    EXPECT_TRUE(eintrag->isChecked()) << "the next model's tabs follow its blocks again";
+}
+
 TEST_F(HauptFormularTest, EditingARunSettingMarksTheModelModified)
 {
     THauptFormular hf;

@@ -384,6 +384,18 @@ TEST_F(Modelldatei, SelfDependencyWhileWiringKeepsTheBlocks)
     EXPECT_EQ(fenster.geloescht, 0);
 }
 
+TEST_F(Modelldatei, AStoredModelKeepsItsRangesAfterItsFirstRun)
+{
+    TDokument d;
+    TFensterliste& liste = Fensterliste(d.Schaltung());
+    liste.EingebauteAnlegen();
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "a new model fits its first run";
+    ModellLesen(Text(), "m.SML", d, umgebung);
+    EXPECT_FALSE(liste.BereicheNachLaufAnpassen);
+    liste.AlleZuruecksetzen(d.Schaltung());
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "closed: the next model is new";
+}
+
 TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 {
     // A function of four inputs in its minimum height writes no Height and comes back as high.
@@ -398,6 +410,21 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
     ModellLesen(text, "m.SML", ds, umgebung);
     EXPECT_EQ(s.Element(0).Hoehe, hoehe);
     EXPECT_EQ(s.Element(0).AnzahlEingaenge, 4);
+
+    // A formula that grew the block while it was typed (the app's word wrap made it four lines)
+    // keeps its height, though the file's text has no line break.
+    auto& g = Neu<TFunktionsblock>(schaltung, "F2");
+    g.Memo.Text = "Weg*sin(Winkel)+Geschwindigkeit*Zeit-Reibung";
+    g.Memo.AngezeigteZeilen = 4;
+    g.TextGeaendert();
+    const int gewachsen = g.Hoehe;
+    ASSERT_GT(gewachsen, g.MinHoeheBeimLaden());
+    text = Text();
+    EXPECT_NE(text.find("Height=\"" + std::to_string(gewachsen) + "\""), std::string::npos);
+    TDokument dg;
+    ModellLesen(text, "m.SML", dg, umgebung);
+    EXPECT_EQ(dg.Schaltung().Element(1).Hoehe, gewachsen);
+    EXPECT_EQ(dg.Schaltung().Element(0).Hoehe, hoehe);
 
     // A size below the minimum grows to it.
     TDokument dt;
