@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,7 @@ public:
     QLineEdit *MausXEdit, *MausYEdit;
     QPushButton* GrafikMenuButton;
     QMenu* GrafikPopupMenu;
+    QAction* HintergrundMI;               // "Hintergrund...": the window list's keeper connects it
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

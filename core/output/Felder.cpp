@@ -195,13 +195,14 @@ TFelder& Felder(TSchaltung& schaltung) { return schaltung.Teile.Holen<TFelder>()
 
 namespace {
 
+// Allowed during a run too: a run reads the fields at its start only.
 template <class T> bool FeldSetzen(TDokument& dokument, const T& neu, T TFelder::*feld, const char* name)
 {
     const T alt = Felder(dokument.Schaltung()).*feld;
     if (alt == neu) return false;
     return dokument.Ausfuehren(std::make_unique<TAenderung>(
         name, [neu, feld](TDokument& d) { Felder(d.Schaltung()).*feld = neu; },
-        [alt, feld](TDokument& d) { Felder(d.Schaltung()).*feld = alt; }));
+        [alt, feld](TDokument& d) { Felder(d.Schaltung()).*feld = alt; }, std::string(), true));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 #include "output/Hintergrund.h"
+#include "output/HintergrundSetzen.h"
 
 #include <map>
 
@@ -115,8 +116,7 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
             // grid. A picture that cannot be read leaves the record, so saving keeps it.
             try {
                 f.Grafik.HintergrundSetzen(h, HintergrundbildLesen(h.ImageFileName));
-                f.BereicheAnwenden(false);
-                f.Grafik.Gitter(true);
+                HintergrundNeuZeichnen(f);
             } catch (const std::exception&) {
             }
             break;
