@@ -39,7 +39,7 @@ QLineEdit* Feld(const char* name, const char* text, QWidget* eltern)
 {
     auto* edit = new QLineEdit(QString::fromUtf8(text), eltern);
     edit->setObjectName(name);
-    edit->setMaximumWidth(100);
+    edit->setMaximumWidth(140);
     return edit;
 }
 
@@ -125,12 +125,15 @@ TScanFormular::TScanFormular(TFormulardienste& dienste, QWidget* eltern)
     ValueListEditor1->horizontalHeader()->setVisible(false);
     ValueListEditor1->verticalHeader()->setVisible(false);
     ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ValueListEditor1->setFixedHeight(3 * 24 + 4);
+    ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
+    ValueListEditor1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ValueListEditor1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const char* zeilen[] = {"Width", "Height", "BitProPixel"};
     for (int i = 0; i < 3; ++i) {
         ValueListEditor1->setItem(i, 0, new QTableWidgetItem(zeilen[i]));
         ValueListEditor1->setItem(i, 1, new QTableWidgetItem(""));
     }
+    ValueListEditor1->setFixedHeight(ValueListEditor1->verticalHeader()->length() + 2 * ValueListEditor1->frameWidth());
 
     ScannenButton = new QPushButton("Scannen...", this);
     ScannenButton->setObjectName("ScannenButton");

@@ -22,10 +22,10 @@ namespace {
     throw EFehler("Das Bild " + name + " ist nicht lesbar: " + grund);
 }
 
-void GroessePruefen(long long breite, long long hoehe, const std::string& name)
+void GroessePruefen(long long breite, long long hoehe, const std::string& name, std::size_t maxPunkte)
 {
     if (breite <= 0 || hoehe <= 0) Beschaedigt(name, "es hat keine Bildpunkte");
-    if (static_cast<unsigned long long>(breite) * static_cast<unsigned long long>(hoehe) > MaxBildpunkte)
+    if (static_cast<unsigned long long>(breite) * static_cast<unsigned long long>(hoehe) > maxPunkte)
         throw EFehler("Das Bild " + name + " ist zu groß (" + std::to_string(breite) + " × " + std::to_string(hoehe) + " Bildpunkte).");
 }
 
@@ -71,7 +71,7 @@ struct TKanal {
     }
 };
 
-TBild BitmapLesen(std::string_view bytes, const std::string& name)
+TBild BitmapLesen(std::string_view bytes, const std::string& name, std::size_t maxPunkte)
 {
     const TBytes b(bytes);
     if (!b.Hat(0, 18)) Beschaedigt(name, "der Dateikopf fehlt");
@@ -112,7 +112,10 @@ TBild BitmapLesen(std::string_view bytes, const std::string& name)
     }
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         Beschaedigt(name, std::to_string(bits) + " Bit je Bildpunkt");
-    GroessePruefen(breite, hoehe, name);
+    GroessePruefen(breite, hoehe, name, maxPunkte);
+    // The pixels must be in the file before any room is made for them.
+    const std::size_t zeilenBytes = (static_cast<std::size_t>(breite) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
+    if (!b.Hat(datenAnfang, zeilenBytes * static_cast<std::size_t>(hoehe))) Beschaedigt(name, "die Bildpunkte fehlen");
 
     TBild bild(static_cast<int>(breite), static_cast<int>(hoehe), 0);
     bild.BitProPixel = bits;
@@ -132,8 +135,6 @@ TBild BitmapLesen(std::string_view bytes, const std::string& name)
     if (bits == 16) bild.BitProPixel = masken[1] == 0x03E0 ? 15 : masken[1] == 0x07E0 ? 16 : 0;
     const TKanal rot(masken[0]), gruen(masken[1]), blau(masken[2]);
 
-    const std::size_t zeilenBytes = (static_cast<std::size_t>(breite) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
-    if (!b.Hat(datenAnfang, zeilenBytes * static_cast<std::size_t>(hoehe))) Beschaedigt(name, "die Bildpunkte fehlen");
     for (int zeile = 0; zeile < bild.Hoehe; ++zeile) {
         const std::size_t anfang = datenAnfang + zeilenBytes * static_cast<std::size_t>(vonOben ? zeile : bild.Hoehe - 1 - zeile);
         TFarbe* ziel = bild.Zeile(zeile);
@@ -166,6 +167,10 @@ struct TJpegFehler {
     char text[JMSG_LENGTH_MAX] = {};
 };
 
+// A progressive JPEG may hold any number of scans, each a pass over the whole picture: a small
+// file could keep the decoder busy for minutes. Real pictures have a dozen.
+constexpr int MaxScans = 200;
+
 void JpegAbbruch(j_common_ptr info)
 {
     auto* fehler = reinterpret_cast<TJpegFehler*>(info->err);
@@ -175,6 +180,14 @@ void JpegAbbruch(j_common_ptr info)
 
 // Warnings (a truncated file, say) leave the picture as far as it was read.
 void JpegStill(j_common_ptr) {}
+
+void JpegFortschritt(j_common_ptr info)
+{
+    if (!info->is_decompressor || reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= MaxScans) return;
+    auto* fehler = reinterpret_cast<TJpegFehler*>(info->err);
+    std::snprintf(fehler->text, sizeof fehler->text, "mehr als %d Scans", MaxScans);
+    std::longjmp(fehler->sprung, 1);
+}
 
 // What the decoder fills; outside the frame of setjmp, so that nothing of it is left undefined
 // by a jump back.
@@ -186,9 +199,11 @@ struct TJpegZiel {
 };
 
 // False with the decoder's message in `fehler.text` when the data are damaged.
-bool JpegDekodieren(std::string_view bytes, TJpegZiel& ziel, TJpegFehler& fehler)
+bool JpegDekodieren(std::string_view bytes, TJpegZiel& ziel, TJpegFehler& fehler, std::size_t maxPunkte)
 {
     jpeg_decompress_struct info{};
+    jpeg_progress_mgr fortschritt{};
+    fortschritt.progress_monitor = JpegFortschritt;
     info.err = jpeg_std_error(&fehler.verwalter);
     fehler.verwalter.error_exit = JpegAbbruch;
     fehler.verwalter.output_message = JpegStill;
@@ -198,11 +213,12 @@ bool JpegDekodieren(std::string_view bytes, TJpegZiel& ziel, TJpegFehler& fehler
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &fortschritt;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     ziel.breite = info.image_width, ziel.hoehe = info.image_height;
     if (ziel.breite <= 0 || ziel.hoehe <= 0 ||
-        static_cast<unsigned long long>(ziel.breite) * static_cast<unsigned long long>(ziel.hoehe) > MaxBildpunkte) {
+        static_cast<unsigned long long>(ziel.breite) * static_cast<unsigned long long>(ziel.hoehe) > maxPunkte) {
         ziel.zuGross = true;
         jpeg_destroy_decompress(&info);
         return true;
@@ -234,12 +250,12 @@ bool JpegDekodieren(std::string_view bytes, TJpegZiel& ziel, TJpegFehler& fehler
     return true;
 }
 
-TBild JpegLesen(std::string_view bytes, const std::string& name)
+TBild JpegLesen(std::string_view bytes, const std::string& name, std::size_t maxPunkte)
 {
     TJpegZiel ziel;
     TJpegFehler fehler;
-    if (!JpegDekodieren(bytes, ziel, fehler)) Beschaedigt(name, fehler.text);
-    if (ziel.zuGross) GroessePruefen(ziel.breite, ziel.hoehe, name);
+    if (!JpegDekodieren(bytes, ziel, fehler, maxPunkte)) Beschaedigt(name, fehler.text);
+    if (ziel.zuGross) GroessePruefen(ziel.breite, ziel.hoehe, name, maxPunkte);
     ziel.bild.BitProPixel = 24;
     return std::move(ziel.bild);
 }
@@ -255,11 +271,11 @@ TBildart BildartErkennen(std::string_view bytes)
     return TBildart::Unbekannt;
 }
 
-TBild BildAusBytes(std::string_view bytes, const std::string& name)
+TBild BildAusBytes(std::string_view bytes, const std::string& name, std::size_t maxPunkte)
 {
     switch (BildartErkennen(bytes)) {
-    case TBildart::Jpeg: return JpegLesen(bytes, name);
-    case TBildart::Bitmap: return BitmapLesen(bytes, name);
+    case TBildart::Jpeg: return JpegLesen(bytes, name, maxPunkte);
+    case TBildart::Bitmap: return BitmapLesen(bytes, name, maxPunkte);
     case TBildart::Unbekannt: break;
     }
     throw EFehler("Die Datei " + name + " ist weder ein JPEG-Bild noch eine Bitmap.");

@@ -19,8 +19,9 @@ enum class TBildart { Unbekannt, Jpeg, Bitmap };
 TBildart BildartErkennen(std::string_view bytes);
 
 // The picture in `bytes`; `name` serves the messages. Raises EFehler when the bytes are no JPEG or
-// bitmap, are damaged, use a kind of bitmap that is not read, or the picture is too large.
-TBild BildAusBytes(std::string_view bytes, const std::string& name);
+// bitmap, are damaged, use a kind of bitmap that is not read, or the picture has more than
+// `maxPunkte` pixels.
+TBild BildAusBytes(std::string_view bytes, const std::string& name, std::size_t maxPunkte = MaxBildpunkte);
 // The same for a file; a file that cannot be read raises EFehler.
 TBild BildLesen(const std::string& datei);
 
