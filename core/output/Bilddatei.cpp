@@ -53,21 +53,21 @@ private:
 struct TKanal {
     std::uint32_t maske = 0;
     int schiebung = 0;
-    std::uint32_t hoechster = 0;
+    std::uint64_t hoechster = 0;
 
     explicit TKanal(std::uint32_t m) : maske(m)
     {
         if (!m) return;
         schiebung = std::countr_zero(m);
-        hoechster = m >> schiebung;
         // A mask with holes counts by its lowest run of bits.
-        hoechster = (std::uint32_t{1} << std::countr_one(hoechster)) - 1;
+        const int bits = std::countr_one(m >> schiebung);
+        hoechster = (std::uint64_t{1} << bits) - 1;
     }
     unsigned Wert(std::uint32_t punkt) const
     {
         if (!hoechster) return 0;
-        const std::uint32_t v = ((punkt & maske) >> schiebung) & hoechster;
-        return static_cast<unsigned>((v * 255u + hoechster / 2) / hoechster);
+        const std::uint64_t v = ((punkt & maske) >> schiebung) & hoechster;
+        return static_cast<unsigned>((v * 255 + hoechster / 2) / hoechster);
     }
 };
 

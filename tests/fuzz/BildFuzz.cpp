@@ -16,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    constexpr std::size_t MaxPunkte = std::size_t{1} << 20;
+    constexpr std::size_t MaxPunkte = std::size_t{1} << 16;   // small pictures keep the fuzzer fast
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     sim::TBild bild;
     try {

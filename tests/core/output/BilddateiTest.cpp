@@ -110,6 +110,12 @@ TEST(Bilddatei, DamagedHugeOrUnreadKindsAreRefusedWithAMessage)
     EXPECT_EQ(bild.Farbe(0, 0), Farbwert(255, 0, 0));
     EXPECT_EQ(bild.Farbe(2, 0), 0u);
 
+    // A bit field covering the whole pixel (found by fuzzing: a shift by 32) reads as one channel.
+    std::string voll = BitmapBytes(Muster(4), {32, false, true});
+    voll.replace(54, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+    const TBild rot = BildAusBytes(voll, "x.bmp");
+    EXPECT_EQ(rot.Farbe(3, 0) & 0xFF, 255u) << "white: every bit set";
+
     EXPECT_THROW(BildLesen("/nonexistent/bild.bmp"), EFehler);
 }
 
