@@ -114,7 +114,9 @@ TEST(Bilddatei, DamagedHugeOrUnreadKindsAreRefusedWithAMessage)
     std::string voll = BitmapBytes(Muster(4), {32, false, true});
     voll.replace(54, 4, std::string("\xFF\xFF\xFF\xFF", 4));
     const TBild rot = BildAusBytes(voll, "x.bmp");
-    EXPECT_EQ(rot.Farbe(3, 0) & 0xFF, 255u) << "white: every bit set";
+    // White is 0x00FFFFFF of the 32 bits: 255 * 0xFFFFFF / 0xFFFFFFFF rounds to 1.
+    EXPECT_EQ(rot.Farbe(3, 0) & 0xFF, 1u);
+    EXPECT_EQ(rot.Farbe(0, 0) & 0xFF, 0u);
 
     EXPECT_THROW(BildLesen("/nonexistent/bild.bmp"), EFehler);
 }
