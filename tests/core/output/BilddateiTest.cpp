@@ -116,7 +116,7 @@ TEST(Bilddatei, DamagedHugeOrUnreadKindsAreRefusedWithAMessage)
     const TBild rot = BildAusBytes(voll, "x.bmp");
     // White is 0x00FFFFFF of the 32 bits: 255 * 0xFFFFFF / 0xFFFFFFFF rounds to 1.
     EXPECT_EQ(rot.Farbe(3, 0) & 0xFF, 1u);
-    EXPECT_EQ(rot.Farbe(0, 0) & 0xFF, 0u);
+    EXPECT_EQ(rot.Farbe(1, 0) & 0xFF, 0u) << "green, 0x0000FF00, is nearly nothing of it";
 
     EXPECT_THROW(BildLesen("/nonexistent/bild.bmp"), EFehler);
 }
