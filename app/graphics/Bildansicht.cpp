@@ -1,9 +1,18 @@
 #include "graphics/Bildansicht.h"
 
+#include "common/Dialoge.h"
 #include "common/QtZeichenflaeche.h"
+#include "base/Dateipfade.h"
+#include "model/Dokument.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace simapp {
 
@@ -95,6 +104,52 @@ void TLupe::mousePressEvent(QMouseEvent* e)
 {
     const QPoint punkt = e->position().toPoint();
     if (FarbeGewaehlt && bild_.rect().contains(punkt)) FarbeGewaehlt(AlsFarbe(bild_.pixelColor(punkt)));
+}
+
+TBildFormular::TBildFormular(sim::TDokument& dokument, const char* name, const char* titel, const char* lupe, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), dokument_(dokument)
+{
+    setObjectName(name);
+    setWindowTitle(titel);
+    Hauptmenue = new QMenuBar(this);
+    QMenu* bildMenu = Hauptmenue->addMenu("Bild-Datei");
+    connect(bildMenu->addAction(QString::fromUtf8("öffnen ...")), &QAction::triggered, this, [this] { oeffnen1Click(); });
+    Image1 = new TBildansicht(this);
+    lupe_ = new TLupe(this);
+    lupe_->setObjectName(lupe);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(new QLabel("Lupe (Rechtsklick ins Bild)", this));
+    rechts->addWidget(lupe_);
+    spalte_ = new QVBoxLayout;
+    rechts->addLayout(spalte_);
+    rechts->addStretch();
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(Image1, 1);
+    zeile->addLayout(rechts);
+    auto* ganz = new QVBoxLayout(this);
+    ganz->setMenuBar(Hauptmenue);
+    ganz->addLayout(zeile);
+
+    Image1->Gedrueckt = [this](Qt::MouseButton knopf, long double a, long double b) {
+        if (knopf == Qt::RightButton) {
+            lupeQuelle_ = sim::Lupenquelle(a, b);
+            LupeAktualisieren();
+        } else if (knopf == Qt::LeftButton) {
+            Greifen(a, b);
+        }
+    };
+    Image1->Losgelassen = [this](Qt::MouseButton knopf, long double a, long double b) {
+        if (knopf == Qt::LeftButton) Loslassen(a, b);
+    };
+}
+
+QString TBildFormular::BilddateiWaehlen()
+{
+    const QString ordner = dokument_.Datei().empty() ? QCoreApplication::applicationDirPath()
+                                                     : QString::fromStdString(sim::OrdnerVon(dokument_.Datei()));
+    return Dialoge().DateiOeffnen(this, QString::fromUtf8("Bild öffnen"), ordner,
+                                  "JPEG-Grafikdatei (*.jpg *.jpeg *.JPG);;Bitmaps (*.bmp *.BMP)");
 }
 
 } // namespace simapp

@@ -2,7 +2,7 @@
 // What the scan window and the background dialog share: the picture shown fitted to the width of
 // its control (Image1) with the owner's marks drawn over it and the mouse reported in picture
 // pixels; the magnifier (150 x 150) that enlarges a square of it; spin boxes whose up arrow
-// counts down (picture rows run downwards).
+// counts down (picture rows run downwards); and the window around them.
 
 #include "output/Bild.h"
 #include "output/Bildanzeige.h"
@@ -12,6 +12,13 @@
 #include <QWidget>
 
 #include <functional>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace sim {
+class TDokument;
+}
 
 namespace simapp {
 
@@ -72,6 +79,38 @@ class TZeilenSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     void stepBy(int schritte) override { QSpinBox::stepBy(-schritte); }
+};
+
+// The window of a picture: menu "Bild-Datei" -> "öffnen ...", the picture on the left, on the
+// right the magnifier and below it the window's controls. A right click into the picture aims
+// the magnifier; a left press and release go to the window.
+class TBildFormular : public QWidget {
+    Q_OBJECT
+public:
+    // Menu "Bild-Datei" -> "öffnen ...".
+    virtual void oeffnen1Click() = 0;
+
+    QMenuBar* Hauptmenue;
+    TBildansicht* Image1;
+
+protected:
+    // `lupe`: the magnifier's object name.
+    TBildFormular(sim::TDokument& dokument, const char* name, const char* titel, const char* lupe, QWidget* eltern);
+    TLupe* Lupe() const { return lupe_; }
+    // The column for the window's controls, below the magnifier.
+    QVBoxLayout* Bedienspalte() const { return spalte_; }
+    // The open dialog for a picture, in the model's folder (else the program's); "" when cancelled.
+    QString BilddateiWaehlen();
+    void LupeAktualisieren() { lupe_->Aktualisieren(*Image1, lupeQuelle_); }
+    virtual void Greifen(long double a, long double b) = 0;
+    virtual void Loslassen(long double a, long double b) = 0;
+
+    sim::TDokument& dokument_;
+
+private:
+    TLupe* lupe_;
+    QVBoxLayout* spalte_;
+    sim::TLupenquelle lupeQuelle_{-1000, -1000, -900, -900};   // nowhere until the first right click
 };
 
 } // namespace simapp

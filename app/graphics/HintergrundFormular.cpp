@@ -4,7 +4,6 @@
 #include "common/QtZahlenfeld.h"
 #include "graphics/Bildansicht.h"
 #include "graphics/GrafikFormular.h"
-#include "base/Dateipfade.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
 #include "base/Zahltext.h"
@@ -14,15 +13,12 @@
 #include "output/HintergrundSetzen.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,18 +35,9 @@ const char* const EckenNamen[8] = {"TopLeftXSE",    "TopLeftYSE",    "TopRightXS
 } // namespace
 
 TBackGroundFormular::TBackGroundFormular(sim::TDokument& dokument, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), dokument_(dokument)
+    : TBildFormular(dokument, "BackGroundFormular", "Hintergrund festlegen", "LupeImage", eltern)
 {
-    setObjectName("BackGroundFormular");
-    setWindowTitle("Hintergrund festlegen");
-
-    Hauptmenue = new QMenuBar(this);
-    QMenu* bildMenu = Hauptmenue->addMenu("Bild-Datei");
-    connect(bildMenu->addAction(QString::fromUtf8("öffnen ...")), &QAction::triggered, this, &TBackGroundFormular::oeffnen1Click);
-
-    Image1 = new TBildansicht(this);
-    LupeImage = new TLupe(this);
-    LupeImage->setObjectName("LupeImage");
+    LupeImage = Lupe();
 
     auto* ecken = new QGroupBox(QString::fromUtf8("Die Bildpunkte (Pixel wählen) ..."), this);
     auto* eckenRaster = new QGridLayout(ecken);
@@ -93,19 +80,9 @@ TBackGroundFormular::TBackGroundFormular(sim::TDokument& dokument, QWidget* elte
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(OKButton);
     knoepfe->addWidget(EntfernenButton);
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(new QLabel("Lupe (Rechtsklick ins Bild)", this));
-    rechts->addWidget(LupeImage);
-    rechts->addWidget(ecken);
-    rechts->addWidget(rechteck);
-    rechts->addLayout(knoepfe);
-    rechts->addStretch();
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(Image1, 1);
-    zeile->addLayout(rechts);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setMenuBar(Hauptmenue);
-    spalte->addLayout(zeile);
+    Bedienspalte()->addWidget(ecken);
+    Bedienspalte()->addWidget(rechteck);
+    Bedienspalte()->addLayout(knoepfe);
 
     // The quadrilateral of the corners in red, an X on each corner.
     Image1->Markieren = [this](QPainter& p) {
@@ -124,32 +101,31 @@ TBackGroundFormular::TBackGroundFormular(sim::TDokument& dokument, QWidget* elte
             p.drawLine(e->x - s, e->y - s, e->x + s, e->y + s);
         }
     };
-    Image1->Gedrueckt = [this](Qt::MouseButton knopf, long double a, long double b) {
-        if (knopf == Qt::RightButton) {
-            lupe_ = sim::Lupenquelle(a, b);
-            LupeAktualisieren();
-        } else if (knopf == Qt::LeftButton) {
-            gegriffen_ = sim::EckeGreifen(hintergrund_, a, b, Image1->Anzeige().Griffweite());
-            if (gegriffen_ >= 0) Image1->setCursor(Qt::PointingHandCursor);
-        }
-    };
-    Image1->Losgelassen = [this](Qt::MouseButton knopf, long double a, long double b) {
-        if (knopf != Qt::LeftButton) return;
-        const int ecke = gegriffen_;
-        gegriffen_ = -1;
-        Image1->setCursor(Qt::CrossCursor);
-        if (ecke < 0 || !bild_) return;
-        sim::TPunkt& p = sim::Ecke(hintergrund_, ecke);
-        p.x = static_cast<int>(std::clamp<long long>(sim::Runde(a), 0, bild_->Breite));
-        p.y = static_cast<int>(std::clamp<long long>(sim::Runde(b), 0, bild_->Hoehe));
-        GetBackGround();
-        Image1->update();
-        LupeAktualisieren();
-    };
     OKButton->setEnabled(false);
     EntfernenButton->setEnabled(false);
     GetBackGround();
     resize(900, 600);
+}
+
+void TBackGroundFormular::Greifen(long double a, long double b)
+{
+    gegriffen_ = sim::EckeGreifen(hintergrund_, a, b, Image1->Anzeige().Griffweite());
+    if (gegriffen_ >= 0) Image1->setCursor(Qt::PointingHandCursor);
+}
+
+void TBackGroundFormular::Loslassen(long double a, long double b)
+{
+    const int ecke = gegriffen_;
+    gegriffen_ = -1;
+    Image1->setCursor(Qt::CrossCursor);
+    if (ecke < 0 || !bild_) return;
+    // A corner stays on the picture.
+    sim::TPunkt& p = sim::Ecke(hintergrund_, ecke);
+    p.x = static_cast<int>(std::clamp<long long>(sim::Runde(a), 0, bild_->Breite));
+    p.y = static_cast<int>(std::clamp<long long>(sim::Runde(b), 0, bild_->Hoehe));
+    GetBackGround();
+    Image1->update();
+    LupeAktualisieren();
 }
 
 void TBackGroundFormular::GetBackGround()
@@ -175,8 +151,6 @@ void TBackGroundFormular::BackGroundSEChange(int ecke, bool y, int wert)
     Image1->update();
     LupeAktualisieren();
 }
-
-void TBackGroundFormular::LupeAktualisieren() { LupeImage->Aktualisieren(*Image1, lupe_); }
 
 bool TBackGroundFormular::ShowFor(TGrafikFormular& formular)
 {
@@ -241,10 +215,7 @@ bool TBackGroundFormular::Oeffne(const QString& datei)
 
 void TBackGroundFormular::oeffnen1Click()
 {
-    QString ordner = QCoreApplication::applicationDirPath();
-    if (!dokument_.Datei().empty()) ordner = Text(sim::OrdnerVon(dokument_.Datei()));
-    const QString datei = Dialoge().DateiOeffnen(this, QString::fromUtf8("Bild öffnen"), ordner,
-                                                 "JPEG-Grafikdatei (*.jpg *.jpeg *.JPG);;Bitmaps (*.bmp *.BMP)");
+    const QString datei = BilddateiWaehlen();
     if (!datei.isEmpty()) OeffnenUndEckenSetzen(datei);
 }
 
@@ -297,7 +268,7 @@ void TBackGroundFormular::Schliessen()
     ziel_.clear();
     bild_.reset();
     Image1->BildSetzen(nullptr);
-    LupeImage->Aktualisieren(*Image1, lupe_);
+    LupeAktualisieren();
     hide();
 }
 

@@ -3,32 +3,24 @@
 // picture stand for a real rectangle; "OK" gives the window the picture as its background, warped
 // to the window's ranges; "Entfernen" takes it away. Both are edits of the model.
 
+#include "graphics/Bildansicht.h"
 #include "output/Bild.h"
 #include "output/Bildanzeige.h"
 #include "output/Grafik.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
 #include <string>
 
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QSpinBox;
 
-namespace sim {
-class TDokument;
-}
-
 namespace simapp {
 
-class TBildansicht;
 class TGrafikFormular;
-class TLupe;
 
-class TBackGroundFormular : public QWidget {
+class TBackGroundFormular : public TBildFormular {
     Q_OBJECT
 public:
     explicit TBackGroundFormular(sim::TDokument& dokument, QWidget* eltern = nullptr);
@@ -40,7 +32,7 @@ public:
     bool Oeffne(const QString& datei);
     // Menu "Bild-Datei" -> "öffnen ...": the open dialog, then the picture with its corners placed
     // inside it.
-    void oeffnen1Click();
+    void oeffnen1Click() override;
     bool OeffnenUndEckenSetzen(const QString& datei);
     // "OK": the window takes the picture; false after a message (a bad number, no window).
     bool OKButtonClick();
@@ -51,8 +43,6 @@ public:
     // The caption of the window the dialog works for; empty when none.
     const std::string& Zielfenster() const { return ziel_; }
 
-    QMenuBar* Hauptmenue;
-    TBildansicht* Image1;
     TLupe* LupeImage;
     // TopLeftX, TopLeftY, TopRightX, TopRightY, BottomLeftX, BottomLeftY, BottomRightX, BottomRightY.
     std::array<QSpinBox*, 8> EckenSE;
@@ -61,20 +51,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void Greifen(long double a, long double b) override;
+    void Loslassen(long double a, long double b) override;
 
 private:
     void GetBackGround();
     void BackGroundSEChange(int ecke, bool y, int wert);
-    void LupeAktualisieren();
     void Schliessen();
 
-    sim::TDokument& dokument_;
     sim::TBackGround hintergrund_;
     std::unique_ptr<sim::TBild> bild_;     // the dialog's picture until "OK" hands it on
     std::string ziel_;
     bool bereit_ = true;
     int gegriffen_ = -1;
-    sim::TLupenquelle lupe_{-1000, -1000, -900, -900};
 };
 
 } // namespace simapp

@@ -20,12 +20,9 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -55,17 +52,9 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 TScanFormular::TScanFormular(TFormulardienste& dienste, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), dienste_(dienste), dokument_(dienste.Dokument())
+    : TBildFormular(dienste.Dokument(), "ScanFormular", "Daten scannen", "Image2", eltern), dienste_(dienste)
 {
-    setObjectName("ScanFormular");
-    setWindowTitle("Daten scannen");
-
-    Hauptmenue = new QMenuBar(this);
-    QMenu* bildMenu = Hauptmenue->addMenu("Bild-Datei");
-    connect(bildMenu->addAction(QString::fromUtf8("öffnen ...")), &QAction::triggered, this, &TScanFormular::OeffnenMIClick);
-
-    Image1 = new TBildansicht(this);
-    Image2 = new TLupe(this);
+    Image2 = Lupe();
     Image3 = new QLabel(this);
     Image3->setObjectName("Image3");
     Image3->setFixedSize(40, 20);
@@ -139,22 +128,8 @@ TScanFormular::TScanFormular(TFormulardienste& dienste, QWidget* eltern)
     ScannenButton->setObjectName("ScannenButton");
     connect(ScannenButton, &QPushButton::clicked, this, &TScanFormular::Scannen);
 
-    auto* rechts = new QVBoxLayout;
-    rechts->addWidget(new QLabel("Lupe (Rechtsklick ins Bild)", this));
-    rechts->addWidget(Image2);
-    rechts->addWidget(farbe);
-    rechts->addWidget(rahmen);
-    rechts->addWidget(intervalle);
-    rechts->addWidget(glaettung);
-    rechts->addWidget(ValueListEditor1);
-    rechts->addWidget(ScannenButton);
-    rechts->addStretch();
-    auto* zeile = new QHBoxLayout;
-    zeile->addWidget(Image1, 1);
-    zeile->addLayout(rechts);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setMenuBar(Hauptmenue);
-    spalte->addLayout(zeile);
+    for (QWidget* teil : std::initializer_list<QWidget*>{farbe, rahmen, intervalle, glaettung, ValueListEditor1, ScannenButton})
+        Bedienspalte()->addWidget(teil);
 
     // The frame in red over the picture; its pen as wide as 1/240 of the frame (at least a line).
     Image1->Markieren = [this](QPainter& p) {
@@ -164,23 +139,6 @@ TScanFormular::TScanFormular(TFormulardienste& dienste, QWidget* eltern)
         p.setPen(stift);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygon({{r.Links, r.Oben}, {r.Rechts, r.Oben}, {r.Rechts, r.Unten}, {r.Links, r.Unten}, {r.Links, r.Oben}}));
-    };
-    Image1->Gedrueckt = [this](Qt::MouseButton knopf, long double a, long double b) {
-        if (knopf == Qt::RightButton) {
-            lupe_ = sim::Lupenquelle(a, b);
-            LupeAktualisieren();
-        } else if (knopf == Qt::LeftButton) {
-            gegriffen_ = sim::KantenGreifen(rahmen_, a, b, Image1->Anzeige().Griffweite());
-            if (gegriffen_[0] || gegriffen_[1] || gegriffen_[2] || gegriffen_[3]) Image1->setCursor(Qt::PointingHandCursor);
-        }
-    };
-    Image1->Losgelassen = [this](Qt::MouseButton knopf, long double a, long double b) {
-        if (knopf != Qt::LeftButton) return;
-        const sim::TKantenwahl wahl = gegriffen_;
-        gegriffen_ = {};
-        Image1->setCursor(Qt::CrossCursor);
-        if (!(wahl[0] || wahl[1] || wahl[2] || wahl[3])) return;
-        RahmenSetzen(sim::KantenLoslassen(rahmen_, wahl, a, b, bild_.Breite, bild_.Hoehe));
     };
     Image2->FarbeGewaehlt = [this](sim::TFarbe f) {
         GraphFarbe = f;
@@ -196,6 +154,20 @@ TScanFormular::TScanFormular(TFormulardienste& dienste, QWidget* eltern)
     resize(900, 650);
 }
 
+void TScanFormular::Greifen(long double a, long double b)
+{
+    gegriffen_ = sim::KantenGreifen(rahmen_, a, b, Image1->Anzeige().Griffweite());
+    if (gegriffen_[0] || gegriffen_[1] || gegriffen_[2] || gegriffen_[3]) Image1->setCursor(Qt::PointingHandCursor);
+}
+
+void TScanFormular::Loslassen(long double a, long double b)
+{
+    const sim::TKantenwahl wahl = gegriffen_;
+    gegriffen_ = {};
+    Image1->setCursor(Qt::CrossCursor);
+    if (wahl[0] || wahl[1] || wahl[2] || wahl[3]) RahmenSetzen(sim::KantenLoslassen(rahmen_, wahl, a, b, bild_.Breite, bild_.Hoehe));
+}
+
 void TScanFormular::Zeigen()
 {
     show();
@@ -203,17 +175,16 @@ void TScanFormular::Zeigen()
     activateWindow();
 }
 
-QString TScanFormular::Startordner() const
+QString TScanFormular::Datenordner() const
 {
     if (!dokument_.Datei().empty()) return Text(sim::OrdnerVon(dokument_.Datei()));
     const QString schaltungen = QDir(QCoreApplication::applicationDirPath()).filePath("Schaltungen");
     return QFileInfo(schaltungen).isDir() ? schaltungen : QDir::currentPath();
 }
 
-void TScanFormular::OeffnenMIClick()
+void TScanFormular::oeffnen1Click()
 {
-    const QString datei = Dialoge().DateiOeffnen(this, QString::fromUtf8("Bild öffnen"), Startordner(),
-                                                 "JPEG-Grafikdatei (*.jpg *.jpeg *.JPG);;Bitmaps (*.bmp *.BMP)");
+    const QString datei = BilddateiWaehlen();
     if (!datei.isEmpty()) Oeffnen(datei);
 }
 
@@ -267,8 +238,6 @@ void TScanFormular::AktualisiereDeltaX()
     DeltaXEdit->setText(Text(sim::ZahlAlsText(sim::ScanDeltaX(xMin, xMax, rahmen_))));
 }
 
-void TScanFormular::LupeAktualisieren() { Image2->Aktualisieren(*Image1, lupe_); }
-
 void TScanFormular::FarbeZeigen()
 {
     QPalette farben = Image3->palette();
@@ -278,7 +247,7 @@ void TScanFormular::FarbeZeigen()
 
 bool TScanFormular::Scannen()
 {
-    QString datei = Dialoge().DateiSpeichern(this, "Daten speichern", Startordner(), "Simulations-Daten (*.dat *.DAT)");
+    QString datei = Dialoge().DateiSpeichern(this, "Daten speichern", Datenordner(), "Simulations-Daten (*.dat *.DAT)");
     if (datei.isEmpty()) return false; // cancelled: nothing to scan into
     if (QFileInfo(datei).suffix().isEmpty()) datei += ".dat";
     try {

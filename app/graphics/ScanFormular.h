@@ -4,37 +4,29 @@
 // curve's colour, and "Scannen..." writes one value per picture column into a function data
 // file, which the graph editor then shows.
 
+#include "graphics/Bildansicht.h"
 #include "output/Bild.h"
 #include "output/Bildanzeige.h"
 #include "output/Scannen.h"
 
-#include <QWidget>
-
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-namespace sim {
-class TDokument;
-}
-
 namespace simapp {
 
-class TBildansicht;
 class TFormulardienste;
-class TLupe;
 
-class TScanFormular : public QWidget {
+class TScanFormular : public TBildFormular {
     Q_OBJECT
 public:
     explicit TScanFormular(TFormulardienste& dienste, QWidget* eltern = nullptr);
 
     void Zeigen();
     // Menu "Bild-Datei" -> "öffnen ...": the open dialog, then Oeffnen.
-    void OeffnenMIClick();
+    void oeffnen1Click() override;
     // Loads the picture file; false after a message.
     bool Oeffnen(const QString& datei);
     // "Scannen...": asks for the data file, scans, writes it and shows it in the graph editor;
@@ -45,8 +37,6 @@ public:
     const sim::TScanRahmen& Rahmen() const { return rahmen_; }
     sim::TFarbe GraphFarbe = 0;
 
-    QMenuBar* Hauptmenue;
-    TBildansicht* Image1;
     TLupe* Image2;
     QLabel* Image3;
     QSpinBox *RahmenLinksSE, *RahmenObenSE, *RahmenRechtsSE, *RahmenUntenSE;
@@ -56,20 +46,22 @@ public:
     QTableWidget* ValueListEditor1;
     QPushButton* ScannenButton;
 
+protected:
+    void Greifen(long double a, long double b) override;
+    void Loslassen(long double a, long double b) override;
+
 private:
     void RahmenSetzen(const sim::TScanRahmen& rahmen);
     void RahmenSEChange(sim::TKante kante, int wert);
     void AktualisiereDeltaX();
-    void LupeAktualisieren();
     void FarbeZeigen();
-    QString Startordner() const;
+    // Where data files are saved: the model's folder, else "Schaltungen" beside the program.
+    QString Datenordner() const;
 
     TFormulardienste& dienste_;
-    sim::TDokument& dokument_;
     sim::TBild bild_;
     sim::TScanRahmen rahmen_;
     sim::TKantenwahl gegriffen_{};
-    sim::TLupenquelle lupe_{-1000, -1000, -900, -900};   // nowhere until the first right click
 };
 
 } // namespace simapp

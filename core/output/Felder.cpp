@@ -100,27 +100,25 @@ std::string RichtungsfeldVariablen(std::string_view term)
 
 std::string VektorfeldVariablen(std::string_view term) { return ErsetzeAlle("y", "x2", ErsetzeAlle("x", "x1", term, true), true); }
 
-TRichtungsfeld RichtungsfeldVorgaben(const TFensterliste& liste)
+namespace {
+
+// The default spacings: a 20th of the built-in window's x range, a 10th of its y range.
+template <class T> T Vorgaben(const TFensterliste& liste, int art, long double T::*deltaX)
 {
-    TRichtungsfeld feld;
+    T feld;
     long double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    if (!liste.Fenster().empty() && FensterBereiche(liste.Eingebaut(FensterZeit), x0, x1, y0, y1)) {
-        feld.DeltaT = (x1 - x0) / 20;
+    if (!liste.Fenster().empty() && FensterBereiche(liste.Eingebaut(art), x0, x1, y0, y1)) {
+        feld.*deltaX = (x1 - x0) / 20;
         feld.DeltaY = (y1 - y0) / 10;
     }
     return feld;
 }
 
-TVektorfeld VektorfeldVorgaben(const TFensterliste& liste)
-{
-    TVektorfeld feld;
-    long double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    if (!liste.Fenster().empty() && FensterBereiche(liste.Eingebaut(FensterXY), x0, x1, y0, y1)) {
-        feld.DeltaX = (x1 - x0) / 20;
-        feld.DeltaY = (y1 - y0) / 10;
-    }
-    return feld;
-}
+} // namespace
+
+TRichtungsfeld RichtungsfeldVorgaben(const TFensterliste& liste) { return Vorgaben(liste, FensterZeit, &TRichtungsfeld::DeltaT); }
+
+TVektorfeld VektorfeldVorgaben(const TFensterliste& liste) { return Vorgaben(liste, FensterXY, &TVektorfeld::DeltaX); }
 
 void RichtungsfeldZeichnen(const TRichtungsfeld& feld, TFensterliste& liste, const TKonstantentabelle& konstanten)
 {

@@ -80,7 +80,7 @@ protected:
 TEST_F(ScanFormularTest, OpeningAPictureShowsItsDataAndFramesIt)
 {
     Dateinamen = {Bild()};
-    scan->OeffnenMIClick();
+    scan->oeffnen1Click();
     ASSERT_EQ(scan->Bild().Breite, 400);
     EXPECT_EQ(scan->windowTitle(), "linie.bmp");
     EXPECT_EQ(scan->ValueListEditor1->item(0, 1)->text(), "400");
