@@ -1,5 +1,7 @@
 #include "common/Dialoge.h"
 
+#include "base/Meldungstexte.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -69,6 +71,8 @@ void Meldung(QWidget* eltern, const QString& text, const QString& titel)
 {
     Dialoge().Meldung(eltern, titel, text);
 }
+
+void Meldung(QWidget* eltern, const std::exception& fehler) { Meldung(eltern, QString::fromStdString(sim::Meldungstext(fehler))); }
 
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe)

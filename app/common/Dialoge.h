@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class QPrinter;
@@ -43,6 +44,8 @@ void Standarddialoge();
 
 // Shorthands through the hooks.
 void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
+// The message of a caught failure: German also for memory exhaustion and system errors.
+void Meldung(QWidget* eltern, const std::exception& fehler);
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe);
 // True when `datei` does not exist, or the user answered "Datei existiert bereits. Überschreiben?"

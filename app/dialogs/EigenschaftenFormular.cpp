@@ -132,7 +132,7 @@ void TEigenschaftenFormular::OKButtonClick()
             else block.SetEigenschaften(Zeilen());
         } catch (const std::exception& fehler) {
             // A value the block could not read: the window stays, so the user can correct it.
-            Meldung(this, QString::fromUtf8(fehler.what()));
+            Meldung(this, fehler);
             if (Angewendet) Angewendet(block);
             return;
         }

@@ -8,6 +8,7 @@
 #include "model/Dokument.h"
 #include "persistence/Dokumentationsdatei.h"
 #include "persistence/Modelldatei.h"
+#include "persistence/Programmdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,11 +52,18 @@ QString TDateibefehle::Startordner(const char* unterordner) const
     return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
 }
 
+QString TDateibefehle::Beispielordner() const
+{
+    const std::string ordner =
+        sim::ProgrammordnerSuchen(QCoreApplication::applicationFilePath().toStdString(), sim::Beispielordner);
+    return ordner.empty() ? QDir::currentPath() : QString::fromStdString(ordner);
+}
+
 void TDateibefehle::OeffnenMIClick()
 {
     haupt_.NachDemLauf([this] {
         if (!AenderungenGesichert()) return;
-        const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Simulationen") : Modelldatei();
+        const QString vorschlag = Modelldatei().isEmpty() ? Beispielordner() : Modelldatei();
         const QString datei = Dialoge().DateiOeffnen(&haupt_, QStringLiteral("Simulation öffnen"), vorschlag,
                                                      QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
         if (!datei.isEmpty()) Oeffnen(datei);
@@ -72,7 +80,7 @@ void TDateibefehle::Oeffnen(const QString& datei)
     } catch (const std::exception& fehler) {
         // A file that could not be read leaves no model and no file name behind; a wiring error
         // leaves the blocks read so far, under the file's name.
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         if (dokument.Datei().empty()) {
             zuletzt_.Entfernen(datei);
             ZuletztAnzeigen();
@@ -132,7 +140,7 @@ bool TDateibefehle::SpeichernNach(const QString& datei)
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         return false;
     }
     dokument.DateiSetzen(datei.toStdString());

@@ -48,6 +48,8 @@ private:
     void DokumentationLaden(const QString& modell);
     bool DokumentationSpeichern(const QString& modell);
     QString Startordner(const char* unterordner) const;
+    // Where "öffnen" starts without a model: the example models that ship with the program.
+    QString Beispielordner() const;
     void ZuletztAnzeigen();
 
     THauptFormular& haupt_;

@@ -128,6 +128,9 @@ void THauptFormular::FormularAufbauen()
     reglerleiste_->Blockmenue = [this](sim::TBauElement& block, QPoint ort) {
         if (TBlockWidget* widget = blatt_->BlockWidget(&block)) blatt_->BlockmenueZeigen(*widget, ort);
     };
+    // The track bars start right of the "*.txt" caption, which names the documentation file once
+    // it is loaded or saved.
+    connect(ansichten_->Dokumentation, &TDokumentationseditor::TitelGeaendert, reglerleiste_, [this] { reglerleiste_->Anordnen(); });
     QToolBar* werkzeuge = blatt_->WerkzeugleisteErzeugen(ansichten_->KonstruktionTS);
     auto* konstruktionLayout = new QVBoxLayout(ansichten_->KonstruktionTS);
     konstruktionLayout->setContentsMargins(0, 0, 0, 0);
@@ -398,7 +401,7 @@ template <typename F> void THauptFormular::Melden(F&& aktion)
     try {
         aktion();
     } catch (const std::exception& fehler) {
-        simapp::Meldung(this, QString::fromUtf8(fehler.what()));
+        simapp::Meldung(this, fehler);
     }
 }
 

@@ -129,7 +129,7 @@ void TGitterAnsicht::Befehl(void (sim::TStringGridExt::*befehl)())
         AuswahlMelden();
         (Gitter().*befehl)();
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 

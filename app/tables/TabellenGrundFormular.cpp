@@ -9,7 +9,9 @@
 #include "tables/Datenbank.h"
 #include "tables/Tabellenspeichern.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,11 +97,24 @@ void TTabellenGrundFormular::OeffnenClick()
     if (!datei.isEmpty()) Oeffnen(datei);
 }
 
+namespace {
+
+// The wait cursor while a table is read.
+struct TWartezeiger {
+    TWartezeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWartezeiger() { QApplication::restoreOverrideCursor(); }
+    TWartezeiger(const TWartezeiger&) = delete;
+    TWartezeiger& operator=(const TWartezeiger&) = delete;
+};
+
+} // namespace
+
 bool TTabellenGrundFormular::Oeffnen(const QString& datei)
 {
     datei_ = datei;
     setWindowTitle("Tabelle : " + datei);
     const std::string name = datei.toStdString();
+    const TWartezeiger warten; // a damaged file may take the reader up to its time limit
     try {
         if (sim::IstDatenbankDatei(name)) {
             std::vector<std::string> tabellen;
@@ -116,7 +131,7 @@ bool TTabellenGrundFormular::Oeffnen(const QString& datei)
         }
     } catch (const std::exception& fehler) {
         namenFuellen_ = false;
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     return true;
@@ -125,10 +140,11 @@ bool TTabellenGrundFormular::Oeffnen(const QString& datei)
 void TTabellenGrundFormular::TabelleWaehlen(int index)
 {
     if (namenFuellen_ || index < 0) return;
+    const TWartezeiger warten;
     try {
         sim::FetchADOData(Gitter, datei_.toStdString(), TabellenNamenCB->itemText(index).toStdString());
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -148,7 +164,7 @@ bool TTabellenGrundFormular::SpeichernUnter(const QString& datei, int filter)
         if (!UeberschreibenErlaubt(this, QString::fromStdString(name))) return false;
         sim::TabelleSpeichern(Gitter, name);
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     datei_ = QString::fromStdString(name);
@@ -224,7 +240,7 @@ bool TTabellenGraphFormular::AlsGraphSpeichern(const QString& datei)
             for (int c = r.Left; c <= r.Right; ++c) zellen.push_back(Gitter.GetZelle(c, z));
         sim::FunktionsdatenSchreiben(datei.toStdString(), sim::FunktionsdatenAusZellen(xMin, xMax, zellen));
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     if (GraphZeigen) GraphZeigen(datei);
@@ -245,7 +261,7 @@ TTabellenRecordFormular::TTabellenRecordFormular(QWidget* eltern) : TTabellenGru
         try {
             Uebernehmen(Gitter, Gitter.SelectionExt());
         } catch (const std::exception& fehler) {
-            Meldung(this, QString::fromUtf8(fehler.what()));
+            Meldung(this, fehler);
             return;
         }
         close();

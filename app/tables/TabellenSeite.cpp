@@ -182,7 +182,7 @@ void TTabellenSeite::Vorbereiten()
     try {
         Haupttabelle().Vorbereiten(dokument_.Schaltung());
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -227,7 +227,7 @@ QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, cons
         if (!UeberschreibenErlaubt(eltern, ergebnis)) return {};
         sim::TabelleSpeichern(gitter, name);
     } catch (const std::exception& fehler) {
-        Meldung(eltern, QString::fromUtf8(fehler.what()));
+        Meldung(eltern, fehler);
         return {};
     }
     return ergebnis;

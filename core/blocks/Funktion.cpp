@@ -89,6 +89,7 @@ bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == 
 
 bool TFunktion::CanRandomAccess(int n)
 {
+    StapelPruefen(); // asked along a chain of blocks
     if (WertMerkbar && zugriffStand_ == Wertstand && zugriffSchritte_ == n) return zugriff_;
     const std::uint64_t stand = Wertstand;
     bool moeglich = true;
@@ -126,6 +127,7 @@ long double TFunktion::GetA()
 
 long double TFunktion::GetfutA(int n)
 {
+    StapelPruefen(); // asked along a chain of blocks
     if (zukunftMerker_.Gueltig(WertMerkbar) && zukunftSchritte_ == n) return zukunftMerker_.Wert();
     const std::uint64_t stand = Wertstand;
     for (int i = 1; i <= AnzahlEingaenge; ++i) {

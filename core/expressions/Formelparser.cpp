@@ -10,6 +10,7 @@
 #include "base/Zahltext.h"
 #include "base/Fehler.h"
 #include "expressions/Konstantentabelle.h"
+#include "base/Meldungstexte.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,9 +31,16 @@ struct Trennstelle {
 };
 
 // The message of a syntax fault in the (preprocessed) text t: line feed, then carriage return.
-EFehler syntaxFehler(const std::string& t, const std::string& grund)
+// A long text is quoted by its beginning.
+EFehler syntaxFehler(std::string_view t, const std::string& grund)
 {
-    return EFehler("Term: " + t + " syntaktisch nicht OK\n\r" + grund);
+    return EFehler("Term: " + Zitat(t) + " syntaktisch nicht OK\n\r" + grund);
+}
+
+// Whether the preprocessing of LiesTerm would change t: operator words, a missing "*", blanks.
+bool Vorzuverarbeiten(std::string_view t)
+{
+    return t.find(' ') != std::string_view::npos || KommtVor("not", t, true) || OperatorWorteVorhanden(t) || MalFehlt(t);
 }
 
 bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -64,9 +72,16 @@ public:
     // formula := preprocessing, then a split at the weakest operator, else a leaf.
     TTermZeiger Lies(std::string_view text, int tiefe)
     {
-        std::string t = ErsetzeAlle("not", "1-", text, true);
-        t = MalEinfuegen(ErsetzeOperatorWorte(t));
-        t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+        // Every level preprocesses its text, which is a formula of its own. Below the first level
+        // that text is a piece of the one above and nearly always left as it is: it is then read
+        // in place, so that the memory of a parse stays in proportion to the formula.
+        std::string eigen;
+        std::string_view t = text;
+        if (Vorzuverarbeiten(text)) {
+            eigen = MalEinfuegen(ErsetzeOperatorWorte(ErsetzeAlle("not", "1-", text, true)));
+            eigen.erase(std::remove(eigen.begin(), eigen.end(), ' '), eigen.end());
+            t = eigen;
+        }
         if (t.empty()) throw EFehler("Term-Angabe fehlt.");
         if (tiefe > MaxTermTiefe)
             throw syntaxFehler(t, "Verschachtelung zu tief (mehr als " + std::to_string(MaxTermTiefe) + " Ebenen)");
@@ -79,7 +94,7 @@ public:
 
 private:
     // The last operator of each class at bracket depth 0; the weakest class present wins.
-    static Trennstelle SucheTrennstelle(const std::string& t)
+    static Trennstelle SucheTrennstelle(std::string_view t)
     {
         Trennstelle vergleich, additiv, multiplikativ, potenz;
         int tiefe = 0;
@@ -120,20 +135,20 @@ private:
     }
 
     // operation := left op right, right read first; a leading "-" is -1/1 * right.
-    TTermZeiger Operator(const std::string& t, const Trennstelle& k, int tiefe)
+    TTermZeiger Operator(std::string_view t, const Trennstelle& k, int tiefe)
     {
-        TTermZeiger rechts = Lies(std::string_view(t).substr(k.pos + k.laenge), tiefe + 1);
+        TTermZeiger rechts = Lies(t.substr(k.pos + k.laenge), tiefe + 1);
         if (k.pos == 0 && t[0] == '-')
             return TOperatorTerm::Neu(std::make_unique<TRationaleKonstante>(-1, 1), U'*', std::move(rechts));
-        TTermZeiger links = Lies(std::string_view(t).substr(0, k.pos), tiefe + 1);
+        TTermZeiger links = Lies(t.substr(0, k.pos), tiefe + 1);
         return TOperatorTerm::Neu(std::move(links), k.op, std::move(rechts));
     }
 
     // power := "e" ^ x (exp) | base ^ exponent | radicand ° integer literal.
-    TTermZeiger Potenz(const std::string& t, const Trennstelle& k, int tiefe)
+    TTermZeiger Potenz(std::string_view t, const Trennstelle& k, int tiefe)
     {
-        const std::string_view links = std::string_view(t).substr(0, k.pos);
-        const std::string_view rechts = std::string_view(t).substr(k.pos + k.laenge);
+        const std::string_view links = t.substr(0, k.pos);
+        const std::string_view rechts = t.substr(k.pos + k.laenge);
         if (k.op == U'^' && links == "e" && konstanten_.IndexVon("e") < 0)
             return TStandardFunktion::Neu("exp", Lies(rechts, tiefe + 1));
         TTermZeiger basis = Lies(links, tiefe + 1);
@@ -146,40 +161,41 @@ private:
     }
 
     // leaf := (formula) | letter | x hexdigit | function(args) | pi | number | constant name.
-    TTermZeiger Blatt(const std::string& t, int tiefe)
+    TTermZeiger Blatt(std::string_view t, int tiefe)
     {
-        if (t.front() == '(' && t.back() == ')') return Lies(std::string_view(t).substr(1, t.size() - 2), tiefe + 1);
+        if (t.front() == '(' && t.back() == ')') return Lies(t.substr(1, t.size() - 2), tiefe + 1);
         if (t.size() == 1 && istBuchstabe(t[0])) {
             const int slot = konstanten_.IndexVon(t);
-            if (slot < 0 && t != "e" && t != "g") throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
-            return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
+            if (slot < 0 && t != "e" && t != "g") throw syntaxFehler(t, "unbekannter Bezeichner:" + std::string(t));
+            return std::make_unique<TBenannteKonstante>(std::string(t), slot, konstanten_);
         }
         if (t.size() == 2 && t[0] == 'x' && ZeichenKlasse(static_cast<unsigned char>(t[1])) == 1) {
-            if (const int slot = konstanten_.IndexVon(t); slot >= 0) return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
-            return std::make_unique<TVariable>(t, hexWert(t[1]));
+            if (const int slot = konstanten_.IndexVon(t); slot >= 0)
+                return std::make_unique<TBenannteKonstante>(std::string(t), slot, konstanten_);
+            return std::make_unique<TVariable>(std::string(t), hexWert(t[1]));
         }
-        if (t.back() == ')' && t.find('(') != std::string::npos) return Funktion(t, tiefe);
+        if (t.back() == ')' && t.find('(') != std::string_view::npos) return Funktion(t, tiefe);
         if (t == "pi") return std::make_unique<TBenannteKonstante>("pi", -1);
 
-        if (t.find(',') == std::string::npos && t.find('E') == std::string::npos) {
+        if (t.find(',') == std::string_view::npos && t.find('E') == std::string_view::npos) {
             std::int32_t n = 0;
             if (TextAlsGanzzahl(t, n)) return std::make_unique<TRationaleKonstante>(n, 1);
         }
         long double zahl = 0;
         if (TextAlsZahl(t, zahl)) return std::make_unique<TReelleKonstante>(zahl);
         const int slot = konstanten_.IndexVon(t);
-        if (slot < 0) throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
-        return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
+        if (slot < 0) throw syntaxFehler(t, "unbekannter Bezeichner:" + Zitat(t));
+        return std::make_unique<TBenannteKonstante>(std::string(t), slot, konstanten_);
     }
 
     // call := name ( formula ) | name ( formula , formula ), the comma at bracket depth 0.
-    TTermZeiger Funktion(const std::string& t, int tiefe)
+    TTermZeiger Funktion(std::string_view t, int tiefe)
     {
         const std::size_t auf = t.find('(');
-        const std::string name = t.substr(0, auf);
-        const std::string_view argumente = std::string_view(t).substr(auf + 1, t.size() - auf - 2);
+        const std::string name(t.substr(0, auf));
+        const std::string_view argumente = t.substr(auf + 1, t.size() - auf - 2);
         const int stellen = StelligkeitVon(name);
-        if (stellen == 0) throw syntaxFehler(t, "Unbekannter Funktionsbezeichner: " + name);
+        if (stellen == 0) throw syntaxFehler(t, "Unbekannter Funktionsbezeichner: " + Zitat(name));
 
         std::size_t komma = Keine;
         int klammern = 0;
@@ -191,7 +207,7 @@ private:
         // The arguments are read first, so that a fault inside them is reported as such.
         TTermZeiger erstes = Lies(komma == Keine ? argumente : argumente.substr(0, komma), tiefe + 1);
         TTermZeiger zweites = komma == Keine ? nullptr : Lies(argumente.substr(komma + 1), tiefe + 1);
-        if ((komma == Keine) != (stellen == 1)) throw syntaxFehler(t, "Falsche Anzahl von Argumenten für " + name);
+        if ((komma == Keine) != (stellen == 1)) throw syntaxFehler(t, "Falsche Anzahl von Argumenten für " + Zitat(name));
         if (komma == Keine) return TStandardFunktion::Neu(name, std::move(erstes));
         return std::make_unique<TStandardFunktion2>(name, std::move(erstes), std::move(zweites));
     }
@@ -203,6 +219,9 @@ private:
 
 TTermZeiger LiesTerm(std::string_view text, const TKonstantentabelle& konstanten)
 {
+    if (text.size() > MaxFormellaenge)
+        throw EFehler("Formel zu lang: " + std::to_string(text.size()) + " Zeichen, höchstens " + std::to_string(MaxFormellaenge) +
+                      " (" + Zitat(text, 40) + ")");
     TFormelparser parser(konstanten);
     return parser.Lies(text, 1);
 }

@@ -23,6 +23,9 @@ namespace sim {
 // Nesting levels (brackets and operator splits, counted together) that a formula may have; a
 // deeper one is refused with a message instead of running out of stack.
 inline constexpr int MaxTermTiefe = 1000;
+// The longest formula text read (bytes); a longer one is refused with a message. Messages quote
+// at most the first 200 characters of a formula.
+inline constexpr std::size_t MaxFormellaenge = 50000;
 
 // A new term tree owned by the caller. Constant names are looked up in `konstanten` (the
 // circuit's table) now, at parse time; their values are read from it at every evaluation, so the

@@ -24,13 +24,20 @@ int ZeichenKlasse(char32_t c);
 // after is the end of the text, a blank or of class 4-7. Case-sensitive.
 std::string ErsetzeAlle(std::string_view alt, std::string_view neu, std::string_view text, bool ganzeWorte);
 
+// True when ErsetzeAlle with these arguments would change `text`.
+bool KommtVor(std::string_view alt, std::string_view text, bool ganzeWorte);
+
 // Operator words by codes: div ":", mod "%", <= "§", >= "$", <> "!", and "&", or "|", xor "#",
 // not "1-" (the words as whole words only).
 std::string ErsetzeOperatorWorte(std::string_view text);
+// True when ErsetzeOperatorWorte would change `text`.
+bool OperatorWorteVorhanden(std::string_view text);
 
 // "*" between neighbours that multiply implicitly: 2x, 3(a), (a)2, (a)b, (a)(b), x(2) (but not the
 // x of "max(").
 std::string MalEinfuegen(std::string_view text);
+// True when MalEinfuegen would insert a "*" into `text`.
+bool MalFehlt(std::string_view text);
 
 // `text` without blanks, carriage returns and line feeds.
 std::string LeerraumEntfernen(std::string_view text);

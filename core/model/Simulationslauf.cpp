@@ -3,6 +3,8 @@
 #include "model/ErsterFehler.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
+#include "base/Meldungstexte.h"
+#include "base/Stapel.h"
 #include "base/Umwandlung.h"
 #include "model/Dokument.h"
 
@@ -74,6 +76,12 @@ void TSimulationslauf::SchrittTaste() { schaltung_.Lauf.Schritt = true; }
 
 void TSimulationslauf::DebugGeklickt()
 {
+    // Initialising and showing values walk the model's chains: on a large stack.
+    MitGrossemStapel([this] { DebugAnzeigen(); });
+}
+
+void TSimulationslauf::DebugAnzeigen()
+{
     // While a run is active only the titles change: initialising here would reset the model in
     // the middle of the loop (its step number and states) while the loop goes on counting.
     if (aktiv_) {
@@ -106,6 +114,12 @@ void TSimulationslauf::DebugGeklickt()
 void TSimulationslauf::Starten()
 {
     if (aktiv_) return; // Start pressed while messages are processed during a run
+    // The run walks the model's chains (values asked on demand, future values): on a large stack.
+    MitGrossemStapel([this] { Durchlaufen(); });
+}
+
+void TSimulationslauf::Durchlaufen()
+{
     aktiv_ = true;
     schaltung_.LaufBeginnt();
 
@@ -129,7 +143,7 @@ void TSimulationslauf::Starten()
         try {
             std::rethrow_exception(fehler);
         } catch (const std::exception& e) {
-            throw EFehler(e.what());
+            throw EFehler(Meldungstext(e));
         }
     }
 }

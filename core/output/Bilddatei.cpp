@@ -1,13 +1,12 @@
 #include "output/Bilddatei.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Fehler.h"
 
 #include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -281,13 +280,6 @@ TBild BildAusBytes(std::string_view bytes, const std::string& name, std::size_t 
     throw EFehler("Die Datei " + name + " ist weder ein JPEG-Bild noch eine Bitmap.");
 }
 
-TBild BildLesen(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) throw EFehler("Die Datei " + datei + " kann nicht gelesen werden.");
-    const std::string bytes((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) throw EFehler("Die Datei " + datei + " kann nicht gelesen werden.");
-    return BildAusBytes(bytes, datei);
-}
+TBild BildLesen(const std::string& datei) { return BildAusBytes(DateiLesen(datei), datei); }
 
 } // namespace sim

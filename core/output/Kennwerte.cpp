@@ -61,9 +61,11 @@ void TKennwerte::Init()
     Minimum = Maximum = x;
     if (Zeigen[Median] && Laufzustand().StartInit) {
         MedianWerte = std::make_unique<std::vector<long double>>();
-        // Room for this run's values (the run's step count is set after the initialisation).
+        // Room for this run's values (the run's step count is set after the initialisation), up
+        // to a million: a run of 2^31 steps must not claim 32 GB before its first step.
         const TLaufzustand& g = Laufzustand();
-        MedianWerte->reserve(static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT)) + 1);
+        const std::size_t schritte = static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT));
+        MedianWerte->reserve(std::min<std::size_t>(schritte, 1000000) + 1);
         MedianWerte->push_back(x);
     }
 }

@@ -4,6 +4,7 @@
 #include "expressions/Formeltext.h"
 #include "expressions/Quelltext.h"
 #include "base/Fehler.h"
+#include "base/Meldungstexte.h"
 
 namespace sim {
 
@@ -169,9 +170,9 @@ std::size_t AnweisungsEnde(std::string_view s)
         if (c == '\'') ++q;
         else if (c == ';' && d == 0 && r == 0 && q % 2 == 0) return p;
     }
-    if (q % 2 != 0) throw EFehler(std::string(s) + "Apostrophe zuviel oder zuwenig");
-    if (d < 0) throw EFehler(std::string(s) + " zuviele \"end\"");
-    throw EFehler(std::string(s) + " \"end\" fehlt");
+    if (q % 2 != 0) throw EFehler(Zitat(s) + "Apostrophe zuviel oder zuwenig");
+    if (d < 0) throw EFehler(Zitat(s) + " zuviele \"end\"");
+    throw EFehler(Zitat(s) + " \"end\" fehlt");
 }
 
 std::size_t ElsePosition(std::string_view s)
@@ -239,6 +240,9 @@ bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 
 std::string TPascalUebersetzer::VariablenDeklarationLesen(std::string_view text)
 {
+    if (text.size() > MaxProgrammlaenge)
+        throw EFehler("Programm zu lang: " + std::to_string(text.size()) + " Zeichen, höchstens " +
+                      std::to_string(MaxProgrammlaenge));
     Variablenliste.clear();
     const std::string t = QuelltextBereinigen(std::string(text));
     const TSolange rein(ohneKommentarzeichen_, ohneKommentarzeichen(t));
@@ -306,7 +310,7 @@ TAnweisungsZeiger TPascalUebersetzer::Anweisung(std::string_view text)
     }
     if (IstSchluesselwort(text, 0, "if")) return Bedingt(text);
     if (IstSchluesselwort(text, 0, "case"))
-        throw EFehler("\"case\" wird nicht unterstützt: " + NamenZurueck(text));
+        throw EFehler("\"case\" wird nicht unterstützt: " + Zitat(NamenZurueck(text)));
     if (IstSchluesselwort(text, 0, "for")) return Zaehlschleife(text);
     if (IstSchluesselwort(text, 0, "while")) return WhileSchleife(text);
     if (IstSchluesselwort(text, 0, "repeat")) return RepeatSchleife(text);
@@ -352,10 +356,10 @@ TAnweisungsZeiger TPascalUebersetzer::Zaehlschleife(std::string_view text)
     const auto [variable, rest] = Teilen(text.substr(3), ":=");
     // The first "to" is searched anywhere, so "downto" would leave "5 down" as the start value.
     if (const std::size_t to = findeOhneFall(rest, "to"); to != Keine && to >= 4 && gleichOhneFall(rest.substr(to - 4, 4), "down"))
-        throw EFehler("\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": " + NamenZurueck(text));
+        throw EFehler("\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": " + Zitat(NamenZurueck(text)));
     const auto [anfang, rest2] = Teilen(rest, "to");
     const auto [ende, rumpf] = Teilen(rest2, "do");
-    if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + NamenZurueck(variable));
+    if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + Zitat(NamenZurueck(variable)));
     auto schleife = std::make_unique<TZaehlschleife>();
     schleife->Laufvariable = hexWert(variable[1]);
     schleife->Anfangswert = LiesTerm(anfang, *konstanten_);
@@ -399,7 +403,7 @@ TAnweisungsZeiger TPascalUebersetzer::Writeln(std::string_view text)
             const std::string_view typ = Typname(VariablenIndex(p));
             posten.push_back(std::string(p) + "(" + std::string(typ.substr(0, 1)) + ")");
         } else {
-            throw EFehler("Fehlerhafte Ausgabe: " + NamenZurueck(text) + ":\"" + NamenZurueck(p) +
+            throw EFehler("Fehlerhafte Ausgabe: " + Zitat(NamenZurueck(text)) + ":\"" + Zitat(NamenZurueck(p)) +
                           "\" ist weder ein Text in Apostrophen noch eine Variable");
         }
         if (komma == Keine) break;
@@ -415,7 +419,7 @@ TAnweisungsZeiger TPascalUebersetzer::Zuweisung(std::string_view text)
     try {
         return ZuweisungLesen(t);
     } catch (const EFehler& e) {
-        throw EFehler("Fehlerhafte Zuweisung: " + NamenZurueck(t) + ":" + e.what());
+        throw EFehler("Fehlerhafte Zuweisung: " + Zitat(NamenZurueck(t)) + ":" + e.what());
     }
 }
 
@@ -424,7 +428,7 @@ TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
     if (text.empty()) throw EFehler("Zuweisung fehlt.");
     const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(text, "div", ':'), "mod", '%');
     const auto [ziel, ausdruck] = Teilen(s, ":=");
-    if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + std::string(ziel));
+    if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + Zitat(ziel));
     auto zuweisung = std::make_unique<TWertZuweisung>();
     zuweisung->Zieltyp = TypVonName(Typname(VariablenIndex(ziel)));
     zuweisung->Zielslot = hexWert(ziel[1]);

@@ -29,6 +29,8 @@ namespace sim {
 // Nested statements (begin, if, loops) a program may have; a deeper one is refused with a message
 // instead of running out of stack.
 inline constexpr int MaxAnweisungsTiefe = 200;
+// The longest program text compiled (bytes); a longer one is refused with a message.
+inline constexpr std::size_t MaxProgrammlaenge = 1000000;
 // The most inputs and declared variables together: slots x1 … xE (x0 is "Result").
 inline constexpr int MaxPascalVariablen = 14;
 

@@ -48,9 +48,10 @@ std::string ModellText(const TDokument& dokument);
 std::string FragmentText(const TDokument& dokument, const std::vector<const TBauElement*>& bloecke);
 
 // Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
-// is complete does an existing `datei` become its backup (extension ".~sml") and the new file take
-// its name. Raises EFehler with the system's message when any of this fails; the previous file
-// (or its backup) is then left intact.
+// is complete does an existing `datei` get its backup name (extension ".~sml") as a second name and
+// the new file take its name (SicherSchreiben: the mode is kept, a symbolic link saved through).
+// Raises EFehler with the system's message when any of this fails; the previous file is then left
+// intact under its name.
 void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung);
 
 // Reads a model from the bytes of a file named `datei` (the name serves the messages and becomes
@@ -63,8 +64,14 @@ void Speichern(const std::string& datei, const TDokument& dokument, const TModel
 // Reading is no edit: afterwards, also after a failure, the history is empty and the document
 // counts as saved.
 void ModellLesen(std::string_view bytes, const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
-// The same for the file itself; a file that cannot be read raises EFehler.
+// The same for the file itself: a regular file of at most MaxModellgroesse bytes; one that cannot be
+// read raises EFehler.
 void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
+
+// Bounds far above any real model, against files that would exhaust the program.
+inline constexpr std::size_t MaxModellgroesse = std::size_t{64} << 20;
+inline constexpr std::size_t MaxElemente = 20000;
+inline constexpr std::size_t MaxBezeichnerlaenge = 200;
 
 // The backup name of a model file: its extension replaced by ".~sml".
 std::string Sicherungsname(const std::string& datei);

@@ -44,50 +44,16 @@ namespace {
 
 using sim::TBauElement;
 
-class GraphenFormularTest : public AppTest {
+class GraphenFormularTest : public MitProgrammbloecken {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
+        MitProgrammbloecken::SetUp();
         ASSERT_TRUE(ordner.isValid());
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
         editor = hf->GraphenFormular();
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
-        blatt = hf->Blatt();
-    }
-    void TearDown() override
-    {
-        hf.reset();
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
     }
 
-    TBauElement& Anlegen(const char* eintrag, QPoint punkt)
-    {
-        QAction* aktion = blatt->Menueeintrag(eintrag);
-        EXPECT_TRUE(aktion != nullptr && aktion->isEnabled()) << eintrag;
-        aktion->trigger();
-        QTest::mouseClick(blatt->Flaeche(), Qt::LeftButton, {}, punkt);
-        return hf->Schaltung().Element(hf->Schaltung().Anzahl() - 1);
-    }
     sim::TFunktionsGraph& Graph(QPoint punkt = {250, 100}) { return dynamic_cast<sim::TFunktionsGraph&>(Anlegen("FunktionsGraph", punkt)); }
-    template <class T> T* Kind(const TBauElement& b, const char* name) { return blatt->BlockWidget(&b)->findChild<T*>(name); }
-    void Verbinden(const TBauElement& von, const TBauElement& nach)
-    {
-        QWidget* a = blatt->BlockWidget(&von)->AnschlussWidget(von.Ausgaenge[1].get());
-        QWidget* e = blatt->BlockWidget(&nach)->AnschlussWidget(nach.Eingaenge[1].get());
-        ASSERT_TRUE(a && e);
-        QTest::mousePress(a, Qt::LeftButton, {}, a->rect().center());
-        const QPoint ziel = a->mapFromGlobal(e->mapToGlobal(e->rect().center()));
-        QTest::mouseMove(a, ziel);
-        QTest::mouseRelease(a, Qt::LeftButton, {}, ziel);
-    }
     QString Datei(const QString& name, const QByteArray& text)
     {
         QFile f(ordner.filePath(name));
@@ -99,9 +65,7 @@ protected:
     QString Eigenschaft(int zeile) const { return editor->ValueListEditor1->item(zeile, 1)->text(); }
 
     QTemporaryDir ordner;
-    std::unique_ptr<THauptFormular> hf;
     TGraphenFormular* editor = nullptr; // owned by hf
-    TKonstruktionsblatt* blatt = nullptr;
 };
 
 TEST_F(GraphenFormularTest, TheRoundButtonOpensTheFileAndUebernehmenGivesTheBlockTheEditedSamples)
@@ -300,8 +264,8 @@ TEST_F(GraphenFormularTest, AModelWithAFunctionGraphRunsHeadlessWithTheWindowsVa
     TBauElement& z = Anlegen("Zeit", {40, 100});
     sim::TFunktionsGraph& g = Graph({200, 100});
     TBauElement& t = Anlegen("Tabelle", {380, 100});
-    Verbinden(z, g);
-    Verbinden(g, t);
+    Verbinden(z, g, 1);
+    Verbinden(g, t, 1);
     ASSERT_EQ(g.Eingaenge[1]->Quelle(), z.Ausgaenge[1].get());
     ASSERT_EQ(t.Eingaenge[1]->Quelle(), g.Ausgaenge[1].get());
 

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -129,6 +131,27 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     ASSERT_NE(hf->Grafiken().Formular(wieder), nullptr);
     EXPECT_TRUE(hf->Grafiken().Formular(wieder)->isVisible());
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(ModellMenueTest, OpenStartsInTheExamplesThatShipWithTheProgram)
+{
+    // The installed layout beside the test program: <bin>/../share/simulation/beispiele.
+    const QString beispiele = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/simulation/beispiele");
+    ASSERT_TRUE(QDir().mkpath(beispiele));
+    struct TWeg {
+        QString ordner;
+        ~TWeg() { QDir(ordner).removeRecursively(); }
+    } weg{beispiele};
+    Dateinamen = {QString()};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, QDir(beispiele).canonicalPath());
+
+    QDir(beispiele).removeRecursively();
+    Dateinamen = {QString()};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 2u);
+    EXPECT_EQ(Dateidialoge[1].Vorschlag, QDir::currentPath()) << "without examples: the current folder";
 }
 
 TEST_F(ModellMenueTest, OpeningAChangedModelAsksFirst)

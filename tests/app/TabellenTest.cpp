@@ -15,6 +15,7 @@
 #include "output/Haupttabelle.h"
 #include "output/Tabelle.h"
 #include "output/Zwischenablage.h"
+#include "tables/Fremdleser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace simapp::test {
 namespace {
@@ -385,6 +388,23 @@ TEST_F(TabellenTest, DatabaseWithSeveralTablesShowsTheirNames)
     ASSERT_GE(index, 0);
     f.TabellenNamenCB->setCurrentIndex(index);
     EXPECT_EQ(f.Gitter.GetZelle(1, 1), "hijklmnop");
+}
+
+TEST_F(TabellenTest, AFileTheReaderCannotFinishGivesAMessageAndTheWindowLivesOn)
+{
+    // A FIFO named like a database: the reading child waits for a writer until its time limit.
+    const QString datei = Pfad("haengt.mdb");
+    ASSERT_EQ(::mkfifo(datei.toLocal8Bit().constData(), 0600), 0);
+    const sim::TKindgrenzen vorher = sim::Tabellenlesergrenzen();
+    sim::Tabellenlesergrenzen().Sekunden = 0.5;
+    TTabellenGrundFormular f;
+    f.Gitter.SetZelle(0, 0, "bleibt");
+    EXPECT_FALSE(f.Oeffnen(datei));
+    sim::Tabellenlesergrenzen() = vorher;
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Tabelle haengt.mdb nicht lesbar\nDas Lesen dauerte länger als 0.5 Sekunden und wurde abgebrochen.");
+    EXPECT_EQ(f.Gitter.GetZelle(0, 0), "bleibt");
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "tables/Record.h"
 #include "tables/RecordFenster.h"
 #include "tables/TabellenGrundFormular.h"
+#include "editors/Dokumentationseditor.h"
 #include "tables/Tabellendialoge.h"
 
 #include <QAction>
@@ -39,40 +40,25 @@ namespace {
 
 using sim::TBauElement;
 
-class WerteBloeckeTest : public AppTest {
+class WerteBloeckeTest : public MitProgrammbloecken {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
+        MitProgrammbloecken::SetUp();
         hf->resize(1100, 650);
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
-        blatt = hf->Blatt();
     }
     void TearDown() override
     {
         Standardtabellendialoge();
         hf->Dokument().AlsGespeichertMarkieren();
-        hf.reset();
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
+        MitProgrammbloecken::TearDown();
     }
 
     template <class T> T& Anlegen(const char* eintrag, QPoint punkt)
     {
-        QAction* aktion = blatt->Menueeintrag(eintrag);
-        EXPECT_TRUE(aktion != nullptr && aktion->isEnabled()) << eintrag;
-        aktion->trigger();
-        QTest::mouseClick(blatt->Flaeche(), Qt::LeftButton, {}, punkt);
-        return dynamic_cast<T&>(hf->Schaltung().Element(hf->Schaltung().Anzahl() - 1));
+        return dynamic_cast<T&>(MitProgrammbloecken::Anlegen(eintrag, punkt));
     }
-    template <class T> T* Kind(const TBauElement& b, const char* name) { return blatt->BlockWidget(&b)->findChild<T*>(name); }
+    // Wired in the core, without the mouse.
     void Verbinden(TBauElement& von, TBauElement& nach, int eingang) { nach.Verbinden(eingang, von.Ausgaenge[1].get()); }
     // A slider 0 .. 1 in steps of 0.3 standing at 1, renamed to `name` (which gives it its key).
     sim::TSchiebeRegler& Regler(const std::string& name)
@@ -95,8 +81,6 @@ protected:
             hf->grab().save(qEnvironmentVariable("SIM_BILDSCHIRMFOTO") + "-" + name + ".png");
     }
 
-    std::unique_ptr<THauptFormular> hf;
-    TKonstruktionsblatt* blatt = nullptr;
 };
 
 } // namespace
@@ -110,6 +94,13 @@ TEST_F(WerteBloeckeTest, ReglerImHauptfensterUndSeineBuchstabentasten)
     QTabWidget* tabs = hf->Ansichten().PageControl1;
     const int start = QFontMetrics(tabs->font()).horizontalAdvance("*.txt") + 500;
     EXPECT_EQ(leiste->geometry(), QRect(start, tabs->geometry().top() - 13, 150, 30));
+    // A documentation file's name as the caption moves them by its width (after "speichern").
+    hf->Ansichten().Dokumentation->TitelGeaendert("Pendel-Versuch.rtf");
+    const int breiter = QFontMetrics(tabs->font()).horizontalAdvance("Pendel-Versuch.rtf") + 500;
+    EXPECT_EQ(tabs->tabText(tabs->indexOf(hf->Ansichten().TextTS)), "Pendel-Versuch.rtf");
+    EXPECT_EQ(leiste->x(), breiter);
+    hf->Ansichten().Dokumentation->TitelGeaendert("*.txt");
+    EXPECT_EQ(leiste->x(), start);
     EXPECT_EQ(leiste->Leiste->value(), 3);
     EXPECT_EQ(leiste->vLabel->text(), "k1 = 0.9");
     EXPECT_EQ(leiste->vminLabel->text() + " " + leiste->vmaxLabel->text(), "0 1");

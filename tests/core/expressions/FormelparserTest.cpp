@@ -62,6 +62,9 @@ TEST_F(Formelparser, BaeumeFolgenRangUndLinksassoziativitaet)
         {"g", "const:g@-1"},
         {"pi", "const:pi@-1"},
         {" x1 +\t2", "(+ var:x1@1 2/1)"},                   // only blanks are removed; the integer reader skips the tab
+        // Every level preprocesses its own text: "<=" is a code inside the brackets only, once
+        // the blank between its characters is gone.
+        {"(x1< =x2)", "(\u00A7 var:x1@1 var:x2@2)"},
     };
     for (const auto& f : faelle) EXPECT_EQ(BaumVon(f.formel), f.baum) << f.formel;
 }
@@ -149,6 +152,24 @@ TEST_F(Formelparser, ZuTiefeVerschachtelungGibtEineMeldung)
     std::string funktionen = "x1";
     for (int i = 0; i < 3000; ++i) funktionen = "sin(" + funktionen + ")";
     EXPECT_TRUE(endetMit(MeldungVon(funktionen), zuTief));
+}
+
+TEST_F(Formelparser, LangeFormelnWerdenBegrenztUndGekuerztZitiert)
+{
+    // A message quotes the first 200 characters of the failing text.
+    const std::string name(5000, 'q');
+    const std::string m = MeldungVon("1+" + name);
+    EXPECT_EQ(m, "Term: " + std::string(200, 'q') + "… syntaktisch nicht OK\n\runbekannter Bezeichner:" + std::string(200, 'q') + "…");
+    // 20000 nested brackets fail at the depth limit with a short message (every level is read in
+    // place, not copied).
+    const std::string tief = std::string(20000, '(') + "x1" + std::string(20000, ')');
+    const std::string zuTief = MeldungVon(tief);
+    EXPECT_LT(zuTief.size(), 400u);
+    EXPECT_NE(zuTief.find("Verschachtelung zu tief"), std::string::npos);
+    // Beyond the longest formula nothing is parsed.
+    std::string lang = "1";
+    while (lang.size() <= MaxFormellaenge) lang += "+1";
+    EXPECT_EQ(MeldungVon(lang).rfind("Formel zu lang: " + std::to_string(lang.size()) + " Zeichen, höchstens 50000 (1+1+1", 0), 0u);
 }
 
 TEST_F(Formelparser, KonstantenNamenGeltenZurZeitDesLesens)

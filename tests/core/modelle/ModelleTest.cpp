@@ -258,7 +258,7 @@ TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
         EXPECT_EQ(Stapel({"--batch", e.path().string()}), 0) << fehler.str();
         EXPECT_EQ(fehler.str(), "");
     }
-    EXPECT_EQ(anzahl, 4);
+    EXPECT_EQ(anzahl, 5);
 }
 
 TEST_F(Modelle, DampedOscillationHasOneCsvRowPerStep)

@@ -215,8 +215,16 @@ TEST_F(PascalProgramm, AbbrechenBeendetEndloseSchleifen)
         {"begin while 1 do Result:=Result+1; end", 3, 299},
         {"var n: Integer; begin repeat Result:=Result+1; until 0; end", 2, 199},
         {"var i: Integer; begin for i:=1 to 2000000000 do Result:=Result+1; end", 2, 199},
-        // Inner loops stop at their own next check, the outer one at its next.
-        {"var i: Integer; begin while 1 do for i:=1 to 1000 do Result:=Result+1; end", 1, 99 * 99},
+        // Statements and iterations count together, and the whole program stops at the first check
+        // after "Abbrechen": the 100th count is the inner loop's 99th iteration.
+        {"var i: Integer; begin while 1 do for i:=1 to 1000 do Result:=Result+1; end", 1, 98},
+        // Loops that each end below 100 iterations are reached too (the four of them would run
+        // 96 million times).
+        {"var i, j, k, l: Integer; begin for i:=1 to 99 do for j:=1 to 99 do for k:=1 to 99 do "
+         "for l:=1 to 99 do Result:=Result+1; end",
+         1, 96},
+        {"var i, j: Integer; begin for i:=1 to 99 do begin for j:=1 to 50 do Result:=Result+1; Result:=Result+1000; end; end",
+         2, 3 * (50 + 1000) + 39},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.quelltext);
