@@ -255,7 +255,11 @@ bool TBackGroundFormular::OKButtonClick()
 
 void TBackGroundFormular::EntfernenButtonClick()
 {
-    if (!ziel_.empty() && !dokument_.Schaltung().LaufAktiv()) {
+    if (!ziel_.empty()) {
+        if (dokument_.Schaltung().LaufAktiv()) {
+            Meldung(this, QString::fromUtf8("Der Hintergrund kann während der Simulation nicht geändert werden."));
+            return;
+        }
         sim::TBackGround leer = hintergrund_;
         leer.ImageFileName.clear();
         dokument_.Ausfuehren(std::make_unique<sim::THintergrundSetzen>(ziel_, leer, nullptr));
