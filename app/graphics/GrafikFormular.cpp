@@ -130,7 +130,7 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste&
     connect(GrafikPopupMenu->addAction("kopieren"), &QAction::triggered, this, &TGrafikFormular::Kopieren);
     connect(GrafikPopupMenu->addAction("drucken..."), &QAction::triggered, this, &TGrafikFormular::DruckenDialog);
     connect(GrafikPopupMenu->addAction("speichern..."), &QAction::triggered, this, &TGrafikFormular::Speichern);
-    GrafikPopupMenu->addAction("Hintergrund...")->setEnabled(false); // background pictures arrive later
+    HintergrundMI = GrafikPopupMenu->addAction("Hintergrund...");
     connect(GrafikPopupMenu->addAction("Bereich anpassen"), &QAction::triggered, this, [this] { BereichAnpassen(); });
     GrafikPopupMenu->addSeparator();
     // Window managers offer no system menu to extend; the rename command sits here instead.

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,7 @@ public:
     QPushButton* GrafikMenuButton;
     QPushButton* BereichAnpassenButton;
     QMenu* GrafikPopupMenu;
+    QAction* HintergrundMI;               // "Hintergrund...": the window list's keeper connects it
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

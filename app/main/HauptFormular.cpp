@@ -5,10 +5,12 @@
 #include "dialogs/BezeichnerWaehlenFormular.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "dialogs/FeldFormulare.h"
 #include "dialogs/HilfeFormular.h"
 #include "editors/Dokumentationseditor.h"
 #include "editors/GraphenFormular.h"
 #include "graphics/Grafikverwaltung.h"
+#include "graphics/ScanFormular.h"
 #include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
 #include "main/Dateibefehle.h"
@@ -159,6 +161,9 @@ void THauptFormular::MenuesVerbinden()
     connect(m.BeendenMI, &QAction::triggered, this, &QWidget::close);
     connect(m.FunktionsGraphZeigenMI, &QAction::triggered, this, [this] { GraphenFormular()->Zeigen(); });
     connect(m.AusTabelleMI, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
+    connect(m.ScannenMI, &QAction::triggered, this, [this] { ScanFormular()->Zeigen(); });
+    connect(m.RichtungsfeldMI, &QAction::triggered, this, [this] { RichtungsfeldFormular()->Zeigen(); });
+    connect(m.VektorfeldMI, &QAction::triggered, this, [this] { VektorfeldFormular()->Zeigen(); });
     const std::pair<QAction*, int> neueFenster[] = {
         {m.NeuesZeitGrafikFensterMI, sim::FensterZeit}, {m.NeuesXYGrafikFensterMI, sim::FensterXY}, {m.NeuesBalkenGrafikFensterMI, sim::FensterBalken}};
     for (const auto& [eintrag, art] : neueFenster)
@@ -196,6 +201,24 @@ TGraphenFormular* THauptFormular::GraphenFormular()
 }
 
 void THauptFormular::GraphZeigen(const QString& datei) { GraphenFormular()->GraphenLaden(datei); }
+
+TScanFormular* THauptFormular::ScanFormular()
+{
+    if (!scanFormular_) scanFormular_ = new TScanFormular(*this, this);
+    return scanFormular_;
+}
+
+TRichtungsfeldFormular* THauptFormular::RichtungsfeldFormular()
+{
+    if (!richtungsfeldFormular_) richtungsfeldFormular_ = new TRichtungsfeldFormular(*dokument_, this);
+    return richtungsfeldFormular_;
+}
+
+TVektorfeldFormular* THauptFormular::VektorfeldFormular()
+{
+    if (!vektorfeldFormular_) vektorfeldFormular_ = new TVektorfeldFormular(*dokument_, this);
+    return vektorfeldFormular_;
+}
 
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()
 {

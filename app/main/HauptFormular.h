@@ -38,7 +38,10 @@ class TMenues;
 class TRecordFenster;
 class TReglerleiste;
 class TQtLaufUmgebung;
+class TRichtungsfeldFormular;
+class TScanFormular;
 class TTabellenGraphFormular;
+class TVektorfeldFormular;
 class TTabellenSeite;
 
 // The document, the run loop and their environment of a main window. A virtual base of the window:
@@ -98,6 +101,10 @@ public:
     TTabellenGraphFormular* TabellenGraphFormular();
     // The graph editor; created at program start, or on first use.
     TGraphenFormular* GraphenFormular();
+    // The scan window and the two field dialogs; created at program start, or on first use.
+    TScanFormular* ScanFormular();
+    TRichtungsfeldFormular* RichtungsfeldFormular();
+    TVektorfeldFormular* VektorfeldFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -183,6 +190,9 @@ private:
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     TGraphenFormular* graphenFormular_ = nullptr;
+    TScanFormular* scanFormular_ = nullptr;
+    TRichtungsfeldFormular* richtungsfeldFormular_ = nullptr;
+    TVektorfeldFormular* vektorfeldFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

@@ -62,13 +62,13 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
 
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
     FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
+    ScannenMI = Eintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
 
     FelderMenu = Menue(leiste, "Felder", "FelderMenu");
-    SpaeterEintrag(FelderMenu, "Richtungsfeld ...", "RichtungsfeldMI");
-    SpaeterEintrag(FelderMenu, "Vektorfeld...", "VektorfeldMI");
+    RichtungsfeldMI = Eintrag(FelderMenu, "Richtungsfeld ...", "RichtungsfeldMI");
+    VektorfeldMI = Eintrag(FelderMenu, "Vektorfeld...", "VektorfeldMI");
 
     GrafikenMenu = Menue(leiste, "Grafiken", "GrafikenMenu");
     NeuesZeitGrafikFensterMI = Eintrag(GrafikenMenu, "neues Zeit-Grafik-Fenster", "NeuesZeitGrafikFensterMI");

@@ -34,8 +34,11 @@ public:
     QAction* AllesAuswaehlenMI;
     QMenu* FunktionsGraphenMenu;
     QAction* FunktionsGraphZeigenMI;
+    QAction* ScannenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
+    QAction* RichtungsfeldMI;
+    QAction* VektorfeldMI;
     QMenu* GrafikenMenu;
     QAction* NeuesZeitGrafikFensterMI;
     QAction* NeuesXYGrafikFensterMI;

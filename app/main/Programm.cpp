@@ -63,11 +63,12 @@ TProgramm::TProgramm(const QStringList& argumente)
     haupt_ = std::make_unique<THauptFormular>();
     haupt_->BezeichnerWaehlenFormular();
     new TInterpolationsFormular(*haupt_, haupt_.get());
-    // The scan window of a later step comes here.
+    haupt_->ScanFormular();
     haupt_->EigenschaftenFormular();
-    // The direction field window of a later step comes here. A model named on the command line is
-    // opened where the vector field window is created: after the main window, before the
-    // remaining windows.
+    haupt_->RichtungsfeldFormular();
+    // A model named on the command line is opened where the vector field window is created: after
+    // the main window, before the remaining windows.
+    haupt_->VektorfeldFormular();
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
     haupt_->GraphenFormular();
@@ -75,7 +76,7 @@ TProgramm::TProgramm(const QStringList& argumente)
     // It keeps the globals as they are: a model opened above may have set them.
     haupt_->SetzeEinstellungenFormular(new TEinstellungenFormular(haupt_->Dokument(), haupt_.get()));
     new TTafelFormular(*haupt_, haupt_.get());
-    // Then the background and the progress windows.
+    // Then the progress window (the background dialog is made by the graphics windows on first use).
 }
 
 TProgramm::~TProgramm() = default;

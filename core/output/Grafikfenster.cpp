@@ -6,6 +6,7 @@
 #include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
 #include "output/Teilung.h"
+#include "output/Felder.h"
 
 namespace sim {
 
@@ -87,7 +88,7 @@ bool TGrafikFenster::BereichAnpassen()
 void TGrafikFenster::Zuruecksetzen()
 {
     Grafik.Loeschen();
-    Grafik.BackGround.ImageFileName.clear();
+    Grafik.HintergrundEntfernen();
 }
 
 std::unique_ptr<TGrafikFenster> GrafikFensterErzeugen(int art, std::string caption)
@@ -153,6 +154,10 @@ std::string TFensterliste::Ausgaben(const TGrafikFenster& fenster, const TSchalt
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<const TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption)
             liste += (liste.empty() ? "" : ", ") + d->TypLabel.Bezeichner;
+    if (const TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) {
+        if (felder->Richtungsfeld.Grafik == fenster.Caption) liste += (liste.empty() ? "" : ", ") + std::string("Richtungsfeld-Formular");
+        if (felder->Vektorfeld.Grafik == fenster.Caption) liste += (liste.empty() ? "" : ", ") + std::string("Vektorfeld-Formular");
+    }
     return liste;
 }
 
@@ -162,6 +167,7 @@ void TFensterliste::Schliessen(TGrafikFenster& fenster, TSchaltung& schaltung)
     if (&ersatz == &fenster) return;
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->Verknuepfen(ersatz);
+    if (TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) felder->FensterGeschlossen(fenster.Caption);
     for (auto it = fenster_.begin(); it != fenster_.end(); ++it)
         if (it->get() == &fenster) {
             if (FensterEntfernt) FensterEntfernt(fenster);
@@ -176,6 +182,7 @@ std::string TFensterliste::Umbenennen(TGrafikFenster& fenster, const std::string
     if (Suchen(neu)) return "Beschriftung \"" + neu + "\" bereits vergeben.";
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->GrafikName = neu;
+    if (TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) felder->FensterUmbenannt(fenster.Caption, neu);
     fenster.Caption = neu;
     return {};
 }

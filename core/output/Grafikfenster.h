@@ -84,13 +84,13 @@ public:
     // 2 on that no window has, its x range copied from the main window's time fields.
     TGrafikFenster& Neu(int art, const std::string& tAnfangText, const std::string& tEndeText);
 
-    // The graph blocks (and field forms, given by the caller) that draw into `fenster`, joined by
-    // ", "; empty when none.
+    // The graph blocks and fields ("Richtungsfeld-Formular", "Vektorfeld-Formular") that draw into
+    // `fenster`, joined by ", "; empty when none.
     std::string Ausgaben(const TGrafikFenster& fenster, const TSchaltung& schaltung) const;
-    // Removes an additional window; the blocks drawing into it are relinked to the built-in window
-    // of its kind. The built-in windows cannot be closed.
+    // Removes an additional window; the blocks and fields drawing into it are relinked to the
+    // built-in window of its kind. The built-in windows cannot be closed.
     void Schliessen(TGrafikFenster& fenster, TSchaltung& schaltung);
-    // Renames a window and every block label showing its caption; "" or the refusal message.
+    // Renames a window and every block label (and field) showing its caption; "" or the refusal message.
     std::string Umbenennen(TGrafikFenster& fenster, const std::string& neu, TSchaltung& schaltung);
     // Closes every additional window, clears the built-in plots and removes their backgrounds.
     void AlleZuruecksetzen(TSchaltung& schaltung);

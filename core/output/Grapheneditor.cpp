@@ -125,7 +125,7 @@ void TGrapheneditor::Zeichnen()
     const int von = Index(g.xMin), bis = Index(g.xMax);
     for (int i = von; i < bis; ++i) {
         const auto wert = [&](int k) { return Daten.Werte[static_cast<std::size_t>(k)]; };
-        TStrecke s{Daten.xMin + i * h, wert(i), Daten.xMin + (i + 1) * h, wert(i + 1)};
+        TReelleStrecke s{Daten.xMin + i * h, wert(i), Daten.xMin + (i + 1) * h, wert(i + 1)};
         if (StreckeKappen(s, xLinks, yUnten, xRechts, yOben)) g.Strecke(s.x1, s.y1, s.x2, s.y2, Kurvenfarbe);
     }
     if (!PunkteZeigen) return;

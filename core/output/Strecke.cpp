@@ -4,7 +4,7 @@
 
 namespace sim {
 
-bool StreckeKappen(TStrecke& s, long double links, long double oben, long double rechts, long double unten)
+bool StreckeKappen(TReelleStrecke& s, long double links, long double oben, long double rechts, long double unten)
 {
     if (!std::isfinite(s.x1) || !std::isfinite(s.y1) || !std::isfinite(s.x2) || !std::isfinite(s.y2)) return false;
     const long double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
@@ -26,7 +26,7 @@ bool StreckeKappen(TStrecke& s, long double links, long double oben, long double
             if (t < t1) t1 = t;
         }
     }
-    const TStrecke alt = s;
+    const TReelleStrecke alt = s;
     s = {alt.x1 + t0 * dx, alt.y1 + t0 * dy, alt.x1 + t1 * dx, alt.y1 + t1 * dy};
     return true;
 }

@@ -4,12 +4,13 @@
 
 namespace sim {
 
-struct TStrecke {
+// A segment between two real points (the sheet's wires have their own pixel TStrecke).
+struct TReelleStrecke {
     long double x1, y1, x2, y2;
 };
 
 // Cuts `s` to the part inside [links, rechts] x [oben, unten] (Liang-Barsky); false when no part
 // of it lies inside, or an end is not finite.
-bool StreckeKappen(TStrecke& s, long double links, long double oben, long double rechts, long double unten);
+bool StreckeKappen(TReelleStrecke& s, long double links, long double oben, long double rechts, long double unten);
 
 } // namespace sim

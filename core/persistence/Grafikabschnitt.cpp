@@ -6,6 +6,8 @@
 #include "model/Gespeichert.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
+#include "output/Hintergrund.h"
+#include "output/HintergrundSetzen.h"
 
 #include <map>
 
@@ -98,7 +100,7 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
         f.yMaxText = e->Attribut("yMax");
         if (e->HatAttribut("xAutomatisch")) f.xAutomatisch = LiesJaNein(e->Attribut("xAutomatisch"));
         f.BereichsTextGeaendert();
-        // The picture's data; the window loads the picture itself (and ignores a failure there).
+        // The picture's data and the picture (a failure to load it is ignored).
         for (const auto& kind : e->Elemente()) {
             if (kind->Name() != "BackGround" || !kind->HatAttribut("x1")) continue;
             TBackGround& h = f.Grafik.BackGround;
@@ -111,6 +113,13 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
             Zahl(*kind, "x2", h.x2);
             Zahl(*kind, "y1", h.y1);
             Zahl(*kind, "y2", h.y2);
+            // As the background dialog's OK: the plot takes the picture and shows it under its
+            // grid. A picture that cannot be read leaves the record, so saving keeps it.
+            try {
+                f.Grafik.HintergrundSetzen(h, HintergrundbildLesen(h.ImageFileName));
+                HintergrundNeuZeichnen(f);
+            } catch (const std::exception&) {
+            }
             break;
         }
         if (auto* balken = dynamic_cast<TBalkenGrafikFenster*>(&f)) {

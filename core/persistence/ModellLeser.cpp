@@ -11,6 +11,7 @@
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "output/BalkenGrafikFenster.h"
+#include "output/Felder.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Dateizugriff.h"
@@ -268,7 +269,7 @@ private:
             const std::string_view name = kind.name();
             const std::string text = kind.child_value();
             if (name == "RichtungsFeld" || name == "VektorFeld") {
-                umgebung_.FeldLaden(TXmlElement(kind));
+                FeldLesen(Felder(schaltung_), TXmlElement(kind));
             } else if (name == "Dokumentation") {
                 g.DokGleichnamig = false;
                 g.DokName = text;

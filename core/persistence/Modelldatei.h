@@ -19,18 +19,14 @@ class TBauElement;
 class TDokument;
 
 // What the model file needs of the windows around the document. The run settings, the graphics
-// windows and the main table's filter are the document's, which the file writes and reads itself;
-// the field dialogs store and load their elements through the hooks with empty defaults.
+// windows, the fields and the main table's filter are the document's, which the file writes and
+// reads itself; the hooks have empty defaults.
 class TModellUmgebung {
 public:
     virtual ~TModellUmgebung() = default;
 
     // The graphics section was read into the window list: the forms show their windows' new data.
     virtual void GrafikFensterGeladen() {}
-    // The direction and vector field elements of the settings section, when defined by the user.
-    virtual void FelderSpeichern(std::vector<std::string>& /*zeilen*/) const {}
-    // A "RichtungsFeld" or "VektorFeld" element of the settings section.
-    virtual void FeldLaden(const TGespeichertesElement& /*feld*/) {}
     // SchriftGroesse was read: the construction tab's font, the sheet picture's font, HoeheO.
     virtual void SchriftGroesseGesetzt() {}
     // A load failed (the circuit is empty, the extra graphics windows are closed and the built-in

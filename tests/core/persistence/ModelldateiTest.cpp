@@ -8,6 +8,7 @@
 #include "model/Elementtypen.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
+#include "output/Felder.h"
 #include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
@@ -281,7 +282,8 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
     EXPECT_EQ(liste[3]->Grafik.BackGround.TopLeft.y, 2);
     EXPECT_EQ(liste[3]->Grafik.BackGround.x1, -1);
     EXPECT_EQ(umgebung.fensterGeladen, 1);
-    EXPECT_EQ(umgebung.geladeneFelder, (std::vector<std::string>{"RichtungsFeld:x1*x2"}));
+    EXPECT_TRUE(Felder(schaltung).Richtungsfeld.BenutzerDefiniert);
+    EXPECT_EQ(Felder(schaltung).Richtungsfeld.TermString, "x1*x2");
     EXPECT_EQ(dokument.Laufeinstellungen().tAnfang, "1");
     EXPECT_EQ(dokument.Laufeinstellungen().deltaT, "0.5");
     EXPECT_EQ(Haupttabelle(schaltung).TriggerEdit.Text(), "3");
