@@ -6,6 +6,7 @@
 #include "base/LiesZahl.h"
 #include "base/Zahltext.h"
 #include "blocks/Zufallszahlen.h"
+#include "measurement/Portliste.h"
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
@@ -15,8 +16,10 @@
 #include "tables/ExcelDatei.h"
 #include "tables/XlsxDatei.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 namespace sim {
@@ -99,7 +102,9 @@ private:
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--port" || a == "--help" ||
+            a == "-h")
+            return true;
     return false;
 }
 
@@ -107,6 +112,7 @@ std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
            "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]\n"
+           "                  [--port COMn=PFAD ...]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -130,6 +136,9 @@ std::string StapelHilfe()
            "--seed N            gibt jedem Random-Element des Modells einen festen Startwert (N von 0\n"
            "                    bis 4294967295, für jedes Element daraus abgeleitet): zwei Läufe mit\n"
            "                    demselben N ergeben dieselben Zufallszahlen.\n"
+           "--port COMn=PFAD    nimmt für diesen Lauf das Gerät PFAD als Schnittstelle COMn des Modells\n"
+           "                    (Sensor-Elemente; auch mehrmals für verschiedene COMn). Ohne --port\n"
+           "                    steht COMn für die n-te serielle Schnittstelle des Systems.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
            "Ein Ordner, ein Gerät oder eine Verknüpfung ins Leere als DATEI wird vor dem Lauf\n"
@@ -147,11 +156,30 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     };
     TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}, {"--seed", {}}};
     TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3], &seed = optionen[4];
+    const char* const Aufruf =
+        "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N] [--port COMn=PFAD]; mehr mit --help\n";
+    // "--port" may come once per COM name.
+    std::vector<std::pair<std::string, std::string>> ports;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
             aus << StapelHilfe();
             return 0;
+        }
+        if (a == "--port") {
+            const std::string zuordnung = i + 1 < argumente.size() ? argumente[++i] : std::string();
+            const std::size_t gleich = zuordnung.find('=');
+            const std::string name = zuordnung.substr(0, gleich == std::string::npos ? 0 : gleich);
+            const std::string schluessel = PortSchluessel(name);
+            const bool com = schluessel.size() > 3 && schluessel.rfind("COM", 0) == 0 &&
+                             std::all_of(schluessel.begin() + 3, schluessel.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool doppelt = std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return PortSchluessel(p.first) == schluessel; });
+            if (!com || gleich + 1 >= zuordnung.size() || doppelt) {
+                fehler << "simulation: --port erwartet COMn=PFAD (jedes COMn einmal), nicht " << zuordnung << "\n" << Aufruf;
+                return 2;
+            }
+            ports.emplace_back(name, zuordnung.substr(gleich + 1));
+            continue;
         }
         TOption* option = nullptr;
         for (TOption& o : optionen)
@@ -159,14 +187,15 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         if (!option || i + 1 >= argumente.size() || option->gesetzt) {
             const std::string was = option == &seed ? "die Zahl oder sie steht" : "der Dateiname oder er steht";
             fehler << "simulation: " << (option ? "zu " + a + " fehlt " + was + " doppelt" : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]; mehr mit --help\n";
+                   << "\n" << Aufruf;
             return 2;
         }
         option->datei = argumente[++i];
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : xlsx.gesetzt ? "--xlsx" : "--seed")
+        fehler << "simulation: "
+               << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : xlsx.gesetzt ? "--xlsx" : seed.gesetzt ? "--seed" : "--port")
                << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
@@ -177,6 +206,9 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     }
     const std::string& modell = batch.datei;
     const std::string& csvDatei = csv.datei;
+
+    std::vector<std::unique_ptr<TPortZuordnung>> zuordnungen;
+    for (const auto& [name, pfad] : ports) zuordnungen.push_back(std::make_unique<TPortZuordnung>(name, pfad));
 
     TStapelUmgebung umgebung(aus, fehler);
     TDokument dokument;

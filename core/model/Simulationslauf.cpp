@@ -115,6 +115,7 @@ void TSimulationslauf::Starten()
     // The end, reached in every case.
     Versuche(fehler, [this] { schaltung_.Abschliessen(); });
     TLaufzustand& g = schaltung_.Lauf;
+    g.Geraetelauf = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
     Versuche(fehler, [this] { umgebung_.GrafikBilderSpeichern(); });
@@ -142,6 +143,7 @@ void TSimulationslauf::Lauf()
     g.Schritt = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
+    g.Geraetelauf = true;
     umgebung_.FortschrittSetzen(0);
     umgebung_.PascalAusgabeLoeschen();
 
