@@ -124,8 +124,13 @@ TEST_F(Sensorbloecke, ABlockWithoutASensorStopsTheRunWithItsName)
     Block<TCommElement>(TypCommElement, "C1");
     EXPECT_EQ(Starten(), "Sensor von C1 nicht gewählt");
     schaltung.AllesLoeschen();
+    TFalscheUmgebung uhr;
+    TGoIOSimulation ohneGeraete(uhr);
+    TGoIOGeraete keine(ohneGeraete);
+    Messgeraete(schaltung).UsbGeraeteSetzen(&keine);
     Block<TGoIOElement>(TypGoIOElement, "G1");
     EXPECT_EQ(Starten(), "Sensor von G1 nicht gewählt");
+    schaltung.AllesLoeschen();
 }
 
 // A type chosen again re-creates the sensor; a port no other sensor holds is made anew with the
