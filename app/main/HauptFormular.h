@@ -35,6 +35,7 @@ class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TMessenFormular;
 class TRecordFenster;
 class TReglerleiste;
 class TQtLaufUmgebung;
@@ -98,6 +99,8 @@ public:
     TTabellenGraphFormular* TabellenGraphFormular();
     // The graph editor; created at program start, or on first use.
     TGraphenFormular* GraphenFormular();
+    // The measuring window; created at program start, or on first use.
+    TMessenFormular* MessenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -184,6 +187,7 @@ private:
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
     TGraphenFormular* graphenFormular_ = nullptr;
+    TMessenFormular* messenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

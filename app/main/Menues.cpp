@@ -63,7 +63,7 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
     FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
+    MessenMI = Eintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
 
     FelderMenu = Menue(leiste, "Felder", "FelderMenu");

@@ -34,6 +34,7 @@ public:
     QAction* AllesAuswaehlenMI;
     QMenu* FunktionsGraphenMenu;
     QAction* FunktionsGraphZeigenMI;
+    QAction* MessenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
     QMenu* GrafikenMenu;

@@ -26,9 +26,18 @@ void TMesskurve::Zeile(const std::string& memoZeile)
 
 void TMesskurve::Wert(long double wert) { werte_.push_back(wert); }
 
+long double TMesskurve::Zeit(std::size_t i) const { return static_cast<long double>(i) * periode_ / 1000; }
+
+std::string TMesskurve::CsvText() const
+{
+    std::string text = "t;Wert\r\n";
+    for (std::size_t i = 0; i < werte_.size(); ++i) text += ZahlAlsText(Zeit(i)) + ";" + ZahlAlsText(werte_[i]) + "\r\n";
+    return text;
+}
+
 void TMesskurve::Zeichnen(TGrafik& g) const
 {
-    const auto zeit = [this](std::size_t i) { return static_cast<long double>(i) * periode_ / 1000; };
+    const auto zeit = [this](std::size_t i) { return Zeit(i); };
     g.xMin = 0;
     g.xMax = std::max(static_cast<long double>(dauer_) / 1000, werte_.empty() ? 0 : zeit(werte_.size() - 1));
     long double lo = 0, hi = 1;

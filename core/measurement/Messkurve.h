@@ -25,8 +25,12 @@ public:
 
     // Sets the plot's range, scales it and draws the grid with its numbers and the curve.
     void Zeichnen(TGrafik& grafik) const;
+    // The series as a CSV table: "t;Wert", then time in seconds and value per line (CR LF).
+    std::string CsvText() const;
 
 private:
+    long double Zeit(std::size_t i) const;   // seconds
+
     std::vector<long double> werte_;
     int periode_ = 100;
     int dauer_ = 1000;

@@ -50,7 +50,7 @@ void TMessung::TReihenUmgebung::MemoZeile(const std::string& zeile)
 
 TMessung::TMessung(TMessUmgebung& umgebung) : umgebung_(umgebung, Kurve) {}
 
-TMessung::~TMessung() = default;
+TMessung::~TMessung() { SensorenFreigeben(); }
 
 const std::vector<std::string>& TMessung::Sensortypen()
 {
@@ -99,7 +99,8 @@ void TMessung::Anzeigen()
     }
     if (Geraete.empty()) {
         umgebung_.Meldung("Es wurden keine GoIO-Sensoren erkannt.");
-        goioSensor_.reset();
+        Freigeben(goioSensor_);
+        PeriodeText.clear();
         GeraetIndex = -1;
         return;
     }
@@ -109,7 +110,7 @@ void TMessung::Anzeigen()
 void TMessung::SerielleWahl(const std::string& port, const std::string& typ)
 {
     if (laeuft_ || port.empty() || typ.empty()) return;
-    commSensor_.reset();
+    Freigeben(commSensor_);
     // The sensor takes its port once and lets it go when it goes.
     commSensor_ = CommSensorNachText(typ, port, &umgebung_, laserbibliothek_);
     PortText = port;
@@ -119,7 +120,7 @@ void TMessung::SerielleWahl(const std::string& port, const std::string& typ)
 void TMessung::GeraetWaehlen(int index)
 {
     if (laeuft_) return;
-    goioSensor_.reset();
+    Freigeben(goioSensor_);
     PeriodeText.clear();
     GeraetIndex = -1;
     if (index < 0 || index >= static_cast<int>(eintraege_.size())) return;
@@ -143,8 +144,8 @@ void TMessung::Anhalten()
 
 void TMessung::SensorenFreigeben()
 {
-    commSensor_.reset();
-    goioSensor_.reset();
+    Freigeben(commSensor_);
+    Freigeben(goioSensor_);
 }
 
 void TMessung::Schliessen()

@@ -13,6 +13,7 @@
 #include "measurement/Messkurve.h"
 #include "measurement/Sensor.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
 
     // The values of the last or the running series over time, for the live curve.
     TMesskurve Kurve;
+    // Told before a sensor of the window goes (the properties window lets go of it).
+    std::function<void(const TSensor&)> SensorGeht;
 
 private:
     // The window's environment, with every memo line also read into the curve.
@@ -93,6 +96,11 @@ private:
 
     TGoIOGeraete& UsbGeraete() const;
     void SensorenFreigeben();
+    template <class T> void Freigeben(std::unique_ptr<T>& sensor)
+    {
+        if (sensor && SensorGeht) SensorGeht(*sensor);
+        sensor.reset();
+    }
     std::vector<std::string> SerielleReihe(int& periode, int& dauer);
 
     TReihenUmgebung umgebung_;
