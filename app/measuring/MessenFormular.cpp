@@ -288,6 +288,8 @@ void TMessenFormular::StartPauseGeklickt(bool gedrueckt)
     }
     Memo1->clear();
     Sperren(true);
+    // The series' first value is drawn at once.
+    kurveGezeichnet_.invalidate();
     TQtZahlenfeld periode(SamplePeriodEdit), dauer(MessdauerEdit);
     try {
         const std::vector<std::string> zeilen = messung_.Messreihe(periode, dauer);
