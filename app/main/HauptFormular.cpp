@@ -111,6 +111,9 @@ THauptFormular::~THauptFormular()
     // The graphics forms let go of the window list's hooks while the forms still exist.
     delete grafiken_;
     grafiken_ = nullptr;
+    // The measuring window's sensors tell the properties window as they go: while both exist.
+    delete messenFormular_;
+    messenFormular_ = nullptr;
 }
 
 void THauptFormular::FormularAufbauen()

@@ -350,38 +350,38 @@ QString TMessenFormular::Startordner() const
     return QFileInfo(simulationen).isDir() ? simulationen : QDir::currentPath();
 }
 
-bool TMessenFormular::AlsFunktionsgraphSpeichern()
+QString TMessenFormular::TextSpeichern(const QString& titel, const QString& filter, const QString& endung,
+                                       const std::function<std::string()>& text)
 {
-    QString datei = Dialoge().DateiSpeichern(this, "als Funktionsgraph speichern", Startordner(), "Simulations-Daten (*.dat *.DAT)");
-    if (datei.isEmpty()) return false;
-    if (QFileInfo(datei).suffix().isEmpty()) datei += ".dat";
-    if (!UeberschreibenErlaubt(this, datei)) return false;
+    QString datei = Dialoge().DateiSpeichern(this, titel, Startordner(), filter);
+    if (datei.isEmpty()) return {};
+    if (QFileInfo(datei).suffix().isEmpty()) datei += "." + endung;
+    if (!UeberschreibenErlaubt(this, datei)) return {};
     try {
         sim::ExportzielPruefen(datei.toStdString());
-        // The lines as they stand, with the line ends of a text file of the program.
-        sim::FunktionsdatenSchreiben(datei.toStdString(), Memo1->toPlainText().replace('\n', "\r\n").toStdString() + "\r\n");
+        sim::FunktionsdatenSchreiben(datei.toStdString(), text());
     } catch (const std::exception& fehler) {
         simapp::Meldung(this, QString::fromUtf8(fehler.what()));
-        return false;
+        return {};
     }
+    return datei;
+}
+
+bool TMessenFormular::AlsFunktionsgraphSpeichern()
+{
+    // The lines as they stand, with the line ends of a text file of the program.
+    const QString datei = TextSpeichern("als Funktionsgraph speichern", "Simulations-Daten (*.dat *.DAT)", "dat", [this] {
+        return Memo1->toPlainText().replace('\n', "\r\n").toStdString() + "\r\n";
+    });
+    if (datei.isEmpty()) return false;
     dienste_.GraphZeigen(datei);
     return true;
 }
 
 bool TMessenFormular::AlsCsvSpeichern()
 {
-    QString datei = Dialoge().DateiSpeichern(this, "als CSV speichern", Startordner(), "CSV-Dateien (*.csv *.CSV)");
-    if (datei.isEmpty()) return false;
-    if (QFileInfo(datei).suffix().isEmpty()) datei += ".csv";
-    if (!UeberschreibenErlaubt(this, datei)) return false;
-    try {
-        sim::ExportzielPruefen(datei.toStdString());
-        sim::FunktionsdatenSchreiben(datei.toStdString(), messung_.Kurve.CsvText());
-    } catch (const std::exception& fehler) {
-        simapp::Meldung(this, QString::fromUtf8(fehler.what()));
-        return false;
-    }
-    return true;
+    return !TextSpeichern("als CSV speichern", "CSV-Dateien (*.csv *.CSV)", "csv", [this] { return messung_.Kurve.CsvText(); })
+                .isEmpty();
 }
 
 } // namespace simapp

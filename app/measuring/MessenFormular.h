@@ -95,6 +95,10 @@ private:
     void Sperren(bool reihe);
     // The folder the save dialogs start in: the model's, else "Simulationen" beside the program.
     QString Startordner() const;
+    // Writes `text` to a file chosen in the save dialog ("." + `endung` added to a bare name);
+    // the file, or "" when cancelled or after a message.
+    QString TextSpeichern(const QString& titel, const QString& filter, const QString& endung,
+                          const std::function<std::string()>& text);
     void KurveZeichnen();
     void KurveVormerken();
 

@@ -143,6 +143,16 @@ TEST_F(MessenFormularTest, SeriesFromTheBoardAndTheMultimetersAreSavedForTheGrap
         Seriell(QString::fromStdString(board.SlavePath()), "ctLab");
         ReiheSpeichernUndZeigen("board");
         EXPECT_EQ(board.Baudrate(), 38400);
+        // The same series as a table of time and value.
+        Dateinamen.push_back(ordner.filePath("board"));
+        ASSERT_TRUE(fenster->AlsCsvSpeichern());
+        QFile csv(ordner.filePath("board.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(csv.readAll()).split("\r\n");
+        ASSERT_EQ(zeilen.size(), 12);
+        EXPECT_EQ(zeilen[0], "t;Wert");
+        EXPECT_EQ(zeilen[1], "0;1") << "the second answer of each step is its value";
+        EXPECT_EQ(zeilen[10], "0.9;10");
     }
     for (const char* typ : {"VC820", "VC920"}) {
         SCOPED_TRACE(typ);

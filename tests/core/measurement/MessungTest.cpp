@@ -122,6 +122,19 @@ TEST_F(Messung, TheFieldsAreCheckedBeforeAnythingIsMeasured)
     EXPECT_FALSE(messung.Laeuft());
 }
 
+TEST_F(Messung, ASeriesThatFailsClosesItsPortAsWell)
+{
+    instruments::BoardSimulator board;
+    board.SetFault(instruments::Fault::Silence);
+    board.StartAnswering();
+    messung.SchnittstelleWaehlen(TMessung::Seriell);
+    messung.SerielleWahl(board.SlavePath(), "ctLab");
+    EXPECT_EQ(Fehler("0.1", "1"), board.SlavePath() + " antwortet nicht");
+    ASSERT_EQ(PortTabelle().size(), 1u);
+    EXPECT_FALSE(PortTabelle()[0]->Offen());
+    EXPECT_FALSE(messung.Laeuft());
+}
+
 TEST_F(Messung, StoppedAfterThreeValuesTheRangeIsTwoPeriodsAndOneValueGivesNoHeader)
 {
     instruments::BoardSimulator board;
