@@ -1,8 +1,9 @@
-// The measuring window with the simulated instruments (a test program of its own, test_messen): a
-// series from the board, the VC820 and VC920 multimeters, the laser sensor (through the library) and a simulated USB device, each with
-// its live curve and saved as a data file that the graph editor then shows; the window closed
-// while a series runs; the properties of the window's sensor; the sensor blocks' boxes on the
-// sheet. The series run on a fake clock that gives the devices a real moment at every pause.
+// The measuring window with the simulated instruments (a test program of its own, test_messen):
+// a series from the board, the VC820 and VC920 multimeters, the laser sensor (through the library)
+// and a simulated USB device, each with its live curve and saved as a data file that the graph
+// editor then shows; the window closed while a series runs; the properties of the window's sensor;
+// the sensor blocks' boxes on the sheet. The series run on a fake clock that gives the devices a
+// real moment at every pause.
 
 #include "AppTestHilfen.h"
 #include "dialogs/EigenschaftenFormular.h"
