@@ -3,6 +3,7 @@
 #include "output/Tabelle.h"
 #include "blocks/Rechenbloecke.h"
 #include "blocks/Verfahrensbloecke.h"
+#include "measurement/Messbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 #include "pascal/PascalFunktion.h"
@@ -20,6 +21,7 @@ void AlleBlocktypenEintragen()
     GraphbloeckeEintragen();
     PascalBlockEintragen();
     RecordEintragen();
+    MessbloeckeEintragen();
 }
 
 } // namespace sim

@@ -8,6 +8,7 @@
 #include "base/Meldungstexte.h"
 #include "base/Zahltext.h"
 #include "blocks/Zufallszahlen.h"
+#include "measurement/Portliste.h"
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
@@ -17,6 +18,7 @@
 #include "tables/ExcelDatei.h"
 #include "tables/XlsxDatei.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -185,7 +187,7 @@ bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
         if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--pascal-ausgabe" ||
-            a == "--zeitlimit" || a == "--help" || a == "-h")
+            a == "--zeitlimit" || a == "--port" || a == "--help" || a == "-h")
             return true;
     return false;
 }
@@ -194,7 +196,7 @@ std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
            "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]\n"
-           "                  [--pascal-ausgabe DATEI] [--zeitlimit SEKUNDEN]\n"
+           "                  [--pascal-ausgabe DATEI] [--zeitlimit SEKUNDEN] [--port COMn=PFAD ...]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -226,6 +228,9 @@ std::string StapelHilfe()
            "                    bricht den Lauf nach so vielen Sekunden ab, wie \"Abbrechen\" im\n"
            "                    Fenster; ebenso SIGINT (Strg+C) und SIGTERM. Die Werte bis dahin\n"
            "                    werden ausgegeben und die Dateien geschrieben.\n"
+           "--port COMn=PFAD    nimmt für diesen Lauf das Gerät PFAD als Schnittstelle COMn des Modells\n"
+           "                    (Sensor-Elemente; auch mehrmals für verschiedene COMn). Ohne --port\n"
+           "                    steht COMn für die n-te serielle Schnittstelle des Systems.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
            "Vorhandene Ausgabedateien werden erst ersetzt, wenn die neuen vollständig sind; keine\n"
@@ -247,7 +252,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
 {
     const char* aufruf =
         "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N] [--pascal-ausgabe DATEI] "
-        "[--zeitlimit SEKUNDEN]; mehr mit --help\n";
+        "[--zeitlimit SEKUNDEN] [--port COMn=PFAD]; mehr mit --help\n";
     // Each option with its value, given at most once.
     struct TOption {
         const char* name;
@@ -258,11 +263,28 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
                           {"--pascal-ausgabe", {}}, {"--zeitlimit", {}}};
     TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3], &seed = optionen[4],
             &pascal = optionen[5], &zeitlimit = optionen[6];
+    // "--port" may come once per COM name.
+    std::vector<std::pair<std::string, std::string>> ports;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
             aus << StapelHilfe();
             return 0;
+        }
+        if (a == "--port") {
+            const std::string zuordnung = i + 1 < argumente.size() ? argumente[++i] : std::string();
+            const std::size_t gleich = zuordnung.find('=');
+            const std::string name = zuordnung.substr(0, gleich == std::string::npos ? 0 : gleich);
+            const std::string schluessel = PortSchluessel(name);
+            const bool com = schluessel.size() > 3 && schluessel.rfind("COM", 0) == 0 &&
+                             std::all_of(schluessel.begin() + 3, schluessel.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool doppelt = std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return PortSchluessel(p.first) == schluessel; });
+            if (!com || gleich + 1 >= zuordnung.size() || doppelt) {
+                fehler << "simulation: --port erwartet COMn=PFAD (jedes COMn einmal), nicht " << zuordnung << "\n" << aufruf;
+                return 2;
+            }
+            ports.emplace_back(name, zuordnung.substr(gleich + 1));
+            continue;
         }
         TOption* option = nullptr;
         for (TOption& o : optionen)
@@ -279,11 +301,9 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        for (const TOption& o : optionen)
-            if (o.gesetzt) {
-                fehler << "simulation: " << o.name << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
-                break;
-            }
+        const auto gesetzt = std::find_if(std::begin(optionen), std::end(optionen), [](const TOption& o) { return o.gesetzt; });
+        fehler << "simulation: " << (gesetzt != std::end(optionen) ? gesetzt->name : "--port")
+               << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
     long double sekunden = 0;
@@ -311,6 +331,9 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             }
     }
     const std::string& modell = batch.datei;
+
+    std::vector<std::unique_ptr<TPortZuordnung>> zuordnungen;
+    for (const auto& [name, pfad] : ports) zuordnungen.push_back(std::make_unique<TPortZuordnung>(name, pfad));
 
     const TSignaleAbfangen signale;
     TStapelUmgebung umgebung(aus, fehler, uhr, static_cast<double>(sekunden));

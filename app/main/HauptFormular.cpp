@@ -18,6 +18,7 @@
 #include "main/Bearbeitenbefehle.h"
 #include "main/Menues.h"
 #include "main/QtLaufUmgebung.h"
+#include "measuring/MessenFormular.h"
 #include "main/Reglerleiste.h"
 #include "sheet/Konstruktionsblatt.h"
 #include "tables/GitterAnsicht.h"
@@ -112,6 +113,9 @@ THauptFormular::~THauptFormular()
     // The graphics forms let go of the window list's hooks while the forms still exist.
     delete grafiken_;
     grafiken_ = nullptr;
+    // The measuring window's sensors tell the properties window as they go: while both exist.
+    delete messenFormular_;
+    messenFormular_ = nullptr;
 }
 
 void THauptFormular::FormularAufbauen()
@@ -160,6 +164,7 @@ void THauptFormular::MenuesVerbinden()
     // The same path as closing the window, so the save question comes while the model is intact.
     connect(m.BeendenMI, &QAction::triggered, this, &QWidget::close);
     connect(m.FunktionsGraphZeigenMI, &QAction::triggered, this, [this] { GraphenFormular()->Zeigen(); });
+    connect(m.MessenMI, &QAction::triggered, this, [this] { MessenFormular()->Zeigen(); });
     connect(m.AusTabelleMI, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
     connect(m.ScannenMI, &QAction::triggered, this, [this] { ScanFormular()->Zeigen(); });
     connect(m.RichtungsfeldMI, &QAction::triggered, this, [this] { RichtungsfeldFormular()->Zeigen(); });
@@ -220,6 +225,18 @@ TVektorfeldFormular* THauptFormular::VektorfeldFormular()
     return vektorfeldFormular_;
 }
 
+TMessenFormular* THauptFormular::MessenFormular()
+{
+    if (!messenFormular_) {
+        messenFormular_ = new TMessenFormular(*this, this);
+        messenFormular_->EigenschaftenZeigen = [this](sim::TSensor& sensor) { EigenschaftenFormular()->Oeffnen(sensor); };
+        messenFormular_->SensorGeht = [this](const sim::TSensor& sensor) {
+            if (eigenschaftenFormular_) eigenschaftenFormular_->SensorEntfernt(sensor);
+        };
+    }
+    return messenFormular_;
+}
+
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()
 {
     if (!einstellungenFormular_) SetzeEinstellungenFormular(new TEinstellungenFormular(*dokument_, this));
@@ -256,6 +273,11 @@ TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
             return dokument_->Ausfuehren(std::move(befehl));
         };
         eigenschaftenFormular_->HilfeZeigen = [this](int kontext) { HilfeZeigen(kontext); };
+        eigenschaftenFormular_->SensorGesperrt = [this] {
+            if (!messenFormular_ || !messenFormular_->ReiheLaeuft()) return false;
+            simapp::Meldung(this, QStringLiteral("Während der Messung nicht möglich."));
+            return true;
+        };
     }
     return eigenschaftenFormular_;
 }
@@ -423,6 +445,14 @@ void THauptFormular::closeEvent(QCloseEvent* ereignis)
     if (schliessenNachLauf_) {
         // Already requested during this run: that request closes.
         Schaltung().Lauf.Abbruch = true;
+        ereignis->ignore();
+        return;
+    }
+    // A measuring series in progress is inside its window's message processing as well: it stops,
+    // and the window closes once it has returned.
+    if (messenFormular_ && messenFormular_->ReiheLaeuft()) {
+        messenFormular_->Messung().Anhalten();
+        messenFormular_->NachReihe([this] { QTimer::singleShot(0, this, [this] { close(); }); });
         ereignis->ignore();
         return;
     }

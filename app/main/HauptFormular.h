@@ -35,6 +35,7 @@ class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TMessenFormular;
 class TRecordFenster;
 class TReglerleiste;
 class TQtLaufUmgebung;
@@ -105,6 +106,8 @@ public:
     TScanFormular* ScanFormular();
     TRichtungsfeldFormular* RichtungsfeldFormular();
     TVektorfeldFormular* VektorfeldFormular();
+    // The measuring window; created at program start, or on first use.
+    TMessenFormular* MessenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -193,6 +196,7 @@ private:
     TScanFormular* scanFormular_ = nullptr;
     TRichtungsfeldFormular* richtungsfeldFormular_ = nullptr;
     TVektorfeldFormular* vektorfeldFormular_ = nullptr;
+    TMessenFormular* messenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

@@ -17,14 +17,6 @@ QAction* Eintrag(QMenu* menue, const QString& text, const char* name, const QKey
     return a;
 }
 
-// Menu items whose features arrive with later steps: shown, but disabled.
-QAction* SpaeterEintrag(QMenu* menue, const QString& text, const char* name)
-{
-    QAction* eintrag = Eintrag(menue, text, name);
-    eintrag->setEnabled(false);
-    return eintrag;
-}
-
 QMenu* Menue(QMenuBar* leiste, const QString& text, const char* name)
 {
     QMenu* menue = leiste->addMenu(text);
@@ -63,7 +55,7 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
     FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
     ScannenMI = Eintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
+    MessenMI = Eintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
 
     FelderMenu = Menue(leiste, "Felder", "FelderMenu");

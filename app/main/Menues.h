@@ -35,6 +35,7 @@ public:
     QMenu* FunktionsGraphenMenu;
     QAction* FunktionsGraphZeigenMI;
     QAction* ScannenMI;
+    QAction* MessenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
     QAction* RichtungsfeldMI;

@@ -71,6 +71,7 @@ TProgramm::TProgramm(const QStringList& argumente)
     haupt_->VektorfeldFormular();
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
+    haupt_->MessenFormular();
     haupt_->GraphenFormular();
     new TPascalFormular(haupt_->Dokument(), haupt_.get());
     // It keeps the globals as they are: a model opened above may have set them.

@@ -7,6 +7,7 @@
 #include "sheet/RandomBlockInhalt.h"
 #include "sheet/RecordBlockInhalt.h"
 #include "sheet/ReglerBlockInhalt.h"
+#include "sheet/SensorBlockInhalte.h"
 #include "sheet/VerfahrenBlockInhalte.h"
 
 namespace simapp {
@@ -20,6 +21,7 @@ void AlleBlockInhalteEintragen()
     RecordBlockInhaltEintragen();
     FunktionsGraphInhaltEintragen();
     VerfahrenBlockInhalteEintragen();
+    SensorBlockInhalteEintragen();
 }
 
 } // namespace simapp

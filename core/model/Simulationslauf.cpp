@@ -129,6 +129,7 @@ void TSimulationslauf::Durchlaufen()
     // The end, reached in every case.
     Versuche(fehler, [this] { schaltung_.Abschliessen(); });
     TLaufzustand& g = schaltung_.Lauf;
+    g.Geraetelauf = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
     Versuche(fehler, [this] { umgebung_.GrafikBilderSpeichern(); });
@@ -156,6 +157,7 @@ void TSimulationslauf::Lauf()
     g.Schritt = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
+    g.Geraetelauf = true;
     umgebung_.FortschrittSetzen(0);
     umgebung_.PascalAusgabeLoeschen();
 

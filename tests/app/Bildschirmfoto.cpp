@@ -26,6 +26,9 @@
 #include "graphics/GrafikFormular.h"
 #include "graphics/HintergrundFormular.h"
 #include "graphics/ScanFormular.h"
+#include "measuring/MessenFormular.h"
+#include "measurement/CommElement.h"
+#include "instruments/InstrumentSimulators.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
 #include "main/Laufleiste.h"
@@ -50,6 +53,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -364,5 +369,31 @@ int main(int argc, char* argv[])
     hf.Ansichten().ZeitGrafikMI->trigger();
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-Richtungsfeldgrafik.png") && ok;
+    // The measuring window after a series from the simulated board: the memo and the curve; and
+    // the sensor blocks on the sheet.
+    {
+        instruments::BoardSimulator board;
+        board.SetValues([](int n) { return 2 + std::sin(n * 0.3); });
+        board.StartAnswering();
+        simapp::TMessenFormular* messen = hf.MessenFormular();
+        messen->Zeigen();
+        if (!QTest::qWaitForWindowExposed(messen)) return 1;
+        messen->SeriellRB->click();
+        messen->CommNamenCB->setEditText(QString::fromStdString(board.SlavePath()));
+        messen->CommSensorTypCB->setCurrentText("ctLab");
+        emit messen->CommSensorTypCB->activated(messen->CommSensorTypCB->currentIndex());
+        messen->SamplePeriodEdit->setText("0,05");
+        messen->MessdauerEdit->setText("2");
+        messen->StartPauseSB->click();
+        QTest::qWait(200);
+        ok = messen->grab().save(praefix + "-Messen.png") && ok;
+        messen->close();
+    }
+    auto& c1 = static_cast<sim::TCommElement&>(sim::BlockAnlegen(hf.Dokument(), sim::TypCommElement, 700, 30));
+    c1.SensorWaehlen("COM3", "VC820");
+    sim::BlockAnlegen(hf.Dokument(), sim::TypGoIOElement, 820, 30);
+    hf.Blatt()->Abgleichen();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Sensoren.png") && ok;
     return ok ? 0 : 1;
 }

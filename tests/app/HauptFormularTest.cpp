@@ -115,7 +115,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"rückgängig", false}, {"wiederholen", false}, {"ausschneiden", false}, {"kopieren", false},
           {"einfügen", false}, {"löschen", false}, {"alles auswählen", true}}},
         {"Funktions-Graphen",
-         {{"zeigen / bearbeiten...", true}, {"scannen...", true}, {"messen...", false}, {"aus Tabelle...", true}}},
+         {{"zeigen / bearbeiten...", true}, {"scannen...", true}, {"messen...", true}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", true}, {"Vektorfeld...", true}}},
         {"Grafiken",
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},

@@ -12,6 +12,9 @@
 #include "blocks/Tafel.h"
 #include "blocks/Verfahrensbefehle.h"
 #include "blocks/Zeit.h"
+#include "measurement/GoIOElement.h"
+#include "measurement/GoIOSimulation.h"
+#include "measurement/GoIOStandard.h"
 #include "output/Anzeige.h"
 #include "output/Kennwerte.h"
 
@@ -43,8 +46,33 @@ private:
     std::uint64_t zustand_ = 12345;
 };
 
+// The clock of the simulated USB device: measurement k is due at step k of every run.
+struct TSchrittuhr : TMessUmgebung {
+    explicit TSchrittuhr(const TLaufzustand& lauf) : lauf_(lauf) {}
+    std::int64_t Uhr() override { return 1000 + static_cast<std::int64_t>(lauf_.SchrittNr) * 50 + 1; }
+
+private:
+    const TLaufzustand& lauf_;
+};
+
 class Lauf : public MitBloecken {
 protected:
+    void TearDown() override { schaltung.AllesLoeschen(); }
+
+    // A new device for every network: what it measured last before a start is its first value.
+    TGoIOGeraete& UsbGeraet()
+    {
+        usbGeraete.reset();
+        usb = std::make_unique<TGoIOSimulation>(uhr);
+        usb->Anstecken({"GoMotion", 4, BeispielRecord(4, 0.05F), [](long long n) { return static_cast<std::int32_t>((n * 37) % 101); }});
+        usbGeraete = std::make_unique<TGoIOGeraete>(*usb);
+        return *usbGeraete;
+    }
+
+    TSchrittuhr uhr{lauf_};
+    std::unique_ptr<TGoIOSimulation> usb;
+    std::unique_ptr<TGoIOGeraete> usbGeraete;
+
     // A small deterministic generator, the same on every platform.
     struct TWuerfel {
         std::uint64_t s;
@@ -73,6 +101,13 @@ protected:
         k2.Memo.Text = "0.25;-0.75";
         quellen = {&k1, &k2, &neu(TypZeit, "Z1")};
         if (saat % 2 == 0) quellen.push_back(&testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true));
+        // A USB sensor read by many blocks, smoothed over its last values: one value per step,
+        // however often the step asks.
+        Messgeraete(schaltung).UsbGeraeteSetzen(&UsbGeraet());
+        auto& u = dynamic_cast<TGoIOElement&>(neu(TypGoIOElement, "U1"));
+        u.GoIOSensor->GlaettungsTyp = 1;
+        u.GoIOSensor->GlaettungsLaenge = 3;
+        quellen.push_back(&u);
         std::vector<TBauElement*> zustaende;
         for (const char* name : {"I1", "I2"}) zustaende.push_back(&neu(TypIntegrierer, name));
         zustaende.push_back(&neu(TypSpeicher, "S1"));
@@ -190,6 +225,7 @@ protected:
             }
         };
         lauf_.StartInit = true;
+        lauf_.Geraetelauf = true; // a run that ends with Abschliessen: the USB device starts
         schaltung.Initialisieren();
         lauf_.StartInit = false;
         for (;;) {
@@ -202,6 +238,7 @@ protected:
             schaltung.Initialisieren();
         }
         schaltung.Abschliessen();
+        lauf_.Geraetelauf = false;
         festhalten();
         lauf_.StartInit = true;
         return werte;

@@ -11,6 +11,9 @@
 #include "blocks/Random.h"
 #include "blocks/Schieberegler.h"
 #include "listing/Gleichungsausgabe.h"
+#include "measurement/CommElement.h"
+#include "measurement/GoIOSimulation.h"
+#include "measurement/GoIOStandard.h"
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
@@ -20,6 +23,9 @@
 #include "tables/Record.h"
 
 #include <gtest/gtest.h>
+
+#include <pty.h>
+#include <unistd.h>
 
 using namespace sim;
 using namespace testbloecke;
@@ -49,7 +55,21 @@ protected:
         return dok.Klartext();
     }
     // One block of every type built so far, each read by another or by an output.
+    void TearDown() override
+    {
+        // The sensor blocks go before the devices they were listed from.
+        schaltung.AllesLoeschen();
+        for (int fd : {terminal, gegenstelle})
+            if (fd >= 0) ::close(fd);
+    }
     void AlleBlockarten();
+
+    // A serial port for the serial sensor block (a pseudo-terminal) and a USB device for the USB
+    // sensor block: a run takes them, the listing must not.
+    int terminal = -1, gegenstelle = -1;
+    std::string ptyPfad;
+    TGoIOSimulation usb{StandardMessUmgebung()};
+    TGoIOGeraete usbGeraete{usb};
     static std::string Zeilen(std::initializer_list<std::string> zeilen)
     {
         std::string text;
@@ -148,9 +168,16 @@ TEST_F(Gleichungen, JedeBlockartSchreibtIhreZeileImRichtigenAbschnitt)
     const std::string liste = Liste();
     // Computing blocks in dependency order (the corner shows as the block feeding it), then the
     // state blocks; outputs only in their sections.
-    const std::string elemente = Zeilen({"Elemente:", "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
+    // The sensor blocks describe their devices: the USB block with the computing blocks, the serial
+    // block (a state block) indented under its title.
+    const std::string elemente = Zeilen({"Elemente:", "GoIOElement U1", " VendorID: 2295", " ProductID: 2", "DeviceName = GoTemp", "",
+                                         "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
                                          "S1 := F1;  Startwert: S1(0) := K1", "I1 = ∫_0^t F1 dt ,  bzw. d/dt I1 = F1  mit  I1(0 ) = 0",
-                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja", ""});
+                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja",
+                                         "CommElement C1:",
+                                         "      CommSensor: Typ = 0 commName = " + ptyPfad +
+                                             ";  BaudRate = 9600;  Parity = no parity;  ByteSize = 8;  StopBits = 1 StopBit",
+                                         "      ", ""});
     EXPECT_NE(liste.find(elemente), std::string::npos) << liste;
     for (const char* zeile : {"\n    G1 = Graph(t,I1(t))\n", "\n    X1 = Graph(Z1(t), I1(t))\n", "\nIn  Balken-Grafik :\n",
                               "\n    T1 = D1,  in Tabellen-Spalte 2\n"})
@@ -191,6 +218,16 @@ void Gleichungen::AlleBlockarten()
     Verbinde(z, 1, xy, 1);
     Verbinde(i, 1, xy, 2);
     Verbinde(f, 1, b, 1);
+
+    char pfad[256] = {};
+    ASSERT_EQ(::openpty(&gegenstelle, &terminal, pfad, nullptr, nullptr), 0);
+    auto& c = dynamic_cast<TCommElement&>(Block(TypCommElement, "C1"));
+    ptyPfad = pfad;
+    c.SensorWaehlen(ptyPfad, "neu");
+    usb.Anstecken({"GoTemp", 2, BeispielRecord(2, 0.01F), [](long long) { return 100; }});
+    Messgeraete(schaltung).UsbGeraeteSetzen(&usbGeraete);
+    auto& u = Block(TypGoIOElement, "U1");
+    Verbinde(u, 1, Block(TypTabelle, "T2"), 1);
 }
 
 TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
