@@ -37,21 +37,25 @@ public:
             *csv_ << "t";
             for (const TBauElement* block : benannte_) *csv_ << ';' << block->GetBezeichner();
             *csv_ << '\n';
+            spalten_.assign(benannte_.size(), TSpalte{});
         }
     }
     bool Gedruckt() const { return laeufe_ > 0; }
 
+    // One row per step, built in one buffer and written at once.
     void NachTakt() override
     {
         if (!csv_) return;
         const Programmzustand& g = Global();
-        *csv_ << ZahlAlsText(g.tAnfang + g.SchrittNr * g.deltaT);
-        for (TBauElement* block : benannte_) {
-            *csv_ << ';';
+        char zahl[ZahlAlsTextLaenge];
+        zeile_.assign(zahl, ZahlAlsTextIn(zahl, g.tAnfang + g.SchrittNr * g.deltaT));
+        for (std::size_t i = 0; i < benannte_.size(); ++i) {
+            zeile_ += ';';
             long double wert = 0;
-            if (Wert(*block, wert)) *csv_ << ZahlAlsText(wert);
+            if (Wert(*benannte_[i], wert)) spalten_[i].Anhaengen(wert, zeile_);
         }
-        *csv_ << '\n';
+        zeile_ += '\n';
+        csv_->write(zeile_.data(), static_cast<std::streamsize>(zeile_.size()));
     }
 
     void LaufFertig() override { WerteDrucken(); }
@@ -78,6 +82,25 @@ public:
     void TabelleKopfzeilenAnwenden() override { Haupttabelle().KopfzeilenAnwenden(); }
 
 private:
+    // A column of the CSV file remembers its last value's text: a column that keeps its value (a
+    // constant, a state at rest) is formatted once. Equal values have equal texts (0 and -0 alike).
+    struct TSpalte {
+        long double wert = 0;
+        char text[ZahlAlsTextLaenge];
+        std::size_t laenge = 0;
+        bool bekannt = false;
+
+        void Anhaengen(long double neu, std::string& zeile)
+        {
+            if (!bekannt || neu != wert) {
+                laenge = static_cast<std::size_t>(ZahlAlsTextIn(text, neu) - text);
+                wert = neu;
+                bekannt = true;
+            }
+            zeile.append(text, laenge);
+        }
+    };
+
     // Output 1 of the block; false when it cannot be computed (an unused block with an open input).
     static bool Wert(TBauElement& block, long double& wert)
     {
@@ -93,6 +116,8 @@ private:
     TLaufEinstellungen einstellungen_;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
+    std::vector<TSpalte> spalten_;
+    std::string zeile_;
     int laeufe_ = 0;
 };
 

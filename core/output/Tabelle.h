@@ -22,6 +22,15 @@ public:
     void Store(std::vector<std::string>& zeilen) const override;
     void Laden(const TGespeicherteKinder& kinder) override;
     void Umbenannt(const std::string& alt) override;
+
+private:
+    // The cell text of a value: the last one is remembered, so a column that keeps its value (a
+    // constant, a state at rest) is formatted once.
+    const std::string& Zelltext(long double wert);
+
+    long double merkWert_ = 0;
+    int merkStellen_ = -1;                            // none remembered yet
+    std::string merkText_;
 };
 
 // Enters the table block into the block factory.

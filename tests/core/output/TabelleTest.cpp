@@ -101,6 +101,20 @@ TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
     EXPECT_EQ(Haupttabelle().Gitter.Cells(6, 0), "3");
 }
 
+TEST_F(TabelleTest, AConstantColumnFollowsTheDigitsOfTheNextRun)
+{
+    auto& k = Neu<sim::TKonstante>(schaltung, 10, 10, "K1");
+    k.Memo.Text = "0.5";
+    auto& t = Neu<TTabelle>(schaltung, 10, 10, "T1");
+    Verbinde(k, 1, t, 1);
+    fenster.tEnde.text = "0.01";
+    t.Stellen = 2;
+    Starten();
+    t.Stellen = 3;
+    Starten();
+    EXPECT_EQ(Haupttabelle().Gitter.CellsToStr(), "SchrittNr;t;T1|0;0.000;0.500|1;0.010;0.500");
+}
+
 struct TKinder : sim::TGespeicherteKinder {
     std::map<std::string, std::string, std::less<>> werte;
     bool Hat(std::string_view n) const override { return werte.find(n) != werte.end(); }

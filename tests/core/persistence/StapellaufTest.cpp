@@ -75,6 +75,26 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     EXPECT_EQ(aus.str(), "Z1 = 2\nS1 = 1.75\n");
 }
 
+TEST_F(Stapellauf, CsvColumnOfAConstantFollowsItsValueFromRunToRun)
+{
+    // K1's column keeps its value for a run and changes with the next: its text must follow.
+    auto& k = Neu<TWert>(schaltung, "K1", "2;-0.125");
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    (void)k;
+    umgebung.einstellungen.deltaT = "0.5";
+    umgebung.einstellungen.tEnde = "1.5";
+    const fs::path csv = ordner / "werte.csv";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
+    std::ifstream f(csv);
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    EXPECT_EQ(inhalt.str(), "t;K1;Z1;S1\n"
+                            "0.5;2;0.5;0\n1;2;1;0.5\n1.5;2;1.5;1\n"
+                            "0.5;-0.125;0.5;0\n1;-0.125;1;0.5\n1.5;-0.125;1.5;1\n");
+}
+
 TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
 {
     Neu<TSpeicherblock>(schaltung, "S1"); // input 1 open: the store refuses to start
