@@ -10,6 +10,7 @@
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
+#include "tables/Biff8.h"
 #include "tables/ExcelDatei.h"
 
 #include <fstream>
@@ -123,6 +124,21 @@ private:
 
 } // namespace
 
+namespace {
+
+// Refuses, before the run, a main table that the run would fill beyond what an EXCEL sheet holds.
+void ExcelGroessePruefen(TSchaltung& schaltung, TStapelUmgebung& umgebung)
+{
+    const TTabellenmass mass = Haupttabelle().MassNachLauf(schaltung, LiesZahl(umgebung.tAnfang), LiesZahl(umgebung.tEnde),
+                                                           LiesZahl(umgebung.deltaT));
+    if (mass.Zeilen > Biff8MaxZeilen || mass.Spalten > Biff8MaxSpalten)
+        throw EFehler("Die Tabelle würde für eine EXCEL-Datei zu groß: " + std::to_string(mass.Zeilen) + " Zeilen und " +
+                      std::to_string(mass.Spalten) + " Spalten (höchstens " + std::to_string(Biff8MaxZeilen) + " Zeilen und " +
+                      std::to_string(Biff8MaxSpalten) + " Spalten); der Lauf unterbleibt");
+}
+
+} // namespace
+
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
@@ -200,6 +216,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     Fensterliste().EingebauteAnlegen();
     try {
         Laden(modell, schaltung, umgebung);
+        if (xls.gesetzt) ExcelGroessePruefen(schaltung, umgebung);
         std::ofstream csvStrom;
         if (csv.gesetzt) {
             csvStrom.open(csvDatei, std::ios::binary | std::ios::trunc);

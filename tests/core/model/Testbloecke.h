@@ -44,14 +44,7 @@ public:
     void Init() override
     {
         Protokoll().push_back(TypLabel.Bezeichner + ".Init");
-        if (Global().StartInit) {
-            liste.clear();
-            std::string rest = Memo.Text;
-            for (std::size_t pos; (pos = rest.find(';')) != std::string::npos; rest.erase(0, pos + 1))
-                if (pos > 0) liste.push_back(rest.substr(0, pos));
-            if (!rest.empty()) liste.push_back(rest);
-            index = 0;
-        }
+        if (Global().StartInit) WertlisteVorbereiten();
         long double v = 0;
         TextAlsZahl(liste.at(static_cast<std::size_t>(index)), v);
         SetA(v);
@@ -60,6 +53,15 @@ public:
         if (slot >= 0) tabelle.KonstantenWerte[static_cast<std::size_t>(slot)] = v;
     }
     void Beenden() override { Protokoll().push_back(TypLabel.Bezeichner + ".Beenden"); }
+    void WertlisteVorbereiten() override
+    {
+        liste.clear();
+        std::string rest = Memo.Text;
+        for (std::size_t pos; (pos = rest.find(';')) != std::string::npos; rest.erase(0, pos + 1))
+            if (pos > 0) liste.push_back(rest.substr(0, pos));
+        if (!rest.empty()) liste.push_back(rest);
+        index = 0;
+    }
     bool NaechsterWert() override
     {
         if (index + 1 < static_cast<int>(liste.size())) {

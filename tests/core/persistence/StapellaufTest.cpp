@@ -149,4 +149,41 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
 }
 
+TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
+{
+    // Z1 into the table block T1, every step from 0 to tEnde with deltaT 1: tEnde + 2 rows.
+    sim::TabellenBlocktypEintragen();
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& t = schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
+    Verbinde(z, 1, t, 1);
+    umgebung.einstellungen.deltaT = "1";
+    const fs::path xls = ordner / "tabelle.xls", csv = ordner / "werte.csv";
+    std::string werte255 = "1";
+    for (int i = 2; i <= 255; ++i) werte255 += ";" + std::to_string(i);
+    struct Fall {
+        const char* tEnde;
+        std::string werte; // of a constant K1: one run and column set per value
+        std::string meldung;
+    } const faelle[] = {
+        {"65535", "1", "65537 Zeilen und 3 Spalten"},
+        {"10", werte255, "13 Zeilen und 257 Spalten"}, // one header row for K1
+    };
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        umgebung.einstellungen.tEnde = f.tEnde;
+        k.Memo.Text = f.werte;
+        fs::remove(xls);
+        fs::remove(csv);
+        EXPECT_EQ(Starten({"--batch", Modell(), "--csv", csv.string(), "--xls", xls.string()}), 1);
+        EXPECT_NE(fehler.str().find("Die Tabelle würde für eine EXCEL-Datei zu groß: " + f.meldung +
+                                    " (höchstens 65536 Zeilen und 256 Spalten); der Lauf unterbleibt"),
+                  std::string::npos)
+            << fehler.str();
+        EXPECT_EQ(aus.str(), "") << "no run, no values";
+        EXPECT_FALSE(fs::exists(csv)) << "no run, no CSV file";
+        EXPECT_FALSE(fs::exists(xls));
+    }
+}
+
 } // namespace
