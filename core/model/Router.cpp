@@ -126,9 +126,12 @@ constexpr int Zellbits = 6;
 constexpr long long GrossesHindernis = 4096;
 
 long long Zelle(int koordinate) { return koordinate >> Zellbits; }
-std::int64_t Schluessel(long long x, long long y) { return static_cast<std::int64_t>((static_cast<std::uint64_t>(x) << 32) ^ static_cast<std::uint32_t>(y)); }
+std::int64_t Schluessel(long long x, long long y)
+{
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(x) << 32) ^ static_cast<std::uint32_t>(y));
+}
 
-// The candidates of a search as a closed range, and the rectangle every path of the search lies in.
+// A closed rectangle of the sheet.
 struct TBereich {
     int links, oben, rechts, unten;
 };
@@ -177,9 +180,13 @@ const std::vector<int>& TRouter::Kandidaten(int links, int oben, int rechts, int
         gesehen_[static_cast<std::size_t>(i)] = abfrage_;
         kandidaten_.push_back(i);
     };
+    if (suche_ == TSuche::AlleHindernisse) {
+        for (std::size_t i = 0; i < hindernisse_.size(); ++i) kandidaten_.push_back(static_cast<int>(i));
+        return kandidaten_;
+    }
     const long long x0 = Zelle(links), x1 = Zelle(rechts), y0 = Zelle(oben), y1 = Zelle(unten);
     // A rectangle over more cells than there are obstacles: looking at each one is cheaper.
-    if (suche_ == TSuche::AlleHindernisse || (x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(hindernisse_.size())) {
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<long long>(hindernisse_.size())) {
         for (std::size_t i = 0; i < hindernisse_.size(); ++i) {
             const TRechteck& r = hindernisse_[i];
             if (r.Links <= r.Rechts && r.Oben <= r.Unten) nimm(static_cast<int>(i));
@@ -206,21 +213,35 @@ int TRouter::SenkrechtUeberlapp(int x, int ya, int yb, const TRechteck& r)
     return Bandueberlapp(ya, yb, r.Oben, r.Unten);
 }
 
+namespace {
+
+// One obstacle's term of Kosten3 and of Kosten5.
+std::int64_t Ueberlapp3(int x1, int y1, int x2, int y2, int m, const TRechteck& r)
+{
+    return TRouter::WaagrechtUeberlapp(x1, m, y1, r) + TRouter::SenkrechtUeberlapp(m, y1, y2, r) +
+           TRouter::WaagrechtUeberlapp(m, x2, y2, r);
+}
+
+std::int64_t Ueberlapp5(int x1, int y1, int x2, int y2, int m, const TRechteck& r)
+{
+    return TRouter::WaagrechtUeberlapp(x1, x1 + 10, y1, r) + TRouter::SenkrechtUeberlapp(x1 + 10, y1, m, r) +
+           TRouter::WaagrechtUeberlapp(x1 + 10, x2 - 10, m, r) + TRouter::SenkrechtUeberlapp(x2 - 10, m, y2, r) +
+           TRouter::WaagrechtUeberlapp(x2 - 10, x2, y2, r);
+}
+
+} // namespace
+
 std::int64_t TRouter::Kosten3(int x1, int y1, int x2, int y2, int m) const
 {
     std::int64_t s = 0;
-    for (const TRechteck& r : hindernisse_)
-        s += WaagrechtUeberlapp(x1, m, y1, r) + SenkrechtUeberlapp(m, y1, y2, r) + WaagrechtUeberlapp(m, x2, y2, r);
+    for (const TRechteck& r : hindernisse_) s += Ueberlapp3(x1, y1, x2, y2, m, r);
     return s;
 }
 
 std::int64_t TRouter::Kosten5(int x1, int y1, int x2, int y2, int m) const
 {
     std::int64_t s = 0;
-    for (const TRechteck& r : hindernisse_)
-        s += WaagrechtUeberlapp(x1, x1 + 10, y1, r) + SenkrechtUeberlapp(x1 + 10, y1, m, r) +
-             WaagrechtUeberlapp(x1 + 10, x2 - 10, m, r) + SenkrechtUeberlapp(x2 - 10, m, y2, r) +
-             WaagrechtUeberlapp(x2 - 10, x2, y2, r);
+    for (const TRechteck& r : hindernisse_) s += Ueberlapp5(x1, y1, x2, y2, m, r);
     return s;
 }
 
@@ -235,10 +256,7 @@ int TRouter::SucheSpalte(int x1, int y1, int x2, int y2) const
     if (grenze > GrosseSuche)
         return Suche(mitte, grenze, [&](int m) {
             std::int64_t k = 0;
-            for (const int i : nahe) {
-                const TRechteck& r = hindernisse_[static_cast<std::size_t>(i)];
-                k += WaagrechtUeberlapp(x1, m, y1, r) + SenkrechtUeberlapp(m, y1, y2, r) + WaagrechtUeberlapp(m, x2, y2, r);
-            }
+            for (const int i : nahe) k += Ueberlapp3(x1, y1, x2, y2, m, hindernisse_[static_cast<std::size_t>(i)]);
             return k;
         });
     TVerlauf verlauf(mitte, grenze);
@@ -263,12 +281,7 @@ int TRouter::SucheZeile(int x1, int y1, int x2, int y2) const
     if (grenze > GrosseSuche)
         return Suche(mitte, grenze, [&](int m) {
             std::int64_t k = 0;
-            for (const int i : nahe) {
-                const TRechteck& r = hindernisse_[static_cast<std::size_t>(i)];
-                k += WaagrechtUeberlapp(x1, links, y1, r) + SenkrechtUeberlapp(links, y1, m, r) +
-                     WaagrechtUeberlapp(links, rechts, m, r) + SenkrechtUeberlapp(rechts, m, y2, r) +
-                     WaagrechtUeberlapp(rechts, x2, y2, r);
-            }
+            for (const int i : nahe) k += Ueberlapp5(x1, y1, x2, y2, m, hindernisse_[static_cast<std::size_t>(i)]);
             return k;
         });
     TVerlauf verlauf(mitte, grenze);

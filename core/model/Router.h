@@ -28,9 +28,9 @@ struct TStrecke {
     bool operator==(const TStrecke&) const = default;
 };
 
-// Where the searches find the obstacles of a wire: in a grid of cells that holds every obstacle
-// (the routes are those of all obstacles, since the others cannot touch the wire's paths), or by
-// looking at every obstacle (the reference for tests and benchmarks).
+// Which obstacles a search of a wire sums: those a grid of cells finds in the rectangle all paths
+// of the search lie in (the others add nothing to any cost, so the routes stay the same), or
+// every obstacle (the reference for tests and benchmarks: the router as it was).
 enum class TSuche { Raster, AlleHindernisse };
 
 class TRouter {
@@ -70,7 +70,7 @@ public:
 private:
     // The obstacles that may touch the rectangle [links, rechts] x [oben, unten], each once, in no
     // particular order (the costs are sums): an obstacle drawn right to left or bottom to top
-    // overlaps nothing and is never among them.
+    // overlaps nothing and is never among them. With TSuche::AlleHindernisse every obstacle.
     const std::vector<int>& Kandidaten(int links, int oben, int rechts, int unten) const;
 
     int bildOben_;

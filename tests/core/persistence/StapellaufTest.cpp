@@ -30,6 +30,13 @@ protected:
         return Stapel(argumente);
     }
     std::string Modell() const { return (ordner / "M.SML").string(); }
+    static std::string Inhalt(const fs::path& datei)
+    {
+        std::ifstream f(datei);
+        std::stringstream inhalt;
+        inhalt << f.rdbuf();
+        return inhalt.str();
+    }
 };
 
 TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
@@ -68,10 +75,7 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     umgebung.einstellungen.tEnde = "2";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
-    std::ifstream f(csv);
-    std::stringstream inhalt;
-    inhalt << f.rdbuf();
-    EXPECT_EQ(inhalt.str(), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
+    EXPECT_EQ(Inhalt(csv), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
     EXPECT_EQ(aus.str(), "Z1 = 2\nS1 = 1.75\n");
 }
 
@@ -87,12 +91,9 @@ TEST_F(Stapellauf, CsvColumnOfAConstantFollowsItsValueFromRunToRun)
     umgebung.einstellungen.tEnde = "1.5";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
-    std::ifstream f(csv);
-    std::stringstream inhalt;
-    inhalt << f.rdbuf();
-    EXPECT_EQ(inhalt.str(), "t;K1;Z1;S1\n"
-                            "0.5;2;0.5;0\n1;2;1;0.5\n1.5;2;1.5;1\n"
-                            "0.5;-0.125;0.5;0\n1;-0.125;1;0.5\n1.5;-0.125;1.5;1\n");
+    EXPECT_EQ(Inhalt(csv), "t;K1;Z1;S1\n"
+                           "0.5;2;0.5;0\n1;2;1;0.5\n1.5;2;1.5;1\n"
+                           "0.5;-0.125;0.5;0\n1;-0.125;1;0.5\n1.5;-0.125;1.5;1\n");
 }
 
 TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
