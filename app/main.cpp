@@ -1,6 +1,6 @@
 #include "Blocktypen.h"
-#include "HauptFormular.h"
-#include "Programm.h"
+#include "main/HauptFormular.h"
+#include "main/Programm.h"
 #include "Stapellauf.h"
 
 #include <QApplication>

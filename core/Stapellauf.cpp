@@ -1,17 +1,19 @@
 #include "Stapellauf.h"
 
+#include "base/Exportziel.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/LiesZahl.h"
 #include "base/Zahltext.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
 #include "tables/Biff8.h"
 #include "tables/ExcelDatei.h"
+#include "tables/XlsxDatei.h"
 
 #include <fstream>
 #include <ostream>
@@ -28,11 +30,13 @@ class TStapelUmgebung : public TOhneFenster, public TModellUmgebung {
 public:
     TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : TOhneFenster(fehler), aus_(aus) {}
 
-    void Verfolgen(const TSchaltung& schaltung, std::ofstream* csv)
+    void Verfolgen(TSchaltung& schaltung, std::ofstream* csv)
     {
         csv_ = csv;
+        lauf_ = &schaltung.Lauf;
+        tabelle_ = &Haupttabelle(schaltung);
         for (const auto& block : schaltung.Elemente())
-            if (block->Typ != TypEcke && block->AnzahlAusgaenge > 0 && !block->GetBezeichner().empty())
+            if (!Elementtyp(block->Typ).Weiterleitung && block->AnzahlAusgaenge > 0 && !block->GetBezeichner().empty())
                 benannte_.push_back(block.get());
         if (csv_) {
             *csv_ << "t";
@@ -47,7 +51,7 @@ public:
     void NachTakt() override
     {
         if (!csv_) return;
-        const Programmzustand& g = Global();
+        const TLaufzustand& g = *lauf_;
         char zahl[ZahlAlsTextLaenge];
         zeile_.assign(zahl, ZahlAlsTextIn(zahl, g.tAnfang + g.SchrittNr * g.deltaT));
         for (std::size_t i = 0; i < benannte_.size(); ++i) {
@@ -70,17 +74,8 @@ public:
         }
     }
 
-    // TModellUmgebung
-    TLaufEinstellungen Einstellungen() const override { return einstellungen_; }
-    void EinstellungenSetzen(const TLaufEinstellungen& e) override
-    {
-        einstellungen_ = e;
-        deltaT.text = e.deltaT;
-        tAnfang.text = e.tAnfang;
-        tEnde.text = e.tEnde;
-    }
     // After the last run: the header rows become the table's fixed rows, as in the window.
-    void TabelleKopfzeilenAnwenden() override { Haupttabelle().KopfzeilenAnwenden(); }
+    void TabelleKopfzeilenAnwenden() override { tabelle_->KopfzeilenAnwenden(); }
 
 private:
     // A column of the CSV file remembers its last value's text: a column that keeps its value (a
@@ -114,7 +109,8 @@ private:
     }
 
     std::ostream& aus_;
-    TLaufEinstellungen einstellungen_;
+    const TLaufzustand* lauf_ = nullptr;
+    THaupttabelle* tabelle_ = nullptr;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
     std::vector<TSpalte> spalten_;
@@ -127,10 +123,12 @@ private:
 namespace {
 
 // Refuses, before the run, a main table that the run would fill beyond what an EXCEL sheet holds.
-void ExcelGroessePruefen(TSchaltung& schaltung, TStapelUmgebung& umgebung)
+void ExcelGroessePruefen(TDokument& dokument)
 {
-    const TTabellenmass mass = Haupttabelle().MassNachLauf(schaltung, LiesZahl(umgebung.tAnfang), LiesZahl(umgebung.tEnde),
-                                                           LiesZahl(umgebung.deltaT));
+    const TLaufEinstellungen& e = dokument.Laufeinstellungen();
+    TSchaltung& schaltung = dokument.Schaltung();
+    const TTabellenmass mass = Haupttabelle(schaltung).MassNachLauf(schaltung, FeldLesen(e, TLauffeld::tAnfang),
+                                                                    FeldLesen(e, TLauffeld::tEnde), FeldLesen(e, TLauffeld::deltaT));
     if (mass.Zeilen > Biff8MaxZeilen || mass.Spalten > Biff8MaxSpalten)
         throw EFehler("Die Tabelle würde für eine EXCEL-Datei zu groß: " + std::to_string(mass.Zeilen) + " Zeilen und " +
                       std::to_string(mass.Spalten) + " Spalten (höchstens " + std::to_string(Biff8MaxZeilen) + " Zeilen und " +
@@ -142,14 +140,14 @@ void ExcelGroessePruefen(TSchaltung& schaltung, TStapelUmgebung& umgebung)
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--csv" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--help" || a == "-h") return true;
     return false;
 }
 
 std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
-           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]\n"
+           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -168,10 +166,13 @@ std::string StapelHilfe()
            "                    Tabellen-Elemente des Modells sie gefüllt haben (jeder n-te Schritt\n"
            "                    zwischen tMin und tMax, ein Spaltensatz je Lauf), als EXCEL-Tabelle\n"
            "                    (Excel 8.0), wie \"Tabelle ...\" -> \"speichern ...\" im Fenster.\n"
+           "--xlsx DATEI        ebenso als EXCEL-Arbeitsmappe (Excel 2007 und neuer), Zahlen als\n"
+           "                    Zahlen.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
-           "Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der Rückgabewert ist\n"
-           "dann 1 (2 bei falschen Argumenten), sonst 0.\n";
+           "Ein Ordner, ein Gerät oder eine Verknüpfung ins Leere als DATEI wird vor dem Lauf\n"
+           "abgewiesen. Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der\n"
+           "Rückgabewert ist dann 1 (2 bei falschen Argumenten), sonst 0.\n";
 }
 
 int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
@@ -182,8 +183,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         std::string datei;
         bool gesetzt = false;
     };
-    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}};
-    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2];
+    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}};
+    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3];
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
@@ -196,27 +197,35 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         if (!option || i + 1 >= argumente.size() || option->gesetzt) {
             fehler << "simulation: " << (option ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
                                                 : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI]; mehr mit --help\n";
+                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]; mehr mit --help\n";
             return 2;
         }
         option->datei = argumente[++i];
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        fehler << "simulation: " << (csv.gesetzt ? "--csv" : "--xls") << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
+        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : "--xlsx")
+               << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
     const std::string& modell = batch.datei;
     const std::string& csvDatei = csv.datei;
 
     TStapelUmgebung umgebung(aus, fehler);
-    Haupttabelle().Zuruecksetzen();
-    TSchaltung schaltung(&umgebung);
+    TDokument dokument;
+    TSchaltung& schaltung = dokument.Schaltung();
+    schaltung.MeldungenSetzen(&umgebung);
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
-    Fensterliste().EingebauteAnlegen();
+    Fensterliste(schaltung).EingebauteAnlegen();
     try {
-        Laden(modell, schaltung, umgebung);
-        if (xls.gesetzt) ExcelGroessePruefen(schaltung, umgebung);
+        // A target that cannot take the result is refused before the run, not after it.
+        for (const TOption* o : {&csv, &xls, &xlsx})
+            if (o->gesetzt) ExportzielPruefen(o->datei);
+        Laden(modell, dokument, umgebung);
+        // As fast as it computes, without single steps, whatever the model's switches say.
+        dokument.Laufeinstellungen().Sekunden = false;
+        dokument.Laufeinstellungen().Debug = false;
+        if (xls.gesetzt) ExcelGroessePruefen(dokument);
         std::ofstream csvStrom;
         if (csv.gesetzt) {
             csvStrom.open(csvDatei, std::ios::binary | std::ios::trunc);
@@ -231,7 +240,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             csvStrom.close();
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
         }
-        if (xls.gesetzt) SaveToExcelFile(Haupttabelle().Gitter, xls.datei);
+        if (xls.gesetzt) SaveToExcelFile(Haupttabelle(schaltung).Gitter, xls.datei);
+        if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle(schaltung).Gitter, xlsx.datei);
     } catch (const std::exception& e) {
         fehler << e.what() << '\n';
         return 1;

@@ -4,9 +4,11 @@
 // graph has no picture. Prints ns per step of both and their ratio; the final x must agree.
 
 #include "Blocktypen.h"
-#include "HauptFormular.h"
+#include "main/Ansichten.h"
+#include "main/HauptFormular.h"
+#include "main/Laufleiste.h"
 #include "Stapellauf.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "common/Modellbau.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -28,10 +30,13 @@ namespace {
 constexpr int Wiederholungen = 3; // the fastest counts: the machine is shared
 
 // The headless surroundings; "Grafik immer neu" clears the time graph's window as the main window does.
-class TOhneFensterMitGrafik : public sim::TOhneFenster {
+class TOhneFensterMitGrafik : public sim::TOhneFenster, public sim::TSchaltungsbeobachter {
 public:
-    TOhneFensterMitGrafik() : sim::TOhneFenster(std::cerr) { deltaT.text = "0.00001"; }
-    void GrafikenLoeschen() override { sim::Fensterliste().AlleNeuZeichnen(); }
+    explicit TOhneFensterMitGrafik(sim::TSchaltung& schaltung) : sim::TOhneFenster(std::cerr), schaltung_(schaltung) {}
+    void GrafikenLoeschen() override { sim::Fensterliste(schaltung_).AlleNeuZeichnen(); }
+
+private:
+    sim::TSchaltung& schaltung_;
 };
 
 double Sekunden(const std::function<void()>& f)
@@ -60,22 +65,25 @@ int main(int argc, char** argv)
         haupt.resize(1000, 700);
         haupt.show();
         sim::TBauElement& x = bench::Oszillator(haupt.Schaltung(), sim::TypZeitGraph, "Z1");
-        haupt.deltaTEdit->setText("0.00001");
-        haupt.PageControl1->setCurrentWidget(haupt.ZeitGrafikTS);
+        haupt.Laufleiste().deltaTEdit->setText("0.00001");
+        haupt.Ansichten().PageControl1->setCurrentWidget(haupt.Ansichten().ZeitGrafikTS);
         app.processEvents();
-        fenster = Sekunden([&] { haupt.StartButton->click(); });
+        fenster = Sekunden([&] { haupt.Laufleiste().StartButton->click(); });
         xFenster = x.A[1];
     }
     {
         // The window list without forms: the time graph finds its window, which has no picture.
-        sim::Fensterliste().EingebauteAnlegen();
-        TOhneFensterMitGrafik umgebung;
-        sim::TSchaltung schaltung(&umgebung);
+        sim::TDokument dokument;
+        sim::TSchaltung& schaltung = dokument.Schaltung();
+        dokument.Laufeinstellungen().deltaT = "0.00001";
+        sim::Fensterliste(schaltung).EingebauteAnlegen();
+        TOhneFensterMitGrafik umgebung(schaltung);
+        schaltung.Beobachten(&umgebung);
         sim::TSimulationslauf lauf(schaltung, umgebung);
         sim::TBauElement& x = bench::Oszillator(schaltung, sim::TypZeitGraph, "Z1");
         ohne = Sekunden([&] { lauf.Starten(); });
         xOhne = x.A[1];
-        sim::Fensterliste().Leeren();
+        schaltung.NichtMehrBeobachten(&umgebung);
     }
     const double schritte = 1e6;
     std::printf("gui_run: damped oscillator with a time graph, 10^6 steps\n");

@@ -12,10 +12,10 @@
 #include "Blocktypen.h"
 #include "Rekurrenz.h"
 #include "Stapellauf.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "common/Modellbau.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 
 #include <algorithm>
@@ -65,18 +65,19 @@ TErgebnis Oszillator()
 {
     TErgebnis e;
     TOhneFenster fenster(std::cerr);
-    fenster.deltaT.text = "0.00001";
-    TSchaltung s(&fenster);
+    TDokument dokument;
+    dokument.Laufeinstellungen().deltaT = "0.00001";
+    TSchaltung& s = dokument.Schaltung();
     TBauElement& x = bench::Oszillator(s, TypAnzeige, "A1");
     TSimulationslauf lauf(s, fenster);
 
     for (int r = 0; r < Runden; ++r) {
         long long schritte = 0;
         e.programm = std::min(e.programm, NsProSchritt([&] { lauf.Starten(); }, 1000000));
-        schritte = Global().AnzahlSchritte;
+        schritte = s.Lauf.AnzahlSchritte;
         e.endwertProgramm = x.GetA();
 
-        const long double k = 4, d = 0.1L, dt = Global().deltaT;
+        const long double k = 4, d = 0.1L, dt = s.Lauf.deltaT;
         long double xw = 1, vw = 0;
         e.hand = std::min(e.hand, NsProSchritt(
                                       [&] {
@@ -103,8 +104,9 @@ TErgebnis Kette()
     constexpr int Glieder = 25;
     TErgebnis e;
     TOhneFenster fenster(std::cerr);
-    fenster.deltaT.text = "0.0001";
-    TSchaltung s(&fenster);
+    TDokument dokument;
+    dokument.Laufeinstellungen().deltaT = "0.0001";
+    TSchaltung& s = dokument.Schaltung();
     TBauElement* vorige = &Block(s, TypZeit, "Z1");
     for (int i = 1; i <= Glieder; ++i) {
         TBauElement& f = Block(s, TypFunktion, "F" + std::to_string(i), "sin(x1)");
@@ -117,10 +119,10 @@ TErgebnis Kette()
 
     for (int r = 0; r < Runden; ++r) {
         e.programm = std::min(e.programm, NsProSchritt([&] { lauf.Starten(); }, 100000));
-        const long long schritte = Global().AnzahlSchritte;
+        const long long schritte = s.Lauf.AnzahlSchritte;
         e.endwertProgramm = vorige->GetA();
 
-        const long double t0 = 0, dt = Global().deltaT;
+        const long double t0 = 0, dt = s.Lauf.deltaT;
         std::vector<long double> y(Glieder, 0.0L), fw(Glieder);
         e.hand = std::min(e.hand, NsProSchritt(
                                       [&] {

@@ -16,11 +16,10 @@
 
 #include "Blocktypen.h"
 #include "Stapellauf.h"
-#include "base/Globale.h"
 #include "common/Modellbau.h"
 #include "model/Elementtypen.h"
 #include "model/Router.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 #include "persistence/Modelldatei.h"
 
@@ -66,13 +65,16 @@ std::string Ende(long long schritte) { return std::to_string((static_cast<double
 // The surroundings of a run without a window that the model file can also write and read.
 class TUmgebung : public TOhneFenster, public TModellUmgebung {
 public:
-    TUmgebung() : TOhneFenster(std::cerr) { deltaT.text = DeltaT; }
-    TLaufEinstellungen Einstellungen() const override { return {tAnfang.text, tEnde.text, deltaT.text, false}; }
-    void EinstellungenSetzen(const TLaufEinstellungen& e) override
+    TUmgebung() : TOhneFenster(std::cerr) {}
+};
+
+// A document whose messages go to `u`, with the bench's step width.
+class TBenchDokument : public TDokument {
+public:
+    explicit TBenchDokument(TUmgebung& u)
     {
-        tAnfang.text = e.tAnfang;
-        tEnde.text = e.tEnde;
-        deltaT.text = e.deltaT;
+        Schaltung().MeldungenSetzen(&u);
+        Laufeinstellungen().deltaT = DeltaT;
     }
 };
 
@@ -82,22 +84,23 @@ struct TLaufzeiten {
 
 // ns per block and step, and the ms of a run of no steps. The steps grow until they take a few
 // tenths of a second and more than the initialisation (which is subtracted).
-TLaufzeiten Laufzeiten(TSchaltung& s, TUmgebung& u)
+TLaufzeiten Laufzeiten(TDokument& d, TUmgebung& u)
 {
+    TSchaltung& s = d.Schaltung();
     TSimulationslauf lauf(s, u);
     TLaufzeiten z;
-    u.tEnde.text = "0";
+    d.Laufeinstellungen().tEnde = "0";
     const double init = Bestzeit(5, [&] { lauf.Starten(); });
     z.initMs = init * 1e3;
     long long schritte = 4;
     double zeit = 0;
     for (;;) {
-        u.tEnde.text = Ende(schritte);
+        d.Laufeinstellungen().tEnde = Ende(schritte);
         zeit = Bestzeit(3, [&] { lauf.Starten(); });
         if ((zeit - init > 0.2 && zeit - init > init) || schritte >= 1000000 || zeit > 20) break;
         schritte *= zeit - init > 0.05 ? 2 : 8;
     }
-    if (Global().AnzahlSchritte != schritte) std::printf("(ran %d steps instead of %lld)\n", Global().AnzahlSchritte, schritte);
+    if (s.Lauf.AnzahlSchritte != schritte) std::printf("(ran %d steps instead of %lld)\n", s.Lauf.AnzahlSchritte, schritte);
     z.schrittNs = std::max(0.0, zeit - init) * 1e9 / static_cast<double>(schritte) / s.Anzahl();
     return z;
 }
@@ -149,10 +152,10 @@ double CsvNsProZeile(const std::string& modell)
         };
         {
             TUmgebung u;
-            TSchaltung s(&u);
-            Laden(modell, s, u);
-            u.tEnde.text = Ende(zeilen);
-            Speichern(modell, s, u);
+            TBenchDokument d(u);
+            Laden(modell, d, u);
+            d.Laufeinstellungen().tEnde = Ende(zeilen);
+            Speichern(modell, d, u);
         }
         ohne = Bestzeit(3, [&] { laufen(false); });
         mit = Bestzeit(3, [&] { laufen(true); });
@@ -171,24 +174,25 @@ TMessung Messen(bench::TForm form, int groesse)
 {
     TMessung m;
     TUmgebung u;
-    TSchaltung s(&u);
+    TBenchDokument d(u);
+    TSchaltung& s = d.Schaltung();
     bench::Bauen(s, form, groesse);
     m.bloecke = s.Anzahl();
-    const TLaufzeiten speicher = Laufzeiten(s, u);
+    const TLaufzeiten speicher = Laufzeiten(d, u);
     m.schritt = speicher.schrittNs;
     m.init = speicher.initMs;
     m.routing = RoutingMs(s);
 
-    u.tEnde.text = Ende(10);
-    const std::string text = ModellText(s, u);
+    d.Laufeinstellungen().tEnde = Ende(10);
+    const std::string text = ModellText(d, u);
     {
         TUmgebung ug;
         m.laden = Bestzeit(3, [&] {
-                      TSchaltung geladen(&ug);
+                      TBenchDokument geladen(ug);
                       ModellLesen(text, "scale.SML", geladen, ug);
                   }) *
                   1e3;
-        TSchaltung geladen(&ug);
+        TBenchDokument geladen(ug);
         ModellLesen(text, "scale.SML", geladen, ug);
         const TLaufzeiten datei = Laufzeiten(geladen, ug);
         m.schrittDatei = datei.schrittNs;
@@ -219,11 +223,11 @@ std::string MitWachstum(double wert, double vorher, const char* format)
 void Oszillator()
 {
     TUmgebung u;
-    u.tEnde.text = "10";
-    TSchaltung s(&u);
-    bench::Oszillator(s, TypAnzeige, "A1");
+    TBenchDokument d(u);
+    d.Laufeinstellungen().tEnde = "10";
+    bench::Oszillator(d.Schaltung(), TypAnzeige, "A1");
     const TDatei modell(".SML"), csv(".csv");
-    Speichern(modell.Name(), s, u);
+    Speichern(modell.Name(), d, u);
     std::ostringstream aus, fehler;
     const double ohne = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name()}, aus, fehler); });
     const double mit = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name(), "--csv", csv.Name()}, aus, fehler); });

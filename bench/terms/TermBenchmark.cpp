@@ -17,6 +17,13 @@
 
 namespace {
 
+// The named values the formulas read (a circuit's in the program).
+sim::TKonstantentabelle& Konstanten()
+{
+    static sim::TKonstantentabelle tabelle;
+    return tabelle;
+}
+
 constexpr std::size_t Auswertungen = 10'000'000;
 constexpr int Wiederholungen = 5; // the fastest of these counts: the machine is shared
 constexpr std::size_t Eingaben = 4096;
@@ -49,7 +56,7 @@ struct TBestzeit {
 // limit) and muparser. Returns whether the ratio met its target; false also on differing results.
 bool messe(const char* text, double ziel, auto nativLang, auto nativDoppelt, bool& gleich)
 {
-    const auto term = sim::LiesTerm(text);
+    const auto term = sim::LiesTerm(text, Konstanten());
     sim::TArgumente x{};
     bool ok = true;
     double muX1 = 0, muX2 = 0, muK1 = static_cast<double>(k1);
@@ -108,8 +115,8 @@ int main()
         x1Werte.push_back(-3 + 6.0L * static_cast<long double>(i) / Eingaben);
         x2Werte.push_back(2 - 4.0L * static_cast<long double>((i * 7919) % Eingaben) / Eingaben);
     }
-    sim::Konstantentabelle().KonstantenNamen = {"K1"};
-    sim::Konstantentabelle().KonstantenWerte = {k1};
+    Konstanten().KonstantenNamen = {"K1"};
+    Konstanten().KonstantenWerte = {k1};
 
     std::printf("bench_terms: %zu evaluations per variant with changing inputs, ns per evaluation (fastest of %d)\n"
                 "  tree: term tree (long double); LD: native long double inlined (the limit); LD call: the same behind a\n"

@@ -247,6 +247,16 @@ std::string ZahlFest(long double x, int nachkomma)
     return std::string(text, p);
 }
 
+std::string ZahlText(long double x)
+{
+    std::string text = ZahlFest(x, 2);
+    long double zurueck = 0;
+    if (!TextAlsZahl(text, zurueck) || zurueck != x) return ZahlAlsText(x);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 bool TextAlsZahl(std::string_view text, long double& wert)
 {
     const std::string_view s = ohneRandLeer(text);

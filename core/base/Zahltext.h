@@ -31,6 +31,11 @@ std::string ZahlFest(long double x, int nachkomma);
 std::string ZahlAlsTextReferenz(long double x, int stellen = 15, int exponentStellen = 0);
 std::string ZahlFestReferenz(long double x, int nachkomma);
 
+// A value as the equations listing writes it: two decimals without trailing zeros ("2", "0.5",
+// "1.25") when those show x exactly, otherwise the general format, so that 0.001 or 1/3 never
+// appear rounded to "0" or "0.33".
+std::string ZahlText(long double x);
+
 // Reads a whole text as a number: optional blanks, optional sign, digits with an optional "."
 // (at least one digit), an optional exponent "E"/"e" with optional sign and digits, optional
 // blanks. Nothing else: no "inf", "nan", hexadecimal, "," or thousands separators. A value beyond

@@ -1,7 +1,7 @@
 #include "blocks/Differenzierer.h"
 
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "blocks/Integrierer.h"
@@ -42,7 +42,7 @@ long double TDifferenzierer::Steigung(int a) const
         s2 += (j + 1) * v;
     }
     const long double nn = n;
-    return (12 * s2 - 6 * (nn + 1) * s1) / (nn * Global().deltaT * (nn - 1) * (nn + 1));
+    return (12 * s2 - 6 * (nn + 1) * s1) / (nn * Laufzustand().deltaT * (nn - 1) * (nn + 1));
 }
 
 void TDifferenzierer::Init()
@@ -55,7 +55,7 @@ void TDifferenzierer::Init()
     Puffer.Mindestens(n);
     SetA(ersteSteigung);
     Vorausberechenbar = BeidseitigeSteigung && quelle->CanRandomAccess(Vorlauf());
-    const long double dt = Global().deltaT;
+    const long double dt = Laufzustand().deltaT;
     if (Vorausberechenbar) {
         for (int k = 1; k <= n - 1; ++k) Puffer.Put(quelle->GetfutA(k));
     } else {

@@ -1,6 +1,6 @@
 #include "blocks/Ecke.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
 
 namespace sim {

@@ -1,7 +1,7 @@
 #include "blocks/Funktion.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
 #include "expressions/Variable.h"
@@ -22,15 +22,15 @@ TFunktion::TFunktion(int x, int y, const std::string& bezeichner) : TEditierbare
     SetzeGrundgroesse(100, 50);
 }
 
-std::array<std::string, 16> TFunktion::EingangsNamen() const
+std::array<std::string, 16> TFunktion::EingangsNamen(bool fuerListe) const
 {
     std::array<std::string, 16> namen;
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TAusgang* quelle = Eingaenge[static_cast<std::size_t>(i)]->Quelle();
+        if (quelle == nullptr && fuerListe) continue;
         if (quelle == nullptr) {
-            if (Schaltung != nullptr && Schaltung->Umgebung() != nullptr)
-                Schaltung->Umgebung()->Meldung("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner +
-                                               " ist nicht belegt");
+            if (Schaltung != nullptr)
+                Schaltung->Melden("Eingang " + std::to_string(i) + " der Funktion " + TypLabel.Bezeichner + " ist nicht belegt");
             break;
         }
         namen[static_cast<std::size_t>(i)] = quelle->Ausgangsname();
@@ -38,10 +38,10 @@ std::array<std::string, 16> TFunktion::EingangsNamen() const
     return namen;
 }
 
-std::string TFunktion::ErsetzeEingangsNamen() const
+std::string TFunktion::ErsetzeEingangsNamen(bool fuerListe) const
 {
     const std::string text = LeerraumEntfernen(MalEinfuegen(ErsetzeOperatorWorte(Memo.Text)));
-    return NamenDurchVariablenErsetzen(text, EingangsNamen(), TNamensModus::Formel);
+    return NamenDurchVariablenErsetzen(text, EingangsNamen(fuerListe), TNamensModus::Formel);
 }
 
 void TFunktion::Init()
@@ -54,7 +54,7 @@ void TFunktion::Init()
     Argumente.fill(0);
     T.reset();
     try {
-        T = LiesTerm(ErsetzeEingangsNamen());
+        T = LiesTerm(ErsetzeEingangsNamen(), Konstanten());
     } catch (const std::exception& e) {
         throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
     }
@@ -144,7 +144,7 @@ void TFunktion::Resizing()
     PlusLabel.Links = 1;
     PlusLabel.Oben = Skaliere(15 + 15 * AnzahlEingaenge);
     PlusLabel.Breite = Skaliere(6);
-    PlusLabel.Hoehe = Global().HoeheO;
+    PlusLabel.Hoehe = Massstab().HoeheO;
     AssistentButton.Breite = Skaliere(13);
     AssistentButton.Hoehe = Skaliere(14);
     AssistentButton.Oben = Skaliere(32);
@@ -153,7 +153,12 @@ void TFunktion::Resizing()
 
 TTermZeiger TFunktion::EingangsTerm() const
 {
-    TTermZeiger term = LiesTerm(ErsetzeEingangsNamen());
+    TTermZeiger term;
+    try {
+        term = LiesTerm(ErsetzeEingangsNamen(true), Konstanten());
+    } catch (const std::exception& e) {
+        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
+    }
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TTermZeiger ersatz = EingangsTermVon(i);
         if (!ersatz) continue;

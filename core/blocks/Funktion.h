@@ -24,10 +24,11 @@ public:
 
     // The display names of the outputs connected to inputs 1 … n in slots 1 … n; collecting stops
     // at the first open input, after the message "Eingang i der Funktion F ist nicht belegt".
-    std::array<std::string, 16> EingangsNamen() const;
+    // For the equations listing (`fuerListe`) an open input only has no name, silently.
+    std::array<std::string, 16> EingangsNamen(bool fuerListe = false) const;
     // The memo's formula prepared for LiesTerm: operator words, implicit products, no blanks, and
     // the input names as variables.
-    std::string ErsetzeEingangsNamen() const;
+    std::string ErsetzeEingangsNamen(bool fuerListe = false) const;
 
     // The common input check, then the formula parsed into T (a failure is raised with
     // " in Funktion F" added), then Vorausberechenbar.
@@ -41,7 +42,8 @@ public:
     long double GetfutA(int n) override;
     void Resizing() override;
 
-    // The formula over the connected blocks' terms (equations view).
+    // The formula over the connected blocks' terms (equations view); an open input stays its
+    // variable, without a message. A formula that cannot be read raises as in Init.
     virtual TTermZeiger EingangsTerm() const;
     TTermZeiger AusgangsTerm() const override; // the name, or inline EingangsTerm
     void Ausgeben(TGleichungsListe& liste) override;

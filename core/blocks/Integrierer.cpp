@@ -1,6 +1,6 @@
 #include "blocks/Integrierer.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "blocks/Speicher.h"
 #include "expressions/KonstantenTerme.h"
 #include "expressions/OperatorTerm.h"
@@ -22,13 +22,17 @@ TIntegrierer::TIntegrierer(int x, int y, const std::string& bezeichner) : TSynch
     SetzeGrundgroesse(90, 50);
 }
 
-void TIntegrierer::Init() { StartwertSetzen(*this, Zustand); }
+void TIntegrierer::Init()
+{
+    lauf_ = &Laufzustand();
+    StartwertSetzen(*this, Zustand);
+}
 
 void TIntegrierer::up() { Eingangswerte[1] = Eingangswert(1); }
 
 void TIntegrierer::down()
 {
-    Zustand = Zustand + lauf_.deltaT * Eingangswerte[1];
+    Zustand = Zustand + lauf_->deltaT * Eingangswerte[1];
 }
 
 void TIntegrierer::Resizing()
@@ -40,7 +44,7 @@ void TIntegrierer::Resizing()
 void TIntegrierer::Ausgeben(TGleichungsListe& liste)
 {
     const std::string name = GetBezeichner();
-    const TReelleKonstante t0(Global().tAnfang);
+    const TReelleKonstante t0(liste.Startzeit);
     const TVariable t("t", -1);
     const TTermZeiger f = EingangsTermVon(1), start = EingangsTermVon(2);
     const TTermZeiger ableitung = DnachDt();

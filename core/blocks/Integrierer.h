@@ -2,8 +2,8 @@
 // The integrator: explicit Euler steps y(k) = y(k−1) + Δt·f(k−1) of its input 1 ("f(t)"),
 // starting at input 2 ("x").
 
-#include "base/Globale.h"
 #include "model/Element.h"
+#include "model/Laufzustand.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     void Ausgeben(TGleichungsListe& liste) override;
 
 private:
-    const Programmzustand& lauf_ = Global(); // deltaT without a call in the step
+    const TLaufzustand* lauf_ = &Laufzustand(); // deltaT without a call in the step; bound at Init
 };
 
 // The fraction d over dt of the equations view.

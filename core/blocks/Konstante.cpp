@@ -1,7 +1,7 @@
 #include "blocks/Konstante.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
 #include "expressions/Konstantentabelle.h"
@@ -16,9 +16,9 @@ TKonstante::TKonstante(int x, int y, const std::string& bezeichner) : TEditierba
     Vorausberechenbar = true;
 }
 
-void TKonstante::WertlisteVorbereiten()
+std::vector<std::string> TKonstante::Wertliste() const
 {
-    WertListe.clear();
+    std::vector<std::string> liste;
     const std::string& text = Memo.Text;
     std::size_t anfang = 0;
     for (;;) {
@@ -26,25 +26,43 @@ void TKonstante::WertlisteVorbereiten()
         // Blanks and line breaks (a Return typed in the block's field) are no part of a value.
         const std::size_t laenge = ende == std::string::npos ? std::string::npos : ende - anfang;
         const std::string stueck = LeerraumEntfernen(std::string_view(text).substr(anfang, laenge));
-        if (!stueck.empty()) WertListe.push_back(stueck);
+        if (!stueck.empty()) liste.push_back(stueck);
         if (ende == std::string::npos) break;
         anfang = ende + 1;
     }
+    return liste;
+}
+
+void TKonstante::WertlisteVorbereiten()
+{
+    WertListe = Wertliste();
     WertIndex = 0;
 }
 
 void TKonstante::Init()
 {
     // A later run of a series keeps the list and the entry the odometer selected.
-    if (Global().StartInit) WertlisteVorbereiten();
-    auto& tabelle = Konstantentabelle();
+    if (Laufzustand().StartInit) WertlisteVorbereiten();
+    WertBerechnen();
+}
+
+void TKonstante::FuerListeVorbereiten()
+{
+    if (Wertliste() != WertListe) WertlisteVorbereiten();
+    WertBerechnen();
+}
+
+void TKonstante::WertBerechnen()
+{
+    static TKonstantentabelle ohneSchaltung; // a block outside a circuit fills a table of its own
+    auto& tabelle = Schaltung ? Schaltung->Konstantentabelle : ohneSchaltung;
     bool ok = false;
     long double wert = 0;
     try {
         // An empty list reads as an empty entry, which the parser refuses with its message.
         const std::string eintrag = WertIndex < AnzahlWerte() ? WertListe[static_cast<std::size_t>(WertIndex)] : std::string();
         const TArgumente nullen{};
-        wert = LiesTerm(eintrag)->Auswerten(nullen, ok);
+        wert = LiesTerm(eintrag, Konstanten())->Auswerten(nullen, ok);
         if (ok) SetA(wert);
         KonstantenSlot = tabelle.IndexVon(TypLabel.Bezeichner);
     } catch (const std::exception& e) {

@@ -22,6 +22,9 @@ public:
     // On a fresh start splits the memo text anew; evaluates the entry in use, makes it the output
     // and writes it into the constant table (0 there when it is not defined).
     void Init() override;
+    // The entry in use evaluated as Init does; the memo split anew only when its list is not the
+    // one in use (never read, or edited since), so that the listing keeps a series' position.
+    void FuerListeVorbereiten() override;
     // A constant is the same at every step.
     bool CanRandomAccess(int n) override;
 
@@ -30,6 +33,10 @@ public:
     void WertlisteVorbereiten() override;
     int AnzahlWerte() const override { return static_cast<int>(WertListe.size()); }
     std::string Beschriftung() const override; // "K1 = 2"
+
+private:
+    std::vector<std::string> Wertliste() const;        // the memo split at ";"
+    void WertBerechnen();                              // the entry in use into A[1] and the table
 };
 
 } // namespace sim

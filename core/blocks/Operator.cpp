@@ -55,15 +55,19 @@ void TOperator::Init()
 {
     TBauElement::Init();
     merker_.Vergessen();
+    Op = Zeichen();
+}
+
+void TOperator::FuerListeVorbereiten() { Op = Zeichen(); }
+
+char32_t TOperator::Zeichen() const
+{
     // Blanks and line breaks (a Return typed in the block's field) are no part of the operator.
     std::string text = ErsetzeOperatorWorte(LeerraumEntfernen(Memo.Text));
     text = ErsetzeAlle("min", "m", text, true);
     text = ErsetzeAlle("max", "M", text, true);
     for (std::string_view zeichen : Erlaubt)
-        if (text == zeichen) {
-            Op = Codepunkt(zeichen);
-            return;
-        }
+        if (text == zeichen) return Codepunkt(zeichen);
     throw EFehler("Eintrag " + text + " in Operator " + TypLabel.Bezeichner + " fehlerhaft");
 }
 

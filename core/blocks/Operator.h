@@ -17,6 +17,8 @@ public:
     // The common input check, then the memo text as operator code; raises
     // "Eintrag <text> in Operator <name> fehlerhaft" for anything but one allowed character.
     void Init() override;
+    // The sign read from the memo as Init does, without the input check.
+    void FuerListeVorbereiten() override;
     bool SetztVoraus(const TElementBasis* other) const override;
     // input 1 Op input 2, with 0 wherever the value is undefined.
     long double GetA() override;
@@ -30,6 +32,8 @@ public:
     static long double Anwenden(char32_t op, long double a, long double b);
 
 private:
+    // The memo text as operator code; raises for anything but one allowed character.
+    char32_t Zeichen() const;
     TWertMerker merker_;
 };
 

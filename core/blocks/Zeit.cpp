@@ -1,6 +1,6 @@
 #include "blocks/Zeit.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
 #include "model/Gleichungsliste.h"
 
@@ -17,16 +17,17 @@ TZeit::TZeit(int x, int y, const std::string& bezeichner) : TSynchronElement(Typ
 void TZeit::Init()
 {
     TSynchronElement::Init();
-    SetA(Global().tAnfang);
+    lauf_ = &Laufzustand();
+    SetA(lauf_->tAnfang);
 }
 
-void TZeit::down() { SetA(lauf_.tAnfang + lauf_.SchrittNr * lauf_.deltaT); }
+void TZeit::down() { SetA(lauf_->tAnfang + lauf_->SchrittNr * lauf_->deltaT); }
 
 bool TZeit::CanRandomAccess(int) { return true; }
 
 long double TZeit::GetfutA(int n)
 {
-    const Programmzustand& g = Global();
+    const TLaufzustand& g = Laufzustand();
     // The same sum as down's for n = 0, so that a look-ahead meets the value the step will have.
     return g.tAnfang + (static_cast<long double>(g.SchrittNr) + n) * g.deltaT;
 }

@@ -2,8 +2,8 @@
 // The time block: the model time t0 + k·Δt of step k, computed by multiplication so that no
 // rounding error accumulates over a run. It can say its value for any step.
 
-#include "base/Globale.h"
 #include "model/Element.h"
+#include "model/Laufzustand.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ public:
     void Ausgeben(TGleichungsListe& liste) override; // "Zeit: Z1 = t"
 
 private:
-    const Programmzustand& lauf_ = Global();
+    const TLaufzustand* lauf_ = &Laufzustand(); // bound again at every Init
 };
 
 } // namespace sim

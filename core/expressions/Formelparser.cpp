@@ -152,10 +152,10 @@ private:
         if (t.size() == 1 && istBuchstabe(t[0])) {
             const int slot = konstanten_.IndexVon(t);
             if (slot < 0 && t != "e" && t != "g") throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
-            return std::make_unique<TBenannteKonstante>(t, slot);
+            return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
         }
         if (t.size() == 2 && t[0] == 'x' && ZeichenKlasse(static_cast<unsigned char>(t[1])) == 1) {
-            if (const int slot = konstanten_.IndexVon(t); slot >= 0) return std::make_unique<TBenannteKonstante>(t, slot);
+            if (const int slot = konstanten_.IndexVon(t); slot >= 0) return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
             return std::make_unique<TVariable>(t, hexWert(t[1]));
         }
         if (t.back() == ')' && t.find('(') != std::string::npos) return Funktion(t, tiefe);
@@ -169,7 +169,7 @@ private:
         if (TextAlsZahl(t, zahl)) return std::make_unique<TReelleKonstante>(zahl);
         const int slot = konstanten_.IndexVon(t);
         if (slot < 0) throw syntaxFehler(t, "unbekannter Bezeichner:" + t);
-        return std::make_unique<TBenannteKonstante>(t, slot);
+        return std::make_unique<TBenannteKonstante>(t, slot, konstanten_);
     }
 
     // call := name ( formula ) | name ( formula , formula ), the comma at bracket depth 0.
@@ -201,9 +201,9 @@ private:
 
 } // namespace
 
-TTermZeiger LiesTerm(std::string_view text)
+TTermZeiger LiesTerm(std::string_view text, const TKonstantentabelle& konstanten)
 {
-    TFormelparser parser(Konstantentabelle());
+    TFormelparser parser(konstanten);
     return parser.Lies(text, 1);
 }
 

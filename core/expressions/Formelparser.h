@@ -15,6 +15,7 @@
 // Every failure raises EFehler with a German message; most start with
 // "Term: " + the failing sub-text (preprocessed) + " syntaktisch nicht OK" + LF + CR.
 
+#include "expressions/Konstantentabelle.h"
 #include "expressions/Term.h"
 
 namespace sim {
@@ -23,8 +24,9 @@ namespace sim {
 // deeper one is refused with a message instead of running out of stack.
 inline constexpr int MaxTermTiefe = 1000;
 
-// A new term tree owned by the caller. Constant names are looked up in the circuit's constant
-// table now, at parse time; their values are read at every evaluation.
-TTermZeiger LiesTerm(std::string_view text);
+// A new term tree owned by the caller. Constant names are looked up in `konstanten` (the
+// circuit's table) now, at parse time; their values are read from it at every evaluation, so the
+// table must outlive the term.
+TTermZeiger LiesTerm(std::string_view text, const TKonstantentabelle& konstanten = KeineKonstanten());
 
 } // namespace sim

@@ -175,4 +175,37 @@ std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<
     return t;
 }
 
+std::string NamenUmbenennen(std::string_view text, const std::vector<std::pair<std::string, std::string>>& umbenennungen,
+                            TNamensModus modus)
+{
+    // The longest name first where one is the beginning of another.
+    std::vector<const std::pair<std::string, std::string>*> namen;
+    for (const auto& u : umbenennungen)
+        if (!u.first.empty()) namen.push_back(&u);
+    std::sort(namen.begin(), namen.end(), [](const auto* a, const auto* b) { return a->first.size() > b->first.size(); });
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    bool literal = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\'') literal = !literal;
+        const bool vorneFrei = i == 0 || wortgrenzeVor(text, i, true);
+        const std::pair<std::string, std::string>* treffer = nullptr;
+        if (vorneFrei && !(literal && modus == TNamensModus::Programm))
+            for (const auto* u : namen) {
+                const std::size_t ende = i + u->first.size();
+                if (text.compare(i, u->first.size(), u->first) == 0 && (ende == text.size() || wortgrenzeAb(text, ende, true))) {
+                    treffer = u;
+                    break;
+                }
+            }
+        if (treffer) {
+            ergebnis += treffer->second;
+            i += treffer->first.size();
+        } else {
+            ergebnis += text[i++];
+        }
+    }
+    return ergebnis;
+}
+
 } // namespace sim

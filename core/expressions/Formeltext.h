@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -43,6 +45,12 @@ enum class TNamensModus {
 // taken in order; a name never matches inside an earlier replacement.
 std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
                                         TNamensModus modus);
+
+// Every whole-word occurrence (the neighbours of NamenDurchVariablenErsetzen) of a name in
+// `umbenennungen` (old name, new name) becomes its new name, all at once: a new name is never
+// renamed again. Texts inside '...' stay as they are in Programm mode.
+std::string NamenUmbenennen(std::string_view text, const std::vector<std::pair<std::string, std::string>>& umbenennungen,
+                            TNamensModus modus);
 
 // The hexadecimal digit of slot k (0..15): "0" … "9", "A" … "F".
 char HexZiffer(int k);

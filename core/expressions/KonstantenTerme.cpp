@@ -28,8 +28,8 @@ long double TReelleKonstante::Berechne(const TArgumente&, bool&) const { return 
 
 TTermZeiger TReelleKonstante::Kopie() const { return std::make_unique<TReelleKonstante>(zahl_); }
 
-TBenannteKonstante::TBenannteKonstante(std::string_view name, std::int32_t index)
-    : TKonstantenTerm(name), index_(index), tabelle_(&Konstantentabelle())
+TBenannteKonstante::TBenannteKonstante(std::string_view name, std::int32_t index, const TKonstantentabelle& tabelle)
+    : TKonstantenTerm(name), index_(index), tabelle_(&tabelle)
 {
     if (index_ < 0) {
         if (name == "pi") festwert_ = std::numbers::pi_v<long double>;
@@ -44,7 +44,7 @@ long double TBenannteKonstante::Berechne(const TArgumente&, bool&) const
 }
 
 // The copy re-derives Festwert from its (possibly cut) name, as the constructor does.
-TTermZeiger TBenannteKonstante::Kopie() const { return std::make_unique<TBenannteKonstante>(Kennung(), index_); }
+TTermZeiger TBenannteKonstante::Kopie() const { return std::make_unique<TBenannteKonstante>(Kennung(), index_, *tabelle_); }
 
 bool FesterZahlwert(const TTerm& t, long double& wert)
 {

@@ -2,6 +2,7 @@
 // The constant leaves of the term tree: exact rational numbers (what the parser makes of integer
 // literals), real numbers, and named constants (pi, e, g, or a slot of the circuit's constant table).
 
+#include "expressions/Konstantentabelle.h"
 #include "expressions/Term.h"
 
 #include <cstdint>
@@ -44,17 +45,18 @@ private:
 // evaluation so that a slider moved during a run takes effect at the next evaluation.
 class TBenannteKonstante final : public TKonstantenTerm {
 public:
-    TBenannteKonstante(std::string_view name, std::int32_t index);
+    TBenannteKonstante(std::string_view name, std::int32_t index, const TKonstantentabelle& tabelle = KeineKonstanten());
     long double Berechne(const TArgumente& x, bool& ok) const override;
     TTermZeiger Kopie() const override;
 
     long double Festwert() const { return festwert_; }
     std::int32_t Index() const { return index_; }
+    const TKonstantentabelle& Tabelle() const { return *tabelle_; }
 
 private:
     long double festwert_ = 0;
     std::int32_t index_;
-    const TKonstantentabelle* tabelle_; // the one circuit's table, looked up once
+    const TKonstantentabelle* tabelle_; // the table of the circuit the formula was read for
 };
 
 // The value of a number literal, fixed once it is built: a rational constant with a non-zero

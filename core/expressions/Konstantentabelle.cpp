@@ -2,10 +2,10 @@
 
 namespace sim {
 
-TKonstantentabelle& Konstantentabelle()
+const TKonstantentabelle& KeineKonstanten()
 {
-    static TKonstantentabelle tabelle;
-    return tabelle;
+    static const TKonstantentabelle leer;
+    return leer;
 }
 
 } // namespace sim

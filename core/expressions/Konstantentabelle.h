@@ -27,7 +27,7 @@ struct TKonstantentabelle {
     }
 };
 
-// The one circuit's table (there is exactly one circuit in the program).
-TKonstantentabelle& Konstantentabelle();
+// A table without names, for formulas read outside any circuit.
+const TKonstantentabelle& KeineKonstanten();
 
 } // namespace sim

@@ -90,7 +90,7 @@ Art beschreibe(const TTerm& t, TOperatorTerm::TOperand& o)
     }
     if (const auto* b = dynamic_cast<const TBenannteKonstante*>(&t)) {
         if (b->Index() >= 0) {
-            o.tabelle = &Konstantentabelle();
+            o.tabelle = &b->Tabelle();
             o.index = b->Index();
             return Art::Tabelle;
         }

@@ -211,6 +211,12 @@ int StelligkeitVon(std::string_view name)
     return !e ? 0 : e->f2 ? 2 : 1;
 }
 
+std::string_view VollerFunktionsname(std::string_view name)
+{
+    const Eintrag* e = eintragVon(name);
+    return e ? e->name : std::string_view();
+}
+
 TStandardFunktion::TStandardFunktion(std::string_view name, TTermZeiger argument)
     : TFunktionsTerm(name, geprueft(name, std::move(argument), false)), Rechenfunktion(eintragVon(name)->f1)
 {

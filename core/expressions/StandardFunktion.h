@@ -19,6 +19,8 @@ using TRechenfunktion2 = long double (*)(long double a, long double b, bool& ok)
 // The number of arguments of the function a name selects: 1, 2, or 0 for a name that selects
 // none (not a non-empty prefix of a listed name).
 int StelligkeitVon(std::string_view name);
+// The listed name a (possibly shortened) name selects ("sq" gives "sqrt"), or empty for none.
+std::string_view VollerFunktionsname(std::string_view name);
 
 class TStandardFunktion : public TFunktionsTerm {
 public:

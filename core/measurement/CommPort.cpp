@@ -31,12 +31,6 @@ namespace {
 constexpr std::size_t MaxBytes = 255;
 constexpr std::int64_t Wartegrenze = 1000; // ms an overlapped transfer is waited for
 
-std::int64_t Jetzt()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::string Systemmeldung(int fehlernummer) { return std::strerror(fehlernummer); }
 
 struct TBaudKonstante {
@@ -263,6 +257,20 @@ int StopbitsAusText(const std::string& text) { return AusText(StopbitPaare(), te
 
 // ------------------------------------------------------------------------------------------------
 
+std::int64_t TPortZeit::Jetzt()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int TPortZeit::Warten(pollfd& p, int ms) { return ::poll(&p, 1, ms); }
+
+TPortZeit& SystemPortZeit()
+{
+    static TPortZeit zeit;
+    return zeit;
+}
+
 TCommPort::TCommPort(std::string name) : CommName(std::move(name)) {}
 
 TCommPort::~TCommPort() { PortSchliessen(); }
@@ -331,14 +339,19 @@ std::string TCommPort::Lesen()
     // Interval "infinite" with no total limit: return at once with what is there.
     const bool sofort = t.ReadIntervalTimeout == Unendlich && t.ReadTotalTimeoutMultiplier == 0 &&
                         t.ReadTotalTimeoutConstant == 0;
-    const std::int64_t gesamt = static_cast<std::int64_t>(t.ReadTotalTimeoutMultiplier) * MaxBytes +
-                                static_cast<std::int64_t>(t.ReadTotalTimeoutConstant);
-    const bool intervall = t.ReadIntervalTimeout > 0 && !sofort;
-    const std::int64_t beginn = Jetzt();
+    // Interval and multiplier "infinite" with a constant: return with the first bytes that come,
+    // or empty once the constant has passed.
+    const bool ersteBytes = t.ReadIntervalTimeout == Unendlich && t.ReadTotalTimeoutMultiplier == Unendlich &&
+                            t.ReadTotalTimeoutConstant > 0 && t.ReadTotalTimeoutConstant < Unendlich;
+    const std::int64_t gesamt = ersteBytes ? static_cast<std::int64_t>(t.ReadTotalTimeoutConstant)
+                                           : static_cast<std::int64_t>(t.ReadTotalTimeoutMultiplier) * MaxBytes +
+                                                 static_cast<std::int64_t>(t.ReadTotalTimeoutConstant);
+    const bool intervall = t.ReadIntervalTimeout > 0 && !sofort && !ersteBytes;
+    const std::int64_t beginn = zeit_->Jetzt();
     std::int64_t letztesByte = beginn;
     std::string daten;
     for (;;) {
-        const std::int64_t jetzt = Jetzt();
+        const std::int64_t jetzt = zeit_->Jetzt();
         if (sofort && jetzt > beginn) return daten;
         if (gesamt > 0 && jetzt - beginn >= gesamt) return daten;
         if (!daten.empty() && intervall && jetzt - letztesByte >= t.ReadIntervalTimeout) return daten;
@@ -350,7 +363,7 @@ std::string TCommPort::Lesen()
         if (gesamt > 0) warte = std::min(warte, gesamt - (jetzt - beginn));
         if (!daten.empty() && intervall) warte = std::min<std::int64_t>(warte, t.ReadIntervalTimeout - (jetzt - letztesByte));
         pollfd p{handle_, POLLIN, 0};
-        const int bereit = ::poll(&p, 1, static_cast<int>(warte));
+        const int bereit = zeit_->Warten(p, static_cast<int>(warte));
         if (bereit < 0) {
             if (errno == EINTR) continue;
             LeseFehler(errno);
@@ -365,8 +378,8 @@ std::string TCommPort::Lesen()
             const ssize_t n = ::read(handle_, puffer, MaxBytes - daten.size());
             if (n > 0) {
                 daten.append(puffer, static_cast<std::size_t>(n));
-                letztesByte = Jetzt();
-                if (daten.size() >= MaxBytes) return daten;
+                letztesByte = zeit_->Jetzt();
+                if (daten.size() >= MaxBytes || ersteBytes) return daten;
                 continue;
             }
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
@@ -384,7 +397,7 @@ void TCommPort::Schreiben(const std::string& ganzerText)
     const std::int64_t gesamt =
         static_cast<std::int64_t>(Timeouts.WriteTotalTimeoutMultiplier) * static_cast<std::int64_t>(text.size()) +
         static_cast<std::int64_t>(Timeouts.WriteTotalTimeoutConstant);
-    const std::int64_t beginn = Jetzt();
+    const std::int64_t beginn = zeit_->Jetzt();
     std::size_t geschrieben = 0;
     while (geschrieben < text.size()) {
         const ssize_t n = ::write(handle_, text.data() + geschrieben, text.size() - geschrieben);
@@ -393,7 +406,7 @@ void TCommPort::Schreiben(const std::string& ganzerText)
             continue;
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR) SchreibFehler(text, errno);
-        const std::int64_t vergangen = Jetzt() - beginn;
+        const std::int64_t vergangen = zeit_->Jetzt() - beginn;
         // A write whose total time is up completes short, as the Windows interface does.
         if (gesamt > 0 && gesamt < Wartegrenze && vergangen >= gesamt) return;
         if (vergangen >= Wartegrenze) {
@@ -403,7 +416,7 @@ void TCommPort::Schreiben(const std::string& ganzerText)
         std::int64_t warte = Wartegrenze - vergangen;
         if (gesamt > 0) warte = std::min(warte, gesamt - vergangen);
         pollfd p{handle_, POLLOUT, 0};
-        if (::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(warte, 0))) > 0 &&
+        if (zeit_->Warten(p, static_cast<int>(std::max<std::int64_t>(warte, 0))) > 0 &&
             (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLOUT))
             SchreibFehler(text, p.revents & POLLNVAL ? EBADF : EIO);
     }
@@ -412,6 +425,9 @@ void TCommPort::Schreiben(const std::string& ganzerText)
 void TCommPort::GetEigenschaften(TEigenschaften& editor) const
 {
     for (const auto& [schluessel, wert] : Einstellungen(*this, true)) editor.Schreiben(schluessel, wert);
+    editor.Auswahl("baudrate", Baudraten());
+    editor.Auswahl("parity", ParitaetsTexte());
+    editor.Auswahl("stopbits", StopbitTexte());
 }
 
 bool TCommPort::SetEigenschaften(const TEigenschaften& editor)
@@ -443,7 +459,7 @@ std::string TCommPort::Beschreibung() const
 
 TCommPort* PortHolen(const std::string& name)
 {
-    auto& eintrag = Tabelle()[name];
+    auto& eintrag = Tabelle()[PortSchluessel(name)];
     if (!eintrag) eintrag = std::make_unique<TCommPort>(name);
     ++eintrag->Referenzen;
     return eintrag.get();
@@ -459,7 +475,7 @@ void Freigeben(TCommPort* port)
 
 TCommPort* PortSuchen(const std::string& name)
 {
-    auto it = Tabelle().find(name);
+    auto it = Tabelle().find(PortSchluessel(name));
     return it == Tabelle().end() ? nullptr : it->second.get();
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct pollfd;
+
 namespace sim {
 
 class TEigenschaften;
@@ -32,6 +34,9 @@ struct TDCB {
 // Milliseconds, with the meaning of the Windows timeout record: a read ends when the interval
 // passes after a byte without a new one, or when multiplier x requested bytes + constant have
 // passed in all (0 and 0: no total limit); a write ends after multiplier x bytes + constant.
+// Two combinations with MAXDWORD have meanings of their own: interval MAXDWORD with both totals 0
+// returns at once with what is there; interval and multiplier MAXDWORD with a constant between
+// them returns as soon as there is a byte, else empty once the constant has passed.
 struct TTimeouts {
     std::uint32_t ReadIntervalTimeout = 10;
     std::uint32_t ReadTotalTimeoutMultiplier = 1;
@@ -39,6 +44,17 @@ struct TTimeouts {
     std::uint32_t WriteTotalTimeoutMultiplier = 1;
     std::uint32_t WriteTotalTimeoutConstant = 5000;
 };
+
+// The clock and the wait of a port's transfers. The default is the system's monotonic clock and
+// poll(); tests give a fake whose clock moves only while the port waits.
+class TPortZeit {
+public:
+    virtual ~TPortZeit() = default;
+    virtual std::int64_t Jetzt();   // milliseconds, monotonic
+    // Waits at most `ms` for the events of `p`, as poll() does: > 0 ready, 0 time up, < 0 failed.
+    virtual int Warten(pollfd& p, int ms);
+};
+TPortZeit& SystemPortZeit();
 
 class TCommPort {
 public:
@@ -59,6 +75,8 @@ public:
     const std::string& Pfad() const { return pfad_; }
     // False when the last Uebertragen found no modem lines (a pseudo-terminal has none).
     bool ModemleitungenVerfuegbar() const { return modemleitungen_; }
+    // The clock the timeouts are kept on (none: the system's).
+    void ZeitSetzen(TPortZeit* zeit) { zeit_ = zeit ? zeit : &SystemPortZeit(); }
 
     // Opens the port unless open. The name is used only once it proves to be a terminal: a
     // character device of the tty subsystem (asked of sysfs before the open) that answers tcgetattr
@@ -96,6 +114,7 @@ private:
 
     int handle_ = -1;
     std::string pfad_;
+    TPortZeit* zeit_ = &SystemPortZeit();
     bool modemleitungen_ = true;
 };
 
@@ -109,9 +128,10 @@ int ParitaetAusText(const std::string& text);
 std::string StopbitsAlsText(int stopbits);
 int StopbitsAusText(const std::string& text);
 
-// The process-wide table of shared ports, keyed by the full port name. PortHolen returns the port
-// of that name, creating it with the defaults when there is none, and counts the reference;
-// Freigeben uncounts it and destroys the port with its last reference.
+// The process-wide table of shared ports, keyed by PortSchluessel of the name (COM names without
+// regard to case). PortHolen returns the port of that name, creating it with the defaults when
+// there is none, and counts the reference; Freigeben uncounts it and destroys the port with its
+// last reference.
 TCommPort* PortHolen(const std::string& name);
 void Freigeben(TCommPort* port);
 // The port of that name, or none; no reference is taken.

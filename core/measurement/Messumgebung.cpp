@@ -1,6 +1,7 @@
 #include "measurement/Messumgebung.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace sim {
@@ -18,21 +19,23 @@ std::int64_t TMessUmgebung::Uhr()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void TMessUmgebung::Meldung(const std::string& text) { std::cerr << text << '\n'; }
+
 TMessUmgebung& StandardMessUmgebung()
 {
     static TMessUmgebung umgebung;
     return umgebung;
 }
 
-void Warten(TMessUmgebung& umgebung, int millisekunden)
+void Warten(TMessUmgebung& umgebung, int millisekunden, const bool& abbruch)
 {
     if (millisekunden <= 0) return;
     constexpr int Scheibe = 200;
-    for (int summe = Scheibe; summe <= millisekunden && !MessAbbruch; summe += Scheibe) {
+    for (int summe = Scheibe; summe <= millisekunden && !abbruch; summe += Scheibe) {
         umgebung.Schlafen(Scheibe);
         umgebung.NachrichtenVerarbeiten();
     }
-    if (millisekunden % Scheibe > 0 && !MessAbbruch) umgebung.Schlafen(millisekunden % Scheibe);
+    if (millisekunden % Scheibe > 0 && !abbruch) umgebung.Schlafen(millisekunden % Scheibe);
 }
 
 } // namespace sim

@@ -2,7 +2,6 @@
 
 #include "base/Dateiwerte.h"
 #include "measurement/CommPort.h"
-#include "measurement/VCRahmen.h"
 #include "model/Eigenschaften.h"
 
 namespace sim {
@@ -71,32 +70,33 @@ void TVCMultimeterSensor::ModellEinstellen()
 void TVCMultimeterSensor::Initialisieren()
 {
     Empfangspuffer.clear();
+    Anzeige = TVCAnzeige::KeinRahmen;
     ModellEinstellen();
     TMultimeterSensor::Initialisieren();
 }
 
-void TVCMultimeterSensor::Empfangen()
+long double TVCMultimeterSensor::Empfangen(TVCErgebnis (*decodieren)(std::string_view))
 {
     Umgebung().NachrichtenVerarbeiten();
     Empfangspuffer += Leitung().Lesen();
-}
-
-long double TVC8X0MultimeterSensor::Messen()
-{
-    Empfangen();
-    if (const auto wert = VC8X0Wert(Empfangspuffer)) VCWert = *wert;
-    // Bytes before the newest frame start can never be decoded again: the buffer stays short.
-    Empfangspuffer.erase(0, VC8X0Verbraucht(Empfangspuffer));
-    return VCWert;
-}
-
-long double TVC9X0MultimeterSensor::Messen()
-{
-    Empfangen();
-    const TVC9X0Ergebnis ergebnis = VC9X0Wert(Empfangspuffer);
+    const TVCErgebnis ergebnis = decodieren(Empfangspuffer);
+    if (ergebnis.Anzeige != TVCAnzeige::KeinRahmen) Anzeige = ergebnis.Anzeige;
     if (ergebnis.Wert) VCWert = *ergebnis.Wert;
     Empfangspuffer.erase(0, ergebnis.Verbraucht);
     return VCWert;
 }
+
+std::string TVCMultimeterSensor::MemoVermerk() const
+{
+    switch (Anzeige) {
+    case TVCAnzeige::Ueberlauf: return " (0L: Messbereich überschritten)";
+    case TVCAnzeige::OhneZahl: return " (Anzeige ohne Zahl)";
+    default: return {};
+    }
+}
+
+long double TVC8X0MultimeterSensor::Messen() { return Empfangen(VC8X0Wert); }
+
+long double TVC9X0MultimeterSensor::Messen() { return Empfangen(VC9X0Wert); }
 
 } // namespace sim

@@ -3,6 +3,7 @@
 // family, VC920, VC940 and VC960 in another.
 
 #include "measurement/Sensor.h"
+#include "measurement/VCRahmen.h"
 
 #include <string>
 
@@ -31,13 +32,19 @@ public:
 
     std::string Empfangspuffer;       // bytes received and not yet consumed
     long double VCWert = 0;           // the last decoded display value; kept across Initialisieren
+    // What the newest frame showed; VCWert stays the last number when that was none.
+    TVCAnzeige Anzeige = TVCAnzeige::KeinRahmen;
 
     // Empties the buffer and sets the model's type number and line settings again.
     void Initialisieren() override;
 
 protected:
-    // Processes messages and appends what the port has to the buffer.
-    void Empfangen();
+    // Processes messages, appends what the port has to the buffer, decodes the newest frame with
+    // `decodieren` and drops what it consumed. The result is VCWert.
+    long double Empfangen(TVCErgebnis (*decodieren)(std::string_view));
+    // A reading taken while the display showed no number ("0L" or blank) is marked in the memo:
+    // its value is the last number before.
+    std::string MemoVermerk() const override;
 
 private:
     void ModellEinstellen();

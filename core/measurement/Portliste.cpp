@@ -84,6 +84,17 @@ int ComNummer(const std::string& name)
     return 0;
 }
 
+std::string PortSchluessel(const std::string& name)
+{
+    auto istCom = [&] {
+        if (name.size() < 4) return false;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::toupper(static_cast<unsigned char>(name[i])) != "COM"[i]) return false;
+        return std::all_of(name.begin() + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return istCom() ? "COM" + name.substr(3) : name;
+}
+
 std::string PortPfad(const std::string& name, const std::vector<std::string>& liste)
 {
     const std::size_t n = static_cast<std::size_t>(ComNummer(name));

@@ -21,6 +21,10 @@ std::vector<std::string> PortListe(const TPortQuellen& quellen = {});
 // n for "COM1" .. "COM9" (case-insensitive), else 0.
 int ComNummer(const std::string& name);
 
+// What identifies a port in the port table: a COM name ("COM" and digits) compares without regard
+// to case, as the system's COM names do, so "com2" is "COM2"; any other name is a path, kept as it is.
+std::string PortSchluessel(const std::string& name);
+
 // The device path for a port name. Model files name ports "COM1" .. "COM9": such a name is the n-th
 // entry of `liste` when the list has that many; every other name is a path.
 std::string PortPfad(const std::string& name, const std::vector<std::string>& liste);

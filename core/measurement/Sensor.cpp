@@ -2,10 +2,11 @@
 
 #include "base/Dateiwerte.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "measurement/CommPort.h"
+#include "measurement/Portliste.h"
 #include "model/Eigenschaften.h"
 #include "model/Gespeichert.h"
 
@@ -150,7 +151,7 @@ void TCommSensor::Reihe(int periode, int dauer, const std::function<long double(
     for (int i = 1; i <= anzahl && !MessAbbruch; ++i) {
         const std::string text = ZahlAlsText(lesung(), 15);
         Liste.push_back(text);
-        Umgebung().MemoZeile(text);
+        Umgebung().MemoZeile(text + MemoVermerk());
         Umgebung().NachrichtenVerarbeiten();
         Warten(Umgebung(), pause);
     }
@@ -196,7 +197,7 @@ bool TCommSensor::SetEigenschaften(const TEigenschaften& editor)
     bool ergebnis = true;
     if (Port) {
         const std::string name = editor.Lesen("commName");
-        if (name != Port->CommName) SetCommName(name);
+        if (PortSchluessel(name) != PortSchluessel(Port->CommName)) SetCommName(name);
         if (Port) ergebnis = Port->SetEigenschaften(editor);
     }
     return TSensor::SetEigenschaften(editor) && ergebnis;

@@ -95,8 +95,11 @@ protected:
     virtual std::string EigenerPortName() const { return {}; }
     // The held port; raises "<name> kann nicht geöffnet werden" without one.
     TCommPort& Leitung() const;
+    // What the memo line of a series adds after the value of the reading just taken.
+    virtual std::string MemoVermerk() const { return {}; }
     // The readings of a series: count = duration / period rounded; each reading (from `lesung`)
-    // goes as text to Liste and the memo, then messages, then the pause of period - InitDauer.
+    // goes as text to Liste and, with its MemoVermerk, to the memo; then messages, then the pause
+    // of period - InitDauer.
     // Ends early when MessAbbruch is set. A period of 0 ms is refused with a message.
     void Reihe(int periode, int dauer, const std::function<long double()>& lesung);
 };

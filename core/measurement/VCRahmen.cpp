@@ -1,5 +1,6 @@
 #include "measurement/VCRahmen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace sim {
@@ -52,7 +53,9 @@ struct TBereich {
     long double Faktor;
 };
 
-// Function and range pairs not listed have p 0 and factor 1.
+// Function and range pairs not listed have p 0 and factor 1. The last three rows are ranges the
+// meters send beyond the classic table: diode test, degrees Fahrenheit, and the percent of a
+// 4-20 mA loop (without them a diode reads 10 times, °F 10^4 times too small).
 constexpr TBereich VC9X0Bereiche[] = {
     {0, -1, 3, 1E-3L},  {3, -1, 3, 1E-3L},  {1, 1, 1, 1},       {1, 2, 2, 1},       {1, 3, 3, 1},
     {1, 4, 4, 1},       {2, 1, 1, 1},       {2, 2, 2, 1},       {2, 3, 3, 1},       {2, 4, 4, 1},
@@ -62,6 +65,7 @@ constexpr TBereich VC9X0Bereiche[] = {
     {7, 1, 4, 1E-6L},   {8, 0, 2, 1E-3L},   {8, 1, 3, 1E-3L},   {9, -1, 2, 1},      {12, 0, 2, 1},
     {12, 1, 3, 1},      {12, 2, 1, 1E3L},   {12, 3, 2, 1E3L},   {12, 4, 3, 1E3L},   {12, 5, 1, 1E6L},
     {12, 6, 2, 1E6L},   {12, 7, 3, 1E6L},
+    {11, 0, 1, 1},      {13, 0, 4, 1},      {15, 0, 3, 1},
 };
 
 TBereich VC9X0Bereich(int g, int r)
@@ -73,54 +77,72 @@ TBereich VC9X0Bereich(int g, int r)
 
 } // namespace
 
-std::optional<long double> VC8X0Wert(std::string_view puffer)
+TVCErgebnis VC8X0Wert(std::string_view puffer)
 {
     constexpr std::size_t Laenge = 14;
-    if (puffer.size() < Laenge) return std::nullopt;
+    TVCErgebnis ergebnis;
     const std::optional<std::size_t> anfang = Suchende(puffer);
-    if (!anfang || (Byte(puffer, *anfang) >> 4) != 1 || puffer.size() - *anfang < Laenge) return std::nullopt;
+    // Bytes before the newest frame start are never read again; once that frame is complete, no
+    // byte is (a later frame starts after it).
+    ergebnis.Verbraucht = !anfang || puffer.size() - *anfang >= Laenge ? puffer.size() : *anfang;
+    if (puffer.size() < Laenge) return ergebnis;
+    if (!anfang || (Byte(puffer, *anfang) >> 4) != 1 || puffer.size() - *anfang < Laenge) return ergebnis;
     const std::string_view rahmen = puffer.substr(*anfang, Laenge);
     // Byte k (1-based) carries k in its high nibble: a byte lost or garbled on the line shows here.
     for (std::size_t k = 1; k <= Laenge; ++k)
-        if ((Byte(rahmen, k - 1) >> 4) != k) return std::nullopt;
+        if ((Byte(rahmen, k - 1) >> 4) != k) return ergebnis;
     auto b = [&](int k) { return static_cast<int>(Byte(rahmen, static_cast<std::size_t>(k - 1))); };
+    constexpr int L = 0x68;
     long long zahl = 0;
-    bool minus = false;
-    long double teiler = 1;
+    bool ueberlauf = false, ohneZahl = false;
     for (int i = 1; i <= 4; ++i) {
-        const int ziffer = Ziffer((b(2 * i) & 0x07) * 16 + (b(2 * i + 1) & 0x0F));
-        if (ziffer < 0) return std::nullopt;
-        zahl = zahl * 10 + ziffer;
+        const int code = (b(2 * i) & 0x07) * 16 + (b(2 * i + 1) & 0x0F);
+        const int ziffer = Ziffer(code);
+        if (ziffer >= 0) zahl = zahl * 10 + ziffer;
+        else if (code == L) ueberlauf = true; // " 0L ": the blanks around it do not make it blank
+        else ohneZahl = true;
     }
-    minus = (b(2) & 0x08) != 0;
+    if (ueberlauf || ohneZahl) {
+        ergebnis.Anzeige = ueberlauf ? TVCAnzeige::Ueberlauf : TVCAnzeige::OhneZahl;
+        return ergebnis;
+    }
+    const bool minus = (b(2) & 0x08) != 0;
+    long double teiler = 1;
     if (b(4) & 0x08) teiler = 1000;
     else if (b(6) & 0x08) teiler = 100;
     else if (b(8) & 0x08) teiler = 10;
     const long double wert = static_cast<long double>(zahl) / teiler;
-    return (minus ? -wert : wert) * VC8X0Vorsatz((b(10) & 0x0E) + 16 * (b(11) & 0x0E));
+    ergebnis.Anzeige = TVCAnzeige::Zahl;
+    ergebnis.Wert = (minus ? -wert : wert) * VC8X0Vorsatz((b(10) & 0x0E) + 16 * (b(11) & 0x0E));
+    return ergebnis;
 }
 
-std::size_t VC8X0Verbraucht(std::string_view puffer)
-{
-    return Suchende(puffer).value_or(puffer.size());
-}
-
-TVC9X0Ergebnis VC9X0Wert(std::string_view puffer)
+TVCErgebnis VC9X0Wert(std::string_view puffer)
 {
     constexpr std::size_t Daten = 9;
-    if (puffer.size() < Daten + 2) return {};
+    // A CR still to come needs the 9 bytes before it; a CR still waiting for its LF, those and itself.
+    constexpr std::size_t Offen = Daten + 1;
+    auto verbraucht = [&](std::size_t bisher) {
+        return std::max(bisher, puffer.size() > Offen ? puffer.size() - Offen : std::size_t{0});
+    };
+    TVCErgebnis ergebnis;
+    ergebnis.Verbraucht = verbraucht(0);
+    if (puffer.size() < Daten + 2) return ergebnis;
     const std::size_t cr = puffer.rfind('\r');
-    if (cr == std::string_view::npos || cr < Daten || cr + 1 == puffer.size()) return {};
-    TVC9X0Ergebnis ergebnis;
-    ergebnis.Verbraucht = cr + 2;
+    if (cr == std::string_view::npos || cr < Daten || cr + 1 == puffer.size()) return ergebnis;
+    ergebnis.Verbraucht = verbraucht(cr + 2);
     const std::string_view rahmen = puffer.substr(cr - Daten, Daten);
     if (rahmen.find_first_of("\r\n") != std::string_view::npos) return ergebnis;
     auto n = [&](int k) { return static_cast<int>(Byte(rahmen, static_cast<std::size_t>(k - 1)) & 0x0F); };
-    long long zahl = 0;
     for (int k = 1; k <= 4; ++k) {
-        if (n(k) > 9) return ergebnis;
-        zahl = zahl * 10 + n(k);
+        if (n(k) <= 9) continue;
+        // The meter's overload display " 0L " (':' blank, '<' L); anything else shows no number either.
+        const bool ueberlauf = n(1) == 10 && n(2) == 10 && n(3) == 0 && n(4) == 12 && n(5) == 10;
+        ergebnis.Anzeige = ueberlauf ? TVCAnzeige::Ueberlauf : TVCAnzeige::OhneZahl;
+        return ergebnis;
     }
+    long long zahl = 0;
+    for (int k = 1; k <= 4; ++k) zahl = zahl * 10 + n(k);
     int stellen = 4;
     if (n(5) <= 9) {
         zahl = zahl * 10 + n(5);
@@ -130,6 +152,7 @@ TVC9X0Ergebnis VC9X0Wert(std::string_view puffer)
     long double teiler = 1;
     for (int i = 0; i < stellen - bereich.Stellen; ++i) teiler *= 10;
     const long double wert = static_cast<long double>(zahl) / teiler * bereich.Faktor;
+    ergebnis.Anzeige = TVCAnzeige::Zahl;
     ergebnis.Wert = (n(9) & 0x04) ? -wert : wert;
     return ergebnis;
 }

@@ -5,7 +5,7 @@
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Gleichungsliste.h"
 #include "model/Schaltung.h"
 #include "base/Umwandlung.h"
@@ -20,7 +20,7 @@ namespace sim {
 // ---- connectors ----
 
 TAnschluss::TAnschluss(TBauElement& block, int nummer)
-    : Nummer(nummer), Breite(Skaliere(6)), Hoehe(Global().HoeheO), block_(&block)
+    : Nummer(nummer), Breite(Skaliere(6)), Hoehe(Massstab().HoeheO), block_(&block)
 {
     Oben = 15;
     Links = block.Breite - Breite - 2;
@@ -81,8 +81,8 @@ TElementBasis::TElementBasis(int typ, int x, int y, const std::string& bezeichne
     Hoehe = MinHoehe;
     TypLabel.Typname = sim::Typname(typ);
     TypLabel.Bezeichner = bezeichner;
-    TypLabel.SchriftGroesse = Global().SchriftGroesse;
-    TypLabel.Hoehe = Global().HoeheO;
+    TypLabel.SchriftGroesse = Massstab().SchriftGroesse;
+    TypLabel.Hoehe = Massstab().HoeheO;
     TypLabel.Normal();
 }
 
@@ -163,11 +163,11 @@ void TBauElement::AnschluesseLayout()
     // The labels follow the font size: the connectors' "o" and the title are a text line high
     // (their widths are the app's, measured from the text).
     for (auto& e : Eingaenge)
-        if (e) e->Hoehe = Global().HoeheO;
+        if (e) e->Hoehe = Massstab().HoeheO;
     for (auto& a : Ausgaenge)
-        if (a) a->Hoehe = Global().HoeheO;
-    TypLabel.SchriftGroesse = Global().SchriftGroesse;
-    TypLabel.Hoehe = Global().HoeheO;
+        if (a) a->Hoehe = Massstab().HoeheO;
+    TypLabel.SchriftGroesse = Massstab().SchriftGroesse;
+    TypLabel.Hoehe = Massstab().HoeheO;
 }
 
 void TBauElement::Resizing() { AnschluesseLayout(); }
@@ -252,7 +252,7 @@ std::string TBauElement::AusgangsnameVon(int nummer) const
 void TBauElement::NeuerEingang()
 {
     if (AnzahlEingaenge >= MaxEingaenge) return;
-    const bool funktion = Typ == TypFunktion || Typ == TypPascalFunktion;
+    const bool funktion = GueltigerTyp(Typ) && Elementtyp(Typ).EingaengeWachsen;
     if (AnzahlEingaenge > 1 || (AnzahlEingaenge == 1 && funktion)) {
         MinHoehe += Skaliere(15);
         Hoehe += Skaliere(15);
@@ -301,6 +301,51 @@ void TBauElement::AusgangEntfernen(int nummer)
     MinHoehe -= Skaliere(15);
     Hoehe -= Skaliere(15);
     Resizing();
+}
+
+void TBauElement::EingangEinfuegen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlEingaenge + 1 || AnzahlEingaenge >= MaxEingaenge) return;
+    for (int j = AnzahlEingaenge; j >= nummer; --j) {
+        auto& platz = Eingaenge[static_cast<std::size_t>(j + 1)];
+        platz = std::move(Eingaenge[static_cast<std::size_t>(j)]);
+        platz->Nummer = j + 1;
+        platz->Platzieren();
+    }
+    ++AnzahlEingaenge;
+    Eingaenge[static_cast<std::size_t>(nummer)] = std::make_unique<TEingang>(*this, nummer);
+    MinHoehe += Skaliere(15);
+    Hoehe += Skaliere(15);
+    Resizing();
+}
+
+void TBauElement::AusgangEinfuegen(int nummer)
+{
+    if (nummer < 1 || nummer > AnzahlAusgaenge + 1 || AnzahlAusgaenge >= MaxAusgaenge) return;
+    for (int j = AnzahlAusgaenge; j >= nummer; --j) {
+        auto& platz = Ausgaenge[static_cast<std::size_t>(j + 1)];
+        platz = std::move(Ausgaenge[static_cast<std::size_t>(j)]);
+        platz->Nummer = j + 1;
+        platz->Platzieren();
+        AusgangBenutzt[static_cast<std::size_t>(j + 1)] = !platz->Ziele().empty();
+    }
+    ++AnzahlAusgaenge;
+    Ausgaenge[static_cast<std::size_t>(nummer)] = std::make_unique<TAusgang>(*this, nummer);
+    AusgangBenutzt[static_cast<std::size_t>(nummer)] = false;
+    MinHoehe += Skaliere(15);
+    Hoehe += Skaliere(15);
+    Resizing();
+}
+
+const TKonstantentabelle& TBauElement::Konstanten() const
+{
+    return Schaltung ? Schaltung->Konstantentabelle : KeineKonstanten();
+}
+
+const TLaufzustand& TBauElement::Laufzustand() const
+{
+    static const TLaufzustand ruhend;
+    return Schaltung ? Schaltung->Lauf : ruhend;
 }
 
 void TBauElement::EingangOffen(int i) const
@@ -390,8 +435,9 @@ TEditierbaresElement::TEditierbaresElement(int typ, int eingaenge, int ausgaenge
 void TEditierbaresElement::Resizing()
 {
     TBauElement::Resizing();
-    const int zeilen = Typ == TypPascalFunktion ? 1 : std::max(1, Memo.Zeilenzahl());
-    MinHoehe = Skaliere(37) + zeilen * Global().HoeheO;
+    const bool einzeilig = GueltigerTyp(Typ) && Elementtyp(Typ).EinzeiligerText;
+    const int zeilen = einzeilig ? 1 : std::max(1, Memo.Zeilenzahl());
+    MinHoehe = Skaliere(37) + zeilen * Massstab().HoeheO;
     if (Hoehe < MinHoehe) Hoehe = MinHoehe;
     Memo.Hoehe = Hoehe - Skaliere(29);
     Memo.Breite = Breite - Skaliere(17);
@@ -449,7 +495,6 @@ void TEditierbaresElement::TextGeaendert()
 {
     Memo.Modified = true;
     Resizing();
-    Global().Geaendert = true;
 }
 
 // ---- TSynchronElement ----

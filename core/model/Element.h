@@ -12,6 +12,7 @@
 // Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
 // is unused.
 
+#include "expressions/Konstantentabelle.h"
 #include "expressions/Term.h"
 
 #include <array>
@@ -62,6 +63,7 @@ class TEigenschaften;
 class TGespeicherteKinder;
 class TGleichungsListe;
 class TSchaltung;
+struct TLaufzustand;
 
 // Colour values: red in the lowest byte, blue in the third (as stored in model files).
 using TFarbe = std::uint32_t;
@@ -254,6 +256,18 @@ public:
     virtual int Zeitbedarf() const { return 0; }
     // Called after the circuit accepted a new identifier (tables, sliders, records follow it).
     virtual void Umbenannt(const std::string& /*alt*/) {}
+    // The block has joined a circuit (Schaltung is set) or is about to leave it: blocks that
+    // take a place in the document's parts (a table column, a graphics window) take and free it.
+    virtual void Eingefuegt() {}
+    virtual void Entnommen() {}
+    // The state of the run of the block's circuit; an idle run for a block in none.
+    const TLaufzustand& Laufzustand() const;
+    // The constant table of the block's circuit, which its formulas read; empty outside one.
+    const TKonstantentabelle& Konstanten() const;
+    // A colour the user picks in the block (a display's background, a graph's colour).
+    virtual bool HatFarbwahl() const { return false; }
+    virtual TFarbe Farbwahl() const { return 0; }
+    virtual void FarbwahlSetzen(TFarbe /*farbe*/) {}
     // The user removed input `nummer` (dropped it open on itself; the sheet asks only blocks
     // with a growing input list): the inputs below move up a row and are renumbered, the block
     // shrinks by a row, and the connector is parked in AbgehaengterAnschluss, because the
@@ -262,8 +276,22 @@ public:
     virtual void EingangEntfernen(int nummer);
     // The same for output `nummer` (an aggregator's unused parameter output).
     virtual void AusgangEntfernen(int nummer);
+    // The counterparts, undoing a removal: an open input (an unused output) at `nummer`, the
+    // connectors from there on move down a row and the block grows by a row.
+    virtual void EingangEinfuegen(int nummer);
+    virtual void AusgangEinfuegen(int nummer);
     // The user disconnected input `nummer` (function graphs follow their input).
     virtual void EingangGetrennt(int /*nummer*/) {}
+    // Readies what the block's Ausgeben reads for the equations listing, and nothing else: a
+    // formula parsed, an operator's sign read, a value computed from the block's text. Unlike
+    // Init it never resets a state, shows, records or tabulates a value, draws, opens a file, a
+    // port or a device, or reseeds; the listing may come at any time, after a run or between two
+    // steps, and must leave the run's results as they are. Blocks whose Ausgeben reads only their
+    // text, their wiring and their sources' terms need nothing (the default). ListeVorbereiten
+    // (listing/Gleichungsausgabe.h) calls it with Laufzustand().StartInit false, first for the
+    // record blocks, then for the blocks that fill the constant table, then for the others, each
+    // group in circuit order, so that a formula read here finds the named values it reads.
+    virtual void FuerListeVorbereiten() {}
 
     // Non-virtual operations.
     void Trennen(int index);                          // disconnect input `index`
@@ -327,7 +355,7 @@ public:
     void Laden(const TGespeicherteKinder& kinder) override;
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"
     bool SetEigenschaften(const TEigenschaften& editor) override;
-    // The user changed the text: relayout and mark the document modified.
+    // The text changed: relayout.
     void TextGeaendert();
 };
 

@@ -3,6 +3,8 @@
 // block's Ausgeben adds its line(s) in circuit order. A line is filled item by item (texts, typeset
 // terms, an integral sign) and ended by NeueZeile.
 
+#include "base/Zahltext.h"
+
 #include <string>
 
 namespace sim {
@@ -21,6 +23,12 @@ public:
     // Ends the current line.
     virtual void NeueZeile() = 0;
 
+    // The start of the time interval the listing shows (the lower limit of integrals): the
+    // model's setting, which need not be the last run's.
+    long double Startzeit = 0;
+
+    // A number as a text item, written by ZahlText.
+    void SchreibeZahl(long double zahl) { Schreibe(ZahlText(zahl)); }
     // One line of plain text (the base form "K1 = 5" of blocks without a formula of their own).
     void Textzeile(const std::string& zeile)
     {

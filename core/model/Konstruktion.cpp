@@ -1,11 +1,10 @@
 #include "model/Konstruktion.h"
 
-#include "base/Fehler.h"
-#include "base/Globale.h"
-#include "model/Blockfabrik.h"
+#include "model/Dokument.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/befehle/Anschluesse.h"
+#include "model/befehle/Verbinden.h"
 
 #include <algorithm>
 
@@ -47,22 +46,12 @@ int TypVonCode(int code)
     return -1;
 }
 
-TBauElement& BlockAnlegen(TSchaltung& schaltung, int typ, int x, int y)
-{
-    TBauElement& neu = schaltung.Hinzufuegen(BlockErzeugen(typ, x, y, schaltung.NeuerBezeichner(typ)));
-    Global().Geaendert = true;
-    return neu;
-}
-
-bool HoeheVeraenderbar(int typ)
-{
-    return typ == TypFunktion || typ == TypPascalFunktion || typ == TypFunktionsTafel || typ == TypKonstante ||
-           typ == TypRecord;
-}
+bool HoeheVeraenderbar(int typ) { return GueltigerTyp(typ) && Elementtyp(typ).HoeheVeraenderbar; }
 
 TDruckart Druckart(const TElementBasis& block, int x, int y)
 {
-    if (x > block.Breite - 4 && block.Typ != TypEcke) return TDruckart::BreiteAendern;
+    const bool breite = !GueltigerTyp(block.Typ) || Elementtyp(block.Typ).BreiteVeraenderbar;
+    if (x > block.Breite - 4 && breite) return TDruckart::BreiteAendern;
     if (y > block.Hoehe - 4 && HoeheVeraenderbar(block.Typ)) return TDruckart::HoeheAendern;
     return TDruckart::Verschieben;
 }
@@ -87,33 +76,30 @@ void Ziehen(TBauElement& block, TDruckart art, int x, int y, int druckX, int dru
     }
 }
 
-TAblage AnschlussAblegen(TAnschluss& quelle, TAnschluss& ziel)
+TAblage AnschlussAblegen(TDokument& dokument, TAnschluss& quelle, TAnschluss& ziel)
 {
     TBauElement& block = quelle.Block();
     const int nummer = quelle.Nummer;
+    const TElementTyp* typ = GueltigerTyp(block.Typ) ? &Elementtyp(block.Typ) : nullptr;
+    const auto ausfuehren = [&dokument](std::unique_ptr<TBefehl> befehl, TAblage ablage) {
+        return dokument.Ausfuehren(std::move(befehl)) ? ablage : TAblage::Nichts;
+    };
     if (&quelle == &ziel) {
         if (quelle.IstEingang()) {
             const bool offen = static_cast<TEingang&>(quelle).Offen();
-            if ((block.Typ == TypFunktion || block.Typ == TypPascalFunktion) && nummer > 1 && offen) {
-                block.EingangEntfernen(nummer);
-                return TAblage::EingangEntfernt;
-            }
+            if (typ && typ->EingaengeWachsen && nummer > 1 && offen)
+                return ausfuehren(std::make_unique<TAnschlussEntfernen>(block, true, nummer), TAblage::EingangEntfernt);
             if (offen) return TAblage::Nichts;
-            block.Trennen(nummer);
-            block.EingangGetrennt(nummer);
-            return TAblage::Getrennt;
+            return ausfuehren(std::make_unique<TTrennen>(block, nummer), TAblage::Getrennt);
         }
-        if (block.Typ == TypAggregierer && nummer >= 3 && static_cast<TAusgang&>(quelle).Ziele().empty()) {
-            block.AusgangEntfernen(nummer);
-            return TAblage::AusgangEntfernt;
-        }
+        if (typ && typ->AusgaengeEntfernbar && nummer >= 3 && static_cast<TAusgang&>(quelle).Ziele().empty())
+            return ausfuehren(std::make_unique<TAnschlussEntfernen>(block, false, nummer), TAblage::AusgangEntfernt);
         return TAblage::Nichts;
     }
     if (quelle.IstEingang() == ziel.IstEingang()) return TAblage::Nichts;
     auto& eingang = static_cast<TEingang&>(quelle.IstEingang() ? quelle : ziel);
     auto& ausgang = static_cast<TAusgang&>(quelle.IstEingang() ? ziel : quelle);
-    eingang.Block().Verbinden(eingang.Nummer, &ausgang);
-    return TAblage::Verbunden;
+    return ausfuehren(std::make_unique<TVerbinden>(eingang.Block(), eingang.Nummer, ausgang), TAblage::Verbunden);
 }
 
 } // namespace sim

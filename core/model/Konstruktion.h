@@ -10,8 +10,8 @@ namespace sim {
 
 class TAnschluss;
 class TBauElement;
+class TDokument;
 class TElementBasis;
-class TSchaltung;
 
 // Height of the sheet's tool bar: the wire picture starts this far below the top of the tab, in
 // whose coordinates blocks are placed.
@@ -29,10 +29,6 @@ extern const std::array<TBaumenueEintrag, 23> Baumenue;
 extern const std::array<const char*, 7> Baumenues;
 // The Typ of a pending code, or -1.
 int TypVonCode(int code);
-
-// A block of `typ` with its top-left corner at (x, y) in tab coordinates, handed to the circuit;
-// the document is modified. Raises EFehler for a type the factory does not know.
-TBauElement& BlockAnlegen(TSchaltung& schaltung, int typ, int x, int y);
 
 // What a press on a block starts: a press within 4 pixels of the right edge resizes the width
 // (not for corners), within 4 pixels of the bottom edge the height (only functions, Pascal
@@ -53,7 +49,7 @@ enum class TAblage { Nichts, Getrennt, EingangEntfernt, AusgangEntfernt, Verbund
 // (> 1) of a function is removed, any other connected input disconnected, an unused output (>= 3)
 // of an aggregator removed. On another connector: an input is connected to an output whichever
 // of them was dragged; input on input and output on output do nothing. A self-dependency raises
-// its EFehler and leaves the wiring unchanged.
-TAblage AnschlussAblegen(TAnschluss& quelle, TAnschluss& ziel);
+// its EFehler and leaves the wiring unchanged. Each change is a command of the document.
+TAblage AnschlussAblegen(TDokument& dokument, TAnschluss& quelle, TAnschluss& ziel);
 
 } // namespace sim

@@ -1,6 +1,6 @@
 #include "model/Router.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -335,10 +335,11 @@ TVerdrahtung VerbindungenZeichnen(TSchaltung& schaltung, int bildOben, TSuche su
     TRouter router(bildOben, suche);
     for (const auto& e : schaltung.Elemente()) router.Hindernis(*e);
     // The middle of the "o" of a connector, whose label is HoeheO high.
-    const int o = Global().HoeheO / 2 - 1;
+    const int o = Massstab().HoeheO / 2 - 1;
     for (const auto& e : schaltung.Elemente()) {
         TBauElement& block = *e;
-        const bool parkt = block.Typ == TypFunktion || block.Typ == TypPascalFunktion || block.Typ == TypAggregierer;
+        const TElementTyp* typ = GueltigerTyp(block.Typ) ? &Elementtyp(block.Typ) : nullptr;
+        const bool parkt = typ && (typ->EingaengeWachsen || typ->AusgaengeEntfernbar);
         for (int i = 1; i <= block.AnzahlEingaenge; ++i) {
             const TEingang& eingang = *block.Eingaenge[static_cast<std::size_t>(i)];
             const TAusgang* quelle = eingang.Quelle();

@@ -4,8 +4,8 @@
 #include "model/Elementtypen.h"
 #include "model/ErsterFehler.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
-#include "expressions/Konstantentabelle.h"
+#include "base/Massstab.h"
+#include "model/Dokument.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,6 +16,8 @@ namespace {
 
 template <class T> bool Ist(const TBauElement& block) { return dynamic_cast<const T*>(&block) != nullptr; }
 
+bool Zeittakt(const TBauElement& block) { return GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Zeittakt; }
+
 bool EntferneErstes(std::vector<std::string>& liste, const std::string& name)
 {
     const auto pos = std::find(liste.begin(), liste.end(), name);
@@ -25,16 +27,14 @@ bool EntferneErstes(std::vector<std::string>& liste, const std::string& name)
 }
 
 // KonstantenNamen and KonstantenWerte keep the same index.
-void KonstanteEintragen(const std::string& name)
+void KonstanteEintragen(TKonstantentabelle& tabelle, const std::string& name)
 {
-    auto& tabelle = Konstantentabelle();
     tabelle.KonstantenNamen.push_back(name);
     tabelle.KonstantenWerte.resize(tabelle.KonstantenNamen.size(), 0.0L);
 }
 
-void KonstanteAustragen(const std::string& name)
+void KonstanteAustragen(TKonstantentabelle& tabelle, const std::string& name)
 {
-    auto& tabelle = Konstantentabelle();
     const int slot = tabelle.IndexVon(name);
     if (slot < 0) return;
     tabelle.KonstantenNamen.erase(tabelle.KonstantenNamen.begin() + slot);
@@ -60,17 +60,44 @@ std::size_t TSchaltung::Vorbereitete() const
     return laufAktiv_ ? std::min(initialisiert_, elemente_.size()) : elemente_.size();
 }
 
-TSchaltung::TSchaltung(TSchaltungsUmgebung* umgebung) : umgebung_(umgebung)
+TSchaltung::TSchaltung()
 {
-    Konstantentabelle() = TKonstantentabelle{};
+    for (const TAnsichtTyp& a : Ansichten()) Tabs.push_back({a.Name, a.Typ});
 }
 
 TSchaltung::~TSchaltung()
 {
     // Blocks may refer to each other through wires; the outputs' destructors open the inputs
-    // they fed, so the order of destruction does not matter.
+    // they fed, so the order of destruction does not matter. The parts outlive them.
     elemente_.clear();
-    Konstantentabelle() = TKonstantentabelle{};
+}
+
+template <class F> void TSchaltung::Benachrichtigen(F&& hinweis)
+{
+    // A copy: an observer may stop observing while it is told.
+    const auto beobachter = beobachter_;
+    for (TSchaltungsbeobachter* b : beobachter) hinweis(*b);
+}
+
+void TSchaltung::Beobachten(TSchaltungsbeobachter* beobachter)
+{
+    if (beobachter && std::find(beobachter_.begin(), beobachter_.end(), beobachter) == beobachter_.end())
+        beobachter_.push_back(beobachter);
+}
+
+void TSchaltung::NichtMehrBeobachten(TSchaltungsbeobachter* beobachter)
+{
+    beobachter_.erase(std::remove(beobachter_.begin(), beobachter_.end(), beobachter), beobachter_.end());
+}
+
+void TSchaltung::Melden(const std::string& text) const
+{
+    if (meldungen_) meldungen_->Meldung(text);
+}
+
+void TSchaltung::FeldFokussieren(TLauffeld feld)
+{
+    Benachrichtigen([feld](TSchaltungsbeobachter& b) { b.FeldFokussieren(feld); });
 }
 
 int TSchaltung::IndexVon(const TBauElement* block) const
@@ -96,40 +123,78 @@ TAnsichtTab* TSchaltung::Tab(const std::string& name)
 
 bool TSchaltung::IstKonstanteOderRegler(const TBauElement& block) const
 {
-    return block.Typ == TypKonstante || block.Typ == TypSchiebeRegler;
+    return GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Konstantenname;
 }
 
 void TSchaltung::NamenEintragen(TBauElement& block)
 {
     Namen.push_back(block.TypLabel.Bezeichner);
-    if (IstKonstanteOderRegler(block)) KonstanteEintragen(block.TypLabel.Bezeichner);
-    if (block.Typ == TypKonstante) Konstanten.push_back(&block);
+    if (IstKonstanteOderRegler(block)) KonstanteEintragen(Konstantentabelle, block.TypLabel.Bezeichner);
+    if (GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Wertreihe) {
+        // In circuit order: a block put back by an undo takes its old place in the odometer.
+        auto vor = std::find_if(Konstanten.begin(), Konstanten.end(),
+                                [&](const TBauElement* k) { return IndexVon(k) > IndexVon(&block); });
+        Konstanten.insert(vor, &block);
+    }
     for (const auto& name : block.ZusaetzlicheNamen()) {
         Namen.push_back(name);
-        KonstanteEintragen(name);
+        KonstanteEintragen(Konstantentabelle, name);
     }
 }
 
 void TSchaltung::NamenAustragen(TBauElement& block)
 {
     EntferneErstes(Namen, block.TypLabel.Bezeichner);
-    if (IstKonstanteOderRegler(block)) KonstanteAustragen(block.TypLabel.Bezeichner);
+    if (IstKonstanteOderRegler(block)) KonstanteAustragen(Konstantentabelle, block.TypLabel.Bezeichner);
     Konstanten.erase(std::remove(Konstanten.begin(), Konstanten.end(), &block), Konstanten.end());
     for (const auto& name : block.ZusaetzlicheNamen()) {
         EntferneErstes(Namen, name);
-        KonstanteAustragen(name);
+        KonstanteAustragen(Konstantentabelle, name);
     }
 }
 
-TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block)
+void TSchaltung::Nummernkreis(const TBauElement& block, int richtung)
+{
+    if (GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Nummer == TNummernkreis::Tabellenspalte)
+        anzahlTabellen_ += richtung;
+}
+
+TBauElement& TSchaltung::Hinzufuegen(std::unique_ptr<TBauElement> block) { return Einfuegen(std::move(block), Anzahl()); }
+
+TBauElement& TSchaltung::Einfuegen(std::unique_ptr<TBauElement> block, int index)
 {
     TBauElement& neu = *block;
     neu.Schaltung = this;
-    elemente_.push_back(std::move(block));
+    index = std::clamp(index, 0, Anzahl());
+    elemente_.insert(elemente_.begin() + index, std::move(block));
     ++aufbau_;
+    Nummernkreis(neu, +1);
     NamenEintragen(neu);
+    neu.Eingefuegt();
+    Benachrichtigen([&neu](TSchaltungsbeobachter& b) { b.ElementHinzugefuegt(neu); });
     TabsAktualisieren();
     return neu;
+}
+
+std::unique_ptr<TBauElement> TSchaltung::Herausnehmen(TBauElement* block)
+{
+    const int index = IndexVon(block);
+    if (index < 0) return nullptr;
+    Benachrichtigen([block](TSchaltungsbeobachter& b) { b.ElementWirdEntfernt(*block); });
+    block->Entnommen();
+    NamenAustragen(*block);
+    std::unique_ptr<TBauElement> weg = std::move(elemente_[static_cast<std::size_t>(index)]);
+    elemente_.erase(elemente_.begin() + index);
+    ++aufbau_;
+    Nummernkreis(*weg, -1);
+    for (const auto& e : elemente_)
+        for (int i = 1; i <= e->AnzahlEingaenge; ++i)
+            if (e->Quellblock(i) == block) e->Trennen(i);
+    for (int i = 1; i <= weg->AnzahlEingaenge; ++i)
+        if (!weg->Eingaenge[static_cast<std::size_t>(i)]->Offen()) weg->Trennen(i);
+    weg->Schaltung = nullptr;
+    TabsAktualisieren();
+    return weg;
 }
 
 void TSchaltung::Entfernen(TBauElement* block)
@@ -142,18 +207,9 @@ void TSchaltung::Entfernen(TBauElement* block)
         });
         return;
     }
-    const int index = IndexVon(block);
-    if (index < 0) return;
-    NamenAustragen(*block);
-    std::unique_ptr<TBauElement> weg = std::move(elemente_[static_cast<std::size_t>(index)]);
-    elemente_.erase(elemente_.begin() + index);
-    ++aufbau_;
-    for (const auto& e : elemente_)
-        for (int i = 1; i <= e->AnzahlEingaenge; ++i)
-            if (e->Quellblock(i) == block) e->Trennen(i);
-    if (umgebung_) umgebung_->ElementWirdEntfernt(*weg);
-    weg.reset();
-    TabsAktualisieren();
+    std::unique_ptr<TBauElement> weg = Herausnehmen(block);
+    // Edits in the history may name the block: they can no longer be undone.
+    if (weg && dokument_) dokument_->VerlaufVerwerfen();
 }
 
 void TSchaltung::AllesLoeschen()
@@ -162,20 +218,24 @@ void TSchaltung::AllesLoeschen()
         nachLauf_.push_back([this] { AllesLoeschen(); });
         return;
     }
-    if (umgebung_)
-        for (const auto& e : elemente_) umgebung_->ElementWirdEntfernt(*e);
+    for (const auto& e : elemente_) Benachrichtigen([&e](TSchaltungsbeobachter& b) { b.ElementWirdEntfernt(*e); });
+    for (const auto& e : elemente_) e->Entnommen();
+    const bool hatteBloecke = !elemente_.empty();
     elemente_.clear();
+    // Edits in the history named the blocks: they can no longer be undone.
+    if (dokument_ && hatteBloecke) dokument_->VerlaufVerwerfen();
     ++aufbau_;
     ++abbauten_;
+    anzahlTabellen_ = 0;
     Namen.clear();
     Konstanten.clear();
-    Konstantentabelle() = TKonstantentabelle{};
+    Konstantentabelle = TKonstantentabelle{};
     // Tabs the user showed by hand belonged to the old model: they follow the blocks again.
     for (auto& tab : Tabs) tab.Sichtbar = tab.AnsichtGeprueft = false;
-    if (umgebung_) {
-        umgebung_->AllesGeloescht();
-        umgebung_->TabsAktualisiert();
-    }
+    Benachrichtigen([](TSchaltungsbeobachter& b) {
+        b.AllesGeloescht();
+        b.TabsAktualisiert();
+    });
 }
 
 std::string TSchaltung::NeuerBezeichner(int typ) const
@@ -189,17 +249,19 @@ std::string TSchaltung::NeuerBezeichner(int typ) const
 
 void TSchaltung::Initialisieren()
 {
-    Programmzustand& g = Global();
-    if (g.StartInit && umgebung_) {
-        g.deltaT = LiesZahl(umgebung_->deltaTEdit());
-        g.tAnfang = LiesZahl(umgebung_->TAnfangEdit());
-        g.tEnde = LiesZahl(umgebung_->TEndeEdit());
-        if (umgebung_->GrafikNeuCB()) umgebung_->GrafikenLoeschen();
-        umgebung_->SeriellePortsOeffnen();
+    TLaufzustand& g = Lauf;
+    const bool grafikNeu = dokument_ && dokument_->Laufeinstellungen().GrafikNeu;
+    if (g.StartInit && dokument_) {
+        const TLaufEinstellungen& e = dokument_->Laufeinstellungen();
+        const auto fokus = [this](TLauffeld feld) { FeldFokussieren(feld); };
+        g.deltaT = FeldLesen(e, TLauffeld::deltaT, fokus);
+        g.tAnfang = FeldLesen(e, TLauffeld::tAnfang, fokus);
+        g.tEnde = FeldLesen(e, TLauffeld::tEnde, fokus);
+        if (grafikNeu) Benachrichtigen([](TSchaltungsbeobachter& b) { b.GrafikenLoeschen(); });
+        Benachrichtigen([](TSchaltungsbeobachter& b) { b.SeriellePortsOeffnen(); });
     }
     g.SchrittNr = 0;
-    auto& tabelle = Konstantentabelle();
-    tabelle.KonstantenWerte.assign(tabelle.KonstantenNamen.size(), 0.0L);
+    Konstantentabelle.KonstantenWerte.assign(Konstantentabelle.KonstantenNamen.size(), 0.0L);
 
     // Constants first, because terms read KonstantenWerte; outputs last, because they read
     // everything else. Within a group, circuit order.
@@ -221,24 +283,30 @@ void TSchaltung::Initialisieren()
             aktion(e);
         });
     };
-    jeder([](TBauElement& e) {
-        if (e.Typ == TypRecord) e.Init();
+    // The groups by type; state and output blocks are known by their class, so that a block of
+    // any type that is one takes part in the step as one.
+    const auto gruppe = [](const TBauElement& e) {
+        return GueltigerTyp(e.Typ) ? Elementtyp(e.Typ).Init : TInitGruppe::Rechnend;
+    };
+    jeder([&](TBauElement& e) {
+        if (gruppe(e) == TInitGruppe::Record) e.Init();
     });
-    jeder([this](TBauElement& e) {
-        if (IstKonstanteOderRegler(e)) e.Init();
+    jeder([&](TBauElement& e) {
+        if (gruppe(e) == TInitGruppe::Wert) e.Init();
     });
-    if (g.StartInit && umgebung_ && umgebung_->GrafikNeuCB()) umgebung_->FelderZeichnen();
-    jeder([this](TBauElement& e) {
-        if (!IstKonstanteOderRegler(e) && e.Typ != TypRecord && e.Typ != TypGleichung && !Ist<TSynchronElement>(e) &&
-            !Ist<TAusgabeElement>(e))
+    if (g.StartInit && grafikNeu) Benachrichtigen([](TSchaltungsbeobachter& b) { b.FelderZeichnen(); });
+    jeder([&](TBauElement& e) {
+        const TInitGruppe art = gruppe(e);
+        if (art != TInitGruppe::Wert && art != TInitGruppe::Record && art != TInitGruppe::Gleichung &&
+            !Ist<TSynchronElement>(e) && !Ist<TAusgabeElement>(e))
             e.Init();
     });
     jeder([&g](TBauElement& e) {
         if (Ist<TSynchronElement>(e)) e.Init();
-        if (e.Typ == TypCommElement) g.Zeitverbrauch += e.Zeitbedarf();
+        g.Zeitverbrauch += e.Zeitbedarf();
     });
-    jeder([](TBauElement& e) {
-        if (e.Typ == TypGleichung) e.Init();
+    jeder([&](TBauElement& e) {
+        if (gruppe(e) == TInitGruppe::Gleichung) e.Init();
     });
     jeder([](TBauElement& e) {
         if (Ist<TAusgabeElement>(e)) e.Init();
@@ -261,7 +329,7 @@ void TSchaltung::PhasenVorbereiten(std::size_t n)
     FuerJeden(n, [this](TBauElement& e) {
         if (Ist<TSynchronElement>(e)) {
             ups_.push_back(&e);
-            (e.Typ == TypZeit ? zeitDowns_ : andereDowns_).push_back(&e);
+            (Zeittakt(e) ? zeitDowns_ : andereDowns_).push_back(&e);
         }
         if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) clocks_.push_back(ausgabe);
     });
@@ -303,7 +371,7 @@ void TSchaltung::MerkbarkeitBestimmen()
 
 void TSchaltung::Takt()
 {
-    ++Global().SchrittNr;
+    ++Lauf.SchrittNr;
     if (laufart_ == TLaufart::Nachfrage) {
         TaktNachfrage();
         return;
@@ -342,10 +410,10 @@ void TSchaltung::TaktNachfrage()
         if (Ist<TSynchronElement>(e)) e.up();
     });
     FuerJeden(n, [](TBauElement& e) {
-        if (e.Typ == TypZeit && Ist<TSynchronElement>(e)) e.down();
+        if (Zeittakt(e) && Ist<TSynchronElement>(e)) e.down();
     });
     FuerJeden(n, [](TBauElement& e) {
-        if (e.Typ != TypZeit && Ist<TSynchronElement>(e)) e.down();
+        if (!Zeittakt(e) && Ist<TSynchronElement>(e)) e.down();
     });
     FuerJeden(n, [](TBauElement& e) {
         if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) ausgabe->Clock();
@@ -375,14 +443,12 @@ void TSchaltung::Abschliessen()
 {
     // Every block gets its Beenden (files, ports, streams) even when an earlier one fails.
     std::exception_ptr fehler;
-    Versuche(fehler, [this] {
-        if (umgebung_) umgebung_->SeriellePortsSchliessen();
-    });
+    Versuche(fehler, [this] { Benachrichtigen([](TSchaltungsbeobachter& b) { b.SeriellePortsSchliessen(); }); });
     FuerJeden(elemente_.size(), [&fehler](TBauElement& e) { Versuche(fehler, [&e] { e.Beenden(); }); });
     if (fehler) std::rethrow_exception(fehler);
 }
 
-void TSchaltung::DebugAnzeige() { DebugAnzeige(umgebung_ != nullptr && umgebung_->DebugCB()); }
+void TSchaltung::DebugAnzeige() { DebugAnzeige(dokument_ != nullptr && dokument_->Laufeinstellungen().Debug); }
 
 void TSchaltung::DebugAnzeige(bool an)
 {
@@ -407,7 +473,7 @@ void TSchaltung::DebugAnzeige(bool an)
             if (benutzt && !fehler) fehler = std::current_exception();
         }
     });
-    if (umgebung_) umgebung_->TitelAktualisieren();
+    Benachrichtigen([](TSchaltungsbeobachter& b) { b.TitelAktualisiert(); });
     if (fehler) std::rethrow_exception(fehler);
 }
 
@@ -431,36 +497,41 @@ void TSchaltung::Nummerieren()
 {
     int spalte = 2, zeitGraph = 1, xyGraph = 1;
     for (const auto& e : elemente_) {
-        if (e->Typ == TypTabelle) e->Anzeigenummer = spalte++;
-        else if (e->Typ == TypZeitGraph) e->Anzeigenummer = zeitGraph++;
-        else if (e->Typ == TypXYGraph) e->Anzeigenummer = xyGraph++;
+        if (!GueltigerTyp(e->Typ)) continue;
+        switch (Elementtyp(e->Typ).Nummer) {
+        case TNummernkreis::Tabellenspalte: e->Anzeigenummer = spalte++; break;
+        case TNummernkreis::ZeitGraph: e->Anzeigenummer = zeitGraph++; break;
+        case TNummernkreis::XYGraph: e->Anzeigenummer = xyGraph++; break;
+        case TNummernkreis::Keiner: break;
+        }
     }
-    if (umgebung_) umgebung_->HaupttabelleSpalten(Global().AnzahlTabellen + 2);
+    Benachrichtigen([this](TSchaltungsbeobachter& b) { b.Nummeriert(anzahlTabellen_ + 2); });
 }
 
 void TSchaltung::TabsAktualisieren()
 {
-    for (auto& tab : Tabs) {
-        if (tab.AnsichtGeprueft) continue;
-        tab.Sichtbar = std::any_of(elemente_.begin(), elemente_.end(), [&](const auto& e) { return e->Typ == tab.Typ; });
-    }
-    if (umgebung_) umgebung_->TabsAktualisiert();
+    std::array<bool, AnzahlTypen> vorhanden{};
+    for (const auto& e : elemente_)
+        if (GueltigerTyp(e->Typ)) vorhanden[static_cast<std::size_t>(e->Typ)] = true;
+    for (auto& tab : Tabs)
+        if (!tab.AnsichtGeprueft) tab.Sichtbar = vorhanden[static_cast<std::size_t>(tab.Typ)];
+    Benachrichtigen([](TSchaltungsbeobachter& b) { b.TabsAktualisiert(); });
 }
 
 bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
 {
     const std::string alt = block.TypLabel.Bezeichner;
     auto ablehnen = [&](const std::string& meldung) {
-        if (umgebung_) umgebung_->Meldung(meldung);
+        Melden(meldung);
         return false;
     };
     if (neu.empty()) {
-        const bool darf = block.Typ == TypOperator || block.Typ == TypFunktion || block.Typ == TypPascalFunktion;
+        const bool darf = GueltigerTyp(block.Typ) && Elementtyp(block.Typ).DarfUnbenannt;
         if (!darf) return ablehnen("leere Bezeichner nur in Operatoren und Funktionen erlaubt.");
         // An unnamed block is written inline into the formula of its consumer, which functions
         // and output blocks cannot do: they refer to their sources by name.
         for (const auto& e : elemente_) {
-            const bool verbraucher = e->Typ == TypFunktion || e->Typ == TypPascalFunktion || Ist<TAusgabeElement>(*e);
+            const bool verbraucher = (GueltigerTyp(e->Typ) && Elementtyp(e->Typ).NenntQuellen) || Ist<TAusgabeElement>(*e);
             if (!verbraucher) continue;
             for (int i = 1; i <= e->AnzahlEingaenge; ++i)
                 if (e->Quellblock(i) == &block)
@@ -475,10 +546,10 @@ bool TSchaltung::Umbenennen(TBauElement& block, const std::string& neu)
     if (IstKonstanteOderRegler(block)) {
         // The value moves with the name: renamed during a run (properties window, slider), the
         // block must not read 0 until the next initialisation.
-        auto& tabelle = Konstantentabelle();
+        auto& tabelle = Konstantentabelle;
         const long double wert = tabelle.Wert(tabelle.IndexVon(alt));
-        KonstanteAustragen(alt);
-        KonstanteEintragen(neu);
+        KonstanteAustragen(tabelle, alt);
+        KonstanteEintragen(tabelle, neu);
         tabelle.KonstantenWerte.back() = wert;
     }
     block.Umbenannt(alt);
@@ -489,12 +560,11 @@ bool TSchaltung::BezeichnerPruefen(const std::string& alt, const std::string& ne
 {
     if (neu == alt) return true;
     if (!neu.empty() && std::find(Namen.begin(), Namen.end(), neu) != Namen.end()) {
-        if (umgebung_) umgebung_->Meldung("Bezeichner \"" + neu + " bereits vergeben.");
+        Melden("Bezeichner \"" + neu + " bereits vergeben.");
         return false;
     }
     EntferneErstes(Namen, alt);
     Namen.push_back(neu);
-    Global().Geaendert = true;
     return true;
 }
 

@@ -3,8 +3,12 @@
 // the blocks), the registry of their identifiers, and the operations that initialise, step, repeat
 // and finish a run and keep the main window's views in step with the set of blocks.
 
-#include "base/LiesZahl.h"
+#include "expressions/Konstantentabelle.h"
+#include "model/Dienste.h"
 #include "model/Element.h"
+#include "model/Laufeinstellungen.h"
+#include "model/Laufzustand.h"
+#include "model/Teile.h"
 
 #include <array>
 #include <cstdint>
@@ -15,35 +19,36 @@
 
 namespace sim {
 
-// What the circuit needs of the main window. The app implements it with its widgets; tests with
-// fakes. The hooks with an empty default belong to subsystems that arrive later.
-class TSchaltungsUmgebung {
+class TDokument;
+class TLaufUmgebung;
+
+// What the circuit tells about its changes. The app's sheet and windows, and the document's
+// parts (main table, graphics windows), observe it; every hook does nothing by default.
+class TSchaltungsbeobachter {
 public:
-    virtual ~TSchaltungsUmgebung() = default;
-
-    virtual TZahlenfeld& deltaTEdit() = 0;
-    virtual TZahlenfeld& TAnfangEdit() = 0;
-    virtual TZahlenfeld& TEndeEdit() = 0;
-    virtual bool GrafikNeuCB() const = 0;             // "Grafik immer neu"
-    virtual bool DebugCB() const = 0;                 // "Debug ab (Step:F7)"
-    // A plain message box (refused renames).
-    virtual void Meldung(const std::string& text) = 0;
+    virtual ~TSchaltungsbeobachter() = default;
     // Block titles changed (value display): the widgets re-read TTypLabel.
-    virtual void TitelAktualisieren() = 0;
+    virtual void TitelAktualisiert() {}
     // TSchaltung::Tabs changed: the main window shows or hides its view tabs accordingly.
-    virtual void TabsAktualisiert() = 0;
-    // AllesLoeschen: clear the construction sheet picture, forget the model file name and blank
-    // the main window caption.
-    virtual void AllesGeloescht() = 0;
-
-    // Later subsystems.
-    virtual void GrafikenLoeschen() {}                // clear all graphics windows
-    virtual void SeriellePortsOeffnen() {}            // open and configure ports 1..9 in use
-    virtual void SeriellePortsSchliessen() {}         // close the open ports 1..9
-    virtual void FelderZeichnen() {}                  // redraw active direction and vector fields
-    virtual void HaupttabelleSpalten(int /*anzahl*/) {} // the main table grid's column count
-    // Before a block is destroyed: windows, key tables and the like drop their references.
+    virtual void TabsAktualisiert() {}
+    // AllesLoeschen destroyed every block: the sheet picture is cleared, the file name forgotten.
+    virtual void AllesGeloescht() {}
+    // A block joined the circuit (it was created, read, or an undone deletion brought it back).
+    virtual void ElementHinzugefuegt(TBauElement& /*block*/) {}
+    // Before a block leaves the circuit (destroyed, or kept by an undoable deletion): windows,
+    // key tables and the like drop their references.
     virtual void ElementWirdEntfernt(TBauElement& /*block*/) {}
+    // Nummerieren gave the table blocks their columns: `spalten` columns in all.
+    virtual void Nummeriert(int /*spalten*/) {}
+    // A run's start read a time field that is no number: the window puts the cursor there.
+    virtual void FeldFokussieren(TLauffeld /*feld*/) {}
+    // A run starts with "Grafik immer neu": the graphics windows are cleared.
+    virtual void GrafikenLoeschen() {}
+    // ... and after the constants: the active direction and vector fields are redrawn.
+    virtual void FelderZeichnen() {}
+    // The serial ports in use are opened at a run's start and closed at its end.
+    virtual void SeriellePortsOeffnen() {}
+    virtual void SeriellePortsSchliessen() {}
 };
 
 // One view tab of the main window whose visibility follows the block types present.
@@ -61,13 +66,33 @@ enum class TLaufart { Schnell, Nachfrage };
 
 class TSchaltung {
 public:
-    explicit TSchaltung(TSchaltungsUmgebung* umgebung = nullptr);
+    TSchaltung();
     ~TSchaltung();
     TSchaltung(const TSchaltung&) = delete;
     TSchaltung& operator=(const TSchaltung&) = delete;
 
-    void UmgebungSetzen(TSchaltungsUmgebung* umgebung) { umgebung_ = umgebung; }
-    TSchaltungsUmgebung* Umgebung() const { return umgebung_; }
+    // The parts of the circuit's document whose classes live in higher layers; made before and
+    // destroyed after the blocks, which may use them.
+    TTeile Teile{*this};
+    // The named values formulas read: constants, sliders, record fields.
+    TKonstantentabelle Konstantentabelle;
+    // The state of the current (or last) run.
+    TLaufzustand Lauf;
+
+    // The document owning the circuit, or none for a circuit of its own (tests): a run then
+    // keeps the time base of Lauf instead of reading the document's settings.
+    TDokument* Dokument() const { return dokument_; }
+    void Beobachten(TSchaltungsbeobachter* beobachter);
+    void NichtMehrBeobachten(TSchaltungsbeobachter* beobachter);
+    // Where refused renames and similar are told; none: silently.
+    void MeldungenSetzen(TMeldungen* meldungen) { meldungen_ = meldungen; }
+    TMeldungen* Meldungen() const { return meldungen_; }
+    void Melden(const std::string& text) const;
+    // A time field of the document's run settings was refused: the observers put the cursor there.
+    void FeldFokussieren(TLauffeld feld);
+    // The run loop driving the circuit (message processing and writeln lines of Pascal blocks).
+    void LaufumgebungSetzen(TLaufUmgebung* umgebung) { laufumgebung_ = umgebung; }
+    TLaufUmgebung* Laufumgebung() const { return laufumgebung_; }
 
     // The blocks in insertion order.
     const std::vector<std::unique_ptr<TBauElement>>& Elemente() const { return elemente_; }
@@ -77,19 +102,26 @@ public:
     TBauElement* Suchen(const std::string& bezeichner) const;
 
     std::vector<std::string> Namen;                   // identifiers of all blocks (case-sensitive)
-    std::vector<TBauElement*> Konstanten;             // constant blocks, insertion order
-    // KonstantenNamen and KonstantenWerte are the program's constant table (Konstantentabelle()).
+    std::vector<TBauElement*> Konstanten;             // blocks with a value series, circuit order
 
-    std::array<TAnsichtTab, 5> Tabs{{
-        {"Zeit-Grafik", 8}, {"xy-Grafik", 9}, {"Tabelle", 10}, {"Balken-Grafik", 20}, {"Pascal-Ausgabe", 21},
-    }};
+    std::vector<TAnsichtTab> Tabs;                    // one per block type with a view tab
     TAnsichtTab* Tab(const std::string& name);
 
     // Takes ownership, registers the identifier (and constant names), updates the tabs.
     TBauElement& Hinzufuegen(std::unique_ptr<TBauElement> block);
+    // The same at circuit position `index` (0..Anzahl()): an undone deletion puts the block back
+    // where it was.
+    TBauElement& Einfuegen(std::unique_ptr<TBauElement> block, int index);
+    // Takes the block out of the circuit without destroying it: its wires are cut at both ends
+    // (the inputs it fed become open) and its names are freed. None when it is not in the circuit.
+    std::unique_ptr<TBauElement> Herausnehmen(TBauElement* block);
     // Removes and destroys the block; inputs it fed become open. Deferred while a run is active.
+    // Outside the document's history: its edits can no longer be undone (use TLoeschen to keep them).
     void Entfernen(TBauElement* block);
-    // Destroys all blocks and empties all lists. Deferred while a run is active.
+    // Table blocks in the circuit.
+    int AnzahlTabellen() const { return anzahlTabellen_; }
+    // Destroys all blocks and empties all lists (and the document's history). Deferred while a
+    // run is active.
     void AllesLoeschen();
     std::string NeuerBezeichner(int typ) const;
 
@@ -107,8 +139,7 @@ public:
 
     // Renames the block behind a title; false (after a message) when refused.
     bool Umbenennen(TBauElement& block, const std::string& neu);
-    // Moves `alt` to `neu` in Namen and marks the document modified; false (after a message)
-    // when `neu` is taken. An unchanged name is accepted as it is. Graphics windows check their
+    // Moves `alt` to `neu` in Namen; false (after a message) when `neu` is taken. An unchanged name is accepted as it is. Graphics windows check their
     // captions the same way.
     bool BezeichnerPruefen(const std::string& alt, const std::string& neu);
 
@@ -133,8 +164,16 @@ private:
     void MerkbarkeitBestimmen();
     void TaktNachfrage();
 
-    TSchaltungsUmgebung* umgebung_;
+    friend class TDokument;
+    template <class F> void Benachrichtigen(F&& hinweis);
+    void Nummernkreis(const TBauElement& block, int richtung);
+
+    TDokument* dokument_ = nullptr;
+    TMeldungen* meldungen_ = nullptr;
+    TLaufUmgebung* laufumgebung_ = nullptr;
+    std::vector<TSchaltungsbeobachter*> beobachter_;
     std::vector<std::unique_ptr<TBauElement>> elemente_;
+    int anzahlTabellen_ = 0;
     bool laufAktiv_ = false;
     std::size_t initialisiert_ = 0;                   // blocks prepared by the fresh Initialisieren
     std::size_t initialisierteKonstanten_ = 0;        // and constants

@@ -2,8 +2,9 @@
 
 #include "model/ErsterFehler.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
+#include "model/Dokument.h"
 
 #include <climits>
 #include <cmath>
@@ -12,8 +13,20 @@
 namespace sim {
 
 TSimulationslauf::TSimulationslauf(TSchaltung& schaltung, TLaufUmgebung& umgebung)
-    : schaltung_(schaltung), umgebung_(umgebung)
+    : schaltung_(schaltung), umgebung_(umgebung), vorher_(schaltung.Laufumgebung())
 {
+    schaltung_.LaufumgebungSetzen(&umgebung_);
+}
+
+TSimulationslauf::~TSimulationslauf()
+{
+    if (schaltung_.Laufumgebung() == &umgebung_) schaltung_.LaufumgebungSetzen(vorher_);
+}
+
+const TLaufEinstellungen& TSimulationslauf::Einstellungen() const
+{
+    static const TLaufEinstellungen vorgabe;
+    return schaltung_.Dokument() ? schaltung_.Dokument()->Laufeinstellungen() : vorgabe;
 }
 
 int TSimulationslauf::Schrittzahl(long double tAnfang, long double tEnde, long double deltaT)
@@ -45,19 +58,19 @@ TTaktung TSimulationslauf::Taktung(long double deltaT, int zeitverbrauch)
 
 void TSimulationslauf::Abbrechen()
 {
-    Global().Abbruch = true;
+    schaltung_.Lauf.Abbruch = true;
     umgebung_.FortschrittSetzen(0);
 }
 
 bool TSimulationslauf::SchliessenAnfordern(std::function<void()> schliessen)
 {
-    Global().Abbruch = true;
+    schaltung_.Lauf.Abbruch = true;
     if (!aktiv_) return true;
     schaltung_.NachLauf(std::move(schliessen));
     return false;
 }
 
-void TSimulationslauf::SchrittTaste() { Global().Schritt = true; }
+void TSimulationslauf::SchrittTaste() { schaltung_.Lauf.Schritt = true; }
 
 void TSimulationslauf::DebugGeklickt()
 {
@@ -79,7 +92,7 @@ void TSimulationslauf::DebugGeklickt()
     });
     // Unchecking restores the plain titles, which needs no initialisation: a bad run field must
     // not leave values shown beside the unchecked box. The first error is the one reported.
-    if (fehler && !umgebung_.DebugCB()) {
+    if (fehler && !Einstellungen().Debug) {
         try {
             schaltung_.DebugAnzeige(false);
         } catch (...) {
@@ -101,7 +114,7 @@ void TSimulationslauf::Starten()
 
     // The end, reached in every case.
     Versuche(fehler, [this] { schaltung_.Abschliessen(); });
-    Programmzustand& g = Global();
+    TLaufzustand& g = schaltung_.Lauf;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
     Versuche(fehler, [this] { umgebung_.GrafikBilderSpeichern(); });
@@ -123,7 +136,7 @@ void TSimulationslauf::Starten()
 
 void TSimulationslauf::Lauf()
 {
-    Programmzustand& g = Global();
+    TLaufzustand& g = schaltung_.Lauf;
     umgebung_.DezimalpunktSetzen();
     g.Abbruch = false;
     g.Schritt = false;
@@ -149,17 +162,25 @@ void TSimulationslauf::Lauf()
 
 TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
 {
-    Programmzustand& g = Global();
+    TLaufzustand& g = schaltung_.Lauf;
     const int n = g.AnzahlSchritte;
     // round(i * 100 / n) with ties to even, kept as quotient and remainder of i * 100 by n and
     // carried from step to step: exact, and no division per step.
     long long quotient = 0, rest = 0;
-    // The check boxes change only while messages are processed: read again after each time.
-    bool sekunden = umgebung_.SekundenCB(), debug = umgebung_.DebugCB();
+    // The switches change only while messages are processed: read again after each time; the
+    // single-step time is parsed at its first use after that, not at every step.
+    const TLaufEinstellungen& e = Einstellungen();
+    bool sekunden = false, debug = false, abGelesen = false;
+    long double ab = 0;
+    auto schalter = [&] {
+        sekunden = e.Sekunden;
+        debug = e.Debug;
+        abGelesen = false;
+    };
+    schalter();
     auto nachrichten = [&] {
         umgebung_.NachrichtenVerarbeiten();
-        sekunden = umgebung_.SekundenCB();
-        debug = umgebung_.DebugCB();
+        schalter();
     };
     // A wider counter: with n = INT_MAX the increment after the last step must not overflow.
     for (long long i = 1; i <= n; ++i) {
@@ -182,7 +203,10 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
             nachrichten();
         }
         if (debug) {
-            const long double ab = StrAlsZahl(umgebung_.DebugAbEdit().Text());
+            if (!abGelesen) {
+                ab = StrAlsZahl(e.DebugAb);
+                abGelesen = true;
+            }
             if (ab <= (static_cast<long double>(i) + 1) * g.deltaT + g.tAnfang) {
                 schaltung_.DebugAnzeige();
                 for (;;) {
@@ -194,8 +218,7 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
                         break;
                     }
                 }
-                sekunden = umgebung_.SekundenCB();
-                debug = umgebung_.DebugCB();
+                schalter();
             }
         }
     }

@@ -6,23 +6,16 @@
 
 #include "model/Schaltung.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace sim {
 
-class TLaufUmgebung : public TSchaltungsUmgebung {
+// What a run shows besides the blocks, and the event processing it needs. The run's switches
+// (real time, single steps) are the circuit's document's settings, read again after every round
+// of message processing, when the user may have changed them.
+class TLaufUmgebung : public TEreignisse {
 public:
-    // Process pending window messages (lets the user press Abbrechen or F7, repaints).
-    virtual void NachrichtenVerarbeiten() = 0;
-    // The single-step wait: process messages, and may block until one arrives (saves the CPU).
-    virtual void NachrichtenAbwarten() { NachrichtenVerarbeiten(); }
-    virtual void Schlafen(int millisekunden) = 0;
-    // A monotonic clock in milliseconds (seeds, reports of the headless runner).
-    virtual std::int64_t Uhr() = 0;
-    virtual TZahlenfeld& DebugAbEdit() = 0;
-    virtual bool SekundenCB() const = 0;              // "Einheit=Sekunden"
     virtual void FortschrittSetzen(int prozent) = 0;  // ProgressBar1, 0..100
     virtual void PascalAusgabeLoeschen() = 0;         // the "Pascal-Ausgabe" memo
     // Force "." as decimal separator (the app resets LC_NUMERIC to "C").
@@ -48,6 +41,9 @@ struct TTaktung {
 class TSimulationslauf {
 public:
     TSimulationslauf(TSchaltung& schaltung, TLaufUmgebung& umgebung);
+    ~TSimulationslauf();
+    TSimulationslauf(const TSimulationslauf&) = delete;
+    TSimulationslauf& operator=(const TSimulationslauf&) = delete;
 
     // The Start button. Ignored while a run is active. An error of initialisation or stepping
     // ends the run (the end step always runs) and is raised again afterwards as EFehler.
@@ -78,9 +74,12 @@ private:
     enum class Ausgang { Weiter, Ende };
     void Lauf();
     Ausgang Schritte(const TTaktung& taktung);
+    // The document's settings, or the defaults for a circuit without one.
+    const TLaufEinstellungen& Einstellungen() const;
 
     TSchaltung& schaltung_;
     TLaufUmgebung& umgebung_;
+    TLaufUmgebung* vorher_;                           // the circuit's before this loop drove it
     bool aktiv_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "output/Anzeige.h"
 
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Eigenschaften.h"
@@ -19,7 +19,7 @@ std::string Breitenmuster(int stellen) { return "99." + std::string(static_cast<
 TAnzeige::TAnzeige(int x, int y, const std::string& bezeichner) : TAusgabeElement(TypAnzeige, 1, 0, x, y, bezeichner)
 {
     Hilfekontext = 1040;
-    WertLabel.Lage.Hoehe = Global().HoeheO;
+    WertLabel.Lage.Hoehe = Massstab().HoeheO;
     Resizing();
 }
 

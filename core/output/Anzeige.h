@@ -34,6 +34,15 @@ public:
     std::string WertText() const;
     // The colour dialog's choice; a colour other than white turns the text white.
     void HintergrundWaehlen(TFarbe farbe);
+    bool HatFarbwahl() const override { return true; }
+    TFarbe Farbwahl() const override { return WertLabel.Hintergrund; }
+    // As the colour dialog's choice; white gives back the black text, so that an undone choice
+    // leaves the field as it was.
+    void FarbwahlSetzen(TFarbe farbe) override
+    {
+        if (farbe == FarbeWeiss) WertLabel.Schriftfarbe = 0;
+        HintergrundWaehlen(farbe);
+    }
 
     void Resizing() override;
     void Store(std::vector<std::string>& zeilen) const override; // + "BGColor"

@@ -1,7 +1,7 @@
 #include "output/BalkenGrafikFenster.h"
 
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "expressions/Formelparser.h"
 #include "expressions/Formeltext.h"
@@ -79,7 +79,7 @@ void TBalkenGrafikFenster::KlassenUebersetzen()
     for (int i = 1; i <= AnzahlKlassen; ++i) {
         const std::string& text = Tabelle.Cells(SpalteBedingung, KopfZeilen + i);
         // An empty row between classes counts nothing.
-        if (!text.empty()) Bedingungen[static_cast<std::size_t>(i - 1)] = LiesTerm(ErsetzeAlle("x", "x1", text, true));
+        if (!text.empty()) Bedingungen[static_cast<std::size_t>(i - 1)] = LiesTerm(ErsetzeAlle("x", "x1", text, true), *Konstanten);
     }
 }
 
@@ -188,7 +188,7 @@ void TBalkenGrafikFenster::AssistentAnwenden()
         const int zeile = KopfZeilen + 1 + j;
         Tabelle.SetCells(SpalteBedingung, zeile, ErsetzeAlle("k", k, BxText, false));
         try {
-            const TTermZeiger legende = LiesTerm(ErsetzeAlle("k", k, LText, false));
+            const TTermZeiger legende = LiesTerm(ErsetzeAlle("k", k, LText, false), *Konstanten);
             bool ok = false;
             const long double wert = legende->Auswerten(TArgumente{}, ok);
             if (ok) Tabelle.SetCells(SpalteLegende, zeile, ZahlAlsText(wert));

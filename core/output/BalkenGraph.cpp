@@ -1,6 +1,6 @@
 #include "output/BalkenGraph.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "model/Elementtypen.h"
 #include "output/BalkenGrafikFenster.h"
@@ -12,17 +12,20 @@ namespace sim {
 TBalkenGraph::TBalkenGraph(int x, int y, const std::string& bezeichner) : TDisplay(TypBalkenGraph, 1, x, y, bezeichner)
 {
     Hilfekontext = 1061;   // 1016, the graphs' topic, from the first initialisation on
-    // The base linked the plot while this part did not exist yet; now the window counts the block.
-    if (Grafik)
-        if (TGrafikFenster* f = Fensterliste().Suchen(GrafikName); f && &f->Grafik == Grafik) Verknuepfen(*f);
 }
 
-TBalkenGraph::~TBalkenGraph() { Abmelden(); }
+TBalkenGraph::~TBalkenGraph() = default; // it left its window when it left the circuit
+
+void TBalkenGraph::Entnommen()
+{
+    Abmelden();
+    TDisplay::Entnommen();
+}
 
 void TBalkenGraph::Abmelden()
 {
-    // The window list may already be gone (program end): then there is nothing to tell.
-    if (!Fenster || !Fensterliste().Enthaelt(Fenster)) {
+    // A window closed since is no longer told.
+    if (!Fenster || !Schaltung || !Fensterliste(*Schaltung).Enthaelt(Fenster)) {
         Fenster = nullptr;
         return;
     }
@@ -61,16 +64,16 @@ void TBalkenGraph::Init()
     TDisplay::Init();   // open-input check; the window is found again by its caption
     const long double y = Eingangswert(1);
     Hilfekontext = 1016;
-    if (!Grafik || !Fenster || !Fensterliste().Enthaelt(Fenster)) {
+    if (!Grafik || !Fenster || !Schaltung || !Fensterliste(*Schaltung).Enthaelt(Fenster)) {
         Fenster = nullptr;
         Zaehler.clear();
         return;
     }
     Basis = Grafik->yMin > 0 ? Grafik->yMin : 0;
-    const Programmzustand& g = Global();
+    const TLaufzustand& g = Laufzustand();
     if (g.StartInit) {
         modus_ = Fenster->Modus;
-        if (Schaltung && Fenster->ErsterBalkenGraph(*Schaltung) == this) {
+        if (Fenster->ErsterBalkenGraph(*Schaltung) == this) {
             Fenster->TabelleVorbereiten(*Schaltung);
             // Compiled here too, so that counting works without "Grafik immer neu".
             Fenster->KlassenUebersetzen();
@@ -98,7 +101,7 @@ void TBalkenGraph::Clock()
     const long double y = Eingangswert(1);
     if (!Fenster) return;
     if (modus_ == BalkenZeitwert) {
-        const Programmzustand& g = Global();
+        const TLaufzustand& g = Laufzustand();
         const long double t = g.SchrittNr * g.deltaT + g.tAnfang;
         Grafik->Balken(t, t + g.deltaT, Basis, y, GraphFarbe);
         return;

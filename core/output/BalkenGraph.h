@@ -29,6 +29,7 @@ public:
     void Init() override;
     void Clock() override;
     void Beenden() override;
+    void Entnommen() override;
 
     // The text of a frequency in the table: fixed point, 6 decimals, right-aligned in 10 places.
     static std::string Zelltext(long double h);

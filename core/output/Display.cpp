@@ -1,13 +1,14 @@
 #include "output/Display.h"
 
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Blockfabrik.h"
 #include "model/Eigenschaften.h"
 #include "model/Elementtypen.h"
 #include "model/Gespeichert.h"
+#include "model/Dokument.h"
 #include "model/Gleichungsliste.h"
 #include "output/BalkenGraph.h"
 #include "output/Grafikfenster.h"
@@ -19,8 +20,11 @@ TDisplay::TDisplay(int typ, int eingaenge, int x, int y, const std::string& beze
 {
     SetzeGrundgroesse(80, 60);
     GrafikName = TFensterliste::EingebauteCaption(typ);
-    GrafikSuchen();
 }
+
+void TDisplay::Eingefuegt() { GrafikSuchen(); }
+
+void TDisplay::Entnommen() { Grafik = nullptr; }
 
 void TDisplay::Verknuepfen(TGrafikFenster& fenster)
 {
@@ -30,7 +34,11 @@ void TDisplay::Verknuepfen(TGrafikFenster& fenster)
 
 void TDisplay::GrafikSuchen()
 {
-    TFensterliste& liste = Fensterliste();
+    if (!Schaltung) {
+        Grafik = nullptr; // outside a document: the block plots nothing
+        return;
+    }
+    TFensterliste& liste = Fensterliste(*Schaltung);
     TGrafikFenster* fenster = liste.Suchen(GrafikName);
     if (fenster && fenster->FensterArt != Typ) fenster = nullptr;
     if (!fenster && !liste.Fenster().empty()) fenster = &liste.Eingebaut(Typ);
@@ -75,17 +83,32 @@ void TDisplay::Laden(const TGespeicherteKinder& kinder)
     GrafikSuchen();
 }
 
+int TDisplay::Strichstaerke() const
+{
+    const TDokument* d = Schaltung ? Schaltung->Dokument() : nullptr;
+    return d ? d->Modelleinstellungen().GraphStrichstaerke : TModelleinstellungen{}.GraphStrichstaerke;
+}
+
 void TDisplay::KurveBeschriften(const std::vector<std::string>& beschriftungen)
 {
-    if (Grafik) Grafik->ParameterBeschriften(LetztesX - 20, LetztesY - 5, beschriftungen);
+    if (!Grafik) return;
+    // At the curve's last real point, so that the label stays at the curve's end at any size; a
+    // block that plotted no point labels the pixel it has.
+    if (hatPunkt_)
+        Grafik->ParameterBeschriften(letztesXWert_, letztesYWert_, -20, -5, beschriftungen);
+    else
+        Grafik->ParameterBeschriften(LetztesX - 20, LetztesY - 5, beschriftungen);
 }
 
 void TDisplay::Anfangspunkt(long double x, long double y)
 {
     if (!Grafik) return;
-    Grafik->Strichstaerke = Global().GraphStrichstaerke;
+    Grafik->Strichstaerke = strichstaerke_ = Strichstaerke();
     LetztesX = Grafik->XPixel(x);
     LetztesY = Grafik->YPixel(y);
+    letztesXWert_ = x;
+    letztesYWert_ = y;
+    hatPunkt_ = true;
     LetzterImBild = Grafik->ImBild(LetztesX, LetztesY);
 }
 
@@ -95,12 +118,15 @@ void TDisplay::Punkt(long double x, long double y)
     const int px = Grafik->XPixel(x), py = Grafik->YPixel(y);
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
-        if (!GraphVerbinden) Grafik->Scheibe(px, py, GraphFarbe, 2 * Global().GraphStrichstaerke);
+        // The plot gets real points, so that it can draw the curve again at another size.
+        if (!GraphVerbinden) Grafik->Punkt(x, y, GraphFarbe, 2 * strichstaerke_);
         // A segment of no length adds nothing the previous one's end did not draw: most steps of a
         // long run land on the pixel of the step before.
-        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Linie(LetztesX, LetztesY, px, py, GraphFarbe);
+        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Strecke(letztesXWert_, letztesYWert_, x, y, GraphFarbe);
         LetztesX = px;
         LetztesY = py;
+        letztesXWert_ = x;
+        letztesYWert_ = y;
     }
     LetzterImBild = imBild;
 }
@@ -112,14 +138,14 @@ void TZeitGraph::Init()
 {
     TDisplay::Init();
     const long double y = Eingangswert(1);
-    Anfangspunkt(Global().tAnfang, y);
+    Anfangspunkt(Laufzustand().tAnfang, y);
     Hilfekontext = 1016;
-    if (Global().StartInit && Grafik) Grafik->Legende(TypLabel.Bezeichner, GraphFarbe);
+    if (Laufzustand().StartInit && Grafik) Grafik->Legende(TypLabel.Bezeichner, GraphFarbe);
 }
 
 void TZeitGraph::Clock()
 {
-    const Programmzustand& g = Global();
+    const TLaufzustand& g = Laufzustand();
     Punkt(g.SchrittNr * g.deltaT + g.tAnfang, Eingangswert(1));
 }
 
@@ -142,7 +168,7 @@ void TXYGraph::Init()
     const long double x = Eingangswert(1), y = Eingangswert(2);
     Anfangspunkt(x, y);
     Hilfekontext = 1016;
-    if (Global().StartInit && Grafik)
+    if (Laufzustand().StartInit && Grafik)
         Grafik->Legende(TypLabel.Bezeichner + " ( " + Quellblock(1)->TypLabel.Bezeichner + "  ,  " + Quellblock(2)->TypLabel.Bezeichner + " )",
                         GraphFarbe);
 }

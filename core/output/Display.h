@@ -35,6 +35,11 @@ public:
     void Store(std::vector<std::string>& zeilen) const override;
     void Laden(const TGespeicherteKinder& kinder) override;
     void KurveBeschriften(const std::vector<std::string>& beschriftungen) override;
+    void Eingefuegt() override;
+    void Entnommen() override;
+    bool HatFarbwahl() const override { return true; }
+    TFarbe Farbwahl() const override { return GraphFarbe; }
+    void FarbwahlSetzen(TFarbe farbe) override { GraphFarbe = farbe; }
 
     // FarbLabel and GrafikLabel, relative to the block.
     struct TRechteck {
@@ -49,6 +54,13 @@ protected:
     void Punkt(long double x, long double y);
     // The first point of a run and the pen width of the graphs.
     void Anfangspunkt(long double x, long double y);
+    // The pen width of the document's graphs.
+    int Strichstaerke() const;
+
+private:
+    int strichstaerke_ = 2;
+    long double letztesXWert_ = 0, letztesYWert_ = 0;   // the real point at LetztesX, LetztesY
+    bool hatPunkt_ = false;                             // a run placed that point
 };
 
 class TZeitGraph : public TDisplay {

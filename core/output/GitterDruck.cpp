@@ -1,6 +1,6 @@
 #include "output/GitterDruck.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "output/StringGridExt.h"
 
 namespace sim {

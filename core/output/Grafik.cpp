@@ -1,6 +1,6 @@
 #include "output/Grafik.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "output/Zeichenflaeche.h"
 
@@ -43,9 +43,73 @@ void TGrafik::Skalieren()
 
 void TGrafik::Loeschen()
 {
+    schritte_.clear();
+    texte_.clear();
+    vollstaendig_ = true;
+    legendeXAnfang_ = LegendeX;
     if (!Image) return;
     Image->Rechteck(0, 0, Breite() - 1, Hoehe() - 1, FarbeWeiss);
     Geaendert();
+}
+
+void TGrafik::Merken(const TSchritt& schritt)
+{
+    if (!vollstaendig_) return;
+    if (schritte_.size() >= MaxSchritte) {
+        // Past the bound only the bitmap keeps the picture.
+        vollstaendig_ = false;
+        std::vector<TSchritt>().swap(schritte_);
+        std::vector<std::string>().swap(texte_);
+        return;
+    }
+    schritte_.push_back(schritt);
+}
+
+std::int32_t TGrafik::TextMerken(std::string text)
+{
+    if (!vollstaendig_) return -1;
+    texte_.push_back(std::move(text));
+    return static_cast<std::int32_t>(texte_.size() - 1);
+}
+
+bool TGrafik::Wiederholen()
+{
+    if (!Image || !vollstaendig_) return false;
+    LegendeX = legendeXAnfang_;
+    Image->Rechteck(0, 0, Breite() - 1, Hoehe() - 1, FarbeWeiss);
+    for (const TSchritt& s : schritte_) Ausfuehren(s);
+    Geaendert();
+    return true;
+}
+
+bool TGrafik::Wiedergeben(TZeichenflaeche& ziel)
+{
+    if (!vollstaendig_) return false;
+    TZeichenflaeche* const image = Image;
+    const long double xf = xFaktor, yf = yFaktor;
+    const int legendeX = LegendeX;
+    Image = &ziel;
+    Skalieren();
+    const bool ok = Wiederholen();
+    Image = image;
+    xFaktor = xf, yFaktor = yf;
+    LegendeX = legendeX;
+    return ok;
+}
+
+void TGrafik::Ausfuehren(const TSchritt& s)
+{
+    switch (s.art) {
+    case TSchritt::Gitter: GitterZeichnen(s.zahl != 0); break;
+    case TSchritt::Legende: LegendeZeichnen(texte_[static_cast<std::size_t>(s.zahl)], s.farbe); break;
+    case TSchritt::Parameter:
+        ParameterZeichnen(SchrittX(s) + static_cast<int>(s.c), SchrittY(s) + static_cast<int>(s.d), texte_[static_cast<std::size_t>(s.zahl)]);
+        break;
+    case TSchritt::XText: XTextZeichnen(s.a, texte_[static_cast<std::size_t>(s.zahl)]); break;
+    case TSchritt::Strecke: Image->Linie(XPixel(s.a), YPixel(s.b), XPixel(s.c), YPixel(s.d), s.farbe, s.zahl); break;
+    case TSchritt::Punkt: ScheibeZeichnen(SchrittX(s), SchrittY(s), s.farbe, s.zahl); break;
+    case TSchritt::Balken: BalkenZeichnen(s.a, s.b, s.c, s.d, s.farbe); break;
+    }
 }
 
 int TGrafik::XPixel(long double x) const { return Pixelwert((x - xMin) * xFaktor + RandLinks); }
@@ -82,7 +146,18 @@ TGrafik::TGitterIndizes TGrafik::YGitter() const
 
 void TGrafik::Gitter(bool mitX)
 {
-    if (!Image || !(xFaktor > 0) || !(yFaktor > 0)) return;
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::Gitter;
+    s.zahl = mitX;
+    Merken(s);
+    GitterZeichnen(mitX);
+    Geaendert();
+}
+
+void TGrafik::GitterZeichnen(bool mitX)
+{
+    if (!(xFaktor > 0) || !(yFaktor > 0)) return;
     const int w = Breite(), h = Hoehe();
     const int textHoehe = Image->TextHoehe();
     if (mitX) {
@@ -91,7 +166,7 @@ void TGrafik::Gitter(bool mitX)
             const long double v = g.teilung.Wert(s);
             const int px = XPixel(v);
             Image->Linie(px, h - RandUnten + Strichueberstand, px, RandOben, FarbeSilber, 1);
-            XBeschriftung(v, ZahlAlsText(v, 5));
+            XTextZeichnen(v, ZahlAlsText(v, 5));
         }
     }
     const TGitterIndizes g = YGitter();
@@ -102,7 +177,6 @@ void TGrafik::Gitter(bool mitX)
         const std::string text = ZahlAlsText(v, 5);
         Image->Text(RandLinks - Image->TextBreite(text) - 10, py - textHoehe / 2, text, FarbeSchwarz);
     }
-    Geaendert();
 }
 
 std::vector<TPunkt> ScheibenPunkte(int px, int py, int d)
@@ -129,55 +203,146 @@ std::vector<TPunkt> ScheibenPunkte(int px, int py, int d)
 void TGrafik::Scheibe(int px, int py, TFarbe farbe, int d)
 {
     if (!Image) return;
-    for (const TPunkt& p : ScheibenPunkte(px, py, d)) Image->Pixel(p.x, p.y, farbe);
+    TSchritt s;
+    s.art = TSchritt::Punkt;
+    s.a = px, s.b = py;
+    s.pixel = true;
+    s.farbe = farbe;
+    s.zahl = d;
+    Merken(s);
+    ScheibeZeichnen(px, py, farbe, d);
     Geaendert();
+}
+
+void TGrafik::Punkt(long double x, long double y, TFarbe farbe, int d)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::Punkt;
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y);
+    s.farbe = farbe;
+    s.zahl = d;
+    Merken(s);
+    ScheibeZeichnen(XPixel(x), YPixel(y), farbe, d);
+    Geaendert();
+}
+
+void TGrafik::ScheibeZeichnen(int px, int py, TFarbe farbe, int d)
+{
+    for (const TPunkt& p : ScheibenPunkte(px, py, d)) Image->Pixel(p.x, p.y, farbe);
 }
 
 void TGrafik::Legende(const std::string& text, TFarbe farbe)
 {
     if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::Legende;
+    s.farbe = farbe;
+    s.zahl = TextMerken(text);
+    Merken(s);
+    LegendeZeichnen(text, farbe);
+    Geaendert();
+}
+
+void TGrafik::LegendeZeichnen(const std::string& text, TFarbe farbe)
+{
     const int h = Hoehe();
     const std::string beschriftung = text + ":";
     Image->Text(LegendeX, h - 20, beschriftung, FarbeSchwarz);
     const int x = LegendeX + Image->TextBreite(beschriftung);
     Image->Rechteck(x + 5, h - 17, x + 15, h - 7, farbe);
     LegendeX = x + 50;
-    Geaendert();
 }
 
 void TGrafik::ParameterBeschriften(int px, int py, const std::vector<std::string>& zeilen)
 {
+    TSchritt s;
+    s.a = px, s.b = py;
+    s.pixel = true;
+    Beschriften(s, zeilen);
+}
+
+void TGrafik::ParameterBeschriften(long double x, long double y, int dx, int dy, const std::vector<std::string>& zeilen)
+{
+    TSchritt s;
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y), s.c = dx, s.d = dy;
+    Beschriften(s, zeilen);
+}
+
+void TGrafik::Beschriften(TSchritt s, const std::vector<std::string>& zeilen)
+{
     if (!Image) return;
-    for (const std::string& zeile : zeilen) {
+    std::string text;
+    for (const std::string& zeile : zeilen) text += zeile + '\n';
+    s.art = TSchritt::Parameter;
+    s.zahl = TextMerken(text);
+    Merken(s);
+    ParameterZeichnen(SchrittX(s) + static_cast<int>(s.c), SchrittY(s) + static_cast<int>(s.d), text);
+    Geaendert();
+}
+
+void TGrafik::ParameterZeichnen(int px, int py, const std::string& zeilen)
+{
+    for (std::size_t anfang = 0, ende; (ende = zeilen.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+        const std::string zeile = zeilen.substr(anfang, ende - anfang);
         // A curve that ends at the right edge would have its label cut off: it moves left until it fits.
         Image->Text(std::max(0, std::min(px, Breite() - Image->TextBreite(zeile) - 2)), py, zeile, FarbeSchwarz);
         py += 12;
     }
-    Geaendert();
 }
 
 void TGrafik::XBeschriftung(long double x, const std::string& text)
 {
     if (!Image) return;
-    const int px = XPixel(x);
-    Image->Text(px - Image->TextBreite(text) / 2, Hoehe() - RandUnten + static_cast<int>(Runde(1.1L * Image->TextHoehe())), text,
-                FarbeSchwarz);
+    TSchritt s;
+    s.art = TSchritt::XText;
+    s.a = static_cast<double>(x);
+    s.zahl = TextMerken(text);
+    Merken(s);
+    XTextZeichnen(x, text);
     Geaendert();
 }
 
-void TGrafik::Linie(int x1, int y1, int x2, int y2, TFarbe farbe)
+void TGrafik::XTextZeichnen(long double x, const std::string& text)
+{
+    const int px = XPixel(x);
+    Image->Text(px - Image->TextBreite(text) / 2, Hoehe() - RandUnten + static_cast<int>(Runde(1.1L * Image->TextHoehe())), text,
+                FarbeSchwarz);
+}
+
+void TGrafik::Strecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
 {
     if (!Image) return;
-    Image->Linie(x1, y1, x2, y2, farbe, Strichstaerke);
+    TSchritt s;
+    s.art = TSchritt::Strecke;
+    s.a = static_cast<double>(x1), s.b = static_cast<double>(y1), s.c = static_cast<double>(x2), s.d = static_cast<double>(y2);
+    s.farbe = farbe;
+    s.zahl = Strichstaerke;
+    Merken(s);
+    Image->Linie(XPixel(x1), YPixel(y1), XPixel(x2), YPixel(y2), farbe, Strichstaerke);
     Geaendert();
 }
 
 void TGrafik::Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe)
 {
     if (!Image) return;
-    const int l = XPixel(links), r = XPixel(rechts), o = YPixel(wert), u = YPixel(basis);
-    Image->Rechteck(std::min(l, r), std::min(o, u), std::max(l, r), std::max(o, u), farbe);
+    TSchritt s;
+    s.art = TSchritt::Balken;
+    s.a = static_cast<double>(links), s.b = static_cast<double>(rechts), s.c = static_cast<double>(basis), s.d = static_cast<double>(wert);
+    s.farbe = farbe;
+    Merken(s);
+    BalkenZeichnen(links, rechts, basis, wert, farbe);
     Geaendert();
+}
+
+void TGrafik::BalkenZeichnen(long double links, long double rechts, long double basis, long double wert, TFarbe farbe)
+{
+    const int l = XPixel(links), r = XPixel(rechts), o = YPixel(wert), u = YPixel(basis);
+    const int plotLinks = RandLinks, plotRechts = Breite() - RandRechts, plotOben = RandOben, plotUnten = Hoehe() - RandUnten;
+    // A bar entirely beside, above or below the plot draws nothing.
+    if (std::max(l, r) < plotLinks || std::min(l, r) > plotRechts || std::max(o, u) < plotOben || std::min(o, u) > plotUnten) return;
+    Image->Rechteck(std::max(std::min(l, r), plotLinks), std::max(std::min(o, u), plotOben), std::min(std::max(l, r), plotRechts),
+                    std::min(std::max(o, u), plotUnten), farbe);
 }
 
 void TGrafik::Geaendert()

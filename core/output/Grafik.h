@@ -1,11 +1,15 @@
 #pragma once
 // The plot of a graphics window: maps real coordinates to the pixels of the window's image and
-// draws the grid with its numbers, the legend, curve points and parameter labels onto it.
+// draws the grid with its numbers, the legend, curve points and parameter labels onto it. It keeps
+// what it drew since the last clear, in real coordinates, so that the picture can be drawn again at
+// another size (a resized window) or on another surface (a vector graphics file).
 
 #include "model/Element.h"
 #include "model/Punkt.h"
 #include "output/Teilung.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,11 +58,25 @@ public:
     void Scheibe(int px, int py, TFarbe farbe, int d);
     void Legende(const std::string& text, TFarbe farbe);
     void ParameterBeschriften(int px, int py, const std::vector<std::string>& zeilen);
+    // The same at the pixel of a real point moved by (dx, dy) pixels: a curve's end.
+    void ParameterBeschriften(long double x, long double y, int dx, int dy, const std::vector<std::string>& zeilen);
     // A text under the x axis, centred on the pixel of x (grid numbers, class legends).
     void XBeschriftung(long double x, const std::string& text);
-    // A curve segment or a bar, in the given colour.
-    void Linie(int x1, int y1, int x2, int y2, TFarbe farbe);
+    // Curve pieces between real points: a segment in the pen width, a disc of diameter d.
+    void Strecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
+    void Punkt(long double x, long double y, TFarbe farbe, int d);
+    // A bar, clipped to the plot area (a value beyond the range must not cover the axis numbers).
     void Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);
+
+    // Draws everything since the last clear again on the image, at its present size and scale
+    // (after Skalieren for a resized image). False, drawing nothing, when the record is incomplete.
+    bool Wiederholen();
+    // The same picture on another surface of any size, the plot itself unchanged.
+    bool Wiedergeben(TZeichenflaeche& ziel);
+    // More drawing steps than this since the last clear are not kept: the record is incomplete.
+    std::size_t MaxSchritte = 2'000'000;
+    bool Vollstaendig() const { return vollstaendig_; }
+    std::size_t Schritte() const { return schritte_.size(); }
 
     // The grid indices drawn along an axis: a..b (empty when b < a). Pure, for the tests.
     struct TGitterIndizes {
@@ -69,7 +87,34 @@ public:
     TGitterIndizes YGitter() const;
 
 private:
+    // One drawing step, in real coordinates where it has any (stored as double: a step of a long
+    // run must stay small).
+    struct TSchritt {
+        enum TArt : std::uint8_t { Gitter, Legende, Parameter, XText, Strecke, Punkt, Balken };
+        double a = 0, b = 0, c = 0, d = 0;   // points or bar edges; a label's offset in c, d
+        TFarbe farbe = 0;
+        std::int32_t zahl = 0;               // x grid drawn, pen width, disc diameter, or text index
+        TArt art = Gitter;
+        bool pixel = false;                  // a, b are image pixels, kept where they are at any size
+    };
+    int SchrittX(const TSchritt& s) const { return s.pixel ? static_cast<int>(s.a) : XPixel(s.a); }
+    int SchrittY(const TSchritt& s) const { return s.pixel ? static_cast<int>(s.b) : YPixel(s.b); }
+    void Merken(const TSchritt& schritt);
+    std::int32_t TextMerken(std::string text);
+    void Ausfuehren(const TSchritt& schritt);
+    void GitterZeichnen(bool mitX);
+    void ScheibeZeichnen(int px, int py, TFarbe farbe, int d);
+    void LegendeZeichnen(const std::string& text, TFarbe farbe);
+    void Beschriften(TSchritt schritt, const std::vector<std::string>& zeilen);
+    void ParameterZeichnen(int px, int py, const std::string& zeilen);
+    void XTextZeichnen(long double x, const std::string& text);
+    void BalkenZeichnen(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);
     void Geaendert();
+
+    std::vector<TSchritt> schritte_;
+    std::vector<std::string> texte_;
+    bool vollstaendig_ = true;
+    int legendeXAnfang_ = 50;
 };
 
 // The pixel centres of a filled disc of diameter d around (px, py), in drawing order.

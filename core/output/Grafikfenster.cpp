@@ -76,13 +76,21 @@ void TGrafikFenster::NeuZeichnen()
     Grafik.Gitter(true);
 }
 
+TFensterliste::TFensterliste(TSchaltung& schaltung) : konstanten_(&schaltung.Konstantentabelle) {}
+
+TGrafikFenster& TFensterliste::Aufnehmen(std::unique_ptr<TGrafikFenster> fenster)
+{
+    fenster->Konstanten = konstanten_;
+    fenster_.push_back(std::move(fenster));
+    TGrafikFenster& neu = *fenster_.back();
+    if (FensterAngelegt) FensterAngelegt(neu);
+    return neu;
+}
+
 void TFensterliste::EingebauteAnlegen()
 {
     if (!fenster_.empty()) return;
-    for (int art : {FensterZeit, FensterXY, FensterBalken}) {
-        fenster_.push_back(GrafikFensterErzeugen(art, EingebauteCaption(art)));
-        if (FensterAngelegt) FensterAngelegt(*fenster_.back());
-    }
+    for (int art : {FensterZeit, FensterXY, FensterBalken}) Aufnehmen(GrafikFensterErzeugen(art, EingebauteCaption(art)));
 }
 
 TGrafikFenster& TFensterliste::Eingebaut(int art) const
@@ -110,10 +118,7 @@ TGrafikFenster& TFensterliste::Neu(int art, const std::string& tAnfangText, cons
     auto fenster = GrafikFensterErzeugen(art, caption);
     fenster->xMinText = tAnfangText;
     fenster->xMaxText = tEndeText;
-    fenster_.push_back(std::move(fenster));
-    TGrafikFenster& neu = *fenster_.back();
-    if (FensterAngelegt) FensterAngelegt(neu);
-    return neu;
+    return Aufnehmen(std::move(fenster));
 }
 
 std::string TFensterliste::Ausgaben(const TGrafikFenster& fenster, const TSchaltung& schaltung) const
@@ -175,10 +180,6 @@ bool TFensterliste::Enthaelt(const TGrafikFenster* fenster) const
     return false;
 }
 
-TFensterliste& Fensterliste()
-{
-    static TFensterliste liste;
-    return liste;
-}
+TFensterliste& Fensterliste(TSchaltung& schaltung) { return schaltung.Teile.Holen<TFensterliste>(); }
 
 } // namespace sim

@@ -4,6 +4,8 @@
 // find theirs by caption.
 
 #include "base/LiesZahl.h"
+#include "expressions/Konstantentabelle.h"
+#include "model/Teile.h"
 #include "output/Grafik.h"
 
 #include <functional>
@@ -35,6 +37,8 @@ public:
     TGrafik Grafik;
     // Gives the named range field ("xMinEdit", ...) the focus; set by the app.
     std::function<void(const std::string&)> FokusSetzen;
+    // The named values formulas of the window may use (a bar window's classes): the circuit's.
+    const TKonstantentabelle* Konstanten = &KeineKonstanten();
 
     // Reads the four fields (LiesZahl messages name field and caption), checks Min < Max, stores them
     // in the plot (a bar window's x range two classes wider), Skalieren, and clears the image when
@@ -55,8 +59,12 @@ protected:
 // A new window of that kind: bar-chart windows get their class table.
 std::unique_ptr<TGrafikFenster> GrafikFensterErzeugen(int art, std::string caption);
 
-class TFensterliste {
+// A part of the circuit's document.
+class TFensterliste : public TTeil {
 public:
+    TFensterliste() = default;
+    explicit TFensterliste(TSchaltung& schaltung);
+
     static constexpr const char* EingebauteCaption(int art)
     {
         return art == FensterZeit ? "Zeit-Grafik" : art == FensterXY ? "xy-Grafik" : "Balken-Grafik";
@@ -94,10 +102,13 @@ public:
     std::function<void(TGrafikFenster&)> FensterEntfernt;
 
 private:
+    TGrafikFenster& Aufnehmen(std::unique_ptr<TGrafikFenster> fenster);
+
+    const TKonstantentabelle* konstanten_ = &KeineKonstanten();
     std::vector<std::unique_ptr<TGrafikFenster>> fenster_;
 };
 
-// The program's one window list.
-TFensterliste& Fensterliste();
+// The window list of the circuit's document.
+TFensterliste& Fensterliste(TSchaltung& schaltung);
 
 } // namespace sim

@@ -1,9 +1,9 @@
 #include "output/Haupttabelle.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 #include "output/Parameterlaeufe.h"
 #include "output/Tabelle.h"
@@ -22,6 +22,9 @@ void TTabellenfeld::SetzeText(const std::string& text)
 }
 
 THaupttabelle::THaupttabelle() : Gitter(2, 1000) { Zuruecksetzen(); }
+
+// It lives as long as the circuit, so it never needs to stop observing it.
+THaupttabelle::THaupttabelle(TSchaltung& schaltung) : THaupttabelle() { schaltung.Beobachten(this); }
 
 void THaupttabelle::Zuruecksetzen()
 {
@@ -44,11 +47,7 @@ void THaupttabelle::Zuruecksetzen()
     tMax = 10;
 }
 
-THaupttabelle& Haupttabelle()
-{
-    static THaupttabelle tabelle;
-    return tabelle;
-}
+THaupttabelle& Haupttabelle(TSchaltung& schaltung) { return schaltung.Teile.Holen<THaupttabelle>(); }
 
 void THaupttabelle::SetzeBreite(int breite)
 {
@@ -131,7 +130,7 @@ TTabellenmass THaupttabelle::MassNachLauf(TSchaltung& schaltung, long double tAn
 {
     int tabellen = 0;
     for (const auto& e : schaltung.Elemente())
-        if (e->Typ == TypTabelle && dynamic_cast<const TTabelle*>(e.get())) ++tabellen;
+        if (dynamic_cast<const TTabelle*>(e.get())) ++tabellen;
     if (tabellen == 0) return {Gitter.RowCount(), Gitter.ColCount()};
 
     const TFilter filter = FilterLesen(*this);
@@ -154,7 +153,10 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     Schrittweite = filter.Schrittweite;
     tMin = filter.tMin;
     tMax = filter.tMax;
-    const long double deltaT = schaltung.Umgebung() ? LiesZahl(schaltung.Umgebung()->deltaTEdit()) : Global().deltaT;
+    const long double deltaT =
+        schaltung.Dokument() ? FeldLesen(schaltung.Dokument()->Laufeinstellungen(), TLauffeld::deltaT,
+                                         [&schaltung](TLauffeld feld) { schaltung.FeldFokussieren(feld); })
+                             : schaltung.Lauf.deltaT;
     const long long zeilen = GeplanteZeilen(filter, deltaT);
 
     // The cells stay: a table shown again after a run keeps its values until a run overwrites them.
@@ -170,8 +172,7 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
     // 3. One column per table block and parameter combination, in the order the runs take.
     std::vector<const TTabelle*> tabellen;
     for (const auto& e : schaltung.Elemente())
-        if (e->Typ == TypTabelle)
-            if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
+        if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
     const int n = static_cast<int>(tabellen.size());
     Laeufe = laeufe.Laeufe();
     Gitter.SetColCount(2 + Laeufe * n);

@@ -6,14 +6,14 @@
 // them without a window; the tab's widgets show and edit them.
 
 #include "base/LiesZahl.h"
+#include "model/Schaltung.h"
+#include "model/Teile.h"
 #include "output/StringGridExt.h"
 
 #include <functional>
 #include <string>
 
 namespace sim {
-
-class TSchaltung;
 
 // A filter field of the tab: its text lives here, the app's edit shows and edits it.
 class TTabellenfeld : public TZahlenfeld {
@@ -41,9 +41,12 @@ struct TTabellenmass {
     long long Zeilen = 0, Spalten = 0;
 };
 
-class THaupttabelle {
+// A part of the circuit's document; it follows the numbering of the table blocks.
+class THaupttabelle : public TTeil, public TSchaltungsbeobachter {
 public:
     THaupttabelle();
+    explicit THaupttabelle(TSchaltung& schaltung);
+    void Nummeriert(int spalten) override { Gitter.SetColCount(spalten); }
 
     // 2 columns, 1000 rows, 1 fixed row, default column width 100, column 0 width 50.
     TStringGridExt Gitter;
@@ -88,6 +91,7 @@ public:
     void Zuruecksetzen();
 };
 
-THaupttabelle& Haupttabelle();
+// The main table of the circuit's document.
+THaupttabelle& Haupttabelle(TSchaltung& schaltung);
 
 } // namespace sim

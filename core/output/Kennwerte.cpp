@@ -1,7 +1,7 @@
 #include "output/Kennwerte.h"
 
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 #include "blocks/Puffer.h"
 #include "model/Eigenschaften.h"
@@ -59,10 +59,10 @@ void TKennwerte::Init()
     Summe = x;
     QuadratSumme = x * x;
     Minimum = Maximum = x;
-    if (Zeigen[Median] && Global().StartInit) {
+    if (Zeigen[Median] && Laufzustand().StartInit) {
         MedianWerte = std::make_unique<std::vector<long double>>();
         // Room for this run's values (the run's step count is set after the initialisation).
-        const Programmzustand& g = Global();
+        const TLaufzustand& g = Laufzustand();
         MedianWerte->reserve(static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT)) + 1);
         MedianWerte->push_back(x);
     }
@@ -77,7 +77,7 @@ void TKennwerte::Clock()
     if (x < Minimum) Minimum = x;
     if (x > Maximum) Maximum = x;
     if (Zeigen[Median] && MedianWerte) MedianWerte->push_back(x);
-    if (Anzahl % 100 == 0 || Anzahl > Global().AnzahlSchritte) Auffrischen();
+    if (Anzahl % 100 == 0 || Anzahl > Laufzustand().AnzahlSchritte) Auffrischen();
 }
 
 void TKennwerte::Auffrischen()

@@ -16,7 +16,7 @@ struct TRueckgaengig {
     // "clear", "insert", "delete", "spiegeln vertikal", "spiegeln horizontal", "transponieren" or "".
     std::string Art;
     TSubGrid Zellen;                  // the saved cells ("clear": a block; "delete": whole rows)
-    int Zeile = 0, Anzahl = 0;        // position and count of the inserted or deleted rows
+    int Zeile = 0, Anzahl = 0;        // position and count of the inserted rows or of the rows a delete removed
     TGitterRechteck Bereich;          // the area a transformation worked on
     const TStringGridExt* Gitter = nullptr;
 

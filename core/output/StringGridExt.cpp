@@ -390,8 +390,11 @@ void TStringGridExt::MarkierteZeilenEntfernenClick()
     TRueckgaengig& satz = Rueckgaengig();
     satz.Zellen = Bereich({0, oben, GetColCountExt() - 1, unten});
     satz.Zeile = oben;
-    satz.Anzahl = unten - oben + 1;
+    const int vorher = GetRowCountExt();
     DeleteRows(oben, unten);
+    // The grid keeps one row when every row goes: undo inserts only the rows that vanished, and
+    // the saved cells cover the kept one.
+    satz.Anzahl = vorher - GetRowCountExt();
     Geaendert = true;
 }
 

@@ -1,7 +1,7 @@
 #include "output/Tabelle.h"
 
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "expressions/Term.h"
@@ -15,49 +15,53 @@ namespace sim {
 
 namespace {
 
-void TabellenbreiteSetzen()
-{
-    THaupttabelle& h = Haupttabelle();
-    h.SetzeBreite(h.Gitter.ColCount() * h.Gitter.DefaultColWidth + 30);
-}
+void TabellenbreiteSetzen(THaupttabelle& h) { h.SetzeBreite(h.Gitter.ColCount() * h.Gitter.DefaultColWidth + 30); }
 
 } // namespace
 
 TTabelle::TTabelle(int x, int y, const std::string& bezeichner) : TAusgabeElement(TypTabelle, 1, 0, x, y, bezeichner)
 {
     Hilfekontext = 1013;
-    THaupttabelle& h = Haupttabelle();
-    const int anzahl = ++Global().AnzahlTabellen;
-    h.Gitter.Clear();
-    h.Gitter.SetColCount(anzahl + 2);
-    Anzeigenummer = h.Gitter.ColCount() - 1;
-    Spalte = Anzeigenummer;
-    TabellenbreiteSetzen();
+    Anzeigenummer = 2; // the first column, until the circuit numbers its table blocks
 }
 
-TTabelle::~TTabelle()
+TTabelle::~TTabelle() = default;
+
+void TTabelle::Eingefuegt()
 {
-    THaupttabelle& h = Haupttabelle();
-    --Global().AnzahlTabellen;
+    // A new table block takes the next column of the main table (which starts afresh).
+    THaupttabelle& h = Haupttabelle(*Schaltung);
+    h.Gitter.Clear();
+    h.Gitter.SetColCount(Schaltung->AnzahlTabellen() + 2);
+    Anzeigenummer = h.Gitter.ColCount() - 1;
+    Spalte = Anzeigenummer;
+    TabellenbreiteSetzen(h);
+}
+
+void TTabelle::Entnommen()
+{
+    THaupttabelle& h = Haupttabelle(*Schaltung);
     h.Gitter.Clear();
     h.Gitter.SetColCount(h.Gitter.ColCount() - 1);
-    TabellenbreiteSetzen();
+    TabellenbreiteSetzen(h);
 }
 
 void TTabelle::Init()
 {
     TBauElement::Init();   // with no outputs an open input is no error
-    THaupttabelle& h = Haupttabelle();
-    const Programmzustand& g = Global();
+    if (!Schaltung) return; // no document, no table to fill
+    THaupttabelle& h = Haupttabelle(*Schaltung);
+    tabelle_ = &h;
+    const TLaufzustand& g = Laufzustand();
     if (g.StartInit) {
         Spalte = ErsteSpalte();
         if (ErsteSpalte() == 2) {
-            if (Schaltung) h.Vorbereiten(*Schaltung);
+            h.Vorbereiten(*Schaltung);
             h.Gitter.SetCells(0, h.KopfZeilen + 1, "0");
             h.Gitter.SetCells(1, h.KopfZeilen + 1, ZahlFest(g.tAnfang, Stellen));
         }
     } else {
-        Spalte += g.AnzahlTabellen;
+        Spalte += Schaltung->AnzahlTabellen();
     }
     if (!Eingaenge[1]->Offen()) h.Gitter.SetCells(Spalte, h.KopfZeilen + 1, Zelltext(Eingangswert(1)));
     h.Gitter.SetTopRow(0);
@@ -66,8 +70,9 @@ void TTabelle::Init()
 
 void TTabelle::Clock()
 {
-    THaupttabelle& h = Haupttabelle();
-    const Programmzustand& g = Global();
+    if (!tabelle_) return;
+    THaupttabelle& h = *tabelle_;
+    const TLaufzustand& g = Laufzustand();
     if (g.SchrittNr % h.Schrittweite != 0) return;
     const long double t = g.SchrittNr * g.deltaT + g.tAnfang;
     if (t < h.tMin || t > h.tMax) return;
@@ -122,7 +127,7 @@ void TTabelle::Laden(const TGespeicherteKinder& kinder)
 
 void TTabelle::Umbenannt(const std::string& /*alt*/)
 {
-    Haupttabelle().Gitter.SetCells(ErsteSpalte(), 0, TypLabel.Bezeichner);
+    if (Schaltung) Haupttabelle(*Schaltung).Gitter.SetCells(ErsteSpalte(), 0, TypLabel.Bezeichner);
 }
 
 void TabellenBlocktypEintragen()

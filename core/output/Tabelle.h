@@ -6,6 +6,8 @@
 
 namespace sim {
 
+class THaupttabelle;
+
 class TTabelle : public TAusgabeElement {
 public:
     TTabelle(int x, int y, const std::string& bezeichner);
@@ -22,6 +24,8 @@ public:
     void Store(std::vector<std::string>& zeilen) const override;
     void Laden(const TGespeicherteKinder& kinder) override;
     void Umbenannt(const std::string& alt) override;
+    void Eingefuegt() override;
+    void Entnommen() override;
 
 private:
     // The cell text of a value: the last one is remembered, so a column that keeps its value (a
@@ -31,6 +35,7 @@ private:
     long double merkWert_ = 0;
     int merkStellen_ = -1;                            // none remembered yet
     std::string merkText_;
+    THaupttabelle* tabelle_ = nullptr;                // the document's, bound at Init
 };
 
 // Enters the table block into the block factory.

@@ -1,6 +1,6 @@
 #include "output/Teilung.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <cmath>
 

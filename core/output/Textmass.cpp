@@ -1,6 +1,6 @@
 #include "output/Textmass.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
 #include "pascal/Anweisung.h"
 
 #include "pascal/Kontext.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Zahltext.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "pascal/Kontext.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Element.h"
 
 namespace sim {
@@ -34,8 +34,9 @@ const TArgumente& TKontext::SlotsMitQuellenLesen()
 
 bool TKontext::Abgebrochen()
 {
-    if (Umgebung) Umgebung->NachrichtenVerarbeiten();
-    return Global().Abbruch;
+    if (!Umgebung) return false;
+    Umgebung->NachrichtenVerarbeiten();
+    return Umgebung->Abbruch();
 }
 
 } // namespace sim

@@ -21,6 +21,8 @@ public:
     virtual void NachrichtenVerarbeiten() = 0;
     // writeln: one line for the "Pascal-Ausgabe" tab.
     virtual void ZeileAusgeben(const std::string& zeile) = 0;
+    // The user pressed "Abbrechen".
+    virtual bool Abbruch() const = 0;
 };
 
 class TKontext {

@@ -5,8 +5,9 @@
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Gleichungsliste.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
+#include "model/befehle/Blockwerte.h"
 
 namespace sim {
 
@@ -20,10 +21,7 @@ TPascalFunktion::TPascalFunktion(int x, int y, const std::string& bezeichner) : 
     SetzeGrundgroesse(110, 70);
 }
 
-TPascalFunktion::~TPascalFunktion()
-{
-    if (BearbeiteteFunktion() == this) BearbeiteteFunktion() = nullptr;
-}
+TPascalFunktion::~TPascalFunktion() = default; // the document's editing forgot it when it left
 
 void TPascalFunktion::Init()
 {
@@ -33,7 +31,7 @@ void TPascalFunktion::Init()
     // A program of an earlier text must not run on this text's slots.
     Anweisung.reset();
     try {
-        TPascalUebersetzer uebersetzer;
+        TPascalUebersetzer uebersetzer(Konstanten());
         const std::string programm = uebersetzer.VariablenDeklarationLesen(Memo.Text);
         Anweisung = uebersetzer.UebersetzeAnweisung(ErsetzeEingangsUndVariablenNamen(uebersetzer, programm));
     } catch (const std::exception& e) {
@@ -54,11 +52,11 @@ std::string TPascalFunktion::ErsetzeEingangsUndVariablenNamen(TPascalUebersetzer
 
 void TPascalFunktion::UmgebungBinden()
 {
-    TSchaltungsUmgebung* umgebung = Schaltung ? Schaltung->Umgebung() : nullptr;
-    if (umgebung == anbindung_.gebunden) return;
-    anbindung_.gebunden = umgebung;
-    anbindung_.lauf = dynamic_cast<TLaufUmgebung*>(umgebung);
-    Kontext.Umgebung = anbindung_.lauf ? &anbindung_ : nullptr;
+    TLaufUmgebung* umgebung = Schaltung ? Schaltung->Laufumgebung() : nullptr;
+    if (umgebung == anbindung_.lauf && Schaltung == anbindung_.schaltung) return;
+    anbindung_.lauf = umgebung;
+    anbindung_.schaltung = Schaltung;
+    Kontext.Umgebung = umgebung ? &anbindung_ : nullptr;
 }
 
 long double TPascalFunktion::GetA()
@@ -84,35 +82,28 @@ void TPascalFunktion::Ausgeben(TGleichungsListe& liste) { liste.Textzeile(GetBez
 
 void TPascalFunktion::EditorButtonClick()
 {
-    TPascalFenster* fenster = PascalFenster();
+    if (!Schaltung) return;
+    TPascalBearbeitung& bearbeitung = PascalBearbeitung(*Schaltung);
+    TPascalFenster* fenster = bearbeitung.Fenster;
     if (fenster == nullptr) return;
     if (!fenster->Sichtbar()) fenster->QuelltextSetzen(Memo.Text);
     fenster->Zeigen();
-    BearbeiteteFunktion() = this;
+    bearbeitung.Block = this;
 }
 
 void TPascalFunktion::TLaufAnbindung::NachrichtenVerarbeiten() { lauf->NachrichtenVerarbeiten(); }
 
 void TPascalFunktion::TLaufAnbindung::ZeileAusgeben(const std::string& zeile) { lauf->PascalZeileAnhaengen(zeile); }
 
-TPascalFenster*& PascalFenster()
-{
-    static TPascalFenster* fenster = nullptr;
-    return fenster;
-}
+bool TPascalFunktion::TLaufAnbindung::Abbruch() const { return schaltung && schaltung->Lauf.Abbruch; }
 
-TPascalFunktion*& BearbeiteteFunktion()
-{
-    static TPascalFunktion* block = nullptr;
-    return block;
-}
+TPascalBearbeitung& PascalBearbeitung(TSchaltung& schaltung) { return schaltung.Teile.Holen<TPascalBearbeitung>(); }
 
-void QuelltextUebernehmen(const std::string& text)
+void QuelltextUebernehmen(TDokument& dokument, const std::string& text)
 {
-    TPascalFunktion* block = BearbeiteteFunktion();
+    TPascalFunktion* block = PascalBearbeitung(dokument.Schaltung()).Block;
     if (block == nullptr) return;
-    block->Memo.Text = text;
-    block->TextGeaendert();
+    dokument.Ausfuehren(std::make_unique<TTextSetzen>(*block, text, block->Memo.AngezeigteZeilen));
 }
 
 void PascalBlockEintragen()

@@ -6,6 +6,8 @@
 // the next. The program is compiled at every Init and runs at every request of the value.
 
 #include "blocks/Funktion.h"
+#include "model/Schaltung.h"
+#include "model/Teile.h"
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 
@@ -15,7 +17,8 @@
 namespace sim {
 
 class TLaufUmgebung;
-class TSchaltungsUmgebung;
+class TDokument;
+class TSchaltung;
 
 class TPascalFunktion : public TFunktion {
 public:
@@ -52,10 +55,11 @@ private:
     public:
         void NachrichtenVerarbeiten() override;
         void ZeileAusgeben(const std::string& zeile) override;
-        TSchaltungsUmgebung* gebunden = nullptr; // the circuit's environment `lauf` was taken from
+        bool Abbruch() const override;
         TLaufUmgebung* lauf = nullptr;
+        const TSchaltung* schaltung = nullptr;
     };
-    // Follows the circuit's environment (a pointer comparison when it is unchanged).
+    // Follows the run loop of the block's circuit (a pointer comparison when it is unchanged).
     void UmgebungBinden();
     TLaufAnbindung anbindung_;
 };
@@ -69,12 +73,25 @@ public:
     virtual void Zeigen() = 0; // not modal
 };
 
-// The one Pascal window (set by the app at start; none in tests and the headless runner).
-TPascalFenster*& PascalFenster();
-// The block whose program the window edits: none at start and after that block was destroyed.
-TPascalFunktion*& BearbeiteteFunktion();
-// "Quelltext übernehmen": the edited block's memo gets `text` (nothing when there is no such block).
-void QuelltextUebernehmen(const std::string& text);
+// A document's Pascal window and the block whose program it shows: a part of the document, so
+// that the window follows the blocks (a block leaving the circuit is no longer edited).
+class TPascalBearbeitung : public TTeil, public TSchaltungsbeobachter {
+public:
+    // It lives as long as the circuit, so it never needs to stop observing it.
+    explicit TPascalBearbeitung(TSchaltung& schaltung) { schaltung.Beobachten(this); }
+    void ElementWirdEntfernt(TBauElement& block) override
+    {
+        if (&block == Block) Block = nullptr;
+    }
+
+    TPascalFenster* Fenster = nullptr;                // set by the app; none in tests and the runner
+    TPascalFunktion* Block = nullptr;                 // none until ".." was pressed on a block
+};
+TPascalBearbeitung& PascalBearbeitung(TSchaltung& schaltung);
+
+// "Quelltext übernehmen": the edited block's program becomes `text`, as an edit of the document
+// (nothing when no block is edited).
+void QuelltextUebernehmen(TDokument& dokument, const std::string& text);
 
 // Enters the block's creator into the block factory.
 void PascalBlockEintragen();

@@ -339,7 +339,7 @@ TAnweisungsZeiger TPascalUebersetzer::Bedingt(std::string_view text)
 {
     const auto [bedingung, rest] = Teilen(text.substr(2), "then");
     auto anweisung = std::make_unique<TBedingteAnweisung>();
-    anweisung->Bedingung = LiesTerm(bedingung);
+    anweisung->Bedingung = LiesTerm(bedingung, *konstanten_);
     const std::size_t sonst = ElsePosition(rest);
     anweisung->Dann = UebersetzeAnweisung(Bereinigt(rest.substr(0, sonst)));
     if (sonst != Keine) anweisung->Sonst = UebersetzeAnweisung(Bereinigt(rest.substr(sonst + 4)));
@@ -358,8 +358,8 @@ TAnweisungsZeiger TPascalUebersetzer::Zaehlschleife(std::string_view text)
     if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + NamenZurueck(variable));
     auto schleife = std::make_unique<TZaehlschleife>();
     schleife->Laufvariable = hexWert(variable[1]);
-    schleife->Anfangswert = LiesTerm(anfang);
-    schleife->Endwert = LiesTerm(ende);
+    schleife->Anfangswert = LiesTerm(anfang, *konstanten_);
+    schleife->Endwert = LiesTerm(ende, *konstanten_);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -369,7 +369,7 @@ TAnweisungsZeiger TPascalUebersetzer::WhileSchleife(std::string_view text)
 {
     const auto [bedingung, rumpf] = Teilen(text.substr(5), "do");
     auto schleife = std::make_unique<TWhileSchleife>();
-    schleife->Bedingung = LiesTerm(bedingung);
+    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -381,7 +381,7 @@ TAnweisungsZeiger TPascalUebersetzer::RepeatSchleife(std::string_view text)
     const auto [rumpf, bedingung] = Teilen(text.substr(6), "until");
     auto schleife = std::make_unique<TRepeatSchleife>();
     schleife->Rumpf = UebersetzeAnweisung(texte_.emplace_back("begin " + std::string(rumpf) + " end;"));
-    schleife->Bedingung = LiesTerm(bedingung);
+    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
     return schleife;
 }
 
@@ -428,7 +428,7 @@ TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
     auto zuweisung = std::make_unique<TWertZuweisung>();
     zuweisung->Zieltyp = TypVonName(Typname(VariablenIndex(ziel)));
     zuweisung->Zielslot = hexWert(ziel[1]);
-    zuweisung->Ausdruck = LiesTerm(ausdruck);
+    zuweisung->Ausdruck = LiesTerm(ausdruck, *konstanten_);
     return zuweisung;
 }
 

@@ -15,6 +15,7 @@
 // keywords inside quoted texts and at the start of longer words); the mandatory words "begin",
 // ":", ":=", "then", "to", "do" and "until" are found at their first occurrence anywhere, in any case.
 
+#include "expressions/Konstantentabelle.h"
 #include "pascal/Anweisung.h"
 
 #include <array>
@@ -33,6 +34,9 @@ inline constexpr int MaxPascalVariablen = 14;
 
 class TPascalUebersetzer {
 public:
+    // Expressions may name the values of `konstanten` (the circuit's constants and sliders).
+    explicit TPascalUebersetzer(const TKonstantentabelle& konstanten = KeineKonstanten()) : konstanten_(&konstanten) {}
+
     // Entries name + ":" + type name in slot order once NamenErsetzen has completed it.
     std::vector<std::string> Variablenliste;
     // The name the user wrote for each slot; turns codes back into names in messages.
@@ -60,6 +64,7 @@ public:
     std::string_view Typname(int index) const;
 
 private:
+    const TKonstantentabelle* konstanten_;
     TAnweisungsZeiger Anweisung(std::string_view text);
     TAnweisungsZeiger Folge(std::string_view text);
     TAnweisungsZeiger Bedingt(std::string_view text);

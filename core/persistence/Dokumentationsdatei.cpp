@@ -1,20 +1,24 @@
 #include "persistence/Dokumentationsdatei.h"
 
 #include "base/Dateipfade.h"
-#include "base/Globale.h"
+#include "model/Dokument.h"
 
 namespace sim {
 
 namespace {
 
 // DokName comes from a model file: only a file in the model's folder (or below it) may be meant.
-std::string AndererName(const std::string& modell) { return PfadImModellordner(OrdnerVon(modell), Global().DokName); }
+std::string AndererName(const std::string& modell, const TModelleinstellungen& e)
+{
+    return PfadImModellordner(OrdnerVon(modell), e.DokName);
+}
 
 } // namespace
 
-std::string DokumentationZumLaden(const std::string& modell, const std::function<bool(const std::string&)>& existiert)
+std::string DokumentationZumLaden(const std::string& modell, const TModelleinstellungen& e,
+                                  const std::function<bool(const std::string&)>& existiert)
 {
-    std::string name = Global().DokGleichnamig ? MitEndung(modell, ".rtf") : AndererName(modell);
+    std::string name = e.DokGleichnamig ? MitEndung(modell, ".rtf") : AndererName(modell, e);
     if (!name.empty() && !existiert(name)) name.clear();
     if (name.empty()) {
         const std::string text = MitEndung(modell, ".txt");
@@ -23,9 +27,9 @@ std::string DokumentationZumLaden(const std::string& modell, const std::function
     return name;
 }
 
-std::string DokumentationZumSpeichern(const std::string& modell)
+std::string DokumentationZumSpeichern(const std::string& modell, const TModelleinstellungen& e)
 {
-    const std::string anderer = Global().DokGleichnamig ? std::string() : AndererName(modell);
+    const std::string anderer = e.DokGleichnamig ? std::string() : AndererName(modell, e);
     return MitEndung(anderer.empty() ? modell : anderer, ".rtf");
 }
 

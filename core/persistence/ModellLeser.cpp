@@ -2,28 +2,25 @@
 
 #include "base/Dateipfade.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Blockfabrik.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
+#include "persistence/Dateizugriff.h"
 #include "persistence/Grafikabschnitt.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 
 namespace sim {
 
@@ -177,12 +174,13 @@ int Begrenzt(int wert, int minimum) { return std::clamp(wert, minimum, std::max(
 // After a failed load nothing of the model stays: the circuit is emptied (which also forgets the
 // file name, so that "speichern" cannot write the empty model over the file that failed to load),
 // the extra graphics windows close and the built-in plots are cleared.
-void Aufraeumen(TSchaltung& schaltung, TModellUmgebung& umgebung)
+void Aufraeumen(TDokument& dokument, TModellUmgebung& umgebung)
 {
+    TSchaltung& schaltung = dokument.Schaltung();
     schaltung.AllesLoeschen();
-    Fensterliste().AlleZuruecksetzen(schaltung);
+    Fensterliste(schaltung).AlleZuruecksetzen(schaltung);
     umgebung.LadefehlerAufraeumen();
-    Global().Geaendert = false;
+    dokument.VerlaufLoeschen(); // the empty model is nothing to save
 }
 
 // One input's wiring: a source position, and the output number.
@@ -193,8 +191,8 @@ struct TQuelle {
 
 class TLeser {
 public:
-    TLeser(const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung)
-        : datei_(datei), schaltung_(schaltung), umgebung_(umgebung)
+    TLeser(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung)
+        : datei_(datei), dokument_(dokument), schaltung_(dokument.Schaltung()), umgebung_(umgebung)
     {
     }
 
@@ -214,13 +212,13 @@ public:
         };
         try {
             if (const pugi::xml_node grafik = abschnitt(0, "GrafikFormulare")) {
-                const TLaufEinstellungen e = umgebung_.Einstellungen();
-                GrafikFormulareLesen(Fensterliste(), TXmlElement(grafik), OrdnerVon(datei_), e.tAnfang, e.tEnde);
+                const TLaufEinstellungen& e = dokument_.Laufeinstellungen();
+                GrafikFormulareLesen(Fensterliste(schaltung_), TXmlElement(grafik), OrdnerVon(datei_), e.tAnfang, e.tEnde);
                 umgebung_.GrafikFensterGeladen();
             }
             // Also when the file has no settings: nothing of the previous model's settings stays.
-            Global().SchriftGroesse = 8;
-            Global().DokGleichnamig = true;
+            Massstab().SchriftGroesse = 8;
+            dokument_.Modelleinstellungen().DokGleichnamig = true;
             if (const pugi::xml_node einstellungen = abschnitt(1, "Einstellungen")) EinstellungenLesen(einstellungen);
         } catch (const std::exception& fehler) {
             Abbruch(std::string(fehler.what()) + "\n\rModell fehlerhaft gespeichert");
@@ -229,9 +227,9 @@ public:
 
         umgebung_.ModellGeladen();
         schaltung_.Nummerieren();
-        Global().Geaendert = false;
+        dokument_.VerlaufLoeschen(); // reading is no edit: the model equals its file
         // Each bar window gets a result column per bar-graph block that draws into it.
-        for (const auto& fenster : Fensterliste().Fenster())
+        for (const auto& fenster : Fensterliste(schaltung_).Fenster())
             if (auto* balken = dynamic_cast<TBalkenGrafikFenster*>(fenster.get())) balken->TabelleVorbereiten(schaltung_);
     }
 
@@ -239,7 +237,7 @@ private:
     void EinstellungenLesen(pugi::xml_node knoten)
     {
         const TXmlElement element(knoten);
-        TLaufEinstellungen e = umgebung_.Einstellungen();
+        TLaufEinstellungen& e = dokument_.Laufeinstellungen();
         const auto pflicht = [&](const char* name) {
             if (!element.HatAttribut(name)) throw EFehler("Einstellung " + std::string(name) + " fehlt");
             return element.Attribut(name);
@@ -247,15 +245,14 @@ private:
         e.tAnfang = pflicht("tAnfang");
         e.tEnde = pflicht("tEnde");
         e.deltaT = pflicht("deltaT");
-        THaupttabelle& tabelle = Haupttabelle();
+        THaupttabelle& tabelle = Haupttabelle(schaltung_);
         tabelle.TriggerEdit.SetzeText(pflicht("Trigger"));
         if (element.HatAttribut("TabTMin")) tabelle.TabelleTMinEdit.SetzeText(element.Attribut("TabTMin"));
         if (element.HatAttribut("TabTMax")) tabelle.TabelleTMaxEdit.SetzeText(element.Attribut("TabTMax"));
         e.Sekunden = element.Attribut("SekundenCB") == "checked";
-        umgebung_.EinstellungenSetzen(e);
         tabelle.SetzeAutomatisch(element.Attribut("TabellenTAutomatischCB") == "checked", e.tAnfang, e.tEnde);
 
-        Programmzustand& g = Global();
+        TModelleinstellungen& g = dokument_.Modelleinstellungen();
         for (pugi::xml_node kind : Elementkinder(knoten)) {
             const std::string_view name = kind.name();
             const std::string text = kind.child_value();
@@ -266,7 +263,7 @@ private:
                 g.DokName = text;
             } else if (name == "SchriftGroesse") {
                 // The range of the settings dialog; block sizes are computed from it.
-                g.SchriftGroesse = std::clamp(StrAlsGanzzahl(text), 8, 12);
+                Massstab().SchriftGroesse = std::clamp(StrAlsGanzzahl(text), 8, 12);
                 umgebung_.SchriftGroesseGesetzt();
             } else if (name == "GraphPenWidth") {
                 g.GraphStrichstaerke = std::clamp(StrAlsGanzzahl(text), 1, 20);
@@ -316,7 +313,7 @@ private:
             const int hoehe = Groesse(element, "Height");
             std::unique_ptr<TBauElement> block = BlockErzeugen(typ, x, y, bezeichner);
             // A function gets as many inputs as its wiring lists (at most ten).
-            if (typ == TypFunktion || typ == TypPascalFunktion) {
+            if (Elementtyp(typ).EingaengeWachsen) {
                 const int anzahl = static_cast<int>(std::min<std::size_t>(Eintraege(element.Text("Sources")).size(),
                                                                            TBauElement::MaxEingaenge));
                 while (block->AnzahlEingaenge < anzahl) block->NeuerEingang();
@@ -369,48 +366,33 @@ private:
 
     [[noreturn]] void Abbruch(const std::string& meldung)
     {
-        Aufraeumen(schaltung_, umgebung_);
-        Global().Geaendert = false;
+        Aufraeumen(dokument_, umgebung_);
         throw EFehler(meldung);
     }
 
     const std::string& datei_;
+    TDokument& dokument_;
     TSchaltung& schaltung_;
     TModellUmgebung& umgebung_;
 };
 
 } // namespace
 
-void ModellLesen(std::string_view bytes, const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung)
+void ModellLesen(std::string_view bytes, const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung)
 {
-    TLeser(datei, schaltung, umgebung).Lesen(bytes);
+    TLeser(datei, dokument, umgebung).Lesen(bytes);
 }
 
-void Laden(const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung)
+void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung)
 {
     std::string inhalt;
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    int fehler = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        char puffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, puffer, sizeof puffer);
-            if (n > 0) {
-                inhalt.append(puffer, static_cast<std::size_t>(n));
-            } else if (n < 0 && errno == EINTR) {
-                continue;
-            } else {
-                if (n < 0) fehler = errno;
-                break;
-            }
-        }
-        ::close(fd);
+    try {
+        inhalt = DateiLesen(datei);
+    } catch (const EFehler&) {
+        Aufraeumen(dokument, umgebung);
+        throw;
     }
-    if (fehler != 0) {
-        Aufraeumen(schaltung, umgebung);
-        throw EFehler("Die Datei " + datei + " kann nicht gelesen werden: " + std::strerror(fehler));
-    }
-    ModellLesen(inhalt, datei, schaltung, umgebung);
+    ModellLesen(inhalt, datei, dokument, umgebung);
 }
 
 } // namespace sim

@@ -2,68 +2,82 @@
 
 #include "base/Dateipfade.h"
 #include "base/Dateiwerte.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
-#include "persistence/Zeichensatz.h"
+#include "base/Zeichensatz.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace sim {
 
 namespace {
 
-void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TModellUmgebung& umgebung)
+// A part the document never made is as a new one would be.
+template <class T> const T& TeilOderVorgabe(const TDokument& dokument)
 {
-    const TLaufEinstellungen e = umgebung.Einstellungen();
+    static const T vorgabe;
+    const T* teil = dokument.Schaltung().Teile.Vorhanden<T>();
+    return teil ? *teil : vorgabe;
+}
+
+void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TDokument& dokument, const TModellUmgebung& umgebung)
+{
+    const TLaufEinstellungen& e = dokument.Laufeinstellungen();
     std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
                         XmlAttribut("deltaT", e.deltaT);
     if (e.Sekunden) start += XmlAttribut("SekundenCB", "checked");
-    const THaupttabelle& tabelle = Haupttabelle();
+    const THaupttabelle& tabelle = TeilOderVorgabe<THaupttabelle>(dokument);
     if (tabelle.Automatisch) start += XmlAttribut("TabellenTAutomatischCB", "checked");
     start += XmlAttribut("Trigger", tabelle.TriggerEdit.Text()) + XmlAttribut("TabTMin", tabelle.TabelleTMinEdit.Text()) +
              XmlAttribut("TabTMax", tabelle.TabelleTMaxEdit.Text()) + ">";
     zeilen.push_back(start);
     umgebung.FelderSpeichern(zeilen);
-    const Programmzustand& g = Global();
+    const TModelleinstellungen& g = dokument.Modelleinstellungen();
     if (!g.DokGleichnamig) zeilen.push_back(KindZeile("Dokumentation", g.DokName));
-    zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(g.SchriftGroesse)));
+    zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(Massstab().SchriftGroesse)));
     zeilen.push_back(KindZeile("GraphPenWidth", std::to_string(g.GraphStrichstaerke)));
     zeilen.push_back("</Einstellungen>");
 }
 
-// "1;0;4.2": the 1-based circuit position of each input's source block, ".n" when that block has
-// more than one output, "0" for an open input.
-std::string Quellenliste(const TSchaltung& schaltung, const TBauElement& block)
+// "1;0;4.2": the 1-based position among `bloecke` of each input's source block, ".n" when that
+// block has more than one output, "0" for an open input (or one fed from outside `bloecke`).
+std::string Quellenliste(const std::unordered_map<const TBauElement*, int>& positionen, const TBauElement& block)
 {
     std::string liste;
     for (int k = 1; k <= block.AnzahlEingaenge; ++k) {
         if (k > 1) liste += ';';
         const TAusgang* quelle = block.Eingaenge[static_cast<std::size_t>(k)]->Quelle();
-        const int position = quelle ? schaltung.IndexVon(&quelle->Besitzer()) + 1 : 0;
+        const auto stelle = quelle ? positionen.find(&quelle->Besitzer()) : positionen.end();
+        const int position = stelle == positionen.end() ? 0 : stelle->second;
         liste += std::to_string(position);
         if (position > 0 && quelle->Besitzer().AnzahlAusgaenge > 1) liste += "." + std::to_string(quelle->Nummer);
     }
     return liste;
 }
 
-} // namespace
-
-std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+// The file's lines with the circuit section made of `bloecke`, and the windows when `fenster`.
+std::vector<std::string> Zeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei,
+                                const std::vector<const TBauElement*>& bloecke, bool fenster)
 {
     std::vector<std::string> zeilen = {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<Simulation>",
                                        "<GrafikFormulare>"};
-    GrafikFormulareSchreiben(Fensterliste(), OrdnerVon(datei), zeilen);
+    if (fenster) GrafikFormulareSchreiben(TeilOderVorgabe<TFensterliste>(dokument), OrdnerVon(datei), zeilen);
     zeilen.push_back("</GrafikFormulare>");
     zeilen.emplace_back();
-    EinstellungenSchreiben(zeilen, umgebung);
+    EinstellungenSchreiben(zeilen, dokument, umgebung);
     zeilen.emplace_back();
     zeilen.push_back("<Schaltung>");
-    for (const auto& block : schaltung.Elemente()) {
+    std::unordered_map<const TBauElement*, int> positionen;
+    for (std::size_t i = 0; i < bloecke.size(); ++i) positionen.emplace(bloecke[i], static_cast<int>(i) + 1);
+    for (const TBauElement* block : bloecke) {
         // The block writes its start line and children; the circuit adds the wiring and the end tag.
         block->Store(zeilen);
-        if (block->AnzahlEingaenge > 0) zeilen.push_back("    <Sources>" + Quellenliste(schaltung, *block) + "</Sources>");
+        if (block->AnzahlEingaenge > 0) zeilen.push_back("    <Sources>" + Quellenliste(positionen, *block) + "</Sources>");
         zeilen.push_back("  </" + XmlName(block->Typ) + ">");
         zeilen.emplace_back();
     }
@@ -72,14 +86,44 @@ std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModell
     return zeilen;
 }
 
-std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei)
+std::string AlsDateitext(const std::vector<std::string>& zeilen)
 {
     std::string text;
-    for (const std::string& zeile : ModellZeilen(schaltung, umgebung, datei)) {
+    for (const std::string& zeile : zeilen) {
         text += Utf8AlsLatin1(zeile);
         text += "\r\n";
     }
     return text;
+}
+
+} // namespace
+
+std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
+{
+    std::vector<const TBauElement*> bloecke;
+    for (const auto& block : dokument.Schaltung().Elemente()) bloecke.push_back(block.get());
+    return Zeilen(dokument, umgebung, datei, bloecke, true);
+}
+
+std::string ModellText(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
+{
+    return AlsDateitext(ModellZeilen(dokument, umgebung, datei));
+}
+
+std::string FragmentText(const TDokument& dokument, const std::vector<const TBauElement*>& bloecke)
+{
+    // In circuit order, so that a paste keeps the order the blocks had.
+    std::vector<const TBauElement*> geordnet;
+    for (const auto& block : dokument.Schaltung().Elemente())
+        if (std::find(bloecke.begin(), bloecke.end(), block.get()) != bloecke.end()) geordnet.push_back(block.get());
+    const TModellUmgebung ohneFenster;
+    return AlsDateitext(Zeilen(dokument, ohneFenster, dokument.Datei(), geordnet, false));
+}
+
+std::string ModellText(const TDokument& dokument)
+{
+    const TModellUmgebung ohneFenster;
+    return ModellText(dokument, ohneFenster, dokument.Datei());
 }
 
 } // namespace sim

@@ -7,6 +7,7 @@
 // multi-output source, "0" for an open input).
 
 #include "model/Gespeichert.h"
+#include "model/Laufeinstellungen.h"
 
 #include <string>
 #include <string_view>
@@ -14,27 +15,15 @@
 
 namespace sim {
 
-class TSchaltung;
+class TBauElement;
+class TDokument;
 
-// The main window's run settings the settings section holds (the table's filter fields are the
-// core's main table, which the file reads and writes itself).
-struct TLaufEinstellungen {
-    std::string tAnfang = "0";             // TAnfangEdit
-    std::string tEnde = "10";              // TEndeEdit
-    std::string deltaT = "0.001";          // deltaTEdit
-    bool Sekunden = false;                 // "Einheit=Sekunden"
-};
-
-// What the model file needs of the windows around the circuit. The app implements it with its
-// widgets, the headless runner and the tests with plain data. The graphics windows and the main
-// table's filter are core data (Fensterliste, Haupttabelle), which the file writes and reads itself;
+// What the model file needs of the windows around the document. The run settings, the graphics
+// windows and the main table's filter are the document's, which the file writes and reads itself;
 // the field dialogs store and load their elements through the hooks with empty defaults.
 class TModellUmgebung {
 public:
     virtual ~TModellUmgebung() = default;
-
-    virtual TLaufEinstellungen Einstellungen() const = 0;
-    virtual void EinstellungenSetzen(const TLaufEinstellungen& einstellungen) = 0;
 
     // The graphics section was read into the window list: the forms show their windows' new data.
     virtual void GrafikFensterGeladen() {}
@@ -53,27 +42,32 @@ public:
 
 // Every line of the model file `datei` in UTF-8, without line ends (the file name places the paths
 // of background pictures relative to its folder).
-std::vector<std::string> ModellZeilen(const TSchaltung& schaltung, const TModellUmgebung& umgebung,
-                                      const std::string& datei = {});
+std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei = {});
 // The file's bytes: the lines in ISO-8859-1, each ended by CR LF.
-std::string ModellText(const TSchaltung& schaltung, const TModellUmgebung& umgebung, const std::string& datei = {});
+std::string ModellText(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei = {});
+// The same, for the document as the file saw it without windows (tests, the modified check).
+std::string ModellText(const TDokument& dokument);
+// A model file of the given blocks only (a copied selection): no graphics windows, the blocks in
+// circuit order, wires among them; an input fed from a block outside them is written open.
+std::string FragmentText(const TDokument& dokument, const std::vector<const TBauElement*>& bloecke);
 
 // Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
 // is complete does an existing `datei` become its backup (extension ".~sml") and the new file take
 // its name. Raises EFehler with the system's message when any of this fails; the previous file
 // (or its backup) is then left intact.
-void Speichern(const std::string& datei, const TSchaltung& schaltung, const TModellUmgebung& umgebung);
+void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung);
 
 // Reads a model from the bytes of a file named `datei` (the name serves the messages) into the
-// empty circuit. Errors raise EFehler: a file that is no XML document (the parser's message),
+// document's empty circuit; the run settings and the model settings are the file's afterwards. Errors raise EFehler: a file that is no XML document (the parser's message),
 // datei + " ist keine gültige Simulation-Datei", or a block element that cannot be read (its
 // message, LF CR, and the block's description + " fehlerhaft gespeichert"); in these cases the
 // circuit is cleared again and the windows are cleaned up. An error while wiring (a
 // self-dependency) propagates with its own message and leaves the blocks read so far.
-// On success Geaendert is false.
-void ModellLesen(std::string_view bytes, const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung);
+// Reading is no edit: afterwards, also after a failure, the history is empty and the document
+// counts as saved.
+void ModellLesen(std::string_view bytes, const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
 // The same for the file itself; a file that cannot be read raises EFehler.
-void Laden(const std::string& datei, TSchaltung& schaltung, TModellUmgebung& umgebung);
+void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
 
 // The backup name of a model file: its extension replaced by ".~sml".
 std::string Sicherungsname(const std::string& datei);

@@ -1,6 +1,7 @@
 #include "tables/Biff8.h"
 
 #include "base/Fehler.h"
+#include "base/Zeichensatz.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -129,36 +130,6 @@ void Globale(TPuffer& strom, const std::u16string& blatt, std::uint32_t blattPos
 
 } // namespace
 
-std::u16string Utf16(const std::string& text)
-{
-    std::u16string aus;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int laenge = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t code = laenge == 1 ? b : laenge == 2 ? (b & 0x1F) : laenge == 3 ? (b & 0x0F) : (b & 0x07);
-        bool gueltig = laenge > 0 && i + static_cast<std::size_t>(laenge) <= text.size();
-        for (int k = 1; gueltig && k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            gueltig = (f & 0xC0) == 0x80;
-            code = (code << 6) | (f & 0x3F);
-        }
-        if (!gueltig) {
-            aus.push_back(b);
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            aus.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            aus.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            aus.push_back(static_cast<char16_t>(code));
-        }
-        i += static_cast<std::size_t>(laenge);
-    }
-    return aus;
-}
-
 std::string Biff8Arbeitsmappe(const std::string& blatt, const TSubGrid& zellen)
 {
     if (zellen.Zeilen() > Biff8MaxZeilen || zellen.Spalten() > Biff8MaxSpalten)
@@ -169,13 +140,13 @@ std::string Biff8Arbeitsmappe(const std::string& blatt, const TSubGrid& zellen)
     std::vector<std::uint32_t> zellIndex;   // row by row
     for (int r = 0; r < zellen.Zeilen(); ++r)
         for (int c = 0; c < zellen.Spalten(); ++c) {
-            std::u16string t = Utf16(zellen(c, r)).substr(0, 32767);
+            std::u16string t = Utf8AlsUtf16(zellen(c, r)).substr(0, 32767);
             auto [it, neu] = index.try_emplace(t, static_cast<std::uint32_t>(texte.size()));
             if (neu) texte.push_back(std::move(t));
             zellIndex.push_back(it->second);
         }
     const auto anzahlZellen = static_cast<std::uint32_t>(zellIndex.size());
-    const std::u16string name = Utf16(blatt);
+    const std::u16string name = Utf8AlsUtf16(blatt);
 
     // The sheet's position in the stream is the size of the globals, which do not depend on it.
     TPuffer probe;

@@ -16,7 +16,4 @@ inline constexpr long long Biff8MaxZeilen = 65536, Biff8MaxSpalten = 256;
 // Raises EFehler beyond the format's 65536 rows or 256 columns.
 std::string Biff8Arbeitsmappe(const std::string& blatt, const TSubGrid& zellen);
 
-// UTF-8 as UTF-16 code units (a byte that is no valid UTF-8 counts as its Latin-1 character).
-std::u16string Utf16(const std::string& text);
-
 } // namespace sim

@@ -1,10 +1,13 @@
 #include "tables/CsvDatei.h"
 
+#include "base/Exportziel.h"
 #include "base/Fehler.h"
+#include "base/Zeichensatz.h"
 #include "output/StringGridExt.h"
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace sim {
@@ -26,20 +29,37 @@ std::vector<std::string> Felder(const std::string& zeile)
     }
 }
 
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
 } // namespace
+
+std::string CsvText(std::string_view bytes)
+{
+    if (bytes.substr(0, Bom.size()) == Bom) bytes.remove_prefix(Bom.size());
+    return GueltigesUtf8(bytes) ? std::string(bytes) : Windows1252AlsUtf8(bytes);
+}
+
+std::string CsvBytes(std::string_view text)
+{
+    std::string bytes;
+    if (Utf8AlsWindows1252(text, bytes)) return bytes;
+    return std::string(Bom) + std::string(text);
+}
 
 void SaveToCSVFile(TStringGridExt& gitter, const std::string& datei)
 {
+    ExportzielPruefen(datei);
+    std::string text;
+    for (int r = 0; r < gitter.GetRowCountExt(); ++r) {
+        for (int c = 0; c < gitter.GetColCountExt(); ++c) {
+            if (c > 0) text += ';';
+            text += gitter.GetZelle(c, r);
+        }
+        text += "\r\n";
+    }
     std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
     if (!aus) throw EFehler("Datei " + datei + " kann nicht erstellt werden.");
-    for (int r = 0; r < gitter.GetRowCountExt(); ++r) {
-        std::string zeile;
-        for (int c = 0; c < gitter.GetColCountExt(); ++c) {
-            if (c > 0) zeile += ';';
-            zeile += gitter.GetZelle(c, r);
-        }
-        aus << zeile << "\r\n";
-    }
+    aus << CsvBytes(text);
     aus.close();
     if (!aus) throw EFehler("Fehler beim Schreiben der Datei " + datei);
     gitter.Geaendert = false;
@@ -49,9 +69,12 @@ void LoadFromCSVFile(TStringGridExt& gitter, const std::string& datei)
 {
     std::ifstream ein(datei, std::ios::binary);
     if (!ein) throw EFehler("Datei " + datei + " kann nicht geöffnet werden.");
+    std::ostringstream bytes;
+    bytes << ein.rdbuf();
+    std::istringstream text(CsvText(bytes.str()));
     std::vector<std::vector<std::string>> zeilen;
     std::size_t breite = 0;
-    for (std::string zeile; std::getline(ein, zeile);) {
+    for (std::string zeile; std::getline(text, zeile);) {
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         zeilen.push_back(Felder(zeile));
         breite = std::max(breite, zeilen.back().size());

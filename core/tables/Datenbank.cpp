@@ -3,8 +3,10 @@
 #include "base/Fehler.h"
 #include "base/Zahltext.h"
 #include "output/StringGridExt.h"
+#include "tables/Biff8Leser.h"
+#include "tables/ExcelDatei.h"
+#include "tables/XlsxDatei.h"
 
-#include <freexl.h>
 // <mdbtools.h> needs glib's declarations first when compiled as C++.
 #include <glib.h>
 #include <mdbtools.h>
@@ -12,17 +14,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace sim {
 
 namespace {
 
-enum class TArt { Keine, Excel, Access };
+enum class TArt { Keine, Excel, Xlsx, Access };
 
 TArt ArtVon(const std::string& datei)
 {
     const std::string endung = std::filesystem::path(datei).extension().string();
     if (endung == ".xls" || endung == ".XLS") return TArt::Excel;
+    if (endung == ".xlsx" || endung == ".XLSX") return TArt::Xlsx;
     if (endung == ".mdb" || endung == ".MDB") return TArt::Access;
     return TArt::Keine;
 }
@@ -32,62 +36,36 @@ TArt ArtVon(const std::string& datei)
 
 // --- workbooks ---
 
-struct TFreexl {
-    const void* h = nullptr;
-    ~TFreexl()
-    {
-        if (h) freexl_close(h);
-    }
-};
-
-bool ExcelOeffnen(TFreexl& buch, const std::string& datei) { return freexl_open(datei.c_str(), &buch.h) == FREEXL_OK; }
-
-std::vector<std::string> ExcelBlaetter(const TFreexl& buch)
+std::vector<std::string> ExcelBlaetter(const std::string& datei)
 {
-    unsigned int anzahl = 0;
-    if (freexl_get_info(buch.h, FREEXL_BIFF_SHEET_COUNT, &anzahl) != FREEXL_OK) Verbindungsfehler();
-    std::vector<std::string> namen;
-    for (unsigned int i = 0; i < anzahl; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(buch.h, static_cast<unsigned short>(i), &name) != FREEXL_OK) Verbindungsfehler();
-        namen.emplace_back(name ? name : "");
-    }
-    return namen;
-}
-
-std::string ZellText(const FreeXL_CellValue& wert)
-{
-    switch (wert.type) {
-    case FREEXL_CELL_INT: return std::to_string(wert.value.int_value);
-    case FREEXL_CELL_DOUBLE: return ZahlAlsText(wert.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return wert.value.text_value ? wert.value.text_value : "";
-    default: return "";
+    try {
+        const std::string strom = ExcelStromLesen(datei);
+        return TBiff8Mappe(strom).Blattnamen();
+    } catch (const EFehler&) {
+        Verbindungsfehler();
     }
 }
 
 std::vector<std::vector<std::string>> ExcelLesen(const std::string& datei, const std::string& tabelle)
 {
-    TFreexl buch;
-    if (!ExcelOeffnen(buch, datei)) Lesefehler(tabelle);
-    const std::vector<std::string> blaetter = ExcelBlaetter(buch);
-    const auto gefunden = std::find(blaetter.begin(), blaetter.end(), tabelle);
-    if (gefunden == blaetter.end()) Lesefehler(tabelle);
-    if (freexl_select_active_worksheet(buch.h, static_cast<unsigned short>(gefunden - blaetter.begin())) != FREEXL_OK) Lesefehler(tabelle);
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    if (freexl_worksheet_dimensions(buch.h, &zeilen, &spalten) != FREEXL_OK) Lesefehler(tabelle);
-    std::vector<std::vector<std::string>> saetze(zeilen, std::vector<std::string>(spalten));
-    for (unsigned int r = 0; r < zeilen; ++r)
-        for (unsigned short c = 0; c < spalten; ++c) {
-            FreeXL_CellValue wert;
-            if (freexl_get_cell_value(buch.h, r, c, &wert) != FREEXL_OK) Lesefehler(tabelle);
-            saetze[r][c] = ZellText(wert);
-        }
-    return saetze;
+    std::string strom;
+    std::optional<TBiff8Mappe> mappe;
+    try {
+        strom = ExcelStromLesen(datei);
+        mappe.emplace(strom);
+    } catch (const EFehler&) {
+        Lesefehler(tabelle);
+    }
+    return mappe->Blatt(tabelle);
+}
+
+std::vector<std::string> XlsxBlaetter(const std::string& datei)
+{
+    try {
+        return XlsxBlattnamen(datei);
+    } catch (const EFehler&) {
+        Verbindungsfehler();
+    }
 }
 
 // --- databases ---
@@ -163,11 +141,8 @@ bool IstDatenbankDatei(const std::string& datei) { return ArtVon(datei) != TArt:
 std::vector<std::string> TabellenNamen(const std::string& datei)
 {
     switch (ArtVon(datei)) {
-    case TArt::Excel: {
-        TFreexl buch;
-        if (!ExcelOeffnen(buch, datei)) Verbindungsfehler();
-        return ExcelBlaetter(buch);
-    }
+    case TArt::Excel: return ExcelBlaetter(datei);
+    case TArt::Xlsx: return XlsxBlaetter(datei);
     case TArt::Access: {
         TMdb db;
         if (!AccessOeffnen(db, datei)) Verbindungsfehler();
@@ -182,6 +157,7 @@ std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, con
 {
     switch (ArtVon(datei)) {
     case TArt::Excel: return ExcelLesen(datei, tabelle);
+    case TArt::Xlsx: return XlsxBlattLesen(datei, tabelle);
     case TArt::Access: return AccessLesen(datei, tabelle);
     case TArt::Keine: break;
     }

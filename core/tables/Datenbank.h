@@ -1,7 +1,8 @@
 #pragma once
-// Import of tables from Excel 8.0 workbooks (.xls, through freexl) and Access databases (.mdb,
-// through mdbtools' libmdb). Tables are listed and read through the libraries' own calls by name;
-// no query text is ever built from a file or table name.
+// Import of tables from Excel 8.0 workbooks (.xls, our own reader on libgsf's container), Excel
+// 2007+ workbooks (.xlsx, our own reader on libzip's container) and Access databases (.mdb,
+// through mdbtools' libmdb). Tables are listed and read through the libraries'
+// own calls by name; no query text is ever built from a file or table name.
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ namespace sim {
 
 class TStringGridExt;
 
-// True for the extensions LoadFromADOFile reads: ".xls"/".XLS", ".mdb"/".MDB".
+// True for the extensions LoadFromADOFile reads: ".xls"/".XLS", ".xlsx"/".XLSX", ".mdb"/".MDB".
 bool IstDatenbankDatei(const std::string& datei);
 
 // Lists the tables of the file into `tabellen` (the sheets of a workbook; every table of a
@@ -23,7 +24,8 @@ void LoadFromADOFile(TStringGridExt& gitter, const std::string& datei, std::vect
 // and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read.
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle);
 
-// The records of a table as texts, row by row (what FetchADOData writes).
+// The records of a table as texts, row by row (what FetchADOData writes); a workbook's rows are all
+// as wide as its widest.
 std::vector<std::vector<std::string>> TabelleLesen(const std::string& datei, const std::string& tabelle);
 std::vector<std::string> TabellenNamen(const std::string& datei);
 

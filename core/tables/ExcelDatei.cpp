@@ -1,16 +1,22 @@
 #include "tables/ExcelDatei.h"
 
+#include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "output/StringGridExt.h"
 #include "tables/Biff8.h"
 
+#include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <strings.h>
 #include <system_error>
 
 namespace sim {
@@ -20,7 +26,14 @@ namespace {
 void GsfStarten()
 {
     static std::once_flag einmal;
-    std::call_once(einmal, [] { gsf_init(); });
+    std::call_once(einmal, [] {
+        gsf_init();
+        // A damaged container is reported by the reader's own message; the library's notes on
+        // it would only fill the terminal.
+        for (const char* bereich : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(bereich, static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO),
+                              [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
 }
 
 // The compound document with the one stream "Workbook".
@@ -45,7 +58,57 @@ void Schreiben(const std::string& datei, const std::string& strom)
     if (!ok || !zu || !olezu) throw EFehler("Fehler beim Schreiben der Datei " + datei);
 }
 
+// Frees a GObject of libgsf at the end of a scope.
+template <class T>
+struct TGsf {
+    T* p = nullptr;
+    ~TGsf()
+    {
+        if (p) g_object_unref(p);
+    }
+};
+
+// The stream "Workbook" of a compound document (named in any case, as some writers do).
+std::string Arbeitsmappenstrom(GsfInput* eingabe)
+{
+    GError* fehler = nullptr;
+    TGsf<GsfInfile> ole{gsf_infile_msole_new(eingabe, &fehler)};
+    if (fehler) g_error_free(fehler);
+    if (!ole.p) throw EFehler("keine EXCEL-Datei");
+    TGsf<GsfInput> strom;
+    for (int i = 0; i < gsf_infile_num_children(ole.p) && !strom.p; ++i) {
+        const char* name = gsf_infile_name_by_index(ole.p, i);
+        if (name && strcasecmp(name, "Workbook") == 0) strom.p = gsf_infile_child_by_index(ole.p, i);
+    }
+    if (!strom.p) throw EFehler("keine EXCEL-Arbeitsmappe (Excel 97 oder neuer)");
+    const gsf_off_t groesse = gsf_input_size(strom.p);
+    if (groesse < 0 || groesse > static_cast<gsf_off_t>(MaxStromgroesse)) throw EFehler("die EXCEL-Arbeitsmappe ist zu groß");
+    std::string bytes(static_cast<std::size_t>(groesse), '\0');
+    if (groesse > 0 && !gsf_input_read(strom.p, bytes.size(), reinterpret_cast<guint8*>(bytes.data())))
+        throw EFehler("die EXCEL-Arbeitsmappe ist nicht lesbar");
+    return bytes;
+}
+
 } // namespace
+
+std::string ExcelStromLesen(const std::string& datei)
+{
+    GsfStarten();
+    GError* fehler = nullptr;
+    GsfInput* eingabe = gsf_input_stdio_new(datei.c_str(), &fehler);
+    if (fehler) g_error_free(fehler);
+    if (!eingabe) throw EFehler("Die Datei " + datei + " kann nicht gelesen werden");
+    TGsf<GsfInput> halter{eingabe};
+    return Arbeitsmappenstrom(eingabe);
+}
+
+std::string ExcelStromAusBytes(std::string_view bytes)
+{
+    GsfStarten();
+    TGsf<GsfInput> eingabe{gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE)};
+    if (!eingabe.p) throw EFehler("keine EXCEL-Datei");
+    return Arbeitsmappenstrom(eingabe.p);
+}
 
 std::string ExcelSicherungsname(const std::string& datei)
 {
@@ -54,6 +117,7 @@ std::string ExcelSicherungsname(const std::string& datei)
 
 void SaveToExcelFile(TStringGridExt& gitter, const std::string& datei)
 {
+    ExportzielPruefen(datei);   // before the backup: a folder must not be renamed
     TSubGrid zellen(gitter.GetColCountExt(), gitter.GetRowCountExt());
     for (int c = 0; c < zellen.Spalten(); ++c)
         for (int r = 0; r < zellen.Zeilen(); ++r) {

@@ -9,17 +9,28 @@
  *   and releases the instance. Functions ending in "U" take and return zero-terminated UTF-16 strings
  *   (char16_t) and otherwise behave like their 8-bit twins. 8-bit strings are zero-terminated UTF-8.
  *
- *   Parameter names are compared without regard to case. Their first characters say who writes them:
+ *   Parameter names are compared without regard to case, by Unicode's simple case folding (version
+ *   15.0) of their UTF-8 characters: "ip_port" finds IP_Port, U+212A KELVIN SIGN equals "k" and "K",
+ *   U+2126 OHM SIGN equals U+03C9 and U+03A9, the titlecase digraphs equal their capital and small
+ *   forms (U+01C4 = U+01C5 = U+01C6), and letters outside the basic plane fold as well (U+10400 =
+ *   U+10428). Foldings into several characters do not apply (U+00DF is not "ss"), and bytes that
+ *   are not well-formed UTF-8 compare exactly. Their first characters say who writes them:
  *     "IP_"  caller: instance and interface settings   (removed after every OpenSensor/SensorCommand)
  *     "CP_"  caller: control of one command             (removed after every OpenSensor/SensorCommand)
  *     "SP_"  caller: arguments of the command          (removed after every OpenSensor/SensorCommand)
  *     "S_Command" caller: name of the command to run   (removed after every OpenSensor/SensorCommand)
  *     "SA_"  library: values parsed from the answer     (removed before every SensorCommand)
  *     "IA_"  library: reports about the instance        (removed before every SensorCommand)
- *     "IO_"  library: settings an interface really uses (removed before every SensorCommand)
+ *     "IO_"  library: settings an interface runs at     (removed before every SensorCommand)
  *   These prefixes are matched case-sensitively. Names with any other start stay until
  *   ClearAllParameters. The parameter store belongs to the handle's slot: it survives CloseSensor,
  *   and a slot reused by a later CreateSensorInstance keeps what its previous instance left.
+ *   "IO_" parameters are the values an interface runs at once OpenSensor or a SensorCommand has
+ *   applied settings to it (never the values from before): IO_Baudrate, IO_ByteSize, IO_Parity,
+ *   IO_Stopbits of a serial line, IO_MaxPacketSize, IO_PacketDelay, IO_TimerResolution of every
+ *   interface. So after OpenSensor at 115200 Bd IO_Baudrate is 115200, after "Set_Baudrate" it is
+ *   the new rate, after "Set_CIMode_LaskoC" and "Set_Default" the rate the line went back to. A
+ *   command that applies no interface settings leaves no IO_ parameter.
  *
  * HANDLES
  *   A handle is the instance's position in the library's registry plus one. 0 never names an
@@ -68,9 +79,12 @@
  *   anything else, or a terminal that cannot be set up, gives -2 "At port '<name>': <reason>"). The
  *   line is held exclusively while the instance is open: a second open of the same line, from this
  *   process or another, fails with -2 until the first instance closes it. IP_Baudrate takes any rate
- *   the line's driver accepts (not only the standard ones); "IO_Baudrate" reports the rate in use.
+ *   the line's driver accepts (not only the standard ones).
  *   This build for Linux has no drivers for interface cards and USB adapters: "KartoA", "KartoB",
  *   "USBIO" and "DriverX_USB" fail to open with -2.
+ *   A network peer that closes the connection is reported once, as -9 by GetError. The values that
+ *   arrived before stay to be fetched; DataAvail reports no more (and no error), and every command
+ *   that goes to the device fails with -5 until CloseSensor and OpenSensor connect again.
  *
  * MEASURED DATA
  *   A sensor sends frames of a fixed length that carry a fixed number of values. Received bytes wait
@@ -81,6 +95,9 @@
  *   counted as "sync lost". Bytes before the first frame after OpenSensor or "Clear_Buffers" are
  *   dropped silently (the sensor may have been in the middle of a frame); from the first TransferData
  *   that delivered a value on, they are counted.
+ *   Commands and values share one line: a SensorCommand that goes to the device (any but the
+ *   library's own commands) drops the values waiting when it is sent and those that arrive before
+ *   its answer; they count neither as overflow nor as sync lost. Fetch what is needed first.
  *
  * LOADING AND UNLOADING
  *   The library may be loaded and unloaded (dlopen/dlclose) any number of times. Unloading destroys
@@ -242,15 +259,21 @@ TAVOLIX_API int32_t ClearAllParameters(int32_t instanceHandle);
  * them as IA_ parameters), "Clear_Buffers" (drops the waiting data; SP_AllDevices 1: of every
  * instance in the process), "DataAvail_Event" (see THREAD MODEL) and "Cmd_Generic" (sends SP_CmdStr
  * unchanged and reads the answer without interpreting it). CP_SensorAnswerTimeout (ms, default
- * 300) bounds the wait for an answer; with CP_CheckNoSensorAnswer 1 a missing answer is no error. */
+ * 300) bounds the wait for an answer; with CP_CheckNoSensorAnswer 1 a missing answer is no error.
+ * An answer to another command (a late one to an earlier command) is passed over and the next one
+ * read, for at most CP_SensorAnswerTimeout + 1000 ms in all; then the command fails with -21 "No
+ * answer to '<command>' within <n> ms, only answers to other commands". */
 TAVOLIX_API int32_t OpenSensor(int32_t instanceHandle);
 TAVOLIX_API int32_t CloseSensor(int32_t instanceHandle);
 TAVOLIX_API int32_t SensorCommand(int32_t instanceHandle);
 
 /* Measured data.
  * DataAvail: *avail receives the number of complete values waiting (avail null: -18).
- *   DataAvail also checks the data timeout: when the sensor is sending (IP_DataOn, IP_Datarate)
- *   and nothing arrived for three frame times (at least 1 s), the next GetError reports -8.
+ *   DataAvail also checks the data timeout: when the sensor is sending (values arrived outside a
+ *   command, "Dat_Out_On", or IP_DataOn 1) at a data rate above 0 (IA_Datarate) and nothing arrived
+ *   for three frame times (at least 1 s), the next GetError reports -8 "Not enough data frames
+ *   received from sensor". LaskoC, LaskoA, LaskoD and LaskoE are watched only with output type 2
+ *   (see SENSOR TYPES).
  * TransferData: moves up to maxValues of the oldest values out of the buffer into rawData and/or
  *   scaledData (each may be null; both null drops everything waiting, with a hardware purge);
  *   *read (if given) receives the count. maxValues < 1 with an array given is -18. Whole frames only:
@@ -366,7 +389,7 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *   "Set_KeyLock"          <- SP_KeyLock 0..2 (unlock, lock, auto lock)
  *   "Set_Av"               <- SP_AvType 0..1; type 0: SP_MovingCount 1..128; type 1: SP_MedianIndex 3..9
  *   "Set_Baudrate"         <- SP_SensorBaudrate 0..4 (115200, 57600, 38400, 19200, 9600 Bd); over RS232
- *                             and KartoB the line follows after the answer (IO_Baudrate: the rate before)
+ *                             and KartoB the line follows after the answer
  *   "Set_ErrorHandler"     <- SP_ErrorHandler 0..99
  *   "Set_Speed"            <- SP_Speed 0..4 (1500, 1000, 750, 375, 50 values per second)
  *   "ASCII_Output"         <- SP_ASCII 0..1 (binary 2-byte frames, text frames "nnnnn" CR)
@@ -382,6 +405,21 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  *   "Get_Video"            -> SA_VideoSignal (string of bytes)
  * Every answer is kept as SA_CompleteAnswer (string); an error the sensor reports gives -16 with
  * SA_ErrorNumber (int) and SA_ErrorText (string).
+ * Frames on the line (what "Cmd_Generic" sends and reads; n parameter words, m parameter bytes):
+ *   command, current format: "+++" CR "LZR1" 0x20, the code's low byte, 0, n + 2, then the n words
+ *     (32 bits, big-endian; integers two's complement, floats IEEE 754 single): 12 + 4n bytes. For a
+ *     code above 0xFF, "2" 0x10 takes the place of "1" 0x20.
+ *   command, older format (LaskoB; LaskoC's "Set_CIMode_LaskoC"): "+++" CR "LZ" 0x20, the one-byte
+ *     code, m, then the m bytes: 8 + m bytes.
+ *   answer, current format: "LZR", "1" + the code's high byte, flags (bit 7 answer, bit 6 error), the
+ *     code's low byte, a byte, L; 4L + 4 bytes in all: L - 2 payload words from byte 8 and the end
+ *     word 0x20 0x20 0x0D 0x0A; on error the sensor's error number is byte 11.
+ *   answer, older format: "LZ", flags (bit 7 answer, bit 6 error, bits 0..5 the code), p, then p
+ *     bytes: p + 4 bytes in all; on error the error number is byte 4.
+ * Output type (LaskoC, LaskoA, LaskoD, LaskoE): the sensor knows 0 (analog) and 1 (digital), which
+ * "Set_OutputType" sets and "Get_Info" reports ("Out Channel"). Type 2, given by "Use_Defaults"
+ * (IP_OutputType 2) or reported by "Get_Settings", means digital output that streams without pause:
+ * only then does DataAvail's data timeout watch the stream.
  * Other laser models' parameters: LaskoE "Set_AvX" SP_AvIndex 0..65535, "Multilayer" SP_NumberLayers
  * 1..255, "Refraction" SP_RefractIndex double 1..10, "Set_Av_T" SP_AvType 0..255; LaskoG
  * "Transmit_Intensity" SP_TransmitIntensity 0..1 (1: a second value per frame, the intensity in %),
@@ -400,8 +438,12 @@ TAVOLIX_API int32_t GetDLLVersionU(char16_t *buffer, uint32_t size);
  * option 15 has no error numbers: -9999).
  * Sample rates (IA_Samplerate): LaskoC by speed 1500, 1000, 750, 375, 50, LaskoA 750, LaskoD
  * 2500 / 2^speed values per second, each limited by the line's baud rate (10 bits a byte, 2 bytes a
- * value, 6 in text) and in time-controlled output by 1000 / SP_OutputTime, 0 for triggered output;
- * LaskoG by speed 10000, 5000, 2500, 20000; LaskoE the rate its "Get_Info" reports (SA_Samplerate).
+ * value, 6 in text) and in time-controlled output by 1000 / SP_OutputTime (when the line carries
+ * that many), 0 for triggered output; LaskoG by speed 10000, 5000, 2500, 20000; LaskoE the rate its
+ * "Get_Info" reports (SA_Samplerate). IA_Datarate, the rate at which values arrive, is the same.
+ * Both are computed at OpenSensor and again after every command that changed a setting they depend
+ * on, so "Get_DrvSetting" reports them right after the open (LaskoC at 115200 Bd: 1500, 1500; with
+ * "Set_OutputMode" 1 and "Set_OutputTime" 10: 100, 100).
  * ===================================================================================================== */
 
 #ifdef __cplusplus

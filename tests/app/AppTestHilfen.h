@@ -1,19 +1,41 @@
 #pragma once
-// Shared fixture of the GUI tests: fresh globals, and message boxes recorded instead of shown.
+// Shared fixture of the GUI tests: the default sheet scale, and message boxes recorded instead of shown.
 
-#include "Dialoge.h"
-#include "base/Globale.h"
+#include "common/Dialoge.h"
+#include "main/Ansichten.h"
+#include "main/Dateibefehle.h"
+#include "main/HauptFormular.h"
+#include "main/Laufleiste.h"
+#include "main/Menues.h"
+#include "sheet/BlockWidgets.h"
+#include "Blocktypen.h"
+#include "base/Massstab.h"
+#include "model/Dokument.h"
+#include "model/befehle/Aenderung.h"
+#include "model/Blockfabrik.h"
+#include "model/Elementtypen.h"
+#include "model/befehle/Anlegen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSettings>
+#include <QTest>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace simapp::test {
+
+// An edit of the document that changes nothing in it: the model counts as modified, as after
+// any edit of the user's.
+inline void Bearbeitet(sim::TDokument& dokument)
+{
+    dokument.Ausfuehren(std::make_unique<sim::TAenderung>("Test", [](sim::TDokument&) {}, [](sim::TDokument&) {}));
+}
 
 struct TGezeigteFrage {
     QString Titel;
@@ -25,7 +47,7 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim::Zuruecksetzen();
+        sim::Massstab() = sim::TMassstab{};
         Dialoge().Meldung = [this](QWidget*, const QString& titel, const QString& text) {
             Meldungen.push_back(text);
             MeldungTitel.push_back(titel);
@@ -53,15 +75,29 @@ protected:
         };
         Dialoge().DateiOeffnen = datei;
         Dialoge().DateiSpeichern = datei;
+        Dialoge().Drucker = [](QWidget*, QPrinter&) {
+            ADD_FAILURE() << "unexpected printer setup";
+            return false;
+        };
+        Dialoge().DateiSpeichernAls = [this, datei](QWidget* eltern, const QString& titel, const QString& vorschlag,
+                                                    const QStringList& filter, int& gewaehlt) {
+            gewaehlt = 1;
+            if (!Filterwahl.empty()) {
+                gewaehlt = Filterwahl.front();
+                Filterwahl.pop_front();
+            }
+            return datei(eltern, titel, vorschlag, filter.join(";;"));
+        };
         // The recent models of another test are not this test's (the settings live in a folder of
         // the test run, see AppTestMain).
         QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).clear();
+        QGuiApplication::clipboard()->clear();
     }
 
     void TearDown() override
     {
         Standarddialoge();
-        sim::Zuruecksetzen();
+        sim::Massstab() = sim::TMassstab{};
     }
 
     QStringList Meldungen;
@@ -73,6 +109,35 @@ protected:
     };
     std::vector<TGezeigterDateidialog> Dateidialoge;
     std::deque<QString> Dateinamen; // what the file dialogs return, in order ("" cancels)
+    std::deque<int> Filterwahl;     // the filter entries chosen in dialogs that offer several (1 when none)
+};
+
+// A shown main window (1000 × 600) whose construction menu offers the program's own block types
+// with their widgets. They are taken out again after the test: other GUI tests of the process
+// enter stand-ins of their own.
+class MitProgrammbloecken : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        sim::AlleBlocktypenEintragen();
+        AlleBlockInhalteEintragen();
+        hf = std::make_unique<THauptFormular>();
+        hf->resize(1000, 600);
+        hf->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+    }
+    void TearDown() override
+    {
+        hf.reset();
+        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
+            sim::BlocktypEintragen(typ, nullptr);
+            BlockInhaltEintragen(typ, {});
+        }
+        AppTest::TearDown();
+    }
+
+    std::unique_ptr<THauptFormular> hf;
 };
 
 } // namespace simapp::test

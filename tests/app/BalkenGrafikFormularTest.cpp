@@ -2,12 +2,12 @@
 // from the real blocks, and further bar-chart windows from the menu.
 
 #include "AppTestHilfen.h"
-#include "BalkenGrafikFormular.h"
+#include "graphics/BalkenGrafikFormular.h"
 #include "Blocktypen.h"
-#include "GitterAnsicht.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "Tabellendialoge.h"
+#include "tables/GitterAnsicht.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "tables/Tabellendialoge.h"
 #include "model/Elementtypen.h"
 #include "model/Konstruktion.h"
 #include "model/Schaltung.h"
@@ -63,7 +63,7 @@ protected:
 TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheCollapsibleWizard)
 {
     TBalkenGrafikFormular& f = Formular();
-    EXPECT_EQ(f.parentWidget(), hf->BalkenGrafikTS);
+    EXPECT_EQ(f.parentWidget(), hf->Ansichten().BalkenGrafikTS);
     ASSERT_EQ(f.BalkenGrafikPC->count(), 2);
     EXPECT_EQ(f.BalkenGrafikPC->tabText(0), "Format");
     EXPECT_EQ(f.BalkenGrafikPC->tabText(1), "BalkenGrafik");
@@ -132,8 +132,8 @@ TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheColla
     const QString datei = ordner.filePath("klassen.csv");
     // The dialog opens in the model file's folder.
     Dateinamen = {ordner.filePath("Modell.sml")};
-    hf->SpeichernUnterMI->trigger();
-    ASSERT_EQ(hf->Modelldatei(), ordner.filePath("Modell.sml"));
+    hf->Menues().SpeichernUnterMI->trigger();
+    ASSERT_EQ(hf->Dateien().Modelldatei(), ordner.filePath("Modell.sml"));
     QString dialogordner;
     Tabellendialoge().Speichern = [&](QWidget*, const QString& start, const QStringList&, int& filter) {
         dialogordner = start;
@@ -145,22 +145,33 @@ TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheColla
     EXPECT_EQ(QDir(dialogordner), QDir(ordner.path()));
     QFile csv(datei);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readLine().startsWith("Zählbedingung;Legende;Häufigkeit"));
+    // Windows-1252, as every character fits there.
+    EXPECT_TRUE(csv.readLine().startsWith("Z\xE4hlbedingung;Legende;H\xE4ufigkeit"));
     EXPECT_TRUE(csv.readLine().startsWith("x>0;0.5;"));
     EXPECT_EQ(hf->windowTitle(), titel);
     EXPECT_TRUE(Meldungen.isEmpty());
+    // Saving again asks before the file is replaced; Cancel leaves it.
+    csv.close();
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("alt");
+    csv.close();
+    Antworten = {QMessageBox::Cancel};
+    aktionen[1]->trigger();
+    ASSERT_EQ(Fragen.size(), 1u);
+    EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), "alt");
 }
 
 TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAndDrawsTheirBars)
 {
     // K1 = 1, Z1 the time, F1 = Z1*K1, B1 counts F1 into the wizard's unit classes.
-    sim::TSchaltung& s = hf->Schaltung();
-    auto& k1 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypKonstante, 20, 20));
+    auto& k1 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(hf->Dokument(), sim::TypKonstante, 20, 20));
     k1.Memo.Text = "1";
-    sim::TBauElement& z1 = sim::BlockAnlegen(s, sim::TypZeit, 20, 120);
-    auto& f1 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypFunktion, 160, 120));
+    sim::TBauElement& z1 = sim::BlockAnlegen(hf->Dokument(), sim::TypZeit, 20, 120);
+    auto& f1 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(hf->Dokument(), sim::TypFunktion, 160, 120));
     f1.Memo.Text = z1.TypLabel.Bezeichner + "*" + k1.TypLabel.Bezeichner;
-    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(s, sim::TypBalkenGraph, 320, 120));
+    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(hf->Dokument(), sim::TypBalkenGraph, 320, 120));
     b1.GraphFarbe = sim::FarbeBlau;
     f1.Verbinden(1, z1.Ausgaenge[1].get());
     b1.Verbinden(1, f1.Ausgaenge[1].get());
@@ -170,14 +181,14 @@ TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAn
     f.BalkenRGKnoepfe->button(sim::BalkenAbsolut)->click();
     QTest::mouseClick(f.AssistentGB, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseClick(f.AssistentAnwendenButton, Qt::LeftButton);
-    hf->deltaTEdit->setText("0.5");
-    hf->TEndeEdit->setText("10");
+    hf->Laufleiste().deltaTEdit->setText("0.5");
+    hf->Laufleiste().TEndeEdit->setText("10");
     // Started from the sheet with the "Format" page in front: neither the window's tab nor the
     // picture's page has been laid out yet.
-    hf->PageControl1->setCurrentWidget(hf->KonstruktionTS);
+    hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().KonstruktionTS);
     f.BalkenGrafikPC->setCurrentWidget(f.FormatTS);
     QTest::qWait(20);
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 
     // t = 0.5, 1, ..., 10: one value in [0, 1) and in [10, 11), two in every class between.
@@ -202,7 +213,7 @@ TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAn
     }
     EXPECT_FALSE(blau(0.5L, 0.5L)) << "no class left of 1";
     // The run drew on a picture of about the size it is seen at.
-    hf->PageControl1->setCurrentWidget(hf->BalkenGrafikTS);
+    hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().BalkenGrafikTS);
     f.BalkenGrafikPC->setCurrentWidget(f.BalkenTS);
     QTest::qWait(20);
     const QWidget* bildflaeche = f.BalkenTS->findChild<QWidget*>("GrafikImage");
@@ -210,8 +221,8 @@ TEST_F(BalkenGrafikFormularTest, ARunFromTheMainWindowCountsTheTimeIntoClassesAn
     EXPECT_NEAR(bild.height(), bildflaeche->height(), 10);
 
     // Showing the tab again lays the table out as a run would and keeps the results.
-    hf->PageControl1->setCurrentWidget(hf->KonstruktionTS);
-    hf->PageControl1->setCurrentWidget(hf->BalkenGrafikTS);
+    hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().KonstruktionTS);
+    hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().BalkenGrafikTS);
     EXPECT_EQ(Angezeigt(2, 2), QString::fromStdString(sim::TBalkenGraph::Zelltext(2)));
 }
 
@@ -221,7 +232,7 @@ TEST_F(BalkenGrafikFormularTest, FurtherBarChartWindowsComeFromTheMenuWithTables
     ASSERT_NE(neu, nullptr);
     ASSERT_TRUE(neu->isEnabled());
     neu->trigger();
-    const auto& fenster = sim::Fensterliste().Fenster();
+    const auto& fenster = sim::Fensterliste(hf->Schaltung()).Fenster();
     ASSERT_EQ(fenster.size(), 4u);
     auto* zwei = dynamic_cast<TBalkenGrafikFormular*>(hf->Grafiken().Formular(*fenster[3]));
     ASSERT_NE(zwei, nullptr);
@@ -233,7 +244,7 @@ TEST_F(BalkenGrafikFormularTest, FurtherBarChartWindowsComeFromTheMenuWithTables
     EXPECT_TRUE(Fenster().Klassenzeilen().empty()) << "the built-in window's table is its own";
     zwei->close();
     QTest::qWait(10);
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u);
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 3u);
 }
 
 } // namespace

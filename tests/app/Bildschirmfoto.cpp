@@ -1,23 +1,33 @@
 // Pictures of the main window for a look by eye: the window, the window with its "Simulation" and
 // "Hilfe" menus opened, the settings dialog, a small wired model on the construction sheet with
 // its properties window and identifier dialog, the "Tabelle" tab after a run of a table block and
-// the table-to-graph window, and the "Balken-Grafik" tab after a run of a bar graph (picture and
-// "Format" page), each saved as PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
+// the table-to-graph window, the "Balken-Grafik" tab after a run of a bar graph (picture and
+// "Format" page), the "Gleichungen" tab of that model (also printed to a PDF file), the "*.txt" tab
+// with a formatted text, and the help window with the contents and a block's page, each saved as
+// PNG. Run under a real X server: xvfb-run -a bildschirmfoto /tmp/hauptfenster
 
-#include "BalkenGrafikFormular.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "Dialoge.h"
-#include "Grafikverwaltung.h"
-#include "EigenschaftenFormular.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
-#include "Programm.h"
+#include "graphics/BalkenGrafikFormular.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "common/Dialoge.h"
+#include "graphics/Grafikverwaltung.h"
+#include "dialogs/EigenschaftenFormular.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "equations/GleichungsSeite.h"
+#include "dialogs/HilfeFormular.h"
+#include "editors/Dokumentationseditor.h"
+#include "persistence/Formattext.h"
+#include "main/Ansichten.h"
+#include "main/HauptFormular.h"
+#include "main/Laufleiste.h"
+#include "main/Menues.h"
+#include "model/befehle/Anlegen.h"
+#include "sheet/Konstruktionsblatt.h"
+#include "main/Programm.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/Konstruktion.h"
-#include "TabellenGrundFormular.h"
-#include "TabellenSeite.h"
+#include "tables/TabellenGrundFormular.h"
+#include "tables/TabellenSeite.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -38,7 +48,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
 
 #include <clocale>
@@ -68,7 +80,7 @@ int main(int argc, char* argv[])
     bool ok = hf.grab().save(praefix + ".png");
 
     // The window with one menu dropped down, painted together into one picture.
-    for (QMenu* menue : {hf.SimulationMenu, hf.HilfeMenu}) {
+    for (QMenu* menue : {hf.Menues().SimulationMenu, hf.Menues().HilfeMenu}) {
         const QRect feld = hf.menuBar()->actionGeometry(menue->menuAction());
         menue->popup(hf.menuBar()->mapToGlobal(feld.bottomLeft()));
         QTest::qWait(200);
@@ -90,8 +102,7 @@ int main(int argc, char* argv[])
 
     // The road of one run: K1 * Z1 in a function, integrated from K2, shown by a display and a
     // statistics block; then the model runs once.
-    sim::TSchaltung& s = hf.Schaltung();
-    const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(s, typ, x, y); };
+    const auto neu = [&](int typ, int x, int y) -> sim::TBauElement& { return sim::BlockAnlegen(hf.Dokument(), typ, x, y); };
     sim::TBauElement& k1 = neu(sim::TypKonstante, 30, 70);
     sim::TBauElement& z1 = neu(sim::TypZeit, 30, 170);
     sim::TBauElement& f1 = neu(sim::TypFunktion, 180, 100);
@@ -117,9 +128,9 @@ int main(int argc, char* argv[])
     verbinde(i1, o1, 1);
     verbinde(i1, o1, 2);
     verbinde(i1, w1, 1);
-    hf.Blatt->Abgleichen();
-    hf.TEndeEdit->setText("1");
-    hf.StartButton->click();
+    hf.Blatt()->Abgleichen();
+    hf.Laufleiste().TEndeEdit->setText("1");
+    hf.Laufleiste().StartButton->click();
     QTest::qWait(300);
     ok = hf.grab().save(praefix + "-Konstruktion.png") && ok;
 
@@ -139,9 +150,9 @@ int main(int argc, char* argv[])
 
     sim::TabellenBlocktypEintragen();
     hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 20, 20, "T1"));
-    hf.TabellenSeite->TriggerEdit->setText("100");
-    hf.StartButton->click();
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Tabellenseite()->TriggerEdit->setText("100");
+    hf.Laufleiste().StartButton->click();
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-Tabelle.png") && ok;
 
@@ -154,27 +165,80 @@ int main(int argc, char* argv[])
     ausTabelle->hide();
 
     // A bar graph counting 5 (sin(t) + 1) into the wizard's unit classes, steps 0.01 up to t = 20.
-    auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(s, sim::TypFunktion, 180, 300));
+    auto& f2 = static_cast<sim::TEditierbaresElement&>(sim::BlockAnlegen(hf.Dokument(), sim::TypFunktion, 180, 300));
     f2.Memo.Text = "5*(sin(" + z1.TypLabel.Bezeichner + ")+1)";
-    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(s, sim::TypBalkenGraph, 330, 300));
+    auto& b1 = static_cast<sim::TBalkenGraph&>(sim::BlockAnlegen(hf.Dokument(), sim::TypBalkenGraph, 330, 300));
     b1.GraphFarbe = sim::FarbeBlau;
     verbinde(z1, f2, 1);
     verbinde(f2, b1, 1);
-    hf.Blatt->Abgleichen();
+    hf.Blatt()->Abgleichen();
     auto& balken = static_cast<simapp::TBalkenGrafikFormular&>(hf.Grafiken().Eingebaut(sim::FensterBalken));
     balken.BalkenRGKnoepfe->button(sim::BalkenRelativ)->click();
     balken.AssistentAnwenden();
     balken.yMaxEdit->setText("0.3");
     static_cast<sim::TBalkenGrafikFenster&>(balken.Fenster()).yMaxText = "0.3";
-    hf.deltaTEdit->setText("0.01");
-    hf.TEndeEdit->setText("20");
-    hf.PageControl1->setCurrentWidget(hf.BalkenGrafikTS);
-    hf.StartButton->click();
+    hf.Laufleiste().deltaTEdit->setText("0.01");
+    hf.Laufleiste().TEndeEdit->setText("20");
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().BalkenGrafikTS);
+    hf.Laufleiste().StartButton->click();
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-Balken.png") && ok;
     balken.AssistentUmschalten();
     balken.BalkenGrafikPC->setCurrentWidget(balken.FormatTS);
     QTest::qWait(200);
     ok = hf.grab().save(praefix + "-BalkenFormat.png") && ok;
+
+    // The equations of the whole model after its run.
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().GleichungenTS);
+    hf.Gleichungsseite()->GleichungenAnzeigenButton->click();
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Gleichungen.png") && ok;
+    // ... and as printed, to a PDF file.
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(praefix + "-Gleichungen.pdf");
+    ok = hf.Gleichungsseite()->Drucken(drucker) && ok;
+
+    // The documentation: every style of the tool bar, the cursor in the superscript.
+    simapp::TDokumentationseditor& doku = *hf.Ansichten().Dokumentation;
+    sim::TFormattext text;
+    const auto lauf = [&](const char* t, sim::TZeichenformat f) {
+        if (f.Schrift.empty()) f.Schrift = "DejaVu Sans";
+        if (f.Groesse == 0) f.Groesse = 10;
+        text.Anhaengen(t, f);
+    };
+    text.NeuerAbsatz();
+    lauf("Freier Fall", {"DejaVu Serif", 20, true});
+    text.NeuerAbsatz();
+    lauf("Der Körper fällt ", {});
+    lauf("ohne", {"", 0, false, true});
+    lauf(" Luftwiderstand: s = ½ g t", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Hoch});
+    lauf(", mit g = 9,81 m/s", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Hoch});
+    lauf(". Wasser ist H", {});
+    lauf("2", {"", 0, false, false, false, sim::TStellung::Tief});
+    lauf("O.", {});
+    text.NeuerAbsatz();
+    lauf("Wichtig:", {"", 0, true, false, true});
+    lauf(" K1 ist die Masse in kg.", {"", 14});
+    doku.TextSetzen(text);
+    QTextCursor cursor = doku.RichEdit->document()->find(QStringLiteral("t2"));
+    cursor.setPosition(cursor.selectionEnd() - 1);
+    cursor.setPosition(cursor.selectionEnd() + 1, QTextCursor::KeepAnchor);
+    doku.RichEdit->setTextCursor(cursor);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TextTS);
+    QTest::qWait(200);
+    ok = hf.grab().save(praefix + "-Dokumentation.png") && ok;
+
+    hf.HilfeordnerSetzen(QStringLiteral(SIM_HILFE));
+    hf.HilfeInhaltZeigen();
+    simapp::THilfeFormular* hilfe = hf.HilfeFormular();
+    if (!hilfe || !QTest::qWaitForWindowExposed(hilfe)) return 1;
+    QTest::qWait(200);
+    ok = hilfe->grab().save(praefix + "-Hilfe.png") && ok;
+    hf.HilfeZeigen(i1.Hilfekontext);
+    QTest::qWait(200);
+    ok = hilfe->grab().save(praefix + "-HilfeBlock.png") && ok;
     return ok ? 0 : 1;
 }

@@ -2,10 +2,10 @@
 // from the Start button: the display and the statistics show the results of the last step.
 
 #include "AppTestHilfen.h"
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 #include "Blocktypen.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -25,28 +25,12 @@ namespace {
 
 using sim::TBauElement;
 
-class BloeckeLaufTest : public AppTest {
+class BloeckeLaufTest : public MitProgrammbloecken {
 protected:
     void SetUp() override
     {
-        AppTest::SetUp();
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
-        hf->resize(1000, 600);
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
-        blatt = hf->Blatt;
-    }
-    void TearDown() override
-    {
-        hf.reset();
-        // Other GUI tests of this process enter stand-ins of their own.
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
+        MitProgrammbloecken::SetUp();
+        blatt = hf->Blatt();
     }
 
     TBauElement& Anlegen(const char* eintrag, QPoint punkt)
@@ -76,7 +60,6 @@ protected:
         return label->text();
     }
 
-    std::unique_ptr<THauptFormular> hf;
     TKonstruktionsblatt* blatt = nullptr;
 };
 
@@ -102,15 +85,15 @@ TEST_F(BloeckeLaufTest, DieStreckeDerUebersichtLaeuftAufHundertProzent)
     Verbinden(i1, w1, 1);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
-    hf->deltaTEdit->setText("0.1");
-    hf->TAnfangEdit->setText("0");
-    hf->TEndeEdit->setText("1");
+    hf->Laufleiste().deltaTEdit->setText("0.1");
+    hf->Laufleiste().TAnfangEdit->setText("0");
+    hf->Laufleiste().TEndeEdit->setText("1");
     int hoechster = 0;
-    QObject::connect(hf->ProgressBar1, &QProgressBar::valueChanged, hf.get(), [&](int wert) { hoechster = std::max(hoechster, wert); });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QObject::connect(hf->Laufleiste().ProgressBar1, &QProgressBar::valueChanged, hf.get(), [&](int wert) { hoechster = std::max(hoechster, wert); });
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
     EXPECT_EQ(hoechster, 100);
-    EXPECT_EQ(sim::Global().AnzahlSchritte, 10);
+    EXPECT_EQ(hf->Schaltung().Lauf.AnzahlSchritte, 10);
 
     QLabel* wert = Kind<QLabel>(a1, "WertLabel");
     ASSERT_NE(wert, nullptr);

@@ -1,8 +1,8 @@
 // The settings dialog: captions, loading from and storing to the globals, OK/Abbrechen/Escape.
 
 #include "AppTestHilfen.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "main/HauptFormular.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +30,8 @@ QStringList Texte(const QWidget& w)
 
 TEST_F(EinstellungenFormularTest, HasItsCaptionsRangesAndDefaults)
 {
-    TEinstellungenFormular f;
+    sim::TDokument dokument;
+    TEinstellungenFormular f(dokument);
     EXPECT_EQ(f.windowTitle(), "Einstellungen");
     EXPECT_EQ(f.size(), QSize(462, 291));
     const QStringList texte = Texte(f);
@@ -51,7 +52,8 @@ TEST_F(EinstellungenFormularTest, HasItsCaptionsRangesAndDefaults)
 
 TEST_F(EinstellungenFormularTest, GleichnamigEnablesTheNameFieldExactlyWhenOff)
 {
-    TEinstellungenFormular f;
+    sim::TDokument dokument;
+    TEinstellungenFormular f(dokument);
     f.show();
     f.GleichnamigCB->click();
     EXPECT_FALSE(f.GleichnamigCB->isChecked());
@@ -62,11 +64,12 @@ TEST_F(EinstellungenFormularTest, GleichnamigEnablesTheNameFieldExactlyWhenOff)
 
 TEST_F(EinstellungenFormularTest, ShowingLoadsTheCurrentGlobals)
 {
-    TEinstellungenFormular f;
-    sim::Global().DokGleichnamig = false;
-    sim::Global().DokName = "Notizen.txt";
-    sim::Global().SchriftGroesse = 11;
-    sim::Global().GraphStrichstaerke = 7;
+    sim::TDokument dokument;
+    TEinstellungenFormular f(dokument);
+    dokument.Modelleinstellungen().DokGleichnamig = false;
+    dokument.Modelleinstellungen().DokName = "Notizen.txt";
+    sim::Massstab().SchriftGroesse = 11;
+    dokument.Modelleinstellungen().GraphStrichstaerke = 7;
     f.Laden();
     EXPECT_FALSE(f.GleichnamigCB->isChecked());
     EXPECT_TRUE(f.DokNameEdit->isEnabled());
@@ -88,29 +91,31 @@ TEST_F(EinstellungenFormularTest, OKStoresAllFourGlobalsAndAppliesTheFontSize)
 {
     THauptFormular hf;
     TEinstellungenFormular* f = hf.EinstellungenFormular();
-    const int hoeheBei8 = sim::Global().HoeheO;
+    const int hoeheBei8 = sim::Massstab().HoeheO;
     f->Laden();
     f->show();
     AllesAendern(*f);
     QTest::mouseClick(f->OKButton, Qt::LeftButton);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_FALSE(f->isVisible());
-    const sim::Programmzustand& g = sim::Global();
+    const sim::TModelleinstellungen& g = hf.Dokument().Modelleinstellungen();
     EXPECT_FALSE(g.DokGleichnamig);
     EXPECT_EQ(g.DokName, "Doku.rtf");
-    EXPECT_EQ(g.SchriftGroesse, 12);
+    EXPECT_EQ(sim::Massstab().SchriftGroesse, 12);
     EXPECT_EQ(g.GraphStrichstaerke, 5);
-    EXPECT_EQ(hf.KonstruktionTS->font().pointSize(), 12);
-    EXPECT_EQ(g.HoeheO, QFontMetrics(hf.KonstruktionTS->font()).height());
-    EXPECT_GT(g.HoeheO, hoeheBei8);
+    EXPECT_EQ(hf.Ansichten().KonstruktionTS->font().pointSize(), 12);
+    EXPECT_EQ(sim::Massstab().HoeheO, QFontMetrics(hf.Ansichten().KonstruktionTS->font()).height());
+    EXPECT_GT(sim::Massstab().HoeheO, hoeheBei8);
+    EXPECT_TRUE(hf.Dokument().Geaendert()) << "the settings are stored with the model";
 }
 
 TEST_F(EinstellungenFormularTest, AbbrechenAndEscapeCloseWithoutStoring)
 {
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Abbrechen");
-        sim::Zuruecksetzen();
-        TEinstellungenFormular f;
+        sim::Massstab() = sim::TMassstab{};
+        sim::TDokument dokument;
+        TEinstellungenFormular f(dokument);
         f.show();
         AllesAendern(f);
         if (escape)
@@ -119,11 +124,12 @@ TEST_F(EinstellungenFormularTest, AbbrechenAndEscapeCloseWithoutStoring)
             QTest::mouseClick(f.AbbrechenButton, Qt::LeftButton);
         EXPECT_EQ(f.result(), QDialog::Rejected);
         EXPECT_FALSE(f.isVisible());
-        const sim::Programmzustand& g = sim::Global();
+        const sim::TModelleinstellungen& g = dokument.Modelleinstellungen();
         EXPECT_TRUE(g.DokGleichnamig);
         EXPECT_EQ(g.DokName, "*.rtf");
-        EXPECT_EQ(g.SchriftGroesse, 8);
+        EXPECT_EQ(sim::Massstab().SchriftGroesse, 8);
         EXPECT_EQ(g.GraphStrichstaerke, 2);
+        EXPECT_FALSE(dokument.Geaendert());
     }
 }
 
@@ -133,12 +139,12 @@ TEST_F(EinstellungenFormularTest, MenuItemOpensTheDialogModally)
     hf.show();
     bool gesehen = false;
     TEinstellungenFormular* dialog = hf.EinstellungenFormular();
-    sim::Global().SchriftGroesse = 10; // showing loads the globals
+    sim::Massstab().SchriftGroesse = 10; // showing loads the globals
     QTimer::singleShot(0, [&] {
         gesehen = QApplication::activeModalWidget() == dialog && dialog->SchriftGroesseSE->value() == 10;
         dialog->reject();
     });
-    hf.EinstellungenMI->trigger();
+    hf.Menues().EinstellungenMI->trigger();
     EXPECT_TRUE(gesehen);
 }
 

@@ -2,28 +2,38 @@
 // into the picture, and saving, copying and printing the picture.
 
 #include "AppTestHilfen.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "GrafikFormular.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "base/Globale.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "graphics/GrafikFormular.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "base/Massstab.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
+#include "graphics/BalkenGrafikFormular.h"
+#include "output/BalkenGrafikFenster.h"
+#include "output/BalkenGraph.h"
 #include "output/Display.h"
 #include "output/Grafikfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace simapp::test {
 namespace {
@@ -32,7 +42,7 @@ namespace {
 class TFolge : public sim::TBauElement {
 public:
     TFolge(std::vector<long double> w) : TBauElement(sim::TypOperator, 0, 1, 0, 0, "F1"), werte(std::move(w)) {}
-    long double GetA() override { return werte.at(static_cast<std::size_t>(sim::Global().SchrittNr)); }
+    long double GetA() override { return werte.at(static_cast<std::size_t>(Laufzustand().SchrittNr)); }
     std::vector<long double> werte;
 };
 
@@ -59,12 +69,60 @@ protected:
         auto& graph = static_cast<sim::TZeitGraph&>(s.Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
         graph.GraphFarbe = sim::FarbeRot;
         graph.Verbinden(1, quelle.Ausgaenge[1].get());
-        hf->deltaTEdit->setText("1");
-        hf->TEndeEdit->setText("5");
-        hf->PageControl1->setCurrentWidget(hf->ZeitGrafikTS);
+        hf->Laufleiste().deltaTEdit->setText("1");
+        hf->Laufleiste().TEndeEdit->setText("5");
+        hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().ZeitGrafikTS);
         QTest::qWait(20);
-        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
         return graph;
+    }
+    // A graph of that kind in red fed by the source, run over 0..5 with deltaT 1 on the window's tab
+    // (a bar chart showing time values, a negative one among them).
+    TGrafikFormular& LaufMit(int art, std::vector<long double> werte)
+    {
+        auto& s = hf->Schaltung();
+        auto& quelle = s.Hinzufuegen(std::make_unique<TFolge>(std::move(werte)));
+        std::unique_ptr<sim::TDisplay> block;
+        if (art == sim::FensterZeit) block = std::make_unique<sim::TZeitGraph>(0, 0, "Z1");
+        else if (art == sim::FensterXY) block = std::make_unique<sim::TXYGraph>(0, 0, "X1");
+        else block = std::make_unique<sim::TBalkenGraph>(0, 0, "B1");
+        auto& graph = static_cast<sim::TDisplay&>(s.Hinzufuegen(std::move(block)));
+        graph.GraphFarbe = sim::FarbeRot;
+        for (int e = 1; e <= graph.AnzahlEingaenge; ++e) graph.Verbinden(e, quelle.Ausgaenge[1].get());
+        hf->Laufleiste().deltaTEdit->setText("1");
+        hf->Laufleiste().TEndeEdit->setText("5");
+        hf->Ansichten().PageControl1->setCurrentWidget(art == sim::FensterZeit ? hf->Ansichten().ZeitGrafikTS
+                                           : art == sim::FensterXY ? hf->Ansichten().XYGrafikTS
+                                                                    : hf->Ansichten().BalkenGrafikTS);
+        QTest::qWait(20);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
+        return hf->Grafiken().Eingebaut(art);
+    }
+    // What the window shows of its picture.
+    static QImage Gezeigt(TGrafikFormular& f)
+    {
+        QApplication::processEvents();
+        return f.findChild<QWidget*>("GrafikImage")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage Gelesen(const QString& datei) { return QImage(datei).convertToFormat(QImage::Format_RGB32); }
+    // The share of pixels in which the two pictures differ clearly (1 when the sizes differ).
+    static double Abweichung(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size()) return 1;
+        long anders = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                anders += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 96;
+            }
+        return static_cast<double>(anders) / (a.width() * a.height());
+    }
+    static long Farbige(const QImage& bild)
+    {
+        long n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) != QColor(Qt::white);
+        return n;
     }
     static bool Rot(const QImage& bild, int x, int y)
     {
@@ -77,33 +135,33 @@ protected:
 TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbered)
 {
     TGrafikFormular& zeit = hf->Grafiken().Eingebaut(sim::FensterZeit);
-    EXPECT_EQ(zeit.parentWidget(), hf->ZeitGrafikTS);
-    EXPECT_EQ(hf->Grafiken().Eingebaut(sim::FensterXY).parentWidget(), hf->XYGrafikTS);
+    EXPECT_EQ(zeit.parentWidget(), hf->Ansichten().ZeitGrafikTS);
+    EXPECT_EQ(hf->Grafiken().Eingebaut(sim::FensterXY).parentWidget(), hf->Ansichten().XYGrafikTS);
     EXPECT_EQ(zeit.xMaxEdit->text(), "10");
     EXPECT_FALSE(zeit.xMaxEdit->isEnabled()) << "autom. follows the main window's time range";
 
-    hf->TEndeEdit->setText("7");
+    hf->Laufleiste().TEndeEdit->setText("7");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
     // Switched off the range stays; switched on again it takes the main window's range at once.
     zeit.xautomatischCB->setChecked(false);
     EXPECT_TRUE(zeit.xMaxEdit->isEnabled());
-    hf->TAnfangEdit->setText("2");
-    hf->TEndeEdit->setText("8");
+    hf->Laufleiste().TAnfangEdit->setText("2");
+    hf->Laufleiste().TEndeEdit->setText("8");
     EXPECT_EQ(zeit.xMaxEdit->text(), "7");
     zeit.xautomatischCB->setChecked(true);
     EXPECT_EQ(zeit.xMinEdit->text(), "2");
     EXPECT_EQ(zeit.xMaxEdit->text(), "8");
     EXPECT_EQ(zeit.Fenster().xMaxText, "8");
     EXPECT_FALSE(zeit.xMaxEdit->isEnabled());
-    hf->TAnfangEdit->setText("0");
-    hf->TEndeEdit->setText("7");
+    hf->Laufleiste().TAnfangEdit->setText("0");
+    hf->Laufleiste().TEndeEdit->setText("7");
 
     auto* neu = hf->findChild<QAction*>("NeuesZeitGrafikFensterMI");
     ASSERT_NE(neu, nullptr);
     ASSERT_TRUE(neu->isEnabled());
     neu->trigger();
     neu->trigger();
-    const auto& fenster = sim::Fensterliste().Fenster();
+    const auto& fenster = sim::Fensterliste(hf->Schaltung()).Fenster();
     ASSERT_EQ(fenster.size(), 5u);
     EXPECT_EQ(fenster[3]->Caption, "Zeit-Grafik 2");
     TGrafikFormular* drei = hf->Grafiken().Formular(*fenster[4]);
@@ -113,9 +171,9 @@ TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbere
     EXPECT_EQ(drei->xMaxEdit->text(), "7") << "a new window starts with the main window's time range";
     drei->close();
     QTest::qWait(10);
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 4u);
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 4u);
     neu->trigger();
-    EXPECT_EQ(sim::Fensterliste().Fenster()[4]->Caption, "Zeit-Grafik 3");
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster()[4]->Caption, "Zeit-Grafik 3");
 }
 
 TEST_F(GrafikFormularTest, ARunDrawsTheCurveInterruptedWhereItLeavesThePlot)
@@ -216,6 +274,139 @@ TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 }
 
+TEST_F(GrafikFormularTest, SavedCopiedAndPrintedPicturesShowWhatTheWindowShowsAlsoAfterAResize)
+{
+    QTemporaryDir ordner;
+    for (int art : {sim::FensterZeit, sim::FensterXY, sim::FensterBalken}) {
+        SCOPED_TRACE(art);
+        TGrafikFormular& f = LaufMit(art, {1, 2, -3, 4, 5, 6});
+        ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+        for (const QSize groesse : {QSize(1000, 700), QSize(1240, 860)}) {
+            // The bar chart shows its picture's tab, which changes the picture's size a little.
+            hf->resize(groesse);
+            const QImage fenster = Gezeigt(f);
+            ASSERT_GT(Farbige(fenster), 1000);
+            const QString name = ordner.filePath(QString("b%1-%2").arg(art).arg(groesse.width()));
+            for (const char* endung : {".png", ".bmp", ".jpg", ".svg"}) ASSERT_TRUE(f.BildSpeichern(name + endung)) << endung;
+            EXPECT_EQ(Gelesen(name + ".png"), fenster);
+            EXPECT_EQ(Gelesen(name + ".bmp"), fenster);
+            EXPECT_LT(Abweichung(Gelesen(name + ".jpg"), fenster), 0.01);
+            f.Kopieren();
+            EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), fenster);
+
+            // The vector file drawn by an independent renderer: the same picture, not a blank page.
+            QSvgRenderer svg(name + ".svg");
+            ASSERT_TRUE(svg.isValid());
+            QImage gemalt(fenster.size(), QImage::Format_RGB32);
+            gemalt.fill(Qt::white);
+            QPainter maler(&gemalt);
+            svg.render(&maler);
+            maler.end();
+            EXPECT_GT(Farbige(gemalt), Farbige(fenster) / 2);
+            EXPECT_LT(Abweichung(gemalt, fenster), 0.02);
+
+            // The printed page holds the same picture, scaled to the page width.
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(name + ".pdf");
+            f.Drucken(drucker);
+            EXPECT_TRUE(QFileInfo(name + ".pdf").size() > 0);
+        }
+        hf->Schaltung().AllesLoeschen();
+    }
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(GrafikFormularTest, AResizedWindowDrawsItsPictureAnewAtTheNewSize)
+{
+    TGrafikFormular& f = LaufMit(sim::FensterZeit, {1, 2, 3, 4, 5, 6});
+    const QSize vorher = f.Flaeche().Bild().size();
+    hf->resize(1300, 900);
+    const QImage vergroessert = Gezeigt(f);
+    ASSERT_NE(vergroessert.size(), vorher);
+    // The same run at this size draws the same picture: grid, numbers, legend and curve, not a
+    // stretched copy of the smaller one.
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
+    EXPECT_EQ(Gezeigt(f), vergroessert);
+
+    // A long record is drawn anew once resizing has stopped, the stretched picture standing in
+    // meanwhile.
+    sim::TGrafik& g = f.Fenster().Grafik;
+    for (std::size_t i = 0; i <= TGrafikFormular::SofortSchritte; ++i) g.Strecke(i % 10, 1, i % 10 + 1, 2 + i % 3, sim::FarbeBlau);
+    hf->resize(1100, 760);
+    QApplication::processEvents();
+    TQtZeichenflaeche erwartet;
+    erwartet.Neu(f.Flaeche().Breite(), f.Flaeche().Hoehe());
+    ASSERT_TRUE(g.Wiedergeben(erwartet));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Gezeigt(f) == erwartet.Bild().convertToFormat(QImage::Format_RGB32); }, 10000));
+
+    // A further window is laid out after its grid was drawn: it shows the grid of its own size.
+    TGrafikFormular& neu = hf->Grafiken().NeuesFenster(sim::FensterXY);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+    const QImage gezeigt = Gezeigt(neu);
+    ASSERT_NE(gezeigt.size(), QSize(600, 400));
+    neu.Fenster().NeuZeichnen();
+    EXPECT_EQ(Gezeigt(neu), gezeigt);
+}
+
+TEST_F(GrafikFormularTest, TheChosenFilterDecidesTheKindOfANameWithoutExtension)
+{
+    TGrafikFormular& f = LaufMit(sim::FensterZeit, {1, 2, 3, 4, 5, 6});
+    QTemporaryDir ordner;
+    QAction* speichern = f.GrafikPopupMenu->actions()[2];
+    const struct {
+        int filter;
+        const char* name;
+        const char* datei;
+        QByteArray art;
+    } faelle[] = {{3, "fall2", "fall2.png", "png"}, {2, "fall3", "fall3.bmp", "bmp"}, {4, "fall4", "fall4.svg", "svg"},
+                  {1, "fall5", "fall5.jpg", "jpeg"}, {1, "fall6.png", "fall6.png", "png"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Dateinamen = {ordner.filePath(fall.name)};
+        Filterwahl = {fall.filter};
+        speichern->trigger();
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).filter(QString(fall.name).section('.', 0, 0)),
+                  QStringList{fall.datei});
+        EXPECT_EQ(QImageReader(ordner.filePath(fall.datei)).format(), fall.art);
+    }
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(GrafikFormularTest, APictureIsNotSavedOverAFolderADeviceOrADanglingLink)
+{
+    TGrafikFormular& f = LaufMit(sim::FensterZeit, {1, 2, 3, 4, 5, 6});
+    QTemporaryDir ordner;
+    const QString folder = ordner.filePath("bilder.png");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString rohr = ordner.filePath("rohr.png");
+    ASSERT_EQ(::mkfifo(rohr.toLocal8Bit().constData(), 0600), 0);
+    const QString link = ordner.filePath("weg.png");
+    ASSERT_TRUE(QFile::link(ordner.filePath("fehlt/ziel.png"), link));
+    const struct {
+        QString datei;
+        const char* grund;
+    } faelle[] = {{folder, "das ist ein Ordner."},
+                  {rohr, "das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)."},
+                  {link, "sie ist eine Verknüpfung auf eine nicht vorhandene Datei."}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei.toStdString());
+        QString fehler;
+        EXPECT_FALSE(f.BildSpeichern(fall.datei, &fehler));
+        EXPECT_EQ(fehler, "Die Datei " + fall.datei + " kann nicht geschrieben werden: " + QString::fromUtf8(fall.grund));
+        // From the menu: the message, and no question about overwriting.
+        Dateinamen = {fall.datei};
+        f.GrafikPopupMenu->actions()[2]->trigger();
+        ASSERT_EQ(Meldungen.size(), 1);
+        EXPECT_EQ(Meldungen[0], fehler);
+        Meldungen.clear();
+    }
+    EXPECT_TRUE(Fragen.empty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ordner.filePath("fehlt")));
+}
+
 TEST_F(GrafikFormularTest, RenamingAWindowGoesThroughTheIdentifierDialogAndRefusesATakenCaption)
 {
     auto& graph = static_cast<sim::TZeitGraph&>(hf->Schaltung().Hinzufuegen(std::make_unique<sim::TZeitGraph>(0, 0, "Z1")));
@@ -262,14 +453,14 @@ TEST_F(GrafikFormularTest, ClosingAWindowAsksBeforeItsGraphsMoveToTheBuiltInOne)
     EXPECT_EQ(Fragen[0].Titel, "Einverständnis");
     EXPECT_EQ(Fragen[0].Text, "Die Ausgabe von: Z1, Z2 werden nach Zeit-Grafik umgeleitet. OK?");
     EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_TRUE(sim::Fensterliste().Enthaelt(&fenster)) << "Cancel keeps the window";
+    EXPECT_TRUE(sim::Fensterliste(hf->Schaltung()).Enthaelt(&fenster)) << "Cancel keeps the window";
     EXPECT_EQ(z1.GrafikName, "Zeit-Grafik 2");
 
     Antworten = {QMessageBox::Ok};
     f.close();
     EXPECT_EQ(Fragen.size(), 2u);
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u);
-    sim::TGrafikFenster& eingebaut = sim::Fensterliste().Eingebaut(sim::FensterZeit);
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 3u);
+    sim::TGrafikFenster& eingebaut = sim::Fensterliste(hf->Schaltung()).Eingebaut(sim::FensterZeit);
     for (const sim::TZeitGraph* z : {&z1, &z2}) {
         EXPECT_EQ(z->GrafikName, "Zeit-Grafik");
         EXPECT_EQ(z->Grafik, &eingebaut.Grafik);

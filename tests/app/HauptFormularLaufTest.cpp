@@ -2,7 +2,7 @@
 // and the view tabs that follow the blocks.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 #include "model/Element.h"
 #include "model/Schaltung.h"
 #include "model/Simulationslauf.h"
@@ -66,9 +66,9 @@ protected:
 
     void Zeitraum(const char* deltaT, const char* tAnfang, const char* tEnde)
     {
-        hf->deltaTEdit->setText(deltaT);
-        hf->TAnfangEdit->setText(tAnfang);
-        hf->TEndeEdit->setText(tEnde);
+        hf->Laufleiste().deltaTEdit->setText(deltaT);
+        hf->Laufleiste().TAnfangEdit->setText(tAnfang);
+        hf->Laufleiste().TEndeEdit->setText(tEnde);
     }
 
     // Calls `beiNachrichten` whenever the running loop processes messages, until it returns false.
@@ -90,7 +90,7 @@ protected:
     }
 
     // A click on the check mark at the box's left end, where a user clicks.
-    void DebugKlicken() { QTest::mouseClick(hf->DebugCB, Qt::LeftButton, {}, QPoint(5, hf->DebugCB->height() / 2)); }
+    void DebugKlicken() { QTest::mouseClick(hf->Laufleiste().DebugCB, Qt::LeftButton, {}, QPoint(5, hf->Laufleiste().DebugCB->height() / 2)); }
 
     std::unique_ptr<THauptFormular> hf;
     TZaehler* zaehler = nullptr;
@@ -99,13 +99,13 @@ protected:
 TEST_F(HauptFormularLaufTest, DecimalCommaInDeltaTStopsTheStartAndFocusesTheField)
 {
     Zeitraum("0,001", "0", "10");
-    hf->StartButton->setFocus();
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    hf->Laufleiste().StartButton->setFocus();
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], "deltaT :Dezimaltrennzeichen ist \".\"");
-    EXPECT_TRUE(hf->deltaTEdit->hasFocus());
+    EXPECT_TRUE(hf->Laufleiste().deltaTEdit->hasFocus());
     EXPECT_EQ(zaehler->Schritte, 0);
-    EXPECT_EQ(hf->ProgressBar1->value(), 0);
+    EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0);
     EXPECT_FALSE(hf->Lauf().Aktiv());
 }
 
@@ -117,52 +117,52 @@ TEST_F(HauptFormularLaufTest, AnOpenInputShowsItsMessageAndTheProgressBarReturns
     auto& graph = s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
     op.Verbinden(1, zaehler->Ausgaenge[1].get());
     graph.Verbinden(1, op.Ausgaenge[1].get());
-    hf->ProgressBar1->setValue(50);
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    hf->Laufleiste().ProgressBar1->setValue(50);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], "Eingang 2 von Operator O1 offen");
-    EXPECT_EQ(hf->ProgressBar1->value(), 0);
+    EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0);
     EXPECT_EQ(zaehler->Schritte, 0);
 }
 
 TEST_F(HauptFormularLaufTest, StartRunsEveryStep)
 {
     Zeitraum("0.01", "0", "2");
-    hf->PascalMemo->setPlainText("Ausgabe des letzten Laufs");
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    hf->Ansichten().PascalMemo->setPlainText("Ausgabe des letzten Laufs");
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
     EXPECT_EQ(zaehler->Schritte, 200);
-    EXPECT_TRUE(hf->PascalMemo->toPlainText().isEmpty()); // a start clears the Pascal output
-    EXPECT_EQ(hf->ProgressBar1->value(), 0); // the end step resets it
+    EXPECT_TRUE(hf->Ansichten().PascalMemo->toPlainText().isEmpty()); // a start clears the Pascal output
+    EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0); // the end step resets it
 }
 
 TEST_F(HauptFormularLaufTest, F7AdvancesOneStepInSingleStepMode)
 {
     Zeitraum("0.1", "0", "1");
-    hf->DebugCB->setChecked(true);
-    hf->DebugAbEdit->setText("0");
-    hf->deltaTEdit->setFocus(); // F7 is seen by the window before the field that has the focus
+    hf->Laufleiste().DebugCB->setChecked(true);
+    hf->Laufleiste().DebugAbEdit->setText("0");
+    hf->Laufleiste().deltaTEdit->setFocus(); // F7 is seen by the window before the field that has the focus
     std::vector<int> gesehen;   // steps done at each pause
     std::vector<int> fortschritt;
     int tasten = 0;
     WaehrendDesLaufs([&] {
-        if (sim::Global().Schritt) return true; // F7 not consumed yet
+        if (hf->Schaltung().Lauf.Schritt) return true; // F7 not consumed yet
         gesehen.push_back(zaehler->Schritte);
-        fortschritt.push_back(hf->ProgressBar1->value());
+        fortschritt.push_back(hf->Laufleiste().ProgressBar1->value());
         if (tasten < 3) {
             ++tasten;
             F7();
             return true;
         }
-        QTest::mouseClick(hf->AbbrechenButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().AbbrechenButton, Qt::LeftButton);
         return false;
     });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
     EXPECT_EQ(gesehen, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(fortschritt, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(zaehler->Schritte, 4);
-    EXPECT_EQ(hf->ProgressBar1->value(), 0);
+    EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0);
     EXPECT_FALSE(hf->Lauf().Aktiv());
     // The value display showed the block's value in its title while paused.
     EXPECT_EQ(zaehler->TypLabel.Beschriftung, "R1=4.0000");
@@ -173,15 +173,15 @@ TEST_F(HauptFormularLaufTest, AbbrechenEndsARunAndResetsTheProgressBar)
     Zeitraum("0.001", "0", "1000"); // a million steps: only Abbrechen ends it early
     int fortschrittBeimAbbruch = -1;
     WaehrendDesLaufs([&] {
-        fortschrittBeimAbbruch = hf->ProgressBar1->value();
-        QTest::mouseClick(hf->AbbrechenButton, Qt::LeftButton);
-        EXPECT_EQ(hf->ProgressBar1->value(), 0);
+        fortschrittBeimAbbruch = hf->Laufleiste().ProgressBar1->value();
+        QTest::mouseClick(hf->Laufleiste().AbbrechenButton, Qt::LeftButton);
+        EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0);
         return false;
     });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_EQ(zaehler->Schritte, 100); // messages are processed every 100 steps
     EXPECT_GE(fortschrittBeimAbbruch, 0);
-    EXPECT_EQ(hf->ProgressBar1->value(), 0);
+    EXPECT_EQ(hf->Laufleiste().ProgressBar1->value(), 0);
     EXPECT_FALSE(hf->Lauf().Aktiv());
 }
 
@@ -192,7 +192,7 @@ TEST_F(HauptFormularLaufTest, ClosingDuringARunWaitsUntilTheLoopHasUnwound)
         SCOPED_TRACE(schliesst ? "Nein" : "Abbrechen");
         NeuesFormular();
         Zeitraum("0.001", "0", "1000");
-        sim::Global().Geaendert = true;
+        Bearbeitet(hf->Dokument());
         bool schliessenWaehrendLauf = true;
         bool aktivBeiFrage = true;
         int fragen = 0;
@@ -208,7 +208,7 @@ TEST_F(HauptFormularLaufTest, ClosingDuringARunWaitsUntilTheLoopHasUnwound)
             schliessenWaehrendLauf = hf->close() || schliessenWaehrendLauf; // a second request adds nothing
             return false;
         });
-        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
         EXPECT_FALSE(schliessenWaehrendLauf);
         EXPECT_EQ(zaehler->Schritte, 100); // the close request ended the run
         EXPECT_TRUE(hf->isVisible());      // not yet closed: the run had to unwind first
@@ -223,14 +223,14 @@ TEST_F(HauptFormularLaufTest, ClosingDuringARunWaitsUntilTheLoopHasUnwound)
 TEST_F(HauptFormularLaufTest, CloseAllDuringARunEndsTheRunAndThenClears)
 {
     Zeitraum("0.001", "0", "1000");
-    sim::Global().Geaendert = false;
+    hf->Dokument().AlsGespeichertMarkieren();
     bool intaktWaehrendLauf = false;
     WaehrendDesLaufs([&] {
-        hf->AllesSchliessenMI->trigger();
+        hf->Menues().AllesSchliessenMI->trigger();
         intaktWaehrendLauf = hf->Schaltung().Anzahl() == 1;
         return false;
     });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_EQ(zaehler->Schritte, 100) << "the command ended the run";
     EXPECT_TRUE(intaktWaehrendLauf) << "the loop's blocks stay until it has unwound";
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -243,10 +243,10 @@ TEST_F(HauptFormularLaufTest, StartWhileARunIsActiveIsIgnored)
     int gestartet = 0;
     WaehrendDesLaufs([&] {
         ++gestartet;
-        QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+        QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
         return gestartet < 2;
     });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_EQ(gestartet, 2);
     EXPECT_EQ(zaehler->Schritte, 300); // one run of 300 steps, not a second one inside it
 }
@@ -254,12 +254,12 @@ TEST_F(HauptFormularLaufTest, StartWhileARunIsActiveIsIgnored)
 TEST_F(HauptFormularLaufTest, DebugBoxShowsAndHidesTheValuesInTheTitles)
 {
     DebugKlicken();
-    ASSERT_TRUE(hf->DebugCB->isChecked());
+    ASSERT_TRUE(hf->Laufleiste().DebugCB->isChecked());
     EXPECT_EQ(zaehler->TypLabel.Beschriftung, "R1=0.0000");
     DebugKlicken();
     EXPECT_EQ(zaehler->TypLabel.Beschriftung, "Random R1");
 
-    hf->TEndeEdit->setText("");
+    hf->Laufleiste().TEndeEdit->setText("");
     DebugKlicken();
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], "Eingabe von TEnde fehlt.");
@@ -269,33 +269,33 @@ TEST_F(HauptFormularLaufTest, ViewTabsFollowTheBlocksUnlessTheAnsichtItemIsCheck
 {
     auto& s = hf->Schaltung();
     auto& graph = s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
-    EXPECT_TRUE(hf->TabSichtbar(hf->ZeitGrafikTS));
-    EXPECT_FALSE(hf->ZeitGrafikMI->isChecked());
+    EXPECT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
+    EXPECT_FALSE(hf->Ansichten().ZeitGrafikMI->isChecked());
     s.Entfernen(&graph);
-    EXPECT_FALSE(hf->TabSichtbar(hf->ZeitGrafikTS));
+    EXPECT_FALSE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
 
-    hf->ZeitGrafikMI->trigger(); // the user shows the tab: it stays without a graph block
-    EXPECT_TRUE(hf->TabSichtbar(hf->ZeitGrafikTS));
+    hf->Ansichten().ZeitGrafikMI->trigger(); // the user shows the tab: it stays without a graph block
+    EXPECT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
     auto& zweiter = s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
     s.Entfernen(&zweiter);
-    EXPECT_TRUE(hf->TabSichtbar(hf->ZeitGrafikTS));
-    EXPECT_TRUE(hf->ZeitGrafikMI->isChecked());
+    EXPECT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
+    EXPECT_TRUE(hf->Ansichten().ZeitGrafikMI->isChecked());
 }
 
 TEST_F(HauptFormularLaufTest, AllesLoeschenHidesTheViewTabsAndBlanksTheCaption)
 {
     auto& s = hf->Schaltung();
     s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
-    hf->PascalMI->trigger();
-    ASSERT_TRUE(hf->TabSichtbar(hf->PascalTS));
+    hf->Ansichten().PascalMI->trigger();
+    ASSERT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().PascalTS));
     s.AllesLoeschen();
     EXPECT_EQ(hf->windowTitle(), "");
-    for (QWidget* tab : {hf->ZeitGrafikTS, hf->XYGrafikTS, hf->BalkenGrafikTS, hf->TabelleTS, hf->PascalTS})
-        EXPECT_FALSE(hf->TabSichtbar(tab)) << tab->objectName().toStdString();
-    EXPECT_FALSE(hf->PascalMI->isChecked());
+    for (QWidget* tab : {hf->Ansichten().ZeitGrafikTS, hf->Ansichten().XYGrafikTS, hf->Ansichten().BalkenGrafikTS, hf->Ansichten().TabelleTS, hf->Ansichten().PascalTS})
+        EXPECT_FALSE(hf->Ansichten().TabSichtbar(tab)) << tab->objectName().toStdString();
+    EXPECT_FALSE(hf->Ansichten().PascalMI->isChecked());
     // The tabs follow the blocks again.
     s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
-    EXPECT_TRUE(hf->TabSichtbar(hf->ZeitGrafikTS));
+    EXPECT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The main window: captions, defaults, menus, view tabs and the shutdown question.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
+#include "main/HauptFormular.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ TEST_F(HauptFormularTest, RunSettingsHaveTheirCaptionsAndDefaults)
     THauptFormular hf;
     EXPECT_EQ(hf.windowTitle(), "Simulation");
     EXPECT_EQ(hf.size(), QSize(1000, 600));
-    EXPECT_EQ(hf.EinstellungenGB->title(), "Einstellungen");
+    EXPECT_EQ(hf.Laufleiste().EinstellungenGB->title(), "Einstellungen");
 
     struct Feld {
         QLineEdit* edit;
@@ -38,16 +38,16 @@ TEST_F(HauptFormularTest, RunSettingsHaveTheirCaptionsAndDefaults)
         const char* label;
         bool gruen;
     };
-    for (const Feld& f : {Feld{hf.deltaTEdit, "deltaTEdit", "0.001", "Schrittweite deltaT =", true},
-                          Feld{hf.TAnfangEdit, "TAnfangEdit", "0", "Zeitintervall:  Von  ", true},
-                          Feld{hf.TEndeEdit, "TEndeEdit", "10", "bis", true},
-                          Feld{hf.DebugAbEdit, "DebugAbEdit", "0", nullptr, false}}) {
+    for (const Feld& f : {Feld{hf.Laufleiste().deltaTEdit, "deltaTEdit", "0.001", "Schrittweite deltaT =", true},
+                          Feld{hf.Laufleiste().TAnfangEdit, "TAnfangEdit", "0", "Zeitintervall:  Von  ", true},
+                          Feld{hf.Laufleiste().TEndeEdit, "TEndeEdit", "10", "bis", true},
+                          Feld{hf.Laufleiste().DebugAbEdit, "DebugAbEdit", "0", nullptr, false}}) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.edit->objectName(), f.name);
         EXPECT_EQ(f.edit->text(), f.text);
         EXPECT_EQ(f.edit->palette().color(QPalette::Base) == QColor(192, 220, 192), f.gruen);
         if (f.label) {
-            const auto labels = hf.EinstellungenGB->findChildren<QLabel*>();
+            const auto labels = hf.Laufleiste().EinstellungenGB->findChildren<QLabel*>();
             const auto it = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->buddy() == f.edit; });
             ASSERT_NE(it, labels.end());
             EXPECT_EQ((*it)->text(), f.label);
@@ -60,36 +60,36 @@ TEST_F(HauptFormularTest, RunSettingsHaveTheirCaptionsAndDefaults)
         const char* text;
         bool an;
     };
-    for (const Box& b : {Box{hf.SekundenCB, "SekundenCB", "Einheit=Sekunden", false},
-                         Box{hf.DebugCB, "DebugCB", "Debug ab (Step:F7)", false},
-                         Box{hf.GrafikNeuCB, "GrafikNeuCB", "Grafik immer neu", true}}) {
+    for (const Box& b : {Box{hf.Laufleiste().SekundenCB, "SekundenCB", "Einheit=Sekunden", false},
+                         Box{hf.Laufleiste().DebugCB, "DebugCB", "Debug ab (Step:F7)", false},
+                         Box{hf.Laufleiste().GrafikNeuCB, "GrafikNeuCB", "Grafik immer neu", true}}) {
         SCOPED_TRACE(b.name);
         EXPECT_EQ(b.box->objectName(), b.name);
         EXPECT_EQ(b.box->text(), b.text);
         EXPECT_EQ(b.box->isChecked(), b.an);
     }
 
-    EXPECT_EQ(hf.StartButton->text(), "Start");
-    EXPECT_EQ(hf.AbbrechenButton->text(), "Abbrechen");
-    EXPECT_EQ(hf.ProgressBar1->minimum(), 0);
-    EXPECT_EQ(hf.ProgressBar1->maximum(), 100);
-    EXPECT_EQ(hf.ProgressBar1->value(), 0);
-    EXPECT_FALSE(sim::Global().Geaendert);
+    EXPECT_EQ(hf.Laufleiste().StartButton->text(), "Start");
+    EXPECT_EQ(hf.Laufleiste().AbbrechenButton->text(), "Abbrechen");
+    EXPECT_EQ(hf.Laufleiste().ProgressBar1->minimum(), 0);
+    EXPECT_EQ(hf.Laufleiste().ProgressBar1->maximum(), 100);
+    EXPECT_EQ(hf.Laufleiste().ProgressBar1->value(), 0);
+    EXPECT_FALSE(hf.Dokument().Geaendert());
 }
 
 TEST_F(HauptFormularTest, ViewTabsStartWithOnlyTheModelIndependentOnesShown)
 {
     THauptFormular hf;
-    const QTabWidget* tabs = hf.PageControl1;
+    const QTabWidget* tabs = hf.Ansichten().PageControl1;
     struct Tab {
         QWidget* seite;
         const char* titel;
         bool sichtbar;
     };
-    const Tab erwartet[] = {{hf.TextTS, "*.txt", true},           {hf.KonstruktionTS, "Konstruktion", true},
-                            {hf.TabelleTS, "Tabelle", false},     {hf.GleichungenTS, "Gleichungen", true},
-                            {hf.ZeitGrafikTS, "Zeit-Grafik", false}, {hf.XYGrafikTS, "xy-Grafik", false},
-                            {hf.BalkenGrafikTS, "Balken-Grafik", false}, {hf.PascalTS, "Pascal-Ausgabe", false}};
+    const Tab erwartet[] = {{hf.Ansichten().TextTS, "*.txt", true},           {hf.Ansichten().KonstruktionTS, "Konstruktion", true},
+                            {hf.Ansichten().TabelleTS, "Tabelle", false},     {hf.Ansichten().GleichungenTS, "Gleichungen", true},
+                            {hf.Ansichten().ZeitGrafikTS, "Zeit-Grafik", false}, {hf.Ansichten().XYGrafikTS, "xy-Grafik", false},
+                            {hf.Ansichten().BalkenGrafikTS, "Balken-Grafik", false}, {hf.Ansichten().PascalTS, "Pascal-Ausgabe", false}};
     ASSERT_EQ(tabs->count(), 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(erwartet[i].titel);
@@ -110,6 +110,10 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
         {"Simulation",
          {{"öffnen", true}, {"speichern unter ...", true}, {"speichern", true}, {"alles schließen", true},
           {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"beenden", true}}},
+        // Nothing to undo, select or paste in a new window.
+        {"Bearbeiten",
+         {{"rückgängig", false}, {"wiederholen", false}, {"ausschneiden", false}, {"kopieren", false},
+          {"einfügen", false}, {"löschen", false}, {"alles auswählen", true}}},
         {"Funktions-Graphen",
          {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
         {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
@@ -117,7 +121,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
           {"neues BalkenGrafik-Fenster", true}}},
         {"Ansicht", {{"Zeit-Grafik", true}, {"xy-Grafik", true}, {"BalkenGrafik", true}, {"Tabelle", true}, {"Pascal", true}}},
-        {"Hilfe", {{"Online-Hilfe", false}, {"über Simulation", true}}},
+        {"Hilfe", {{"Online-Hilfe", true}, {"über Simulation", true}}},
     };
     const auto menues = hf.menuBar()->actions();
     ASSERT_EQ(menues.size(), qsizetype(erwartet.size()));
@@ -142,17 +146,17 @@ TEST_F(HauptFormularTest, AnsichtItemsToggleTheirTabAndShowItsVisibility)
         QAction* eintrag;
         QWidget* tab;
     };
-    for (const Paar& p : {Paar{hf.ZeitGrafikMI, hf.ZeitGrafikTS}, Paar{hf.XYGrafikMI, hf.XYGrafikTS},
-                          Paar{hf.BalkenGrafikMI, hf.BalkenGrafikTS}, Paar{hf.TabelleMI, hf.TabelleTS},
-                          Paar{hf.PascalMI, hf.PascalTS}}) {
+    for (const Paar& p : {Paar{hf.Ansichten().ZeitGrafikMI, hf.Ansichten().ZeitGrafikTS}, Paar{hf.Ansichten().XYGrafikMI, hf.Ansichten().XYGrafikTS},
+                          Paar{hf.Ansichten().BalkenGrafikMI, hf.Ansichten().BalkenGrafikTS}, Paar{hf.Ansichten().TabelleMI, hf.Ansichten().TabelleTS},
+                          Paar{hf.Ansichten().PascalMI, hf.Ansichten().PascalTS}}) {
         SCOPED_TRACE(p.eintrag->text().toStdString());
         EXPECT_FALSE(p.eintrag->isChecked());
         p.eintrag->trigger();
-        EXPECT_TRUE(hf.TabSichtbar(p.tab));
+        EXPECT_TRUE(hf.Ansichten().TabSichtbar(p.tab));
         EXPECT_TRUE(p.eintrag->isChecked());
-        EXPECT_EQ(hf.PageControl1->currentWidget(), p.tab);
+        EXPECT_EQ(hf.Ansichten().PageControl1->currentWidget(), p.tab);
         p.eintrag->trigger();
-        EXPECT_FALSE(hf.TabSichtbar(p.tab));
+        EXPECT_FALSE(hf.Ansichten().TabSichtbar(p.tab));
         EXPECT_FALSE(p.eintrag->isChecked());
     }
 }
@@ -160,11 +164,11 @@ TEST_F(HauptFormularTest, AnsichtItemsToggleTheirTabAndShowItsVisibility)
 TEST_F(HauptFormularTest, EditingARunSettingMarksTheModelModified)
 {
     THauptFormular hf;
-    for (QLineEdit* feld : {hf.deltaTEdit, hf.TAnfangEdit, hf.TEndeEdit}) {
+    for (QLineEdit* feld : {hf.Laufleiste().deltaTEdit, hf.Laufleiste().TAnfangEdit, hf.Laufleiste().TEndeEdit}) {
         SCOPED_TRACE(feld->objectName().toStdString());
-        sim::Global().Geaendert = false;
+        hf.Dokument().AlsGespeichertMarkieren();
         QTest::keyClick(feld, Qt::Key_5);
-        EXPECT_TRUE(sim::Global().Geaendert);
+        EXPECT_TRUE(hf.Dokument().Geaendert());
     }
 }
 
@@ -190,7 +194,7 @@ TEST_F(HauptFormularTest, ClosingAModifiedModelAsksWhetherToSave)
         Fragen.clear();
         THauptFormular hf;
         hf.show();
-        sim::Global().Geaendert = true;
+        Bearbeitet(hf.Dokument());
         Antworten = {f.antwort};
         if (f.antwort == QMessageBox::Yes) Dateinamen = {f.dateiname};
         EXPECT_EQ(hf.close(), f.geschlossen);
@@ -210,11 +214,11 @@ TEST_F(HauptFormularTest, BeendenClosesThroughTheSameQuestion)
 {
     THauptFormular hf;
     hf.show();
-    sim::Global().Geaendert = true;
+    Bearbeitet(hf.Dokument());
     Antworten = {QMessageBox::Cancel, QMessageBox::No};
-    hf.BeendenMI->trigger();
+    hf.Menues().BeendenMI->trigger();
     EXPECT_TRUE(hf.isVisible());
-    hf.BeendenMI->trigger();
+    hf.Menues().BeendenMI->trigger();
     EXPECT_FALSE(hf.isVisible());
     EXPECT_EQ(Fragen.size(), 2u);
 }
@@ -222,7 +226,7 @@ TEST_F(HauptFormularTest, BeendenClosesThroughTheSameQuestion)
 TEST_F(HauptFormularTest, UeberSimulationShowsTheVersion)
 {
     THauptFormular hf;
-    hf.UeberMI->trigger();
+    hf.Menues().UeberMI->trigger();
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(MeldungTitel[0], "über Simulation");
     EXPECT_TRUE(Meldungen[0].startsWith("Simulation\nVersion ")) << Meldungen[0].toStdString();

@@ -4,12 +4,12 @@
 
 #include "AppTestHilfen.h"
 #include "AppTestbloecke.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "BlockWidgets.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "sheet/BlockWidgets.h"
 #include "Blocktypen.h"
-#include "EigenschaftenFormular.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
+#include "dialogs/EigenschaftenFormular.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -45,7 +45,7 @@ protected:
         hf = std::make_unique<THauptFormular>();
         hf->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
-        blatt = hf->Blatt;
+        blatt = hf->Blatt();
     }
     void TearDown() override
     {
@@ -113,12 +113,12 @@ TEST_F(KonstruktionsblattTest, MenuOffersEveryBlockAndEnablesThoseTheCoreBuilds)
     sim::BlocktypEintragen(sim::TypOperator, nullptr);
     blatt->MenueAktualisieren();
     EXPECT_FALSE(blatt->Menueeintrag("Operator")->isEnabled());
-    EXPECT_EQ(hf->KonstruktionToolBar->height(), 30);
+    EXPECT_EQ(hf->Ansichten().KonstruktionTS->findChild<QToolBar*>("KonstruktionToolBar")->height(), 30);
 }
 
 TEST_F(KonstruktionsblattTest, BlockAppearsAtThePressPointOnce)
 {
-    sim::Global().Geaendert = false;
+    hf->Dokument().AlsGespeichertMarkieren();
     TBauElement& o = Anlegen("Operator", QPoint(120, 80));
     EXPECT_EQ(o.TypLabel.Bezeichner, "O1");
     EXPECT_EQ(o.Links, 120);
@@ -126,7 +126,7 @@ TEST_F(KonstruktionsblattTest, BlockAppearsAtThePressPointOnce)
     ASSERT_NE(Widget(o), nullptr);
     EXPECT_EQ(Widget(o)->geometry(), QRect(120, 80, 75, 50));
     EXPECT_EQ(Widget(o)->Titel()->text(), "Operator O1");
-    EXPECT_TRUE(sim::Global().Geaendert);
+    EXPECT_TRUE(hf->Dokument().Geaendert());
     EXPECT_EQ(Widget(o)->findChildren<TAnschlussWidget*>().size(), 3u);
     EXPECT_EQ(Widget(o)->findChild<QPlainTextEdit*>()->toPlainText(), "+") << "the memo of a text block";
 
@@ -236,7 +236,7 @@ TEST_F(KonstruktionsblattTest, DeletingABlockOpensItsConsumersAndFreesItsIdentif
     QTest::qWait(0);
     EXPECT_EQ(blatt->Flaeche()->findChildren<TBlockWidget*>().size(), 1u);
     EXPECT_EQ(Anlegen("Konstante", QPoint(20, 200)).TypLabel.Bezeichner, "K1");
-    EXPECT_FALSE(blatt->HilfeMI->isEnabled());
+    EXPECT_TRUE(blatt->HilfeMI->isEnabled());
 }
 
 TEST_F(KonstruktionsblattTest, PropertiesWindowRenamesAndKeepsTheModifiedFlagOnRefusal)
@@ -246,7 +246,7 @@ TEST_F(KonstruktionsblattTest, PropertiesWindowRenamesAndKeepsTheModifiedFlagOnR
     TEigenschaftenFormular* f = hf->EigenschaftenFormular();
     EXPECT_EQ(f->windowTitle(), "EigenschaftenFormular");
     EXPECT_FALSE(f->isModal());
-    EXPECT_FALSE(f->HilfeButton->isEnabled());
+    EXPECT_TRUE(f->HilfeButton->isEnabled());
 
     struct TFall {
         const char* name;
@@ -270,11 +270,12 @@ TEST_F(KonstruktionsblattTest, PropertiesWindowRenamesAndKeepsTheModifiedFlagOnR
         EXPECT_EQ(f->ValueListEditor1->item(1, 0)->text(), "Text");
         f->ValueListEditor1->item(0, 1)->setText(fall.name);
         f->ValueListEditor1->item(1, 1)->setText("2.5");
-        sim::Global().Geaendert = fall.geaendertVorher;
+        if (fall.geaendertVorher) Bearbeitet(hf->Dokument());
+        else hf->Dokument().AlsGespeichertMarkieren();
         QTest::mouseClick(f->OKButton, Qt::LeftButton);
         EXPECT_FALSE(f->isVisible()) << "closes whether or not accepted";
         EXPECT_EQ(f->ValueListEditor1->rowCount(), 0);
-        EXPECT_EQ(sim::Global().Geaendert, fall.geaendertNachher);
+        EXPECT_EQ(hf->Dokument().Geaendert(), fall.geaendertNachher);
         EXPECT_EQ(k1.TypLabel.Bezeichner, fall.bezeichner);
         EXPECT_EQ(Widget(k1)->Titel()->text(), QString("Konstante ") + fall.bezeichner);
         EXPECT_EQ(Meldungen.isEmpty() ? QString() : Meldungen.last(), fall.meldung ? QString(fall.meldung) : QString());
@@ -342,7 +343,7 @@ TEST_F(KonstruktionsblattTest, MemoEditsTheBlockTextInPlaceAndTheBlockGrows)
     TBauElement& k = Anlegen("Konstante", QPoint(20, 40));
     auto* memo = Widget(k)->findChild<QPlainTextEdit*>();
     ASSERT_NE(memo, nullptr);
-    sim::Global().Geaendert = false;
+    hf->Dokument().AlsGespeichertMarkieren();
     memo->setFocus();
     memo->selectAll();
     QTest::keyClicks(memo, "1;2");
@@ -352,8 +353,8 @@ TEST_F(KonstruktionsblattTest, MemoEditsTheBlockTextInPlaceAndTheBlockGrows)
     QTest::keyClicks(memo, "4");
     auto& konstante = static_cast<sim::TEditierbaresElement&>(k);
     EXPECT_EQ(konstante.Memo.Text, "1;2\n3\n4");
-    EXPECT_TRUE(sim::Global().Geaendert);
-    EXPECT_EQ(k.MinHoehe, 37 + 3 * sim::Global().HoeheO);
+    EXPECT_TRUE(hf->Dokument().Geaendert());
+    EXPECT_EQ(k.MinHoehe, 37 + 3 * sim::Massstab().HoeheO);
     EXPECT_EQ(k.Hoehe, k.MinHoehe);
     EXPECT_EQ(Widget(k)->height(), k.Hoehe);
     EXPECT_EQ(memo->height(), k.Hoehe - 29);
@@ -377,17 +378,17 @@ TEST_F(KonstruktionsblattTest, NewFontSizeRescalesBlocksConnectorsAndWires)
     TBauElement& o = Anlegen("Operator", QPoint(20, 40));
     TBauElement& a = Anlegen("Anzeige", QPoint(300, 40));
     Verbinden(o, a, 1);
-    sim::Global().SchriftGroesse = 12;
+    sim::Massstab().SchriftGroesse = 12;
     hf->SchriftGroesseAnwenden();
     EXPECT_EQ(Widget(a)->size(), QSize(112, 75)) << "75 x 50 at 12/8, ties to even";
     QWidget* eingang = Anschluss(a, true, 1);
     EXPECT_EQ(eingang->y(), 22);
-    EXPECT_EQ(eingang->height(), sim::Global().HoeheO);
-    EXPECT_EQ(Widget(a)->Titel()->height(), sim::Global().HoeheO);
+    EXPECT_EQ(eingang->height(), sim::Massstab().HoeheO);
+    EXPECT_EQ(Widget(a)->Titel()->height(), sim::Massstab().HoeheO);
     // The wire still meets the middle of the input's "o".
     const sim::TStrecke ende = blatt->Verdrahtung().Strecken.back();
     EXPECT_EQ(ende.x2, 301);
-    EXPECT_EQ(ende.y2, a.Oben + 22 + sim::Global().HoeheO - (sim::Global().HoeheO / 2 - 1) - 30);
+    EXPECT_EQ(ende.y2, a.Oben + 22 + sim::Massstab().HoeheO - (sim::Massstab().HoeheO / 2 - 1) - 30);
 }
 
 TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
@@ -395,7 +396,7 @@ TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
     TBauElement& k = Anlegen("Konstante", QPoint(20, 40));
     TBauElement& a = Anlegen("Anzeige", QPoint(200, 40));
     Verbinden(k, a, 1);
-    hf->TEndeEdit->setText("1000");
+    hf->Laufleiste().TEndeEdit->setText("1000");
     Blockmenue(k, blatt->EigenschaftenMI);
     TEigenschaftenFormular* f = hf->EigenschaftenFormular();
     f->ValueListEditor1->item(0, 1)->setText("Masse");
@@ -408,9 +409,9 @@ TEST_F(KonstruktionsblattTest, EditingDeletingAndRenamingWaitForTheEndOfARun)
         hf->BezeichnerWaehlen(k);
         hf->BezeichnerWaehlenFormular()->BezeichnerEdit->setText("Laenge");
         QTest::mouseClick(hf->BezeichnerWaehlenFormular()->OKButton, Qt::LeftButton);
-        hf->AbbrechenButton->click();
+        hf->Laufleiste().AbbrechenButton->click();
     });
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     EXPECT_EQ(Meldungen.count("Während der Simulation nicht möglich."), 3);
     EXPECT_EQ(hf->Schaltung().Anzahl(), 2);
     EXPECT_EQ(k.TypLabel.Bezeichner, "K1");
@@ -457,8 +458,8 @@ TEST_F(EchteBloeckeTest, FunctionGrowsByItsPlusAndTheDisplayShowsTheRunsValue)
     Verbinden(k, f, 1);
     Verbinden(k, f, 2);
     Verbinden(f, a, 1);
-    hf->TEndeEdit->setText("0.01");
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    hf->Laufleiste().TEndeEdit->setText("0.01");
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
     ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("; ").toStdString();
     Widget(a)->Auffrischen();
     auto* wert = Widget(a)->findChild<QLabel*>("WertLabel");
@@ -466,10 +467,10 @@ TEST_F(EchteBloeckeTest, FunctionGrowsByItsPlusAndTheDisplayShowsTheRunsValue)
     EXPECT_EQ(wert->text(), "5.000000");
 
     // The value display turns the titles red and shows the values; unchecked, they are back.
-    hf->DebugCB->click();
+    hf->Laufleiste().DebugCB->click();
     EXPECT_EQ(Widget(k)->Titel()->text(), "K1=2.5000");
     EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(255, 0, 0));
-    hf->DebugCB->click();
+    hf->Laufleiste().DebugCB->click();
     EXPECT_EQ(Widget(k)->Titel()->text(), "Konstante K1");
     EXPECT_EQ(Widget(k)->Titel()->palette().color(QPalette::Window), QColor(0, 0, 255));
 }

@@ -2,10 +2,10 @@
 // "alles schließen", the caption, the recent models and their questions.
 
 #include "AppTestHilfen.h"
-#include "GrafikFormular.h"
-#include "Grafikverwaltung.h"
-#include "HauptFormular.h"
-#include "TabellenSeite.h"
+#include "graphics/GrafikFormular.h"
+#include "graphics/Grafikverwaltung.h"
+#include "main/HauptFormular.h"
+#include "tables/TabellenSeite.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        sim::Global().Geaendert = false;
+        hf->Dokument().AlsGespeichertMarkieren();
         hf.reset();
         AppTest::TearDown();
     }
@@ -58,7 +58,7 @@ protected:
         auto& z = s.Hinzufuegen(sim::BlockErzeugen(sim::TypZeit, 40, 80, "Z1"));
         auto& sp = s.Hinzufuegen(sim::BlockErzeugen(sim::TypSpeicher, 200, 80, "S1"));
         sp.Verbinden(1, z.Ausgaenge[1].get());
-        sim::Global().Geaendert = true;
+        Bearbeitet(hf->Dokument());
     }
     QString Datei(const char* name) const { return ordner.filePath(name); }
     static QByteArray Inhalt(const QString& datei)
@@ -66,7 +66,7 @@ protected:
         QFile f(datei);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString TextTab() const { return hf->PageControl1->tabText(hf->PageControl1->indexOf(hf->TextTS)); }
+    QString TextTab() const { return hf->Ansichten().PageControl1->tabText(hf->Ansichten().PageControl1->indexOf(hf->Ansichten().TextTS)); }
 
     QTemporaryDir ordner;
     std::unique_ptr<THauptFormular> hf;
@@ -75,55 +75,55 @@ protected:
 TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
 {
     ModellBauen();
-    hf->deltaTEdit->setText("0.01");
-    hf->SekundenCB->setChecked(true);
+    hf->Laufleiste().deltaTEdit->setText("0.01");
+    hf->Laufleiste().SekundenCB->setChecked(true);
     sim::TGrafikFenster& weiteres = hf->Grafiken().NeuesFenster(sim::FensterXY).Fenster();
     weiteres.Caption = "Phasen";
     weiteres.yMaxText = "7";
-    hf->TabellenSeite->TriggerEdit->setText("5");
+    hf->Tabellenseite()->TriggerEdit->setText("5");
     Dateinamen = {Datei("Fall")}; // the default extension is added
-    hf->SpeichernUnterMI->trigger();
+    hf->Menues().SpeichernUnterMI->trigger();
     ASSERT_EQ(Dateidialoge.size(), 1u);
     EXPECT_EQ(Dateidialoge[0].Filter, "Simulation-dateien (*.sml *.SML)");
     const QString datei = Datei("Fall.sml");
-    EXPECT_EQ(hf->Modelldatei(), datei);
+    EXPECT_EQ(hf->Dateien().Modelldatei(), datei);
     EXPECT_EQ(hf->windowTitle(), datei);
-    EXPECT_FALSE(sim::Global().Geaendert);
+    EXPECT_FALSE(hf->Dokument().Geaendert());
     const QByteArray text = Inhalt(datei);
     EXPECT_TRUE(text.contains("  <Zeit Typ=\"4\" Bezeichner=\"Z1\" X=\"40\" Y=\"80\">\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("    <Sources>1;0</Sources>\r\n"));
     EXPECT_TRUE(text.contains("deltaT=\"0.01\" SekundenCB=\"checked\" TabellenTAutomatischCB=\"checked\" Trigger=\"5\""));
 
-    hf->AllesSchliessenMI->trigger();
+    hf->Menues().AllesSchliessenMI->trigger();
     EXPECT_TRUE(Fragen.empty()) << "nothing changed since saving";
     EXPECT_EQ(hf->Schaltung().Anzahl(), 0);
-    EXPECT_FALSE(hf->SekundenCB->isChecked());
-    EXPECT_TRUE(hf->Modelldatei().isEmpty());
+    EXPECT_FALSE(hf->Laufleiste().SekundenCB->isChecked());
+    EXPECT_TRUE(hf->Dateien().Modelldatei().isEmpty());
     EXPECT_TRUE(hf->windowTitle().isEmpty());
-    EXPECT_EQ(sim::Fensterliste().Fenster().size(), 3u) << "the further window is closed";
+    EXPECT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 3u) << "the further window is closed";
 
-    hf->deltaTEdit->setText("1");
-    hf->TabellenSeite->TriggerEdit->setText("1");
-    sim::Global().Geaendert = false;
+    hf->Laufleiste().deltaTEdit->setText("1");
+    hf->Tabellenseite()->TriggerEdit->setText("1");
+    hf->Dokument().AlsGespeichertMarkieren();
     Dateinamen = {datei};
-    hf->OeffnenMI->trigger();
+    hf->Menues().OeffnenMI->trigger();
     ASSERT_EQ(hf->Schaltung().Anzahl(), 2);
     const sim::TBauElement& s1 = hf->Schaltung().Element(1);
     EXPECT_EQ(s1.TypLabel.Bezeichner, "S1");
     EXPECT_EQ(s1.Links, 200);
     EXPECT_EQ(s1.Eingaenge[1]->Quelle(), hf->Schaltung().Element(0).Ausgaenge[1].get());
     // The sheet shows the blocks read (a block's widget is named by its identifier).
-    const QWidget* widget = hf->KonstruktionTS->findChild<QWidget*>("S1");
+    const QWidget* widget = hf->Ansichten().KonstruktionTS->findChild<QWidget*>("S1");
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->x(), 200);
-    EXPECT_EQ(hf->deltaTEdit->text(), "0.01");
-    EXPECT_TRUE(hf->SekundenCB->isChecked());
-    EXPECT_EQ(hf->TabellenSeite->TriggerEdit->text(), "5");
+    EXPECT_EQ(hf->Laufleiste().deltaTEdit->text(), "0.01");
+    EXPECT_TRUE(hf->Laufleiste().SekundenCB->isChecked());
+    EXPECT_EQ(hf->Tabellenseite()->TriggerEdit->text(), "5");
     EXPECT_EQ(hf->windowTitle(), datei);
-    EXPECT_FALSE(sim::Global().Geaendert) << "loading the fields does not count as a change";
+    EXPECT_FALSE(hf->Dokument().Geaendert()) << "loading the fields does not count as a change";
     EXPECT_EQ(TextTab(), "*.txt");
-    ASSERT_EQ(sim::Fensterliste().Fenster().size(), 4u);
-    const sim::TGrafikFenster& wieder = *sim::Fensterliste().Fenster()[3];
+    ASSERT_EQ(sim::Fensterliste(hf->Schaltung()).Fenster().size(), 4u);
+    const sim::TGrafikFenster& wieder = *sim::Fensterliste(hf->Schaltung()).Fenster()[3];
     EXPECT_EQ(wieder.Caption, "Phasen");
     EXPECT_EQ(wieder.yMaxText, "7");
     ASSERT_NE(hf->Grafiken().Formular(wieder), nullptr);
@@ -136,21 +136,21 @@ TEST_F(ModellMenueTest, OpeningAChangedModelAsksFirst)
     const QString andere = Datei("Andere.SML");
     ModellBauen();
     Dateinamen = {andere};
-    hf->SpeichernUnterMI->trigger();
-    hf->deltaTEdit->setText("0.5"); // a change
+    hf->Menues().SpeichernUnterMI->trigger();
+    hf->Laufleiste().deltaTEdit->setText("0.5"); // a change
 
     Antworten = {QMessageBox::Cancel};
-    hf->OeffnenMI->trigger();
+    hf->Menues().OeffnenMI->trigger();
     ASSERT_EQ(Fragen.size(), 1u);
     EXPECT_EQ(Fragen[0].Titel, "Erinnerung");
     EXPECT_EQ(Fragen[0].Text, "Vor dem Schließen speichern?");
     EXPECT_EQ(Dateidialoge.size(), 1u) << "Cancel shows no dialog";
-    EXPECT_EQ(hf->deltaTEdit->text(), "0.5");
+    EXPECT_EQ(hf->Laufleiste().deltaTEdit->text(), "0.5");
 
     // "Ja" saves to the model's file first (its old version becomes the backup), then opens.
     Antworten = {QMessageBox::Yes};
     Dateinamen = {andere};
-    hf->OeffnenMI->trigger();
+    hf->Menues().OeffnenMI->trigger();
     EXPECT_EQ(Dateidialoge.size(), 2u);
     EXPECT_EQ(Dateidialoge[1].Vorschlag, andere) << "the dialog proposes the current model";
     EXPECT_EQ(Dateidialoge[1].Filter, "Simulation-Dateien (*.sml *.SML)");
@@ -169,21 +169,21 @@ TEST_F(ModellMenueTest, SaveAsOverAnExistingFileAsksAndKeepsABackup)
     ModellBauen();
     Dateinamen = {datei, datei};
     Antworten = {QMessageBox::Cancel, QMessageBox::Ok};
-    hf->SpeichernUnterMI->trigger();
+    hf->Menues().SpeichernUnterMI->trigger();
     ASSERT_EQ(Fragen.size(), 1u);
     EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
     EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(Inhalt(datei), "vorher");
-    EXPECT_TRUE(sim::Global().Geaendert);
+    EXPECT_TRUE(hf->Dokument().Geaendert());
 
-    hf->SpeichernUnterMI->trigger();
+    hf->Menues().SpeichernUnterMI->trigger();
     EXPECT_EQ(Inhalt(Datei("Da.~sml")), "vorher");
     EXPECT_TRUE(Inhalt(datei).startsWith("<?xml"));
 
     // "speichern" with a file name saves there without asking; the previous version is the backup.
     const QByteArray erste = Inhalt(datei);
     hf->Schaltung().Element(0).Links = 60;
-    hf->SpeichernMI->trigger();
+    hf->Menues().SpeichernMI->trigger();
     EXPECT_EQ(Fragen.size(), 2u);
     EXPECT_EQ(Dateidialoge.size(), 2u);
     EXPECT_EQ(Inhalt(Datei("Da.~sml")), erste);
@@ -198,15 +198,15 @@ TEST_F(ModellMenueTest, AFailedLoadLeavesNoModelThatCouldOverwriteTheFile)
     f.write("<Schaltung/>");
     f.close();
     ModellBauen();
-    sim::Global().Geaendert = false;
-    hf->Oeffnen(datei);
+    hf->Dokument().AlsGespeichertMarkieren();
+    hf->Dateien().Oeffnen(datei);
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], datei + " ist keine gültige Simulation-Datei");
     EXPECT_EQ(hf->Schaltung().Anzahl(), 0);
-    EXPECT_TRUE(hf->Modelldatei().isEmpty());
+    EXPECT_TRUE(hf->Dateien().Modelldatei().isEmpty());
     // "speichern" now asks for a name instead of writing the empty model over the file.
     Dateinamen = {""};
-    hf->SpeichernMI->trigger();
+    hf->Menues().SpeichernMI->trigger();
     EXPECT_EQ(Dateidialoge.size(), 1u);
     EXPECT_EQ(Inhalt(datei), "<Schaltung/>");
 }
@@ -215,12 +215,12 @@ TEST_F(ModellMenueTest, AFailedSaveSaysSoAndKeepsTheModelChanged)
 {
     ModellBauen();
     Dateinamen = {Datei("gibt/es/nicht.SML")};
-    EXPECT_FALSE(hf->SpeichernUnter());
+    EXPECT_FALSE(hf->Dateien().SpeichernUnter());
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_TRUE(Meldungen[0].startsWith("Die Datei " + Datei("gibt/es/nicht.SML") + " konnte nicht gespeichert werden"))
         << Meldungen[0].toStdString();
-    EXPECT_TRUE(sim::Global().Geaendert);
-    EXPECT_TRUE(hf->Modelldatei().isEmpty());
+    EXPECT_TRUE(hf->Dokument().Geaendert());
+    EXPECT_TRUE(hf->Dateien().Modelldatei().isEmpty());
 }
 
 TEST_F(ModellMenueTest, RecentModelsNewestFirstAndOpenedFromTheMenu)
@@ -228,54 +228,54 @@ TEST_F(ModellMenueTest, RecentModelsNewestFirstAndOpenedFromTheMenu)
     ModellBauen();
     for (const char* name : {"A.SML", "B.SML"}) {
         Dateinamen = {Datei(name)};
-        hf->SpeichernUnterMI->trigger();
+        hf->Menues().SpeichernUnterMI->trigger();
     }
-    hf->Oeffnen(Datei("A.SML"));
-    const auto eintraege = hf->ZuletztMenu->actions();
+    hf->Dateien().Oeffnen(Datei("A.SML"));
+    const auto eintraege = hf->Menues().ZuletztMenu->actions();
     ASSERT_EQ(eintraege.size(), 2);
-    EXPECT_TRUE(hf->ZuletztMenu->isEnabled());
+    EXPECT_TRUE(hf->Menues().ZuletztMenu->isEnabled());
     EXPECT_EQ(eintraege[0]->text(), "&1 A.SML");
     EXPECT_EQ(eintraege[1]->text(), "&2 B.SML");
-    EXPECT_EQ(hf->Zuletzt().Dateien(), (QStringList{Datei("A.SML"), Datei("B.SML")}));
+    EXPECT_EQ(hf->Dateien().Zuletzt().Dateien(), (QStringList{Datei("A.SML"), Datei("B.SML")}));
 
     // A second window (the next session) finds the list, and its entries open their model.
     THauptFormular zweites;
-    ASSERT_EQ(zweites.ZuletztMenu->actions().size(), 2);
-    zweites.ZuletztMenu->actions()[1]->trigger();
-    EXPECT_EQ(zweites.Modelldatei(), Datei("B.SML"));
+    ASSERT_EQ(zweites.Menues().ZuletztMenu->actions().size(), 2);
+    zweites.Menues().ZuletztMenu->actions()[1]->trigger();
+    EXPECT_EQ(zweites.Dateien().Modelldatei(), Datei("B.SML"));
     EXPECT_EQ(zweites.Schaltung().Anzahl(), 2);
 
     // A model that is gone leaves the list when it fails to open.
     QFile::remove(Datei("B.SML"));
-    zweites.Oeffnen(Datei("B.SML"));
-    EXPECT_EQ(zweites.Zuletzt().Dateien(), QStringList{Datei("A.SML")});
+    zweites.Dateien().Oeffnen(Datei("B.SML"));
+    EXPECT_EQ(zweites.Dateien().Zuletzt().Dateien(), QStringList{Datei("A.SML")});
 }
 
 TEST_F(ModellMenueTest, ShortcutsOfTheFileCommands)
 {
-    EXPECT_EQ(hf->OeffnenMI->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(hf->SpeichernMI->shortcut(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(hf->SpeichernUnterMI->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    EXPECT_EQ(hf->BeendenMI->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(hf->Menues().OeffnenMI->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(hf->Menues().SpeichernMI->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(hf->Menues().SpeichernUnterMI->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    EXPECT_EQ(hf->Menues().BeendenMI->shortcut(), QKeySequence("Ctrl+Q"));
 }
 
 TEST_F(ModellMenueTest, CloseAllAsksWhenChanged)
 {
     ModellBauen();
-    hf->SekundenCB->setChecked(true);
+    hf->Laufleiste().SekundenCB->setChecked(true);
     TGrafikFormular& zeitGrafik = hf->Grafiken().Eingebaut(sim::FensterZeit);
     zeitGrafik.SchnappschussNehmen(); // as after a run
     Antworten = {QMessageBox::Cancel, QMessageBox::No};
-    hf->AllesSchliessenMI->trigger();
+    hf->Menues().AllesSchliessenMI->trigger();
     EXPECT_EQ(hf->Schaltung().Anzahl(), 2);
     EXPECT_FALSE(zeitGrafik.Schnappschuss().isNull());
-    hf->AllesSchliessenMI->trigger();
+    hf->Menues().AllesSchliessenMI->trigger();
     EXPECT_TRUE(zeitGrafik.Schnappschuss().isNull()) << "the old model's picture is not copied or saved any more";
     ASSERT_EQ(Fragen.size(), 2u);
     EXPECT_EQ(Fragen[1].Text, "Vor dem Schließen speichern?");
     EXPECT_EQ(hf->Schaltung().Anzahl(), 0);
-    EXPECT_FALSE(hf->SekundenCB->isChecked());
-    EXPECT_FALSE(sim::Global().Geaendert);
+    EXPECT_FALSE(hf->Laufleiste().SekundenCB->isChecked());
+    EXPECT_FALSE(hf->Dokument().Geaendert());
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // taken over or dropped, and the lines a running program writes appearing in the tab.
 
 #include "AppTestHilfen.h"
-#include "BlockWidgets.h"
+#include "sheet/BlockWidgets.h"
 #include "Blocktypen.h"
-#include "HauptFormular.h"
-#include "Konstruktionsblatt.h"
-#include "PascalFormular.h"
+#include "main/HauptFormular.h"
+#include "sheet/Konstruktionsblatt.h"
+#include "editors/PascalFormular.h"
 #include "model/Schaltung.h"
 #include "pascal/PascalFunktion.h"
 
@@ -44,7 +44,7 @@ protected:
         sim::AlleBlocktypenEintragen();
         AlleBlockInhalteEintragen();
         hf = std::make_unique<THauptFormular>();
-        formular = new TPascalFormular(hf.get());
+        formular = new TPascalFormular(hf->Dokument(), hf.get());
         hf->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
         auto& s = hf->Schaltung();
@@ -69,15 +69,15 @@ TEST_F(PascalFormularTest, WritelnZeilenErscheinenImTab)
     auto& leser = s.Hinzufuegen(std::make_unique<TLeser>("L1"));
     leser.Verbinden(1, pascal->Ausgaenge[1].get());
     pascal->Memo.Text = "begin writeln('Schritt ',Z1); end;";
-    hf->deltaTEdit->setText("0.001");
-    hf->TAnfangEdit->setText("0");
-    hf->TEndeEdit->setText("0.003");
-    hf->PascalMemo->setPlainText("vom letzten Lauf");
+    hf->Laufleiste().deltaTEdit->setText("0.001");
+    hf->Laufleiste().TAnfangEdit->setText("0");
+    hf->Laufleiste().TEndeEdit->setText("0.003");
+    hf->Ansichten().PascalMemo->setPlainText("vom letzten Lauf");
 
-    QTest::mouseClick(hf->StartButton, Qt::LeftButton);
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
 
-    EXPECT_EQ(hf->PascalMemo->toPlainText(), "Schritt 1\nSchritt 2\nSchritt 3");
-    EXPECT_TRUE(hf->PageControl1->isTabVisible(hf->PageControl1->indexOf(hf->PascalTS)));
+    EXPECT_EQ(hf->Ansichten().PascalMemo->toPlainText(), "Schritt 1\nSchritt 2\nSchritt 3");
+    EXPECT_TRUE(hf->Ansichten().PageControl1->isTabVisible(hf->Ansichten().PageControl1->indexOf(hf->Ansichten().PascalTS)));
 }
 
 TEST_F(PascalFormularTest, QuelltextUebernehmenUndAbbrechen)
@@ -103,25 +103,25 @@ TEST_F(PascalFormularTest, QuelltextUebernehmenUndAbbrechen)
 
 TEST_F(PascalFormularTest, KnoepfeDesBlocks)
 {
-    QAction* aktion = hf->Blatt->Menueeintrag("PascalFunktion");
+    QAction* aktion = hf->Blatt()->Menueeintrag("PascalFunktion");
     ASSERT_NE(aktion, nullptr);
     auto& s = hf->Schaltung();
     const int vorher = s.Anzahl();
     aktion->trigger();
-    QTest::mouseClick(hf->Blatt->Flaeche(), Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseClick(hf->Blatt()->Flaeche(), Qt::LeftButton, {}, QPoint(200, 150));
     ASSERT_EQ(s.Anzahl(), vorher + 1);
     auto* neu = dynamic_cast<sim::TPascalFunktion*>(&s.Element(s.Anzahl() - 1));
     ASSERT_NE(neu, nullptr);
     neu->Memo.Text = "begin Result:=5; end;";
 
-    auto* knopf = hf->Blatt->BlockWidget(neu)->findChild<QToolButton*>("AssistentButton");
+    auto* knopf = hf->Blatt()->BlockWidget(neu)->findChild<QToolButton*>("AssistentButton");
     ASSERT_NE(knopf, nullptr);
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_TRUE(formular->isVisible());
     EXPECT_EQ(formular->QuelltextMemo->toPlainText(), "begin Result:=5; end;");
-    EXPECT_EQ(sim::BearbeiteteFunktion(), neu);
+    EXPECT_EQ(sim::PascalBearbeitung(hf->Schaltung()).Block, neu);
 
-    auto* plus = hf->Blatt->BlockWidget(neu)->findChild<QToolButton*>("PlusLabel");
+    auto* plus = hf->Blatt()->BlockWidget(neu)->findChild<QToolButton*>("PlusLabel");
     ASSERT_NE(plus, nullptr);
     QTest::mouseClick(plus, Qt::LeftButton);
     EXPECT_EQ(neu->AnzahlEingaenge, 2);

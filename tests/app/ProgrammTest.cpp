@@ -1,15 +1,16 @@
 // Program start: Qt's German texts, the start without a display, the windows of the start order.
 
 #include "AppTestHilfen.h"
-#include "BezeichnerWaehlenFormular.h"
-#include "EigenschaftenFormular.h"
-#include "EinstellungenFormular.h"
-#include "HauptFormular.h"
-#include "Programm.h"
+#include "dialogs/BezeichnerWaehlenFormular.h"
+#include "dialogs/EigenschaftenFormular.h"
+#include "dialogs/EinstellungenFormular.h"
+#include "main/HauptFormular.h"
+#include "main/Programm.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTranslator>
@@ -98,9 +99,9 @@ TEST_F(ProgrammTest, TheModelNamedOnTheCommandLineIsOpened)
     TProgramm programm({modell});
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join('|').toStdString();
     EXPECT_EQ(programm.Hauptformular().windowTitle(), modell);
-    EXPECT_EQ(programm.Hauptformular().TEndeEdit->text(), "5");
-    EXPECT_EQ(programm.Hauptformular().KonstruktionTS->font().pointSize(), 9);
-    EXPECT_FALSE(sim::Global().Geaendert);
+    EXPECT_EQ(programm.Hauptformular().Laufleiste().TEndeEdit->text(), "5");
+    EXPECT_EQ(programm.Hauptformular().Ansichten().KonstruktionTS->font().pointSize(), 9);
+    EXPECT_FALSE(programm.Hauptformular().Dokument().Geaendert());
 }
 
 TEST_F(ProgrammTest, StartCreatesTheMainWindowAndTheSettingsDialog)
@@ -120,15 +121,21 @@ TEST_F(ProgrammTest, StartCreatesTheMainWindowAndTheSettingsDialog)
 TEST_F(ProgrammTest, SettingsDialogKeepsGlobalsThatAModelMaySetBeforeIt)
 {
     // A model opened from the command line sets these before the settings dialog is created.
-    sim::Global().DokGleichnamig = false;
-    sim::Global().DokName = "x.txt";
-    sim::Global().GraphStrichstaerke = 4;
-    TProgramm programm({"/nicht/da.SML"});
-    EXPECT_FALSE(sim::Global().DokGleichnamig);
-    EXPECT_EQ(sim::Global().DokName, "x.txt");
-    EXPECT_EQ(sim::Global().GraphStrichstaerke, 4);
-    ASSERT_EQ(Meldungen.size(), 1); // the model named on the command line cannot be read
-    EXPECT_EQ(Meldungen[0], "Die Datei /nicht/da.SML kann nicht gelesen werden: No such file or directory");
+    QTemporaryDir ordner;
+    const QString modell = ordner.filePath("Start.SML");
+    QFile f(modell);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<Simulation><GrafikFormulare/><Einstellungen tAnfang=\"0\" tEnde=\"5\" deltaT=\"0.5\" Trigger=\"1\">"
+            "<Dokumentation>x.txt</Dokumentation><GraphPenWidth>4</GraphPenWidth></Einstellungen><Schaltung/></Simulation>");
+    f.close();
+    TProgramm programm({modell});
+    const sim::TModelleinstellungen& e = programm.Hauptformular().Dokument().Modelleinstellungen();
+    EXPECT_FALSE(e.DokGleichnamig);
+    EXPECT_EQ(e.DokName, "x.txt");
+    EXPECT_EQ(e.GraphStrichstaerke, 4);
+    programm.Hauptformular().EinstellungenFormular()->Laden();
+    EXPECT_EQ(programm.Hauptformular().EinstellungenFormular()->StrichstaerkeSE->value(), 4);
+    EXPECT_TRUE(Meldungen.empty());
 }
 
 } // namespace

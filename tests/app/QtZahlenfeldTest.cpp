@@ -1,8 +1,8 @@
 // LiesZahl over Qt line edits: the field's name, its window's caption and the focus.
 
 #include "AppTestHilfen.h"
-#include "HauptFormular.h"
-#include "QtZahlenfeld.h"
+#include "main/HauptFormular.h"
+#include "common/QtZahlenfeld.h"
 #include "base/Fehler.h"
 
 #include <QDialog>
@@ -31,17 +31,17 @@ TEST_F(QtZahlenfeldTest, OnTheMainWindowTheMessageNamesTheFieldAndItTakesTheFocu
     hf.show();
     hf.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&hf));
-    hf.StartButton->setFocus();
-    hf.deltaTEdit->setText("0,001");
-    EXPECT_EQ(Fehlertext(hf.deltaTEdit), "deltaT :Dezimaltrennzeichen ist \".\"");
-    EXPECT_TRUE(hf.deltaTEdit->hasFocus());
+    hf.Laufleiste().StartButton->setFocus();
+    hf.Laufleiste().deltaTEdit->setText("0,001");
+    EXPECT_EQ(Fehlertext(hf.Laufleiste().deltaTEdit), "deltaT :Dezimaltrennzeichen ist \".\"");
+    EXPECT_TRUE(hf.Laufleiste().deltaTEdit->hasFocus());
 
-    hf.TEndeEdit->setText("");
-    EXPECT_EQ(Fehlertext(hf.TEndeEdit), "Eingabe von TEnde fehlt.");
-    EXPECT_TRUE(hf.TEndeEdit->hasFocus());
+    hf.Laufleiste().TEndeEdit->setText("");
+    EXPECT_EQ(Fehlertext(hf.Laufleiste().TEndeEdit), "Eingabe von TEnde fehlt.");
+    EXPECT_TRUE(hf.Laufleiste().TEndeEdit->hasFocus());
 
-    hf.TAnfangEdit->setText("2.5");
-    EXPECT_EQ(LiesZahl(hf.TAnfangEdit), 2.5L);
+    hf.Laufleiste().TAnfangEdit->setText("2.5");
+    EXPECT_EQ(LiesZahl(hf.Laufleiste().TAnfangEdit), 2.5L);
 }
 
 TEST_F(QtZahlenfeldTest, OffTheMainWindowTheMessageNamesTheWindow)
@@ -54,7 +54,7 @@ TEST_F(QtZahlenfeldTest, OffTheMainWindowTheMessageNamesTheWindow)
 
     // A form embedded into another window keeps its own caption.
     THauptFormular hf;
-    auto* eingebettet = new QWidget(hf.ZeitGrafikTS);
+    auto* eingebettet = new QWidget(hf.Ansichten().ZeitGrafikTS);
     eingebettet->setWindowTitle("Zeit-Grafik");
     eingebettet->setProperty(FormularEigenschaft, true);
     auto* yMax = new QLineEdit("", eingebettet);
@@ -68,11 +68,11 @@ TEST_F(QtZahlenfeldTest, AFieldThatCannotTakeTheFocusLeavesItWhereItIs)
     hf.show();
     hf.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&hf));
-    hf.TEndeEdit->setFocus();
-    hf.deltaTEdit->setText("x");
-    hf.deltaTEdit->setEnabled(false);
-    EXPECT_EQ(Fehlertext(hf.deltaTEdit), "Ungültige Eingabe von deltaT");
-    EXPECT_TRUE(hf.TEndeEdit->hasFocus());
+    hf.Laufleiste().TEndeEdit->setFocus();
+    hf.Laufleiste().deltaTEdit->setText("x");
+    hf.Laufleiste().deltaTEdit->setEnabled(false);
+    EXPECT_EQ(Fehlertext(hf.Laufleiste().deltaTEdit), "Ungültige Eingabe von deltaT");
+    EXPECT_TRUE(hf.Laufleiste().TEndeEdit->hasFocus());
 }
 
 } // namespace

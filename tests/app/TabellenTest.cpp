@@ -2,11 +2,11 @@
 // saving and printing tables, and the table windows.
 
 #include "AppTestHilfen.h"
-#include "GitterAnsicht.h"
-#include "HauptFormular.h"
-#include "TabellenGrundFormular.h"
-#include "TabellenSeite.h"
-#include "Tabellendialoge.h"
+#include "tables/GitterAnsicht.h"
+#include "main/HauptFormular.h"
+#include "tables/TabellenGrundFormular.h"
+#include "tables/TabellenSeite.h"
+#include "tables/Tabellendialoge.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "model/Schaltung.h"
@@ -43,13 +43,11 @@ protected:
         AppTest::SetUp();
         GitterUmgebungEinrichten();
         sim::Rueckgaengig().Vergessen();
-        sim::Haupttabelle().Zuruecksetzen();
         ASSERT_TRUE(ordner.isValid());
     }
     void TearDown() override
     {
         Standardtabellendialoge();
-        sim::Haupttabelle().Zuruecksetzen();
         AppTest::TearDown();
     }
     static void Markieren(TGitterAnsicht& a, int links, int oben, int rechts, int unten)
@@ -124,38 +122,38 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     auto& s = hf.Schaltung();
     sim::TabellenBlocktypEintragen();
     s.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
-    hf.deltaTEdit->setText("0.01");
-    hf.TabellenSeite->TriggerEdit->setText("10");
-    EXPECT_EQ(sim::Haupttabelle().TriggerEdit.Text(), "10");
-    hf.StartButton->click();
+    hf.Laufleiste().deltaTEdit->setText("0.01");
+    hf.Tabellenseite()->TriggerEdit->setText("10");
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).TriggerEdit.Text(), "10");
+    hf.Laufleiste().StartButton->click();
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
-    TGitterAnsicht& tabelle = *hf.TabellenSeite->Tabelle;
+    TGitterAnsicht& tabelle = *hf.Tabellenseite()->Tabelle;
     EXPECT_EQ(tabelle.model()->rowCount(), 101);   // 102 rows, one of them the fixed title row
     EXPECT_EQ(tabelle.model()->headerData(2, Qt::Horizontal).toString(), "T1");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 2)).toString(), "nicht def.");
 
     // Showing the tab prepares the table again; the values of the run stay.
-    hf.PageControl1->setCurrentWidget(hf.KonstruktionTS);
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().KonstruktionTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
 
     // "autom.": tMin and tMax follow the run's time range; off, they can be edited.
-    EXPECT_FALSE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
-    hf.TEndeEdit->setText("5");
-    EXPECT_EQ(hf.TabellenSeite->TabelleTMaxEdit->text(), "5");
-    hf.TabellenSeite->TabellenTAutomatischCB->click();
-    EXPECT_TRUE(hf.TabellenSeite->TabelleTMaxEdit->isEnabled());
-    hf.TEndeEdit->setText("7");
-    EXPECT_EQ(sim::Haupttabelle().TabelleTMaxEdit.Text(), "5");
+    EXPECT_FALSE(hf.Tabellenseite()->TabelleTMaxEdit->isEnabled());
+    hf.Laufleiste().TEndeEdit->setText("5");
+    EXPECT_EQ(hf.Tabellenseite()->TabelleTMaxEdit->text(), "5");
+    hf.Tabellenseite()->TabellenTAutomatischCB->click();
+    EXPECT_TRUE(hf.Tabellenseite()->TabelleTMaxEdit->isEnabled());
+    hf.Laufleiste().TEndeEdit->setText("7");
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).TabelleTMaxEdit.Text(), "5");
 
-    EXPECT_TRUE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf"), 2));
+    EXPECT_TRUE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf"), 2));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
     EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
-    EXPECT_FALSE(hf.TabellenSeite->SpeichernUnter(Pfad("lauf.txt"), 1));
+    EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 1));
     ASSERT_EQ(Meldungen.size(), 1);
-    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
 
     // "drucken ...": the printer chosen in the setup dialog prints the table.
     Tabellendialoge().Drucker = [this](QWidget*, QPrinter& drucker) {
@@ -163,26 +161,88 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
         drucker.setOutputFileName(Pfad("haupttabelle.pdf"));
         return true;
     };
-    hf.TabellenSeite->Drucken();
+    hf.Tabellenseite()->Drucken();
     EXPECT_GT(QFileInfo(Pfad("haupttabelle.pdf")).size(), 1000);
 
-    hf.TabellenSeite->Kopieren();
+    hf.Tabellenseite()->Kopieren();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
+}
+
+TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsOnlyASave)
+{
+    THauptFormular hf;
+    hf.Tabellenseite()->Vorbereiten();   // the title row, as when the tab is shown
+    const auto schreiben = [](const QString& datei, const QByteArray& bytes) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto inhalt = [](const QString& datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    schreiben(Pfad("lauf.csv"), "alt");
+    schreiben(Pfad("lauf.txt"), "alt");
+    hf.setWindowTitle("vorher");
+    // The menu's dialog returns the name without extension: the question is about the final name.
+    Tabellendialoge().Speichern = [this](QWidget*, const QString&, const QStringList&, int& filter) {
+        filter = 2;
+        return Pfad("lauf");
+    };
+    struct TFall {
+        const char* name;
+        QMessageBox::StandardButton antwort;
+        bool gespeichert;
+    };
+    const TFall faelle[] = {
+        {"Abbrechen", QMessageBox::Cancel, false},
+        {"OK", QMessageBox::Ok, true},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fragen.clear();
+        Antworten = {fall.antwort};
+        hf.Tabellenseite()->TabellenPopupMenu->actions()[1]->trigger();
+        ASSERT_EQ(Fragen.size(), 1u);
+        EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
+        EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(inhalt(Pfad("lauf.csv")) == "alt", !fall.gespeichert);
+        EXPECT_EQ(hf.windowTitle(), fall.gespeichert ? Pfad("lauf.csv") : "vorher");
+    }
+    EXPECT_TRUE(inhalt(Pfad("lauf.csv")).startsWith("SchrittNr;t")) << inhalt(Pfad("lauf.csv")).left(40).toStdString();
+
+    // A refused extension is reported before anything is asked, and the caption stays.
+    Fragen.clear();
+    EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 2));
+    EXPECT_TRUE(Fragen.empty());
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
+    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
+    EXPECT_EQ(inhalt(Pfad("lauf.txt")), "alt");
+
+    // The table window asks the same before its file is replaced.
+    TTabellenGraphFormular f;
+    ASSERT_TRUE(f.SpeichernUnter(Pfad("daten"), 1));
+    Antworten = {QMessageBox::Cancel};
+    f.setWindowTitle("Fenster");
+    EXPECT_FALSE(f.SpeichernUnter(Pfad("daten.xls"), 1));
+    EXPECT_EQ(f.windowTitle(), "Fenster");
+    EXPECT_EQ(Fragen.size(), 1u);
 }
 
 TEST_F(TabellenTest, ALongRunTellsTheViewOfItsCellsInFewNotices)
 {
     THauptFormular hf;
     hf.show();
-    hf.PageControl1->setCurrentWidget(hf.TabelleTS);
+    hf.Ansichten().PageControl1->setCurrentWidget(hf.Ansichten().TabelleTS);
     sim::TabellenBlocktypEintragen();
     hf.Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
-    hf.deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
+    hf.Laufleiste().deltaTEdit->setText("0.001");   // 10000 tabulated steps, three cells each
     int meldungen = 0, neu = 0;
-    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
-    QObject::connect(hf.TabellenSeite->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
-    hf.StartButton->click();
-    EXPECT_EQ(sim::Haupttabelle().Gitter.Cells(0, 10001), "10000");
+    QObject::connect(hf.Tabellenseite()->Tabelle->model(), &QAbstractItemModel::dataChanged, [&] { ++meldungen; });
+    QObject::connect(hf.Tabellenseite()->Tabelle->model(), &QAbstractItemModel::modelReset, [&] { ++neu; });
+    hf.Laufleiste().StartButton->click();
+    EXPECT_EQ(sim::Haupttabelle(hf.Schaltung()).Gitter.Cells(0, 10001), "10000");
     // At most one notice per pause in which the run lets the window work (every 100 steps at most).
     EXPECT_LE(meldungen, 10000 / 100 + 1);
     // The table's header rows become fixed after the run: the view reads it all again.
@@ -264,6 +324,54 @@ TEST_F(TabellenTest, TableWindowOpensSavesAndWritesMarkedNumbersAsGraphData)
     f.close();
     EXPECT_EQ(f.Gitter.ColCount(), 28);
     EXPECT_EQ(f.Gitter.CellsToStr(), "");
+}
+
+TEST_F(TabellenTest, TableWindowsOpenAndSaveExcel2007Workbooks)
+{
+    TTabellenGrundFormular f;
+    f.show();
+    QStringList filter;
+    Tabellendialoge().Oeffnen = [&](QWidget*, const QString&, const QStringList& angeboten) {
+        filter = angeboten;
+        return QStringLiteral(SIM_TABELLENDATEN "/mappe.xlsx");
+    };
+    f.OeffnenClick();
+    EXPECT_TRUE(filter.contains("EXCEL-Arbeitsmappe (*.xlsx *.XLSX)")) << filter.join("|").toStdString();
+    // A workbook LibreOffice wrote: both sheets offered, the first shown.
+    EXPECT_FALSE(f.TabellenNamenCB->isHidden());
+    ASSERT_EQ(f.TabellenNamenCB->count(), 2);
+    EXPECT_EQ(f.Gitter.GetZelle(0, 0), "Größe");
+    EXPECT_EQ(f.Gitter.GetZelle(0, 1), "3") << "a formula's result";
+    f.TabellenNamenCB->setCurrentIndex(1);
+    EXPECT_EQ(f.Gitter.CellsToStr(), "zweites Blatt");
+
+    // Saved with the third filter entry and no extension: an .xlsx that reads back.
+    f.Gitter.StrToCells("Zeit;Weg|0;1.5|1;Höhe");
+    Tabellendialoge().Speichern = [&](QWidget*, const QString&, const QStringList& angeboten, int& gewaehlt) {
+        filter = angeboten;
+        gewaehlt = 3;
+        return Pfad("weg");
+    };
+    f.SpeichernClick();
+    EXPECT_EQ(filter.value(2), "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)");
+    EXPECT_EQ(f.Tabellendatei(), Pfad("weg.xlsx"));
+    TTabellenGrundFormular g;
+    ASSERT_TRUE(g.Oeffnen(Pfad("weg.xlsx")));
+    EXPECT_TRUE(g.TabellenNamenCB->isHidden());
+    EXPECT_EQ(g.Gitter.CellsToStr(), "Zeit;Weg|0;1.5|1;Höhe");
+
+    // The main table's "speichern ..." offers the same kinds.
+    THauptFormular hf;
+    Tabellendialoge().Speichern = [&](QWidget*, const QString&, const QStringList& angeboten, int& gewaehlt) {
+        filter = angeboten;
+        gewaehlt = 3;
+        return Pfad("lauf");
+    };
+    hf.Tabellenseite()->Speichern();
+    EXPECT_EQ(filter, (QStringList{"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}));
+    EXPECT_TRUE(QFile::exists(Pfad("lauf.xlsx")));
+    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.xlsx"));
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 }
 
 TEST_F(TabellenTest, DatabaseWithSeveralTablesShowsTheirNames)

@@ -25,9 +25,15 @@ void pruefe(bool bedingung)
     if (!bedingung) std::abort();
 }
 
+sim::TKonstantentabelle& Konstanten()
+{
+    static sim::TKonstantentabelle tabelle;
+    return tabelle;
+}
+
 void bereiteVor()
 {
-    auto& tabelle = sim::Konstantentabelle();
+    auto& tabelle = Konstanten();
     tabelle.KonstantenNamen = {"K1", "Weg", "x3", "v", "g"};
     tabelle.KonstantenWerte = {2.5L, -1e300L, 3, 0, std::numeric_limits<long double>::infinity()};
 }
@@ -52,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     sim::TTermZeiger term;
     try {
-        term = sim::LiesTerm(text);
+        term = sim::LiesTerm(text, Konstanten());
     } catch (const sim::EFehler&) {
         return 0; // a syntax message is a valid answer; any other exception is a finding
     }

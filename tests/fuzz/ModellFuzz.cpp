@@ -3,7 +3,7 @@
 
 #include "Blocktypen.h"
 #include "base/Fehler.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
@@ -13,17 +13,12 @@
 
 namespace {
 
-class TUmgebung : public sim::TModellUmgebung {
-public:
-    sim::TLaufEinstellungen Einstellungen() const override { return einstellungen; }
-    void EinstellungenSetzen(const sim::TLaufEinstellungen& e) override { einstellungen = e; }
-    sim::TLaufEinstellungen einstellungen;
-};
-
-bool Lesen(std::string_view text, sim::TSchaltung& schaltung, TUmgebung& umgebung)
+bool Lesen(std::string_view text, sim::TDokument& dokument, sim::TModellUmgebung& umgebung)
 {
+    // The windows of a new main window, so that graph blocks find theirs.
+    sim::Fensterliste(dokument.Schaltung()).EingebauteAnlegen();
     try {
-        sim::ModellLesen(text, "fuzz.SML", schaltung, umgebung);
+        sim::ModellLesen(text, "fuzz.SML", dokument, umgebung);
         return true;
     } catch (const sim::EFehler&) {
         return false;
@@ -36,19 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 {
     static const bool vorbereitet = (sim::AlleBlocktypenEintragen(), true);
     (void)vorbereitet;
-    sim::Fensterliste().Leeren();
-    sim::Fensterliste().EingebauteAnlegen();
-
-    TUmgebung umgebung;
+    sim::TModellUmgebung umgebung;
     std::string text;
     {
-        sim::TSchaltung schaltung;
-        if (!Lesen(std::string_view(reinterpret_cast<const char*>(daten), groesse), schaltung, umgebung)) return 0;
-        text = sim::ModellText(schaltung, umgebung, "fuzz.SML");
+        sim::TDokument dokument;
+        if (!Lesen(std::string_view(reinterpret_cast<const char*>(daten), groesse), dokument, umgebung)) return 0;
+        text = sim::ModellText(dokument, umgebung, "fuzz.SML");
     }
-    sim::Fensterliste().Leeren();
-    sim::Fensterliste().EingebauteAnlegen();
-    sim::TSchaltung wieder;
+    sim::TDokument wieder;
     Lesen(text, wieder, umgebung);
     return 0;
 }

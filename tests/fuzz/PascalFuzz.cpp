@@ -6,7 +6,7 @@
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ class TStille : public sim::TPascalUmgebung {
 public:
     void NachrichtenVerarbeiten() override {}
     void ZeileAusgeben(const std::string& zeile) override { laenge += zeile.size(); }
+    bool Abbruch() const override { return false; }
     std::size_t laenge = 0;
 };
 
@@ -38,7 +39,7 @@ void ausfuehren(const sim::TAnweisung& programm)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    sim::Zuruecksetzen();
+    sim::Massstab() = sim::TMassstab{};
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     try {
         ausfuehren(*sim::UebersetzeProgramm(text, {"Weg", "E1"}, "P1"));

@@ -2,8 +2,8 @@
 
 #include <poll.h>
 
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 
 namespace instruments {
@@ -46,9 +46,12 @@ std::string BoardSimulator::Answer(const std::string &query) {
   const Fault fault = m_Fault.load();
   if (fault == Fault::Silence) return "";
   if (fault == Fault::Garbage) return "\x13\xfe?#\x01\r\n";
-  char number[64];
-  std::snprintf(number, sizeof number, "%.6Lg", m_Values(m_Answers++));
-  std::string text = number;
+  // The board writes plain decimals, never an exponent: the shortest fixed-point text that reads
+  // back as the same double.
+  char number[400];
+  const auto written = std::to_chars(number, number + sizeof number, static_cast<double>(m_Values(m_Answers++)),
+                                     std::chars_format::fixed);
+  std::string text(number, written.ptr);
   for (char &c : text)
     if (c == '.') c = m_DecimalMark;
   // The board echoes the queried channel ("10?" -> "10") before the value.
@@ -76,7 +79,25 @@ void BoardSimulator::StartAnswering() {
 
 MultimeterSimulator::~MultimeterSimulator() { StopStreaming(); }
 
+namespace {
+
+// Bit 7 set where the seven data bits have an even number of ones: odd parity.
+std::string WithOddParityBit(std::string bytes) {
+  for (char &c : bytes) {
+    const unsigned char seven = static_cast<unsigned char>(c) & 0x7F;
+    c = static_cast<char>(__builtin_popcount(seven) % 2 == 0 ? seven | 0x80 : seven);
+  }
+  return bytes;
+}
+
+}  // namespace
+
 std::string MultimeterSimulator::OnTheLine(const Frame &frame) const {
+  const std::string bytes = Faulty(frame);
+  return m_ParityAsBit7.load() ? WithOddParityBit(bytes) : bytes;
+}
+
+std::string MultimeterSimulator::Faulty(const Frame &frame) const {
   std::string bytes = frame.bytes;
   switch (m_Fault.load()) {
     case Fault::None: return bytes;

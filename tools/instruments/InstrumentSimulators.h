@@ -64,6 +64,9 @@ class MultimeterSimulator : public devsim::PtySimulator {
   explicit MultimeterSimulator(Family family) : m_Family(family) {}
   ~MultimeterSimulator() override;
   void SetFault(Fault fault) { m_Fault.store(fault); }
+  // The VC9X0 line is 7 data bits with odd parity; a port at 8N1 receives the parity bit as bit 7.
+  // A pseudo-terminal has no parity, so this adds it to every byte sent (off: 7-bit characters).
+  void SetParityAsBit7(bool on) { m_ParityAsBit7.store(on); }
   // The bytes a frame goes out as under the current fault ("" for silence).
   std::string OnTheLine(const Frame &frame) const;
   // Sends one frame now (as the fault makes it).
@@ -73,8 +76,11 @@ class MultimeterSimulator : public devsim::PtySimulator {
   void StopStreaming();
 
  private:
+  std::string Faulty(const Frame &frame) const;
+
   Family m_Family;
   std::atomic<Fault> m_Fault{Fault::None};
+  std::atomic<bool> m_ParityAsBit7{false};
   std::thread m_Streamer;
   std::atomic<bool> m_StopStreaming{false};
 };

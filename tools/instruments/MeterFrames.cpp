@@ -6,7 +6,7 @@ namespace instruments {
 
 namespace {
 
-// Seven-segment codes of the VC8X0 display; bit 6..4 go to the first byte of a digit, 3..0 to
+// Seven-segment codes of the VC8X0 display; bits 6..4 go to the first byte of a digit, 3..0 to
 // the second.
 int Segments(char c) {
   switch (c) {
@@ -26,99 +26,189 @@ int Segments(char c) {
   }
 }
 
-long double PrefixFactor(char prefix) {
-  switch (prefix) {
-    case ' ': return 1;
-    case 'n': return 1E-9L;
-    case 'u': return 1E-6L;
-    case 'm': return 1E-3L;
-    case 'k': return 1E3L;
-    case 'M': return 1E6L;
-    default: throw std::invalid_argument(std::string("unknown prefix '") + prefix + "'");
-  }
+bool IsNumber(const std::string &digits) {
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool IsNumber(const std::string &digits) { return digits.find_first_not_of("0123456789") == std::string::npos; }
+// A display text split into sign and digits; the point must follow the range's integer digits
+// (no point when they fill the display).
+struct Digits {
+  bool negative = false;
+  std::string digits;
+};
+
+Digits Split(const std::string &display, int integerDigits, bool canBeNegative, size_t minDigits, size_t maxDigits,
+             const char *label) {
+  Digits d;
+  std::string text = display;
+  d.negative = !text.empty() && text[0] == '-';
+  if (d.negative) text.erase(0, 1);
+  const size_t point = text.find('.');
+  d.digits = text;
+  if (point != std::string::npos) d.digits.erase(point, 1);
+  const size_t before = point == std::string::npos ? d.digits.size() : point;
+  const bool pointRight =
+      before == static_cast<size_t>(integerDigits) && (point != std::string::npos) == (before < d.digits.size());
+  if ((d.negative && !canBeNegative) || !IsNumber(d.digits) || d.digits.size() < minDigits ||
+      d.digits.size() > maxDigits || !pointRight)
+    throw std::invalid_argument("display " + display + " does not fit the range " + label);
+  return d;
+}
+
+constexpr unsigned char Ac = 8, Dc = 4, Auto = 2, Rs232 = 1;
+// Byte 10: micro 8, nano 4, kilo 2, diode 1. Byte 11: milli 8, percent 4, mega 2, beep 1.
+// Byte 12: farad 8, ohm 4. Byte 13: ampere 8, volt 4, hertz 2. Byte 14 (VC840): degrees Celsius 1.
+constexpr unsigned char Micro = 8, Nano = 4, Kilo = 2, Diode = 1, Milli = 8, Percent = 4, Mega = 2;
+constexpr unsigned char Farad = 8, Ohm = 4, Ampere = 8, Volt = 4, Hertz = 2, Celsius = 1;
 
 }  // namespace
 
-Frame Vc8x0Frame(const std::string &display, char prefix) {
-  std::string text = display;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.erase(0, 1);
+// The ranges of the two 4000-count meters (degrees Celsius: the VC840 only).
+const std::vector<Vc8x0Range> &Vc8x0Ranges() {
+  static const std::vector<Vc8x0Range> ranges{
+      {"mV DC 400.0", 3, 1E-3L, true, Dc | Auto | Rs232, {0, Milli, 0, Volt, 0}},
+      {"V DC 4.000", 1, 1, true, Dc | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V DC 40.00", 2, 1, true, Dc | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V DC 400.0", 3, 1, true, Dc | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V DC 1000", 4, 1, true, Dc | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V AC 4.000", 1, 1, false, Ac | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V AC 40.00", 2, 1, false, Ac | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V AC 400.0", 3, 1, false, Ac | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"V AC 750", 4, 1, false, Ac | Auto | Rs232, {0, 0, 0, Volt, 0}},
+      {"uA DC 400.0", 3, 1E-6L, true, Dc | Auto | Rs232, {Micro, 0, 0, Ampere, 0}},
+      {"uA DC 4000", 4, 1E-6L, true, Dc | Auto | Rs232, {Micro, 0, 0, Ampere, 0}},
+      {"mA DC 40.00", 2, 1E-3L, true, Dc | Auto | Rs232, {0, Milli, 0, Ampere, 0}},
+      {"mA DC 400.0", 3, 1E-3L, true, Dc | Auto | Rs232, {0, Milli, 0, Ampere, 0}},
+      {"A DC 4.000", 1, 1, true, Dc | Auto | Rs232, {0, 0, 0, Ampere, 0}},
+      {"A DC 10.00", 2, 1, true, Dc | Auto | Rs232, {0, 0, 0, Ampere, 0}},
+      {"uA AC 400.0", 3, 1E-6L, false, Ac | Auto | Rs232, {Micro, 0, 0, Ampere, 0}},
+      {"uA AC 4000", 4, 1E-6L, false, Ac | Auto | Rs232, {Micro, 0, 0, Ampere, 0}},
+      {"mA AC 40.00", 2, 1E-3L, false, Ac | Auto | Rs232, {0, Milli, 0, Ampere, 0}},
+      {"mA AC 400.0", 3, 1E-3L, false, Ac | Auto | Rs232, {0, Milli, 0, Ampere, 0}},
+      {"A AC 4.000", 1, 1, false, Ac | Auto | Rs232, {0, 0, 0, Ampere, 0}},
+      {"A AC 10.00", 2, 1, false, Ac | Auto | Rs232, {0, 0, 0, Ampere, 0}},
+      {"Ohm 400.0", 3, 1, false, Auto | Rs232, {0, 0, Ohm, 0, 0}},
+      {"kOhm 4.000", 1, 1E3L, false, Auto | Rs232, {Kilo, 0, Ohm, 0, 0}},
+      {"kOhm 40.00", 2, 1E3L, false, Auto | Rs232, {Kilo, 0, Ohm, 0, 0}},
+      {"kOhm 400.0", 3, 1E3L, false, Auto | Rs232, {Kilo, 0, Ohm, 0, 0}},
+      {"MOhm 4.000", 1, 1E6L, false, Auto | Rs232, {0, Mega, Ohm, 0, 0}},
+      {"MOhm 40.00", 2, 1E6L, false, Auto | Rs232, {0, Mega, Ohm, 0, 0}},
+      {"nF 4.000", 1, 1E-9L, false, Auto | Rs232, {Nano, 0, Farad, 0, 0}},
+      {"nF 40.00", 2, 1E-9L, false, Auto | Rs232, {Nano, 0, Farad, 0, 0}},
+      {"nF 400.0", 3, 1E-9L, false, Auto | Rs232, {Nano, 0, Farad, 0, 0}},
+      {"uF 4.000", 1, 1E-6L, false, Auto | Rs232, {Micro, 0, Farad, 0, 0}},
+      {"uF 40.00", 2, 1E-6L, false, Auto | Rs232, {Micro, 0, Farad, 0, 0}},
+      {"uF 400.0", 3, 1E-6L, false, Auto | Rs232, {Micro, 0, Farad, 0, 0}},
+      {"Hz 400.0", 3, 1, false, Auto | Rs232, {0, 0, 0, Hertz, 0}},
+      {"kHz 4.000", 1, 1E3L, false, Auto | Rs232, {Kilo, 0, 0, Hertz, 0}},
+      {"kHz 40.00", 2, 1E3L, false, Auto | Rs232, {Kilo, 0, 0, Hertz, 0}},
+      {"kHz 400.0", 3, 1E3L, false, Auto | Rs232, {Kilo, 0, 0, Hertz, 0}},
+      {"MHz 4.000", 1, 1E6L, false, Auto | Rs232, {0, Mega, 0, Hertz, 0}},
+      {"MHz 40.00", 2, 1E6L, false, Auto | Rs232, {0, Mega, 0, Hertz, 0}},
+      {"duty % 100.0", 3, 1, false, Rs232, {0, Percent, 0, 0, 0}},
+      {"diode V 4.000", 1, 1, false, Rs232, {Diode, 0, 0, Volt, 0}},
+      {"degC 1000", 4, 1, true, Rs232, {0, 0, 0, 0, Celsius}},
+  };
+  return ranges;
+}
+
+Frame Vc8x0Frame(const std::string &display, const Vc8x0Range &range) {
+  Frame frame;
   std::string digits;
-  int pointBefore = 0;  // the digit (1..4) the point stands before, 0 for none
-  for (char c : text) {
-    if (c == '.') {
-      pointBefore = static_cast<int>(digits.size()) + 1;
-    } else {
-      digits += c;
-    }
+  bool negative = false;
+  if (display == "0L") {
+    frame.shows = Shows::Overload;
+    digits = " 0L ";
+  } else if (display.empty()) {
+    frame.shows = Shows::Blank;
+    digits = "    ";
+  } else {
+    const Digits d = Split(display, range.integerDigits, range.canBeNegative, 4, 4, range.label);
+    digits = d.digits;
+    negative = d.negative;
+    frame.meant = std::stold(display) * range.unit;
   }
-  if (digits.size() != 4 || pointBefore == 1) throw std::invalid_argument("not a VC8X0 display: " + display);
   unsigned char b[15] = {};
   for (int k = 1; k <= 14; ++k) b[k] = static_cast<unsigned char>(k << 4);
-  b[1] |= 0x0E;  // AC off, DC, auto range, RS232 on
+  b[1] |= range.flags;
   for (int i = 1; i <= 4; ++i) {
     const int code = Segments(digits[static_cast<size_t>(i - 1)]);
     b[2 * i] |= static_cast<unsigned char>(code >> 4);
     b[2 * i + 1] |= static_cast<unsigned char>(code & 0x0F);
   }
   if (negative) b[2] |= 0x08;
-  if (pointBefore > 1) b[2 * pointBefore] |= 0x08;
-  switch (prefix) {
-    case 'k': b[10] |= 0x02; break;
-    case 'n': b[10] |= 0x04; break;
-    case 'u': b[10] |= 0x08; break;
-    case 'M': b[11] |= 0x02; break;
-    case 'm': b[11] |= 0x08; break;
-    default: break;
-  }
-  b[13] |= 0x04;  // the unit: volts
-  Frame frame;
+  // The point before digit integerDigits + 1 (bit 3 of that digit's first byte).
+  if (frame.shows == Shows::Number && range.integerDigits < 4) b[2 * (range.integerDigits + 1)] |= 0x08;
+  for (int k = 10; k <= 14; ++k) b[k] |= range.symbols[k - 10];
   frame.bytes.assign(reinterpret_cast<const char *>(b + 1), 14);
-  frame.meant = IsNumber(digits) ? std::stold(display) * PrefixFactor(prefix) : 0;
   return frame;
 }
 
+// The ranges as the meters report them: function and range nibbles, display digits, unit.
 const std::vector<Vc9x0Range> &Vc9x0Ranges() {
+  constexpr int Ac = 1, Dc = 2;
   static const std::vector<Vc9x0Range> ranges{
-      {0, 4, 3, 1E-3L, "mV DC 400.00"},   {1, 1, 1, 1, "V DC 4.0000"},      {1, 2, 2, 1, "V DC 40.000"},
-      {1, 3, 3, 1, "V DC 400.00"},        {1, 4, 4, 1, "V DC 1000.0"},      {2, 1, 1, 1, "V AC 4.0000"},
-      {2, 4, 4, 1, "V AC 1000.0"},         {3, 0, 3, 1E-3L, "mV AC 400.00"}, {4, 1, 3, 1, "Ohm 400.00"},
-      {4, 2, 1, 1E3L, "kOhm 4.0000"},     {4, 3, 2, 1E3L, "kOhm 40.000"},   {4, 4, 3, 1E3L, "kOhm 400.00"},
-      {4, 5, 1, 1E6L, "MOhm 4.0000"},     {4, 6, 2, 1E6L, "MOhm 40.000"},   {5, 1, 2, 1E-9L, "nF 40.000"},
-      {5, 2, 3, 1E-9L, "nF 400.00"},      {5, 3, 1, 1E-6L, "uF 4.0000"},    {5, 4, 2, 1E-6L, "uF 40.000"},
-      {5, 5, 3, 1E-6L, "uF 400.00"},      {5, 6, 1, 1E-3L, "mF 4.0000"},    {5, 7, 2, 1E-3L, "mF 40.000"},
-      {6, 0, 4, 1, "degC 1000.0"},        {7, 0, 3, 1E-6L, "uA 400.00"},    {7, 1, 4, 1E-6L, "uA 4000.0"},
-      {8, 0, 2, 1E-3L, "mA 40.000"},      {8, 1, 3, 1E-3L, "mA 400.00"},    {9, 0, 2, 1, "A 20.000"},
-      {12, 0, 2, 1, "Hz 40.000"},         {12, 1, 3, 1, "Hz 400.00"},       {12, 2, 1, 1E3L, "kHz 4.0000"},
-      {12, 3, 2, 1E3L, "kHz 40.000"},     {12, 4, 3, 1E3L, "kHz 400.00"},   {12, 5, 1, 1E6L, "MHz 4.0000"},
-      {12, 6, 2, 1E6L, "MHz 40.000"},     {12, 7, 3, 1E6L, "MHz 400.00"},
+      {0, 0, 3, 1E-3L, "mV DC 400.00", true, Dc},    {1, 1, 1, 1, "V DC 4.0000", true, Dc},
+      {1, 2, 2, 1, "V DC 40.000", true, Dc},          {1, 3, 3, 1, "V DC 400.00", true, Dc},
+      {1, 4, 4, 1, "V DC 1000.0", true, Dc},          {2, 1, 1, 1, "V AC 4.0000", false, Ac},
+      {2, 2, 2, 1, "V AC 40.000", false, Ac},         {2, 3, 3, 1, "V AC 400.00", false, Ac},
+      {2, 4, 4, 1, "V AC 1000.0", false, Ac},         {3, 0, 3, 1E-3L, "mV AC 400.00", false, Ac},
+      {4, 1, 3, 1, "Ohm 400.00", false, 0},           {4, 2, 1, 1E3L, "kOhm 4.0000", false, 0},
+      {4, 3, 2, 1E3L, "kOhm 40.000", false, 0},       {4, 4, 3, 1E3L, "kOhm 400.00", false, 0},
+      {4, 5, 1, 1E6L, "MOhm 4.0000", false, 0},       {4, 6, 2, 1E6L, "MOhm 40.000", false, 0},
+      {5, 1, 2, 1E-9L, "nF 40.000", false, 0},        {5, 2, 3, 1E-9L, "nF 400.00", false, 0},
+      {5, 3, 1, 1E-6L, "uF 4.0000", false, 0},        {5, 4, 2, 1E-6L, "uF 40.000", false, 0},
+      {5, 5, 3, 1E-6L, "uF 400.00", false, 0},        {5, 6, 1, 1E-3L, "mF 4.0000", false, 0},
+      {5, 7, 2, 1E-3L, "mF 40.000", false, 0},        {6, 0, 4, 1, "degC 1000.0", true, 0},
+      {7, 0, 3, 1E-6L, "uA DC 400.00", true, Dc},     {7, 1, 4, 1E-6L, "uA DC 4000.0", true, Dc},
+      {7, 0, 3, 1E-6L, "uA AC 400.00", false, Ac},    {7, 1, 4, 1E-6L, "uA AC 4000.0", false, Ac},
+      {8, 0, 2, 1E-3L, "mA DC 40.000", true, Dc},     {8, 1, 3, 1E-3L, "mA DC 400.00", true, Dc},
+      {8, 0, 2, 1E-3L, "mA AC 40.000", false, Ac},    {8, 1, 3, 1E-3L, "mA AC 400.00", false, Ac},
+      {9, 1, 2, 1, "A DC 10.000", true, Dc},          {9, 1, 2, 1, "A AC 10.000", false, Ac},
+      {11, 0, 1, 1, "diode V 4.0000", false, Dc},     {12, 0, 2, 1, "Hz 40.000", false, 0},
+      {12, 1, 3, 1, "Hz 400.00", false, 0},           {12, 2, 1, 1E3L, "kHz 4.0000", false, 0},
+      {12, 3, 2, 1E3L, "kHz 40.000", false, 0},       {12, 4, 3, 1E3L, "kHz 400.00", false, 0},
+      {12, 5, 1, 1E6L, "MHz 4.0000", false, 0},       {12, 6, 2, 1E6L, "MHz 40.000", false, 0},
+      {12, 7, 3, 1E6L, "MHz 400.00", false, 0},       {13, 0, 4, 1, "degF 1000.0", true, 0},
+      {15, 0, 3, 1, "loop % 400.00", true, Dc},
   };
   return ranges;
 }
 
 Frame Vc9x0Frame(const std::string &display, const Vc9x0Range &range) {
-  std::string text = display;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.erase(0, 1);
-  const size_t point = text.find('.');
-  std::string digits = text;
-  if (point != std::string::npos) digits.erase(point, 1);
-  const size_t integerDigits = point == std::string::npos ? digits.size() : point;
-  if ((digits.size() != 4 && digits.size() != 5) || !IsNumber(digits) ||
-      integerDigits != static_cast<size_t>(range.integerDigits))
-    throw std::invalid_argument("display " + display + " does not fit the range " + range.label);
-  std::string bytes;
-  for (char d : digits) bytes += d;
-  if (digits.size() == 4) bytes += ':';  // a fifth nibble above 9: a four-digit display
+  Frame frame;
+  std::string digits;
+  bool negative = false;
+  if (display == "0L") {
+    frame.shows = Shows::Overload;
+    digits = "::0<:";  // ':' a blank digit, '<' the L
+  } else {
+    const Digits d = Split(display, range.integerDigits, range.canBeNegative, 4, 5, range.label);
+    digits = d.digits;
+    if (digits.size() == 4) digits += ':';  // a fifth nibble above 9: a four-digit display
+    negative = d.negative;
+    frame.meant = std::stold(display) * range.unit;
+  }
+  std::string bytes = digits;
   bytes += static_cast<char>('0' + range.range);
   bytes += static_cast<char>('0' + range.function);
-  bytes += '0';  // status
-  bytes += static_cast<char>('0' + (negative ? 4 : 0));
+  bytes += static_cast<char>('0' + range.status);
+  bytes += static_cast<char>('0' + (negative ? 4 : 0));  // bit 2 of the option byte: minus
   bytes += "\r\n";
-  return Frame{bytes, std::stold(display) * range.unit};
+  frame.bytes = bytes;
+  return frame;
+}
+
+const Vc8x0Range &Vc8x0RangeNamed(const std::string &label) {
+  for (const Vc8x0Range &range : Vc8x0Ranges())
+    if (label == range.label) return range;
+  throw std::invalid_argument("no VC8X0 range " + label);
+}
+
+const Vc9x0Range &Vc9x0RangeNamed(const std::string &label) {
+  for (const Vc9x0Range &range : Vc9x0Ranges())
+    if (label == range.label) return range;
+  throw std::invalid_argument("no VC9X0 range " + label);
 }
 
 }  // namespace instruments

@@ -33,10 +33,10 @@ instruments::Frame MeterFrame(instruments::Family family, int n) {
   char display[16];
   if (family == instruments::Family::Vc8x0) {
     std::snprintf(display, sizeof display, "%.3f", Reading(n));
-    return instruments::Vc8x0Frame(display, ' ');
+    return instruments::Vc8x0Frame(display, instruments::Vc8x0RangeNamed("V DC 4.000"));
   }
   std::snprintf(display, sizeof display, "%.4f", Reading(n));
-  return instruments::Vc9x0Frame(display, instruments::Vc9x0Ranges()[1]);  // V DC 4.0000
+  return instruments::Vc9x0Frame(display, instruments::Vc9x0RangeNamed("V DC 4.0000"));
 }
 
 }  // namespace

@@ -264,6 +264,9 @@ int KqSensor::Poll(int32_t *rawData, double *scaledData, int32_t maxValues) {
   dev->Read();
   RingBuffer &ring = dev->Ring();
   std::unique_lock<std::recursive_mutex> reader(ring.ReaderLock());
+  // A caller that only polls never empties the ring and relies on overwriting: what was overwritten
+  // must reach its GetError as well, whether this Poll finds enough frames or not.
+  AddLoss(m_Overflow, ring.TakeLost());
   // The newest complete frames: pass over the older ones frame by frame, so that garbage anywhere in
   // the ring costs no more than the frames it hit. A caller that polls again and again (and never
   // empties the ring) would have the whole ring searched every time; the search starts at the frame

@@ -53,16 +53,18 @@ double SensorLaskoC::LineLimitedRate(double f) {
   HWInterface *data = DataHWDev();
   const int baud = data ? data->GetBaudrate() : 0;
   if (baud > 0) f = f / (std::trunc(bitsPerValue * f / baud) + 1);
-  m_Samplerate = f;
-  if (m_OutputMode == 0) return f;
   if (m_OutputMode == 1 && m_OutputTime > 0) {
     const double perTime = 1000.0 / m_OutputTime;
     // Without a line rate (a network socket, or no interface yet) nothing limits the timed output
     // but the sensor itself.
     const bool lineCarriesIt = baud <= 0 || baud / bitsPerValue > perTime;
-    return lineCarriesIt ? std::min(f, perTime) : f;
+    if (lineCarriesIt) f = std::min(f, perTime);
+  } else if (m_OutputMode != 0) {
+    f = 0.0;  // triggered output: no rate the library could count on
   }
-  return 0.0;
+  // Stored after the output mode: the data rate, and with it the data timeout, follow it.
+  m_Samplerate = f;
+  return f;
 }
 
 double SensorLaskoC::GetSamplerate() { return LineLimitedRate(SpeedRate()); }
@@ -84,8 +86,9 @@ int SensorLaskoC::PrepareSending(ParamExchange &params) {
     if (m_InterfaceKind == kInterfaceKartoA)
       return m_Error.Error_SetText(ERR_UNKNOWN_SENSOR_COMMAND,
                                    "Sensor is connected via KartoA, Set_CIMode_LaskoC is not possible");
+    // Kept here, not in IO_Baudrate: applying 38400 reports that rate there, as the one in use.
     HWInterface *cmd = CmdHWDev();
-    params.SetInt("IO_Baudrate", cmd ? cmd->GetBaudrate() : 0, true);
+    m_FormerBaudrate = cmd ? cmd->GetBaudrate() : 0;
     params.SetInt("IP_Baudrate", 38400, true);
     if (const int rc = ApplyInterfaceParams(params); rc != ERR_NOERROR) return rc;
   }
@@ -98,9 +101,7 @@ int SensorLaskoC::SendDone(ParamExchange &params, int sendResult) {
   // The line goes back to its rate even when sending failed.
   if (command == kCIMode && m_InterfaceKind != kInterfaceKartoA) {
     Pause(kLinePauseMs);
-    int32_t former = 0;
-    if (!params.GetInt("IO_Baudrate", former, &m_Error, true)) return m_Error.GetCode();
-    params.SetInt("IP_Baudrate", former, true);
+    params.SetInt("IP_Baudrate", m_FormerBaudrate, true);
     if (const int rc = ApplyInterfaceParams(params); rc != ERR_NOERROR && result == ERR_NOERROR) result = rc;
   } else if (command == "Set_Default" && result == ERR_NOERROR) {
     m_DataOn.store(true);

@@ -42,7 +42,7 @@ class SensorLaskoC : public SensorLZR {
   virtual bool SettingsWithSpeed() const { return true; }
   // The rate by m_Speed before the line limit (0 for an unknown speed).
   virtual double SpeedRate() const;
-  // The rate limited by the line and the output mode.
+  // The rate limited by the line and the output mode, kept as m_Samplerate.
   double LineLimitedRate(double f);
 
   int32_t m_Speed = 0;
@@ -51,6 +51,8 @@ class SensorLaskoC : public SensorLZR {
   int32_t m_OutputTime = 0;
 
  private:
+  // The line rate to return to after the compatibility-mode switch.
+  int32_t m_FormerBaudrate = 0;
   // Takes a setting over when present and in range, traced and marking the settings changed.
   void TakeOver(ParamExchange &params, const char *name, int32_t &field, int32_t min, int32_t max,
                 const std::string &command, const char *fieldName);

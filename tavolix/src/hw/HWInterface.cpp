@@ -78,9 +78,6 @@ bool HWInterface::ParamsChanged(const ParamExchange &params) const {
 }
 
 int HWInterface::ApplyParams(ParamExchange &params) {
-  params.SetInt("IO_MaxPacketSize", m_MaxPacketSize, true);
-  params.SetInt("IO_PacketDelay", m_PacketDelay, true);
-  params.SetInt("IO_TimerResolution", m_TimerResolution, true);
   int32_t v = 0;
   if (params.GetIntInRange("IP_MaxPacketSize", v, 1, 2147483647, &m_Error)) {
     m_MaxPacketSize = v;
@@ -96,6 +93,9 @@ int HWInterface::ApplyParams(ParamExchange &params) {
     m_TimerResolution = v == 0 ? 1 : v;
     Trace(LOGLEVEL_TRACE, "HWInterface::ApplyParams", "m_TimerResolution= %d (%d)", m_TimerResolution, v);
   }
+  params.SetInt("IO_MaxPacketSize", m_MaxPacketSize, true);
+  params.SetInt("IO_PacketDelay", m_PacketDelay, true);
+  params.SetInt("IO_TimerResolution", m_TimerResolution, true);
   return m_Error.GetCode();
 }
 

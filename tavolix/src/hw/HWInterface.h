@@ -72,8 +72,9 @@ class HWInterface {
   // CP_ThreadActive (default true), the ring sized by IP_RingBufferSize (required, 512..10485760).
   virtual int Open(ParamExchange &params);
   virtual bool ParamsChanged(const ParamExchange &params) const;
-  // Base part, called at the end of every kind's own: IO_MaxPacketSize, IO_PacketDelay,
-  // IO_TimerResolution are reported, IP_MaxPacketSize, IP_PacketDelay, IP_TimerResolution taken over.
+  // Base part, called at the end of every kind's own: IP_MaxPacketSize, IP_PacketDelay,
+  // IP_TimerResolution are taken over, then the values in use reported as IO_MaxPacketSize,
+  // IO_PacketDelay, IO_TimerResolution.
   virtual int ApplyParams(ParamExchange &params);
   virtual int Close();
   virtual int SendCmdToSensor(ParamExchange &params);

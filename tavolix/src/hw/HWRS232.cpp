@@ -131,12 +131,6 @@ int HWRS232::ApplyParams(ParamExchange &params) {
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     termios t {};
     if (::tcgetattr(m_Fd, &t) != 0) return m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "GetCommState:", errno);
-    int baudInUse = 0;
-    GetBaudrateTermios2(m_Fd, baudInUse);
-    params.SetInt("IO_Baudrate", baudInUse, true);
-    params.SetInt("IO_Stopbits", StopBitsOf(t.c_cflag), true);
-    params.SetInt("IO_Parity", ParityOf(t.c_cflag), true);
-    params.SetInt("IO_ByteSize", ByteSizeOf(t.c_cflag), true);
 
     auto take = [&](const char *name, int32_t &setting, const char *settingName) {
       if (params.GetInt(name, setting, &m_Error))
@@ -173,6 +167,15 @@ int HWRS232::ApplyParams(ParamExchange &params) {
     if (::tcsetattr(m_Fd, TCSANOW, &t) != 0) return m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "SetCommState:", errno);
     if (const int err = SetBaudrateTermios2(m_Fd, m_Baudrate); err != 0)
       return m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "SetCommState:", err);
+    // The settings the line runs at now, as the driver reports them back.
+    termios now {};
+    if (::tcgetattr(m_Fd, &now) != 0) return m_Error.Error_SetSysText(ERR_APPLYING_PARAMS, "GetCommState:", errno);
+    int baudInUse = 0;
+    GetBaudrateTermios2(m_Fd, baudInUse);
+    params.SetInt("IO_Baudrate", baudInUse, true);
+    params.SetInt("IO_Stopbits", StopBitsOf(now.c_cflag), true);
+    params.SetInt("IO_Parity", ParityOf(now.c_cflag), true);
+    params.SetInt("IO_ByteSize", ByteSizeOf(now.c_cflag), true);
   }
   return HWInterface::ApplyParams(params);
 }

@@ -4,7 +4,8 @@
 // prove to be a terminal (a character device on which tcgetattr succeeds) before anything is written
 // to it; it is held exclusively (flock and TIOCEXCL) while open. Line settings: IP_Baudrate (any rate,
 // non-standard ones through termios2), IP_ByteSize, IP_Parity (0 none, 1 odd, 2 even, 3 mark, 4 space),
-// IP_Stopbits (0 one, 1 one and a half, 2 two); the values in use before are reported as IO_*.
+// IP_Stopbits (0 one, 1 one and a half, 2 two); the values the line runs at afterwards are reported
+// as IO_*.
 // While open, the interface is registered with MMTimer, which calls Read() every 20 ms; a peer that
 // hangs up is reported once (-9) and then no longer read.
 //   HWRS232 hw; hw.Open(params); hw.ApplyParams(params); hw.SendCmdToSensor(params); hw.Close();

@@ -109,6 +109,8 @@ int KqSensor::Open(ParamExchange &params) {
     iface->Error().Clear();
   }
   m_FirstData.store(-1);
+  // The rates follow the line just opened, so that a "Get_DrvSetting" right after the open reports them.
+  GetSamplerate();
   UpdateDatarate();
   m_SettingsChanged.store(true);
   m_DataTimer.Start();

@@ -195,6 +195,9 @@ int TCSocket::Send(const uint8_t *data, int length, int timeoutMs) {
   const int fd = m_Fd.load();
   SetStep("Sending data (send)");
   if (fd < 0) return Fail(ENOTCONN);
+  // A peer that closed its side would still take the first bytes into the kernel's buffer; the
+  // command would then wait for an answer that cannot come.
+  if (m_PeerGone.load()) return Fail(EPIPE);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int done = 0;
   while (done < length) {

@@ -1,6 +1,10 @@
 #include "support/TCString.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+
+#include "support/CaseFoldTable.h"
 
 namespace tavolix {
 
@@ -66,35 +70,16 @@ char32_t NextChar(std::string_view s, std::size_t &i) {
   return kRawByte + lead;
 }
 
-// Pairs of an upper-case letter at an even position and its lower-case letter right after it.
-bool InEvenPairs(char32_t c, char32_t from, char32_t to) { return c >= from && c <= to && (c - from) % 2 == 0; }
-
-// The simple lower-case fold of the Latin, Greek and Cyrillic letters that have one (one character
-// to one character; "ß" and the like, which fold to several, stay as they are).
+// Unicode simple case folding, from the generated table of runs.
 char32_t FoldCase(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-  // Latin-1 and Latin Extended-A.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
-  if (c == 0xB5) return 0x3BC;  // micro sign: Greek mu
-  if (c == 0x178) return 0xFF;
-  if (c == 0x17F) return 's';
-  if (InEvenPairs(c, 0x100, 0x12E) || InEvenPairs(c, 0x132, 0x136) || InEvenPairs(c, 0x14A, 0x176)) return c + 1;
-  if (InEvenPairs(c, 0x139, 0x147) || InEvenPairs(c, 0x179, 0x17D)) return c + 1;
-  if (c == 0x1E9E) return 0xDF;  // capital sharp s
-  // Greek.
-  if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB)) return c + 0x20;
-  if (c == 0x386) return 0x3AC;
-  if (c >= 0x388 && c <= 0x38A) return c + 0x25;
-  if (c == 0x38C) return 0x3CC;
-  if (c == 0x38E || c == 0x38F) return c + 0x3F;
-  if (c == 0x3C2) return 0x3C3;  // final sigma
-  // Cyrillic.
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  if (InEvenPairs(c, 0x460, 0x480) || InEvenPairs(c, 0x48A, 0x4BE) || InEvenPairs(c, 0x4D0, 0x52E)) return c + 1;
-  if (c == 0x4C0) return 0x4CF;
-  if (InEvenPairs(c, 0x4C1, 0x4CD)) return c + 1;
-  return c;
+  const auto *runs = std::begin(casefold::kRuns);
+  const auto *end = std::end(casefold::kRuns);
+  const auto *after = std::upper_bound(runs, end, c, [](char32_t v, const casefold::Run &r) { return v < r.first; });
+  if (after == runs) return c;
+  const casefold::Run &run = *(after - 1);
+  if (c > run.last || (c - run.first) % run.stride != 0) return c;
+  return static_cast<char32_t>(static_cast<int32_t>(c) + run.delta);
 }
 
 }  // namespace

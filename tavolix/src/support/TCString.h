@@ -15,9 +15,9 @@ using TCString = std::string;
 TCString StrFormat(const char *format, ...) __attribute__((format(printf, 1, 2)));
 TCString StrFormatV(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
-// Case-insensitive comparison of UTF-8 texts: the Latin, Greek and Cyrillic letters with a simple
-// case mapping fold ("ÄRGER" equals "ärger"); other characters, and bytes that are not well-formed
-// UTF-8, compare exactly.
+// Case-insensitive comparison of UTF-8 texts by Unicode simple case folding, one character to one
+// ("ÄRGER" equals "ärger", the KELVIN SIGN equals "k"; "ß" does not equal "ss"). Bytes that are not
+// well-formed UTF-8 compare exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
 // Blanks, tabs, CR and LF at either end removed.

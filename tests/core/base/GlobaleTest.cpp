@@ -1,4 +1,4 @@
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <gtest/gtest.h>
 

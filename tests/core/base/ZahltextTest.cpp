@@ -11,6 +11,7 @@ using sim::TextAlsGanzzahl;
 using sim::TextAlsZahl;
 using sim::ZahlAlsText;
 using sim::ZahlFest;
+using sim::ZahlText;
 
 namespace {
 
@@ -98,6 +99,19 @@ TEST(Zahltext, GeschriebeneZahlenLesenSichZurueck)
         ASSERT_TRUE(TextAlsZahl(ZahlAlsText(x), w));
         EXPECT_NEAR(static_cast<double>(w / x), 1.0, 1E-14);
     }
+}
+
+// The listing's numbers: two decimals trimmed where they are exact, the general format where two
+// decimals would round (0.001 is not "0", 1/3 not "0.33").
+TEST(Zahltext, ListenzahlRundetNie)
+{
+    struct Fall { long double wert; const char* text; };
+    const Fall faelle[] = {
+        {2, "2"}, {0.5L, "0.5"}, {1.25L, "1.25"}, {-3.75L, "-3.75"}, {100, "100"}, {0, "0"}, {-0.0L, "0"},
+        {1E20L, "100000000000000000000"}, {0.001L, "0.001"}, {0.005L, "0.005"}, {1.0L / 3, "0.333333333333333"},
+        {0.1L, "0.1"}, {2.675L, "2.675"}, {1E-20L, "1E-20"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ZahlText(f.wert), f.text) << "for " << f.text;
 }
 
 TEST(Zahltext, Ganzzahlen)

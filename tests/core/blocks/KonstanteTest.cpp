@@ -38,7 +38,7 @@ TEST_F(Konstante, WertInAusgangUndKonstantentabelle)
     schaltung.Initialisieren();
     EXPECT_EQ(k1.GetA(), 0.75L);
     EXPECT_EQ(k2.GetA(), 2.5L);
-    EXPECT_EQ(Konstantentabelle().KonstantenWerte, (std::vector<long double>{0.75L, 2.5L}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte, (std::vector<long double>{0.75L, 2.5L}));
     EXPECT_EQ(k2.KonstantenSlot, 1);
     EXPECT_TRUE(k1.CanRandomAccess(7));
     EXPECT_EQ(k1.GetfutA(7), 0.75L);
@@ -52,7 +52,7 @@ TEST_F(Konstante, UndefinierterWertLaesstAusgangStehenUndSchreibtNull)
     k.Memo.Text = "1/0";
     schaltung.Initialisieren();
     EXPECT_EQ(k.GetA(), 4) << "output unchanged";
-    EXPECT_EQ(Konstantentabelle().KonstantenWerte.at(0), 0);
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte.at(0), 0);
 }
 
 TEST_F(Konstante, UnlesbarerAusdruckNenntDieKonstante)

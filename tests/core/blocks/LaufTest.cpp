@@ -132,9 +132,9 @@ protected:
                     werte.insert(werte.end(), {k->Summe, k->QuadratSumme, k->Minimum, k->Maximum});
             }
         };
-        Global().StartInit = true;
+        lauf_.StartInit = true;
         schaltung.Initialisieren();
-        Global().StartInit = false;
+        lauf_.StartInit = false;
         for (;;) {
             festhalten();
             for (int k = 0; k < 20; ++k) {
@@ -146,7 +146,7 @@ protected:
         }
         schaltung.Abschliessen();
         festhalten();
-        Global().StartInit = true;
+        lauf_.StartInit = true;
         return werte;
     }
     // How many values differ between the two ways of running the network.
@@ -180,7 +180,7 @@ TEST_F(Lauf, StreckeDerUebersicht)
     Verbinde(f1, 1, i1, 1);
     Verbinde(i1, 1, a1, 1);
     lauf.Starten();
-    EXPECT_EQ(Global().AnzahlSchritte, 10);
+    EXPECT_EQ(lauf_.AnzahlSchritte, 10);
     EXPECT_EQ(ZahlAlsText(z1.GetA()), "1");
     EXPECT_EQ(ZahlAlsText(i1.GetA()), "0.9");
     EXPECT_EQ(a1.WertText(), "0.900000");

@@ -21,6 +21,14 @@
 
 namespace termtest {
 
+// The constant table the formulas of these tests read (a circuit's in the program).
+inline sim::TKonstantentabelle& Konstanten()
+{
+    static sim::TKonstantentabelle tabelle;
+    return tabelle;
+}
+
+
 inline std::string opText(char32_t op)
 {
     if (op == sim::OpKleinerGleich) return "\u00A7";
@@ -44,7 +52,7 @@ inline std::string Baum(const sim::TTerm& t)
     return "?";
 }
 
-inline std::string BaumVon(const std::string& formel) { return Baum(*sim::LiesTerm(formel)); }
+inline std::string BaumVon(const std::string& formel) { return Baum(*sim::LiesTerm(formel, Konstanten())); }
 
 // The message of the EFehler that `aktion` raises, or "(kein Fehler)".
 inline std::string FehlerVon(const std::function<void()>& aktion)
@@ -60,7 +68,7 @@ inline std::string FehlerVon(const std::function<void()>& aktion)
 // The message LiesTerm raises for `formel`, or "(kein Fehler)".
 inline std::string MeldungVon(const std::string& formel)
 {
-    return FehlerVon([&] { sim::LiesTerm(formel); });
+    return FehlerVon([&] { sim::LiesTerm(formel, Konstanten()); });
 }
 
 struct Ergebnis {
@@ -71,7 +79,7 @@ struct Ergebnis {
 inline Ergebnis Werte(const std::string& formel, const sim::TArgumente& x = {})
 {
     bool ok = false;
-    const long double w = sim::LiesTerm(formel)->Auswerten(x, ok);
+    const long double w = sim::LiesTerm(formel, Konstanten())->Auswerten(x, ok);
     return {w, ok};
 }
 
@@ -82,15 +90,15 @@ protected:
     void TearDown() override { Leeren(); }
     static void Leeren()
     {
-        sim::Konstantentabelle().KonstantenNamen.clear();
-        sim::Konstantentabelle().KonstantenWerte.clear();
+        Konstanten().KonstantenNamen.clear();
+        Konstanten().KonstantenWerte.clear();
     }
     static void Setze(std::vector<std::pair<std::string, long double>> konstanten)
     {
         Leeren();
         for (auto& [name, wert] : konstanten) {
-            sim::Konstantentabelle().KonstantenNamen.push_back(name);
-            sim::Konstantentabelle().KonstantenWerte.push_back(wert);
+            Konstanten().KonstantenNamen.push_back(name);
+            Konstanten().KonstantenWerte.push_back(wert);
         }
     }
 };

@@ -223,14 +223,14 @@ TEST_F(Auswertung, AuswertenSetztOkNeu)
 TEST_F(Auswertung, BenannteKonstantenLesenIhrenSlotBeiJederAuswertung)
 {
     Setze({{"K1", 2}, {"Regler", 5}});
-    const auto t = LiesTerm("K1*Regler");
+    const auto t = LiesTerm("K1*Regler", termtest::Konstanten());
     bool ok = false;
     EXPECT_EQ(t->Auswerten({}, ok), 10.0L);
-    Konstantentabelle().KonstantenWerte[1] = 7; // a slider moved during the run
+    termtest::Konstanten().KonstantenWerte[1] = 7; // a slider moved during the run
     EXPECT_EQ(t->Auswerten({}, ok), 14.0L);
     EXPECT_TRUE(ok);
     // The table refilled with fewer names: the slot reads 0 instead of running off the end.
-    Konstantentabelle().KonstantenWerte.resize(1);
+    termtest::Konstanten().KonstantenWerte.resize(1);
     EXPECT_EQ(t->Auswerten({}, ok), 0.0L);
 }
 
@@ -324,7 +324,7 @@ TEST_F(Baumoperationen, KopieIstUnabhaengig)
     Setze({{"K1", 3}});
     const char* formeln[] = {"K1*sin(x1)+x2^2", "x1°3-max(x1,x2)", "(x1<x2) and (1/x2>0)", "e^-x1+pi+g+1.5"};
     for (const char* f : formeln) {
-        auto original = LiesTerm(f);
+        auto original = LiesTerm(f, termtest::Konstanten());
         const std::string baum = Baum(*original);
         auto kopie = original->Kopie();
         TArgumente x{};
@@ -405,7 +405,7 @@ TEST_F(Auswertung, SpezialisierteAuswertungGleichtDerAllgemeinen)
     constexpr long double inf = std::numeric_limits<long double>::infinity();
     const long double werte[] = {0, -0.0L, 1, -1, 0.5L, -2.5L, 3, 90, 1e-3000L, 2147483647.5L, -1e300L, inf, -inf, Nan};
     for (const char* f : formeln) {
-        const auto spezial = LiesTerm(f);
+        const auto spezial = LiesTerm(f, termtest::Konstanten());
         const auto allg = allgemein(*spezial);
         ASSERT_EQ(Baum(*allg), Baum(*spezial));
         for (long double a : werte)

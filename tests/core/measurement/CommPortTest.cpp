@@ -48,8 +48,15 @@ protected:
         Freigeben(port_);
         MessTest::TearDown();
     }
+    // Transfers the settings, then keeps the port's time on the fake clock.
+    void UebertragenMitFalscherZeit()
+    {
+        port_->Uebertragen();
+        port_->ZeitSetzen(&zeit_);
+    }
     devsim::PtySimulator sim_;
     TCommPort* port_ = nullptr;
+    TFalschePortZeit zeit_;
 };
 
 TEST_F(CommPortTest, TransferSetsRawModeAndTheLineAndToleratesMissingModemLines)
@@ -94,9 +101,59 @@ TEST_F(CommPortTest, SettingsTheLineCannotTakeCloseThePortWithTheMessage)
 
 TEST_F(CommPortTest, ASilentDeviceGivesAnEmptyTextAfterTheReadTotalTimeout)
 {
-    port_->Uebertragen();
+    UebertragenMitFalscherZeit();
     EXPECT_EQ(port_->Lesen(), "");
+    EXPECT_EQ(zeit_.Zeit, 265) << "1 ms for each of the 255 bytes asked for, and 10 ms";
     EXPECT_TRUE(port_->Offen());
+}
+
+TEST_F(CommPortTest, AReadEndsWhenTheIntervalPassesWithoutANewByte)
+{
+    UebertragenMitFalscherZeit();
+    zeit_.Zuege.emplace(0, [&] { sim_.Write("ab"); });
+    zeit_.Zuege.emplace(6, [&] { sim_.Write("cd"); });
+    zeit_.Zuege.emplace(30, [&] { sim_.Write("ef"); });
+    EXPECT_EQ(port_->Lesen(), "abcd");
+    EXPECT_EQ(zeit_.Zeit, 16) << "10 ms after the last byte";
+    EXPECT_EQ(port_->Lesen(), "ef");
+    EXPECT_EQ(zeit_.Zeit, 40);
+}
+
+TEST_F(CommPortTest, IntervalAndMultiplierInfiniteReturnWithTheFirstBytesOrEmptyAfterTheConstant)
+{
+    struct Fall {
+        std::uint32_t konstante;
+        std::int64_t sendetUm; // -1: the device stays silent
+        std::int64_t endeUm;
+        bool timeOut;
+        const char* was;
+    };
+    const Fall faelle[] = {
+        {500, 0, 0, false, "bytes already there: at once"},
+        {500, 300, 300, false, "the first bytes that come"},
+        {500, -1, 500, false, "none: empty once the constant has passed"},
+        {5000, -1, 1000, true, "still pending after a second"},
+    };
+    for (const Fall& f : faelle) {
+        port_->Timeouts.ReadIntervalTimeout = 0xFFFFFFFFu;
+        port_->Timeouts.ReadTotalTimeoutMultiplier = 0xFFFFFFFFu;
+        port_->Timeouts.ReadTotalTimeoutConstant = f.konstante;
+        UebertragenMitFalscherZeit();
+        zeit_.Zeit = 0;
+        zeit_.Zuege.clear();
+        if (f.sendetUm >= 0) {
+            zeit_.Zuege.emplace(f.sendetUm, [&] { sim_.Write("abc"); });
+            // A second burst must not be waited for.
+            zeit_.Zuege.emplace(f.sendetUm + 5, [&] { sim_.Write("def"); });
+        }
+        const std::string meldung = FehlerVon([&] {
+            const std::string gelesen = port_->Lesen();
+            EXPECT_EQ(gelesen, f.sendetUm >= 0 ? "abc" : "") << f.was;
+        });
+        EXPECT_EQ(zeit_.Zeit, f.endeUm) << f.was;
+        EXPECT_EQ(meldung, f.timeOut ? "TimeOut beim Lesen von " + sim_.SlavePath() : "(kein Fehler)") << f.was;
+        EXPECT_EQ(port_->Offen(), !f.timeOut) << f.was;
+    }
 }
 
 TEST_F(CommPortTest, AReadTakesAtMost255BytesAndAnInfiniteIntervalReturnsAtOnce)
@@ -123,8 +180,9 @@ TEST_F(CommPortTest, AReadStillGoingAfterASecondTimesOutAndClosesThePort)
     port_->Timeouts.ReadIntervalTimeout = 0;
     port_->Timeouts.ReadTotalTimeoutMultiplier = 0;
     port_->Timeouts.ReadTotalTimeoutConstant = 5000;
-    port_->Uebertragen();
+    UebertragenMitFalscherZeit();
     EXPECT_EQ(FehlerVon([&] { port_->Lesen(); }), "TimeOut beim Lesen von " + sim_.SlavePath());
+    EXPECT_EQ(zeit_.Zeit, 1000);
     EXPECT_FALSE(port_->Offen());
 }
 
@@ -186,6 +244,15 @@ TEST(CommPortSettings, DefaultsInThePropertiesWindow)
         {"writeTotalTimeoutMultiplier", "1"}, {"writeTotalTimeoutConstant", "5000"},
     };
     EXPECT_EQ(editor.Zeilen(), soll);
+    EXPECT_EQ(editor.AuswahlVon("baudrate"),
+              (std::vector<std::string>{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
+    EXPECT_EQ(editor.AuswahlVon("parity"), (std::vector<std::string>{"no parity", "odd parity", "even parity",
+                                                                      "mark parity", "space parity"}));
+    EXPECT_EQ(editor.AuswahlVon("stopbits"), (std::vector<std::string>{"1 StopBit", "1.5 StopBits", "2 StopBits"}));
+    for (const auto& [schluessel, wert] : soll) {
+        const bool mitListe = schluessel == "baudrate" || schluessel == "parity" || schluessel == "stopbits";
+        EXPECT_EQ(editor.AuswahlVon(schluessel).empty(), !mitListe) << schluessel;
+    }
     EXPECT_EQ(port.Beschreibung(),
               " commName = COM2;  BaudRate = 9600;  Parity = no parity;  ByteSize = 8;  StopBits = 1 StopBit\n");
 }
@@ -328,6 +395,32 @@ TEST(PortTabelle, SetCommNameTakesTheNewPortAndReleasesTheOld)
     sensor.SetCommName("");
     EXPECT_EQ(sensor.Port, nullptr);
     EXPECT_EQ(nachbar.Port->Referenzen, 1);
+}
+
+TEST(PortTabelle, AComNameIsOnePortWhateverItsCaseAndPathsStayApart)
+{
+    TCommSensor a("COM2"), b("com2"), c("Com2");
+    ASSERT_EQ(b.Port, a.Port);
+    EXPECT_EQ(c.Port, a.Port);
+    EXPECT_EQ(a.Port->Referenzen, 3);
+    EXPECT_EQ(a.Port->CommName, "COM2") << "the name it was first taken by";
+    EXPECT_EQ(PortSuchen("cOM2"), a.Port);
+    TCommSensor d("COM12"), e("com12");
+    EXPECT_EQ(e.Port, d.Port);
+    TCommSensor f("/dev/ttyUSB0"), g("/dev/ttyusb0"), h("COMX"), i("comx");
+    EXPECT_NE(g.Port, f.Port) << "paths are the file system's, which tells case apart";
+    EXPECT_NE(i.Port, h.Port) << "no COM name";
+    EXPECT_EQ(PortTabelle().size(), 6u);
+
+    // The name typed again in another case in the properties window keeps the port.
+    TEigenschaften editor;
+    a.GetEigenschaften(editor);
+    editor.Schreiben("commName", "com2");
+    editor.Schreiben("baudrate", "4800");
+    EXPECT_TRUE(a.SetEigenschaften(editor));
+    EXPECT_EQ(a.Port, b.Port);
+    EXPECT_EQ(b.Port->Referenzen, 3);
+    EXPECT_EQ(b.Port->DCB.BaudRate, 4800);
 }
 
 TEST(PortTabelle, RunStartTransfersEveryPortAndRunEndClosesThem)

@@ -195,6 +195,7 @@ TEST_F(MessTest, PropertiesOfAMicroControllerInOrderAndBack)
               (std::vector<std::string>{"commSensorTyp", "commName", "baudrate"}));
     EXPECT_EQ(std::vector<std::string>(schluessel.end() - 5, schluessel.end()),
               (std::vector<std::string>{"glaettungsTyp", "glaettungsLaenge", "initstr", "query", "equals"}));
+    EXPECT_EQ(editor.AuswahlVon("parity").size(), 5u) << "the port's pick lists reach the sensor's rows";
 
     TCommSensor nachbar("COM8");
     editor.Schreiben("commName", "COM8");

@@ -3,6 +3,7 @@
 
 #include "Messhilfen.h"
 
+#include "base/Zahltext.h"
 #include "measurement/MicroControllerSensor.h"
 #include "measurement/MultimeterSensor.h"
 
@@ -79,6 +80,18 @@ TEST_F(MessTest, BoardAnswersWithACommaAndALongerEqualsText)
     EXPECT_EQ(sensor.Liste, (std::vector<std::string>{"-0.625", "-0.125", "0.375"}));
 }
 
+TEST_F(MessTest, BoardNumbersOfAnySizeArriveWithoutAnExponent)
+{
+    const std::vector<long double> werte{7.5E-5L, 1234567, -0.000123L, 1.5E10L, 0.1L, -42};
+    instruments::BoardSimulator board;
+    board.SetValues([&](int n) { return werte[static_cast<std::size_t>(n) % werte.size()]; });
+    board.StartAnswering();
+    TFalscheUmgebung umgebung;
+    TMicroControllerSensor sensor(board.SlavePath(), &umgebung);
+    sensor.Port->Uebertragen();
+    for (long double soll : werte) EXPECT_EQ(sensor.Messen(), soll) << static_cast<double>(soll);
+}
+
 struct TAnzeige {
     Frame rahmen;
     const char* text; // the value as the series lists it
@@ -86,38 +99,36 @@ struct TAnzeige {
 
 std::vector<TAnzeige> VC8X0Anzeigen()
 {
-    using instruments::Vc8x0Frame;
+    auto f = [](const char* anzeige, const char* bereich) {
+        return instruments::Vc8x0Frame(anzeige, instruments::Vc8x0RangeNamed(bereich));
+    };
     return {
-        {Vc8x0Frame("0.000"), "0"},           {Vc8x0Frame("1.234"), "1.234"},
-        {Vc8x0Frame("-0.123", 'm'), "-0.000123"}, {Vc8x0Frame("12.34", 'k'), "12340"},
-        {Vc8x0Frame("999.9", 'u'), "0.0009999"},  {Vc8x0Frame("-5678"), "-5678"},
-        {Vc8x0Frame("1.000", 'M'), "1000000"},    {Vc8x0Frame("47.00", 'n'), "4.7E-8"},
-        {Vc8x0Frame("0.001"), "0.001"},           {Vc8x0Frame("-99.99"), "-99.99"},
-        {Vc8x0Frame("3.300"), "3.3"},
+        {f("0.000", "V DC 4.000"), "0"},          {f("1.234", "V DC 4.000"), "1.234"},
+        {f("-123.4", "mV DC 400.0"), "-0.1234"},  {f("12.34", "kOhm 40.00"), "12340"},
+        {f("399.9", "uA DC 400.0"), "0.0003999"}, {f("-0567", "V DC 1000"), "-567"},
+        {f("1.000", "MOhm 4.000"), "1000000"},    {f("47.00", "nF 40.00"), "4.7E-8"},
+        {f("0.001", "V DC 4.000"), "0.001"},      {f("-09.99", "A DC 10.00"), "-9.99"},
+        {f("3.300", "kHz 4.000"), "3300"},
     };
 }
 
 std::vector<TAnzeige> VC9X0Anzeigen()
 {
-    const auto& b = instruments::Vc9x0Ranges();
-    auto bereich = [&](const char* name) {
-        for (const auto& r : b)
-            if (std::string(r.label) == name) return r;
-        throw std::invalid_argument(name);
+    auto f = [](const char* anzeige, const char* bereich) {
+        return instruments::Vc9x0Frame(anzeige, instruments::Vc9x0RangeNamed(bereich));
     };
-    using instruments::Vc9x0Frame;
     return {
-        {Vc9x0Frame("0.0000", bereich("V DC 4.0000")), "0"},
-        {Vc9x0Frame("1.2345", bereich("V DC 4.0000")), "1.2345"},
-        {Vc9x0Frame("-12.345", bereich("V DC 40.000")), "-12.345"},
-        {Vc9x0Frame("123.45", bereich("mV DC 400.00")), "0.12345"},
-        {Vc9x0Frame("3.3000", bereich("kOhm 4.0000")), "3300"},
-        {Vc9x0Frame("47.000", bereich("nF 40.000")), "4.7E-8"},
-        {Vc9x0Frame("-199.99", bereich("uA 400.00")), "-0.00019999"},
-        {Vc9x0Frame("23.50", bereich("A 20.000")), "23.5"},
-        {Vc9x0Frame("1.5000", bereich("MHz 4.0000")), "1500000"},
-        {Vc9x0Frame("0021.3", bereich("degC 1000.0")), "21.3"},
-        {Vc9x0Frame("0.0010", bereich("V DC 4.0000")), "0.001"},
+        {f("0.0000", "V DC 4.0000"), "0"},
+        {f("1.2345", "V DC 4.0000"), "1.2345"},
+        {f("-12.345", "V DC 40.000"), "-12.345"},
+        {f("123.45", "mV DC 400.00"), "0.12345"},
+        {f("3.3000", "kOhm 4.0000"), "3300"},
+        {f("47.000", "nF 40.000"), "4.7E-8"},
+        {f("-199.99", "uA DC 400.00"), "-0.00019999"},
+        {f("09.50", "A DC 10.000"), "9.5"},
+        {f("1.5000", "MHz 4.0000"), "1500000"},
+        {f("0021.3", "degC 1000.0"), "21.3"},
+        {f("0.0010", "V DC 4.0000"), "0.001"},
     };
 }
 
@@ -162,6 +173,73 @@ TEST_F(MessTest, MultimeterSeriesOfTenFromEitherFamily)
             EXPECT_LE(sensor->Empfangspuffer.size(), 14u) << "the buffer does not grow with the series";
         }
     }
+}
+
+TEST_F(MessTest, ReadingsOfADisplayWithoutANumberKeepTheLastValueAndAreMarkedInTheMemo)
+{
+    for (Family familie : {Family::Vc8x0, Family::Vc9x0}) {
+        const bool vc8 = familie == Family::Vc8x0;
+        auto rahmen = [&](const char* anzeige) {
+            return vc8 ? instruments::Vc8x0Frame(anzeige, instruments::Vc8x0RangeNamed("V DC 4.000"))
+                       : instruments::Vc9x0Frame(anzeige, instruments::Vc9x0RangeNamed("V DC 4.0000"));
+        };
+        // For VC9X0 a digit that is no number stands in for the blank display.
+        Frame ohneZahl = rahmen(vc8 ? "" : "1.2345");
+        if (!vc8) ohneZahl.bytes[2] = ';';
+        const std::vector<Frame> folge{rahmen(vc8 ? "1.234" : "1.2340"), rahmen("0L"), ohneZahl,
+                                       rahmen(vc8 ? "2.345" : "2.3450")};
+        instruments::MultimeterSimulator meter(familie);
+        TFalscheUmgebung umgebung;
+        auto sensor = Multimeter(familie, meter.SlavePath(), &umgebung);
+        sensor->Port->Uebertragen();
+        ASSERT_TRUE(meter.Send(folge[0]));
+        sensor->Initialisieren();
+        std::size_t naechste = 0;
+        ASSERT_TRUE(meter.Send(folge[naechste++]));
+        umgebung.BeimSchlafen = [&] {
+            if (naechste < folge.size()) meter.Send(folge[naechste++]);
+        };
+        int periode = 100, dauer = 400;
+        sensor->Messreihe(periode, dauer);
+        EXPECT_EQ(sensor->Liste, (std::vector<std::string>{"1.234", "1.234", "1.234", "2.345"}));
+        EXPECT_EQ(Zeilen(umgebung), (std::vector<std::string>{"1.234", "1.234 (0L: Messbereich überschritten)",
+                                                              "1.234 (Anzeige ohne Zahl)", "2.345"}));
+    }
+}
+
+TEST_F(MessTest, AVC9X0MeterOnIts7O1LineReadsTheSameAtThePortsSettingsOf8N1)
+{
+    instruments::MultimeterSimulator meter(Family::Vc9x0);
+    meter.SetParityAsBit7(true);
+    TVC9X0MultimeterSensor sensor(meter.SlavePath(), "VC920");
+    sensor.Port->Uebertragen();
+    EXPECT_EQ(sensor.Port->DCB.ByteSize, 8);
+    EXPECT_EQ(sensor.Port->DCB.Parity, 0);
+    for (const TAnzeige& anzeige : VC9X0Anzeigen()) {
+        const std::string aufDerLeitung = meter.OnTheLine(anzeige.rahmen);
+        ASSERT_NE(aufDerLeitung, anzeige.rahmen.bytes);
+        EXPECT_EQ(aufDerLeitung.substr(aufDerLeitung.size() - 2), "\r\x8a") << "CR has odd parity already, LF not";
+        ASSERT_TRUE(meter.Send(anzeige.rahmen));
+        EXPECT_EQ(ZahlAlsText(sensor.Messen(), 15), anzeige.text);
+    }
+}
+
+TEST_F(MessTest, AVC9X0SensorOnAMeterThatSendsNoCarriageReturnKeepsItsBufferShort)
+{
+    instruments::MultimeterSimulator meter(Family::Vc8x0);
+    TVC9X0MultimeterSensor sensor(meter.SlavePath(), "VC940");
+    // Each read returns with the first bytes that come.
+    sensor.Port->Timeouts.ReadIntervalTimeout = sensor.Port->Timeouts.ReadTotalTimeoutMultiplier = 0xFFFFFFFFu;
+    sensor.Port->Timeouts.ReadTotalTimeoutConstant = 900;
+    sensor.Port->Uebertragen();
+    std::size_t groesster = 0;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(meter.Send(VC8X0Anzeigen()[1].rahmen));
+        sensor.Messen();
+        groesster = std::max(groesster, sensor.Empfangspuffer.size());
+    }
+    EXPECT_LE(groesster, 10u);
+    EXPECT_EQ(sensor.VCWert, 0) << "no frame of its family came";
 }
 
 TEST_F(MessTest, APeerThatHangsUpMidSeriesEndsItWithTheLineError)
@@ -288,7 +366,7 @@ namespace {
 TEST_F(MessTest, AStreamingMultimeterIsReadAsItSends)
 {
     instruments::MultimeterSimulator meter(Family::Vc9x0);
-    const Frame rahmen = instruments::Vc9x0Frame("-1.5000", instruments::Vc9x0Ranges()[1]);
+    const Frame rahmen = instruments::Vc9x0Frame("-1.5000", instruments::Vc9x0RangeNamed("V DC 4.0000"));
     TVC9X0MultimeterSensor sensor(meter.SlavePath(), "VC960");
     sensor.Port->Uebertragen();
     meter.StartStreaming(5, [&](int) { return rahmen; });

@@ -61,8 +61,8 @@ TEST_F(Elemente, NeuerBlockHatFarbeGroesseTitelUndAnschluesse)
 
 TEST_F(Elemente, GrundgroesseUndSkalierung)
 {
-    Global().SchriftGroesse = 12;
-    Global().HoeheO = 16;
+    Massstab().SchriftGroesse = 12;
+    Massstab().HoeheO = 16;
     TFunktionsblock f("F1");
     EXPECT_EQ(f.MinBreite, 150);
     EXPECT_EQ(f.Breite, 150);
@@ -257,12 +257,11 @@ TEST_F(Elemente, EinordnenFolgtDenQuellen)
 
 TEST_F(Elemente, RelayoutDesTextblocks)
 {
-    Global().HoeheO = 13;
+    Massstab().HoeheO = 13;
     TSumme o("O1");
     o.Breite = 120;
     o.Memo.Text = "a\nb\nc";
     o.TextGeaendert();
-    EXPECT_TRUE(Global().Geaendert);
     EXPECT_EQ(o.MinHoehe, 37 + 3 * 13);
     EXPECT_EQ(o.Hoehe, 76) << "grows to the new minimum";
     EXPECT_EQ(o.Memo.Hoehe, 76 - 29);
@@ -273,7 +272,7 @@ TEST_F(Elemente, RelayoutDesTextblocks)
     EXPECT_EQ(o.MinHoehe, 50) << "at least one line";
     EXPECT_EQ(o.Hoehe, 76) << "a relayout never shrinks the block";
 
-    Global().SchriftGroesse = 10;
+    Massstab().SchriftGroesse = 10;
     o.Resizing();
     EXPECT_EQ(o.TypLabel.SchriftGroesse, 10);
     EXPECT_EQ(o.Eingaenge[2]->Oben, Skaliere(30));
@@ -318,9 +317,9 @@ TEST_F(Elemente, BasisoperationenUndEigenschaften)
 TEST_F(Elemente, ZeitblockSiehtInDieZukunft)
 {
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
-    Global().tAnfang = 0;
-    Global().deltaT = 0.1L;
-    Global().SchrittNr = 10;
+    lauf_.tAnfang = 0;
+    lauf_.deltaT = 0.1L;
+    lauf_.SchrittNr = 10;
     EXPECT_EQ(ZahlAlsText(z.GetfutA(3)), "1.3");
 }
 
@@ -414,7 +413,7 @@ TEST_F(Elemente, ZeilenDesTextfeldsWieSeineZeilenliste)
         m.Text = f.text;
         EXPECT_EQ(m.Zeilenzahl(), f.zeilen) << "text '" << f.text << "'";
     }
-    Global().HoeheO = 13;
+    Massstab().HoeheO = 13;
     TSumme o("O1");
     o.Memo.Text = "a\nb\n"; // the user ended the text with Enter
     o.TextGeaendert();

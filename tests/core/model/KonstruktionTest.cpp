@@ -2,6 +2,8 @@
 #include "model/Blockfabrik.h"
 #include "Testbloecke.h"
 
+#include "model/befehle/Anlegen.h"
+
 #include <gtest/gtest.h>
 
 using namespace testbloecke;
@@ -43,14 +45,14 @@ TEST_F(Konstruktion, NeuerBlockAmDruckpunkt)
         return b;
     });
     Neu<TSumme>(schaltung, "O1");
-    Global().Geaendert = false;
-    TBauElement& neu = BlockAnlegen(schaltung, TypOperator, 120, 80);
+    dokument.AlsGespeichertMarkieren();
+    TBauElement& neu = BlockAnlegen(dokument, TypOperator, 120, 80);
     EXPECT_EQ(neu.TypLabel.Bezeichner, "O2");
     EXPECT_EQ(neu.Links, 120);
     EXPECT_EQ(neu.Oben, 80);
     EXPECT_EQ(schaltung.Anzahl(), 2);
-    EXPECT_TRUE(Global().Geaendert);
-    EXPECT_THROW(BlockAnlegen(schaltung, TypRecord, 0, 0), EFehler);
+    EXPECT_TRUE(dokument.Geaendert());
+    EXPECT_THROW(BlockAnlegen(dokument, TypRecord, 0, 0), EFehler);
     BlocktypEintragen(TypOperator, nullptr);
 }
 
@@ -110,28 +112,28 @@ TEST_F(Konstruktion, AblegenVerbindetNurEingangMitAusgang)
     auto& o = Neu<TSumme>(schaltung, "O1");
     auto& o2 = Neu<TSumme>(schaltung, "O2");
     TAusgang& kAus = *k.Ausgaenge[1];
-    EXPECT_EQ(AnschlussAblegen(kAus, *o.Ausgaenge[1]), TAblage::Nichts);
-    EXPECT_EQ(AnschlussAblegen(*o.Eingaenge[1], *o2.Eingaenge[1]), TAblage::Nichts);
+    EXPECT_EQ(AnschlussAblegen(dokument, kAus, *o.Ausgaenge[1]), TAblage::Nichts);
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Eingaenge[1], *o2.Eingaenge[1]), TAblage::Nichts);
     EXPECT_FALSE(k.AusgangBenutzt[1]);
 
-    EXPECT_EQ(AnschlussAblegen(kAus, *o.Eingaenge[1]), TAblage::Verbunden);     // output dragged
-    EXPECT_EQ(AnschlussAblegen(*o.Eingaenge[2], kAus), TAblage::Verbunden);     // input dragged
+    EXPECT_EQ(AnschlussAblegen(dokument, kAus, *o.Eingaenge[1]), TAblage::Verbunden);     // output dragged
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Eingaenge[2], kAus), TAblage::Verbunden);     // input dragged
     EXPECT_EQ(o.Quellblock(1), &k);
     EXPECT_EQ(o.Quellblock(2), &k);
-    EXPECT_EQ(AnschlussAblegen(*o.Ausgaenge[1], *o2.Eingaenge[1]), TAblage::Verbunden);
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Ausgaenge[1], *o2.Eingaenge[1]), TAblage::Verbunden);
 
-    EXPECT_EQ(FehlerVon([&] { AnschlussAblegen(*o.Eingaenge[1], *o2.Ausgaenge[1]); }),
+    EXPECT_EQ(FehlerVon([&] { AnschlussAblegen(dokument, *o.Eingaenge[1], *o2.Ausgaenge[1]); }),
               "Element O1 setzt sich selbst voraus");
     EXPECT_EQ(o.Quellblock(1), &k) << "the refused drop keeps the old wire";
 
     // On itself: a connected input is disconnected; the output stays used through input 2.
-    EXPECT_EQ(AnschlussAblegen(*o.Eingaenge[1], *o.Eingaenge[1]), TAblage::Getrennt);
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Eingaenge[1], *o.Eingaenge[1]), TAblage::Getrennt);
     EXPECT_TRUE(o.Eingaenge[1]->Offen());
     EXPECT_TRUE(k.AusgangBenutzt[1]);
-    EXPECT_EQ(AnschlussAblegen(*o.Eingaenge[2], *o.Eingaenge[2]), TAblage::Getrennt);
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Eingaenge[2], *o.Eingaenge[2]), TAblage::Getrennt);
     EXPECT_FALSE(k.AusgangBenutzt[1]);
-    EXPECT_EQ(AnschlussAblegen(*o.Eingaenge[2], *o.Eingaenge[2]), TAblage::Nichts) << "an open operator input stays";
-    EXPECT_EQ(AnschlussAblegen(kAus, kAus), TAblage::Nichts);
+    EXPECT_EQ(AnschlussAblegen(dokument, *o.Eingaenge[2], *o.Eingaenge[2]), TAblage::Nichts) << "an open operator input stays";
+    EXPECT_EQ(AnschlussAblegen(dokument, kAus, kAus), TAblage::Nichts);
 }
 
 TEST_F(Konstruktion, AblegenAufSichSelbstEntferntFunktionseingaengeUndParameterausgaenge)
@@ -143,9 +145,9 @@ TEST_F(Konstruktion, AblegenAufSichSelbstEntferntFunktionseingaengeUndParametera
     Verbinde(k, 1, f, 3);
     const int hoehe = f.Hoehe;
 
-    EXPECT_EQ(AnschlussAblegen(*f.Eingaenge[1], *f.Eingaenge[1]), TAblage::Nichts) << "input 1 stays";
+    EXPECT_EQ(AnschlussAblegen(dokument, *f.Eingaenge[1], *f.Eingaenge[1]), TAblage::Nichts) << "input 1 stays";
     TEingang* zwei = f.Eingaenge[2].get();
-    EXPECT_EQ(AnschlussAblegen(*zwei, *zwei), TAblage::EingangEntfernt);
+    EXPECT_EQ(AnschlussAblegen(dokument, *zwei, *zwei), TAblage::EingangEntfernt);
     EXPECT_EQ(f.AnzahlEingaenge, 2);
     EXPECT_EQ(f.AbgehaengterAnschluss.get(), zwei) << "parked, not destroyed inside its own event";
     EXPECT_EQ(f.Quellblock(2), &k) << "input 3 moved up with its wire";
@@ -153,15 +155,15 @@ TEST_F(Konstruktion, AblegenAufSichSelbstEntferntFunktionseingaengeUndParametera
     EXPECT_EQ(f.Eingaenge[2]->Oben, 30);
     EXPECT_EQ(f.Eingaenge[3], nullptr);
     EXPECT_EQ(f.Hoehe, hoehe - 15);
-    EXPECT_EQ(AnschlussAblegen(*f.Eingaenge[2], *f.Eingaenge[2]), TAblage::Getrennt) << "a wired input is only disconnected";
+    EXPECT_EQ(AnschlussAblegen(dokument, *f.Eingaenge[2], *f.Eingaenge[2]), TAblage::Getrennt) << "a wired input is only disconnected";
 
     auto& a = Neu<TZweiParameter>(schaltung, "A1");
     auto& o = Neu<TSumme>(schaltung, "O1");
     Verbinde(a, 3, o, 1);
-    EXPECT_EQ(AnschlussAblegen(*a.Ausgaenge[3], *a.Ausgaenge[3]), TAblage::Nichts) << "a used output stays";
-    EXPECT_EQ(AnschlussAblegen(*a.Ausgaenge[2], *a.Ausgaenge[2]), TAblage::Nichts) << "the first parameter stays";
+    EXPECT_EQ(AnschlussAblegen(dokument, *a.Ausgaenge[3], *a.Ausgaenge[3]), TAblage::Nichts) << "a used output stays";
+    EXPECT_EQ(AnschlussAblegen(dokument, *a.Ausgaenge[2], *a.Ausgaenge[2]), TAblage::Nichts) << "the first parameter stays";
     o.Trennen(1);
-    EXPECT_EQ(AnschlussAblegen(*a.Ausgaenge[3], *a.Ausgaenge[3]), TAblage::AusgangEntfernt);
+    EXPECT_EQ(AnschlussAblegen(dokument, *a.Ausgaenge[3], *a.Ausgaenge[3]), TAblage::AusgangEntfernt);
     EXPECT_EQ(a.AnzahlAusgaenge, 2);
     EXPECT_EQ(a.Ausgaenge[3], nullptr);
 }

@@ -1,5 +1,7 @@
 #include "Testbloecke.h"
 
+#include "model/befehle/Umbenennen.h"
+
 #include "model/Eigenschaften.h"
 #include "base/Fehler.h"
 
@@ -35,14 +37,14 @@ TEST_F(Schaltung, NamenUndKonstantenlisten)
     Neu<TSumme>(schaltung, "O1");
     auto& k2 = Neu<TWert>(schaltung, "K2", "2");
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"K1", "O1", "K2"}));
-    EXPECT_EQ(Konstantentabelle().KonstantenNamen, (std::vector<std::string>{"K1", "K2"}));
-    EXPECT_EQ(Konstantentabelle().KonstantenWerte.size(), 2u);
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K2"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte.size(), 2u);
     EXPECT_EQ(schaltung.Konstanten, (std::vector<TBauElement*>{&k1, &k2}));
     EXPECT_EQ(k1.Schaltung, &schaltung);
 
     schaltung.Entfernen(&k1);
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"O1", "K2"}));
-    EXPECT_EQ(Konstantentabelle().KonstantenNamen, (std::vector<std::string>{"K2"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K2"}));
     EXPECT_EQ(schaltung.Konstanten, (std::vector<TBauElement*>{&k2}));
     TSumme fremd("X9");
     schaltung.Entfernen(&fremd); // not in the circuit: nothing happens
@@ -95,11 +97,11 @@ TEST_F(Schaltung, InitialisierenInGruppen)
     fenster.tEnde.text = "4";
     schaltung.Initialisieren();
     EXPECT_EQ(Protokoll(), (std::vector<std::string>{"K1.Init", "O1.Init", "S1.Init", "Z1.Init", "A1.Init"}));
-    EXPECT_EQ(Global().deltaT, 0.5L);
-    EXPECT_EQ(Global().tAnfang, 2);
-    EXPECT_EQ(Global().tEnde, 4);
-    EXPECT_EQ(Global().SchrittNr, 0);
-    EXPECT_EQ(Konstantentabelle().KonstantenWerte, std::vector<long double>{3});
+    EXPECT_EQ(lauf_.deltaT, 0.5L);
+    EXPECT_EQ(lauf_.tAnfang, 2);
+    EXPECT_EQ(lauf_.tEnde, 4);
+    EXPECT_EQ(lauf_.SchrittNr, 0);
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte, std::vector<long double>{3});
     EXPECT_EQ(fenster.grafikenGeloescht, 1);
     EXPECT_EQ(fenster.felderGezeichnet, 1);
     EXPECT_EQ(fenster.portsGeoeffnet, 1);
@@ -107,7 +109,7 @@ TEST_F(Schaltung, InitialisierenInGruppen)
     EXPECT_EQ(a.werte, std::vector<long double>{0});
 
     // A continuation of a series does not read the fields nor clear pictures.
-    Global().StartInit = false;
+    lauf_.StartInit = false;
     fenster.deltaT.text = "kaputt";
     EXPECT_NO_THROW(schaltung.Initialisieren());
     EXPECT_EQ(fenster.grafikenGeloescht, 1);
@@ -118,7 +120,7 @@ TEST_F(Schaltung, LeeresModell)
 {
     EXPECT_NO_THROW(schaltung.Initialisieren());
     EXPECT_NO_THROW(schaltung.Takt());
-    EXPECT_EQ(Global().SchrittNr, 1);
+    EXPECT_EQ(lauf_.SchrittNr, 1);
     EXPECT_FALSE(schaltung.NaechsterLauf(true));
     EXPECT_NO_THROW(schaltung.Abschliessen());
 }
@@ -145,8 +147,8 @@ TEST_F(Schaltung, SpeicherHaeltDieZeitDesVorigenSchritts)
     schaltung.Initialisieren();
     for (int k = 1; k <= 5; ++k) {
         schaltung.Takt();
-        EXPECT_EQ(z.A[1], k * Global().deltaT);
-        EXPECT_EQ(s.A[1], (k - 1) * Global().deltaT) << "after step " << k;
+        EXPECT_EQ(z.A[1], k * lauf_.deltaT);
+        EXPECT_EQ(s.A[1], (k - 1) * lauf_.deltaT) << "after step " << k;
     }
 }
 
@@ -156,7 +158,7 @@ TEST_F(Schaltung, WertreihenAlsZaehlwerk)
     auto& k2 = Neu<TWert>(schaltung, "K2", "10;20;30");
     schaltung.Initialisieren();
     std::vector<std::pair<long double, long double>> laeufe{{k1.A[1], k2.A[1]}};
-    Global().StartInit = false;
+    lauf_.StartInit = false;
     while (schaltung.NaechsterLauf(false)) {
         schaltung.Initialisieren();
         laeufe.emplace_back(k1.A[1], k2.A[1]);
@@ -215,8 +217,8 @@ TEST_F(Schaltung, AllesLoeschen)
     EXPECT_EQ(schaltung.Anzahl(), 0);
     EXPECT_TRUE(schaltung.Namen.empty());
     EXPECT_TRUE(schaltung.Konstanten.empty());
-    EXPECT_TRUE(Konstantentabelle().KonstantenNamen.empty());
-    EXPECT_TRUE(Konstantentabelle().KonstantenWerte.empty());
+    EXPECT_TRUE(schaltung.Konstantentabelle.KonstantenNamen.empty());
+    EXPECT_TRUE(schaltung.Konstantentabelle.KonstantenWerte.empty());
     for (const auto& tab : schaltung.Tabs) {
         EXPECT_FALSE(tab.Sichtbar) << tab.Name;
         // The tabs the user showed by hand belonged to the old model: they follow the blocks again.
@@ -274,14 +276,14 @@ TEST_F(Schaltung, NeuskalierenUndNummerieren)
     auto& x1 = Neu<TRekorder>(schaltung, "X1", TypXYGraph);
     auto& g2 = Neu<TRekorder>(schaltung, "Z2", TypZeitGraph);
     t1.Breite = 200; // widened by the user: keeps its width
-    Global().SchriftGroesse = 12;
+    Massstab().SchriftGroesse = 12;
     schaltung.Neuskalieren();
     EXPECT_EQ(k.Breite, 112) << "112.5 rounds to even";
     EXPECT_EQ(k.MinBreite, 112);
     EXPECT_EQ(k.Hoehe, 75);
     EXPECT_EQ(t1.Breite, 200);
     EXPECT_EQ(t1.MinBreite, 112);
-    Global().SchriftGroesse = 8;
+    Massstab().SchriftGroesse = 8;
     schaltung.Neuskalieren();
     EXPECT_EQ(k.Breite, 75) << "a block at its minimum follows the minimum down";
     EXPECT_EQ(t1.Breite, 200);
@@ -325,14 +327,13 @@ TEST_F(Schaltung, Umbenennen)
     EXPECT_FALSE(schaltung.Umbenennen(o2, ""));
     EXPECT_EQ(fenster.meldungen.back(), "Bezeichner \"O2 wird von F1 benötigt.");
 
-    Global().Geaendert = false;
-    EXPECT_TRUE(schaltung.Umbenennen(k1, "Masse"));
-    EXPECT_TRUE(Global().Geaendert);
+    EXPECT_TRUE(dokument.Ausfuehren(std::make_unique<TUmbenennen>(k1, "Masse")));
+    EXPECT_TRUE(dokument.Geaendert());
     EXPECT_EQ(k1.TypLabel.Beschriftung, "Konstante Masse");
     EXPECT_TRUE(Enthaelt(schaltung.Namen, "Masse"));
     EXPECT_FALSE(Enthaelt(schaltung.Namen, "K1"));
-    EXPECT_EQ(Konstantentabelle().IndexVon("K1"), -1);
-    EXPECT_GE(Konstantentabelle().IndexVon("Masse"), 0);
+    EXPECT_EQ(schaltung.Konstantentabelle.IndexVon("K1"), -1);
+    EXPECT_GE(schaltung.Konstantentabelle.IndexVon("Masse"), 0);
 
     // The properties window: an unchanged name is accepted.
     TEigenschaften editor;
@@ -373,13 +374,13 @@ TEST_F(Schaltung, RecordfelderAlsNamen)
     auto& k = Neu<TWert>(schaltung, "K1", "1");
     auto& r = Neu<TRecordblock>(schaltung);
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"K1", "R1", "R1.Masse", "R1.Weg"}));
-    EXPECT_EQ(Konstantentabelle().KonstantenNamen, (std::vector<std::string>{"K1", "R1.Masse", "R1.Weg"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K1", "R1.Masse", "R1.Weg"}));
     schaltung.Initialisieren();
     EXPECT_EQ(Protokoll(), (std::vector<std::string>{"R1.Init", "K1.Init"})) << "records before constants";
     schaltung.Entfernen(&r);
     EXPECT_EQ(schaltung.Namen, std::vector<std::string>{"K1"});
-    EXPECT_EQ(Konstantentabelle().KonstantenNamen, std::vector<std::string>{"K1"});
-    EXPECT_EQ(Konstantentabelle().KonstantenWerte.size(), 1u);
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, std::vector<std::string>{"K1"});
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte.size(), 1u);
     schaltung.Entfernen(&k);
 }
 
@@ -407,11 +408,12 @@ TEST_F(Schaltung, ZustandsblockLiestAlleEingaengeBeimLatchen)
 
 TEST_F(Schaltung, EntfernenMeldetDenBlockVorDemZerstoeren)
 {
-    struct TFenster : TFakeFenster {
+    struct TFenster : TSchaltungsbeobachter {
         void ElementWirdEntfernt(TBauElement& b) override { entfernt.push_back(b.TypLabel.Bezeichner); }
         std::vector<std::string> entfernt;
     } f;
-    TSchaltung s(&f);
+    TSchaltung s;
+    s.Beobachten(&f);
     auto& k = Neu<TWert>(s, "K1", "1");
     Neu<TWert>(s, "K2", "1");
     Neu<TWert>(s, "K3", "1");
@@ -458,8 +460,8 @@ TEST_F(Schaltung, NeuskalierenLegtAnschluesseTitelUndTextfeldNeu)
     auto& o = Neu<TSumme>(schaltung, "O1");
     auto& breit = Neu<TSumme>(schaltung, "O2");
     breit.Breite = 200;
-    Global().SchriftGroesse = 12;
-    Global().HoeheO = 19; // the settings dialog recomputes it before rescaling
+    Massstab().SchriftGroesse = 12;
+    Massstab().HoeheO = 19; // the settings dialog recomputes it before rescaling
     schaltung.Neuskalieren();
     EXPECT_EQ(o.Breite, 112);
     EXPECT_EQ(o.Hoehe, 75);
@@ -477,19 +479,19 @@ TEST_F(Schaltung, NeuskalierenLegtAnschluesseTitelUndTextfeldNeu)
     EXPECT_EQ(breit.Eingaenge[2]->Oben, 45);
 
     // A three-line text block grows for its lines at the larger font and returns to its size.
-    Global().SchriftGroesse = 8;
-    Global().HoeheO = 13;
+    Massstab().SchriftGroesse = 8;
+    Massstab().HoeheO = 13;
     schaltung.Neuskalieren();
     o.Memo.Text = "1\n2\n3";
     o.TextGeaendert();
     ASSERT_EQ(o.Hoehe, 37 + 3 * 13);
-    Global().SchriftGroesse = 12;
-    Global().HoeheO = 19;
+    Massstab().SchriftGroesse = 12;
+    Massstab().HoeheO = 19;
     schaltung.Neuskalieren();
     EXPECT_EQ(o.Hoehe, 56 + 3 * 19);
     EXPECT_EQ(o.MinHoehe, 56 + 3 * 19);
-    Global().SchriftGroesse = 8;
-    Global().HoeheO = 13;
+    Massstab().SchriftGroesse = 8;
+    Massstab().HoeheO = 13;
     schaltung.Neuskalieren();
     EXPECT_EQ(o.Hoehe, 37 + 3 * 13);
     EXPECT_EQ(o.MinHoehe, 37 + 3 * 13);
@@ -502,7 +504,7 @@ TEST_F(Schaltung, UmbenannteKonstanteBehaeltIhrenWert)
     Neu<TWert>(schaltung, "K3", "5");
     schaltung.Initialisieren();
     ASSERT_TRUE(schaltung.Umbenennen(k2, "Masse"));
-    const auto& tabelle = Konstantentabelle();
+    const auto& tabelle = schaltung.Konstantentabelle;
     EXPECT_EQ(tabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K3", "Masse"}));
     EXPECT_EQ(tabelle.KonstantenWerte, (std::vector<long double>{3, 5, 4}));
 }

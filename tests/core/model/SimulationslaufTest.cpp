@@ -62,14 +62,14 @@ TEST_F(Lauf, ZehntausendSchritteUndDieLetzteZeitIstZehn)
     auto& r = Neu<TRekorder>(schaltung, "A1");
     Verbinde(z, 1, r, 1);
     lauf.Starten();
-    EXPECT_EQ(Global().AnzahlSchritte, 10000);
+    EXPECT_EQ(lauf_.AnzahlSchritte, 10000);
     ASSERT_EQ(r.werte.size(), 10001u);
     EXPECT_EQ(r.werte.front(), 0);
     EXPECT_EQ(ZahlAlsText(r.werte.back()), "10");
-    EXPECT_EQ(r.werte[5000], 5000 * Global().deltaT) << "time by multiplication, not by summing";
+    EXPECT_EQ(r.werte[5000], 5000 * lauf_.deltaT) << "time by multiplication, not by summing";
     EXPECT_EQ(fenster.nachrichten, 100) << "messages every 100 steps";
     EXPECT_EQ(fenster.fortschritt.back(), 0) << "the end resets the progress bar";
-    EXPECT_TRUE(Global().StartInit);
+    EXPECT_TRUE(lauf_.StartInit);
     EXPECT_EQ(Anzahl("A1.Beenden"), 1);
 }
 
@@ -88,8 +88,8 @@ public:
     explicit TFehlerblock(int schritt) : TSynchronElement(TypRandom, 0, 1, 0, 0, "R1"), schritt_(schritt) {}
     void down() override
     {
-        if (Global().SchrittNr == schritt_) throw EFehler("Messwert fehlt");
-        SetA(Global().SchrittNr);
+        if (Laufzustand().SchrittNr == schritt_) throw EFehler("Messwert fehlt");
+        SetA(Laufzustand().SchrittNr);
     }
 
 private:
@@ -106,7 +106,7 @@ TEST_F(Lauf, EndeVorAnfangGibtKeineSchritteAberInitUndEnde)
     fenster.tAnfang.text = "5";
     fenster.tEnde.text = "1";
     lauf.Starten();
-    EXPECT_EQ(Global().AnzahlSchritte, 0);
+    EXPECT_EQ(lauf_.AnzahlSchritte, 0);
     EXPECT_EQ(r.werte, std::vector<long double>{5}) << "initialised at tAnfang, never stepped";
     EXPECT_EQ(Anzahl("A1.Init"), 1);
     EXPECT_EQ(Anzahl("A1.Clock"), 0);
@@ -135,7 +135,7 @@ TEST_F(Lauf, DezimalkommaInDeltaT)
     EXPECT_EQ(fenster.deltaT.fokus, 1) << "the field has the focus";
     EXPECT_EQ(Anzahl("K1.Init"), 0) << "the run did not start";
     EXPECT_EQ(Anzahl("K1.Beenden"), 1) << "the end step still ran";
-    EXPECT_TRUE(Global().StartInit);
+    EXPECT_TRUE(lauf_.StartInit);
     EXPECT_FALSE(lauf.Aktiv());
     EXPECT_EQ(fenster.fortschritt.back(), 0);
 }
@@ -158,12 +158,12 @@ TEST_F(Lauf, FehlerImSchrittEndetDenLaufUndBleibtStehen)
     auto& r = Neu<TRekorder>(schaltung, "A1");
     Verbinde(f, 1, r, 1);
     EXPECT_EQ(StartFehler(), "Messwert fehlt");
-    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(lauf_.SchrittNr, 3);
     EXPECT_EQ(f.A[1], 2) << "the blocks keep the state of the failing step";
     EXPECT_EQ(r.werte.size(), 3u);
     EXPECT_EQ(Anzahl("A1.Beenden"), 1);
     EXPECT_EQ(fenster.fortschritt.back(), 0);
-    EXPECT_TRUE(Global().StartInit);
+    EXPECT_TRUE(lauf_.StartInit);
 }
 
 TEST_F(Lauf, FortschrittJedenSchritt)
@@ -209,18 +209,18 @@ TEST_F(Lauf, AbbrechenWaehrendDesLaufs)
     Neu<TWert>(schaltung, "K1", "1;2");
     fenster.skript = [&] { lauf.Abbrechen(); }; // the user presses Abbrechen at the first chance
     lauf.Starten();
-    EXPECT_EQ(Global().SchrittNr, 100) << "messages are processed after step 100";
+    EXPECT_EQ(lauf_.SchrittNr, 100) << "messages are processed after step 100";
     EXPECT_EQ(Anzahl("K1.Init"), 1) << "Abbrechen ends the whole series";
     EXPECT_EQ(Anzahl("K1.Beenden"), 1);
     ASSERT_GE(fenster.fortschritt.size(), 3u);
     EXPECT_EQ(fenster.fortschritt[fenster.fortschritt.size() - 3], 0) << "Abbrechen resets the progress bar";
     EXPECT_EQ(fenster.fortschritt.back(), 0);
-    EXPECT_TRUE(Global().Abbruch);
+    EXPECT_TRUE(lauf_.Abbruch);
     // The next start clears the flag.
     fenster.skript = nullptr;
     fenster.tEnde.text = "0.01";
     lauf.Starten();
-    EXPECT_EQ(Global().SchrittNr, 10);
+    EXPECT_EQ(lauf_.SchrittNr, 10);
 }
 
 TEST_F(Lauf, EinzelschrittMitF7)
@@ -234,7 +234,7 @@ TEST_F(Lauf, EinzelschrittMitF7)
     std::vector<int> schrittBeiWarten;
     std::vector<std::string> titelBeiWarten;
     fenster.skript = [&] {
-        schrittBeiWarten.push_back(Global().SchrittNr);
+        schrittBeiWarten.push_back(lauf_.SchrittNr);
         titelBeiWarten.push_back(z.TypLabel.Beschriftung);
         lauf.SchrittTaste(); // F7
     };
@@ -242,7 +242,7 @@ TEST_F(Lauf, EinzelschrittMitF7)
     EXPECT_EQ(schrittBeiWarten, (std::vector<int>{1, 2, 3, 4, 5})) << "one step per F7, the first pause after step 1";
     EXPECT_EQ(titelBeiWarten.front(), "Z1=0.0010");
     EXPECT_EQ(fenster.abwarten, 5);
-    EXPECT_FALSE(Global().Schritt) << "F7 is consumed by the wait";
+    EXPECT_FALSE(lauf_.Schritt) << "F7 is consumed by the wait";
 }
 
 TEST_F(Lauf, EinzelschrittAbEinerModellzeit)
@@ -253,7 +253,7 @@ TEST_F(Lauf, EinzelschrittAbEinerModellzeit)
     fenster.debugAb.text = "0.004";
     std::vector<int> schrittBeiWarten;
     fenster.skript = [&] {
-        schrittBeiWarten.push_back(Global().SchrittNr);
+        schrittBeiWarten.push_back(lauf_.SchrittNr);
         lauf.SchrittTaste();
     };
     lauf.Starten();
@@ -273,7 +273,7 @@ TEST_F(Lauf, AbbrechenImEinzelschritt)
         else if (gewartet < 3) lauf.SchrittTaste();
     };
     lauf.Starten();
-    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(lauf_.SchrittNr, 3);
     EXPECT_EQ(Anzahl("A1.Beenden"), 1);
     EXPECT_EQ(fenster.fortschritt.back(), 0);
     EXPECT_FALSE(lauf.Aktiv());
@@ -285,7 +285,7 @@ TEST_F(Lauf, UngueltigerDebugAbEintragEndetDenLauf)
     fenster.debug = true;
     fenster.debugAb.text = "1,5";
     EXPECT_EQ(StartFehler(), "'1,5' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(Global().SchrittNr, 1);
+    EXPECT_EQ(lauf_.SchrittNr, 1);
     EXPECT_EQ(Anzahl("Z1.Init"), 1);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Lauf, EchtzeitJedenSchrittAbzueglichZeitverbrauch)
     fenster.tEnde.text = "0.5";
     lauf.Starten();
     EXPECT_EQ(fenster.schlaf, (std::vector<int>{70, 70, 70, 70, 70})) << "100 ms less the sensor's 30 ms";
-    EXPECT_EQ(Global().Zeitverbrauch, 0) << "reset at the end";
+    EXPECT_EQ(lauf_.Zeitverbrauch, 0) << "reset at the end";
 
     // backwards in time (negative deltaT): paced by the magnitude, no division by zero
     fenster.schlaf.clear();
@@ -341,7 +341,7 @@ TEST_F(Lauf, StartWaehrendEinesLaufsWirdIgnoriert)
     lauf.Starten();
     EXPECT_TRUE(aktivGesehen);
     EXPECT_EQ(Anzahl("Z1.Init"), 1);
-    EXPECT_EQ(Global().SchrittNr, 300);
+    EXPECT_EQ(lauf_.SchrittNr, 300);
     EXPECT_FALSE(lauf.Aktiv());
 }
 
@@ -365,7 +365,7 @@ TEST_F(Lauf, AbbauWartetBisDerLaufAbgewickeltIst)
     };
     lauf.Starten();
     EXPECT_FALSE(sofortZu);
-    EXPECT_EQ(Global().SchrittNr, 100) << "the close request ended the loop";
+    EXPECT_EQ(lauf_.SchrittNr, 100) << "the close request ended the loop";
     EXPECT_EQ(anzahlImLauf, 2) << "nothing deleted inside the loop";
     EXPECT_TRUE(geschlossen);
     EXPECT_EQ(schaltung.Anzahl(), 0);
@@ -396,7 +396,7 @@ TEST_F(Lauf, DebugKlickZeigtAnfangswerte)
     };
     lauf.Starten();
     EXPECT_EQ(Anzahl("K1.Init"), 3);
-    EXPECT_EQ(Global().SchrittNr, 100);
+    EXPECT_EQ(lauf_.SchrittNr, 100);
 }
 
 TEST_F(Lauf, EinzelschrittNebenEinemUnbenutztenHalbVerdrahtetenOperator)
@@ -411,7 +411,7 @@ TEST_F(Lauf, EinzelschrittNebenEinemUnbenutztenHalbVerdrahtetenOperator)
     fenster.debug = true;
     fenster.skript = [&] { lauf.SchrittTaste(); };
     EXPECT_EQ(StartFehler(), "(kein Fehler)");
-    EXPECT_EQ(Global().SchrittNr, 3);
+    EXPECT_EQ(lauf_.SchrittNr, 3);
     EXPECT_EQ(z.TypLabel.Beschriftung, "Z1=0.0030");
     EXPECT_EQ(o.TypLabel.Beschriftung, "Operator O1");
     EXPECT_NO_THROW(lauf.DebugGeklickt());
@@ -483,8 +483,9 @@ TEST_F(Lauf, DebugKlickHaeltDieSchaltungWieEinLauf)
 TEST_F(Lauf, FehlerBeimAbschlussLaesstDenLaufNichtAktiv)
 {
     struct TKaputtesFenster : TFakeFenster {
+        using TFakeFenster::TFakeFenster;
         void FortschrittSetzen(int) override { throw EFehler("Fortschrittsanzeige kaputt"); }
-    } f;
+    } f{dokument};
     TSimulationslauf l(schaltung, f);
     bool geschlossen = false;
     EXPECT_THROW(l.Starten(), EFehler);
@@ -505,7 +506,7 @@ TEST_F(Lauf, BlockHinzugefuegtWaehrendEinBlockRechnetKommtMitDemNaechstenStart)
         void up() override
         {
             TSpeicherblock::up();
-            if (Global().SchrittNr != 2 || !neue_.empty()) return;
+            if (Laufzustand().SchrittNr != 2 || !neue_.empty()) return;
             for (int i = 0; i < 64; ++i) {
                 neue_.push_back(&Neu<TRekorder>(s_, s_.NeuerBezeichner(TypAnzeige)));
                 Verbinde(*this, 1, *neue_.back(), 1);

@@ -10,9 +10,9 @@
 #include "base/Zahltext.h"
 #include "model/Elementtypen.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "expressions/Konstantentabelle.h"
-#include "model/Schaltung.h"
+#include "model/Dokument.h"
 #include "model/Simulationslauf.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +44,11 @@ public:
     void Init() override
     {
         Protokoll().push_back(TypLabel.Bezeichner + ".Init");
-        if (Global().StartInit) WertlisteVorbereiten();
+        if (Laufzustand().StartInit) WertlisteVorbereiten();
         long double v = 0;
         TextAlsZahl(liste.at(static_cast<std::size_t>(index)), v);
         SetA(v);
-        auto& tabelle = Konstantentabelle();
+        auto& tabelle = Schaltung->Konstantentabelle;
         const int slot = tabelle.IndexVon(TypLabel.Bezeichner);
         if (slot >= 0) tabelle.KonstantenWerte[static_cast<std::size_t>(slot)] = v;
     }
@@ -120,7 +120,7 @@ public:
     {
         Protokoll().push_back(TypLabel.Bezeichner + ".Init");
         TSynchronElement::Init();
-        SetA(Global().tAnfang);
+        SetA(Laufzustand().tAnfang);
     }
     void up() override
     {
@@ -130,10 +130,15 @@ public:
     void down() override
     {
         Protokoll().push_back(TypLabel.Bezeichner + ".down");
-        SetA(Global().tAnfang + Global().SchrittNr * Global().deltaT);
+        const TLaufzustand& g = Laufzustand();
+        SetA(g.tAnfang + g.SchrittNr * g.deltaT);
     }
     bool CanRandomAccess(int) override { return true; }
-    long double GetfutA(int n) override { return (n + Global().SchrittNr) * Global().deltaT + Global().tAnfang; }
+    long double GetfutA(int n) override
+    {
+        const TLaufzustand& g = Laufzustand();
+        return (n + g.SchrittNr) * g.deltaT + g.tAnfang;
+    }
 };
 
 // Store: outputs at step k what input 1 had before step k; input 2 is the start value.
@@ -178,24 +183,27 @@ public:
     std::vector<long double> werte;
 };
 
-class TFeld : public TZahlenfeld {
-public:
-    TFeld(std::string name, std::string text) : name_(std::move(name)), text(std::move(text)) {}
-    std::string Name() const override { return name_; }
-    std::string Text() const override { return text; }
-    std::string FensterTitel() const override { return {}; }
-    void FokusSetzen() override { ++fokus; }
-    std::string name_;
-    std::string text;
+// A text field of the document's run settings as the window shows it, and how often a refused
+// value put the cursor into it.
+struct TFeld {
+    std::string& text;
     int fokus = 0;
 };
 
-// The main window as the loop sees it: fields, check boxes, a progress bar, counted sleeps on a
-// fake clock and a script that runs inside message processing (pressing F7, Abbrechen, Start).
-class TFakeFenster : public TLaufUmgebung {
+// The main window as the loop sees it: the document's run settings (fields and check boxes), a
+// progress bar, counted sleeps on a fake clock and a script that runs inside message processing
+// (pressing F7, Abbrechen, Start).
+class TFakeFenster : public TLaufUmgebung, public TSchaltungsbeobachter, public TMeldungen {
 public:
-    TFeld deltaT{"deltaTEdit", "0.001"}, tAnfang{"TAnfangEdit", "0"}, tEnde{"TEndeEdit", "10"}, debugAb{"DebugAbEdit", "0"};
-    bool grafikNeu = true, debug = false, sekunden = false;
+    explicit TFakeFenster(TDokument& dokument)
+        : deltaT{dokument.Laufeinstellungen().deltaT}, tAnfang{dokument.Laufeinstellungen().tAnfang},
+          tEnde{dokument.Laufeinstellungen().tEnde}, debugAb{dokument.Laufeinstellungen().DebugAb},
+          grafikNeu(dokument.Laufeinstellungen().GrafikNeu), debug(dokument.Laufeinstellungen().Debug),
+          sekunden(dokument.Laufeinstellungen().Sekunden), lauf_(dokument.Schaltung().Lauf)
+    {
+    }
+    TFeld deltaT, tAnfang, tEnde, debugAb;
+    bool &grafikNeu, &debug, &sekunden;
     std::vector<int> fortschritt;          // every value given to the progress bar
     std::vector<int> schlaf;               // every sleep, in ms
     std::vector<int> schlafBeiSchritt;     // SchrittNr at each sleep
@@ -206,13 +214,12 @@ public:
     std::function<void()> skript;          // runs inside every message processing
     int notbremse = 100000;                // a waiting test that never ends aborts itself
 
-    TZahlenfeld& deltaTEdit() override { return deltaT; }
-    TZahlenfeld& TAnfangEdit() override { return tAnfang; }
-    TZahlenfeld& TEndeEdit() override { return tEnde; }
-    bool GrafikNeuCB() const override { return grafikNeu; }
-    bool DebugCB() const override { return debug; }
     void Meldung(const std::string& text) override { meldungen.push_back(text); }
-    void TitelAktualisieren() override { ++titel; }
+    void FeldFokussieren(TLauffeld feld) override
+    {
+        ++(feld == TLauffeld::deltaT ? deltaT : feld == TLauffeld::tAnfang ? tAnfang : tEnde).fokus;
+    }
+    void TitelAktualisiert() override { ++titel; }
     void TabsAktualisiert() override { ++tabs; }
     void AllesGeloescht() override { ++geloescht; }
     void GrafikenLoeschen() override { ++grafikenGeloescht; }
@@ -223,7 +230,7 @@ public:
     void NachrichtenVerarbeiten() override
     {
         ++nachrichten;
-        if (--notbremse <= 0) Global().Abbruch = true;
+        if (--notbremse <= 0) lauf_.Abbruch = true;
         if (skript) skript();
     }
     void NachrichtenAbwarten() override
@@ -234,15 +241,16 @@ public:
     void Schlafen(int ms) override
     {
         schlaf.push_back(ms);
-        schlafBeiSchritt.push_back(Global().SchrittNr);
+        schlafBeiSchritt.push_back(lauf_.SchrittNr);
         uhr += ms;
     }
     std::int64_t Uhr() override { return uhr; }
-    TZahlenfeld& DebugAbEdit() override { return debugAb; }
-    bool SekundenCB() const override { return sekunden; }
     void FortschrittSetzen(int p) override { fortschritt.push_back(p); }
     void PascalAusgabeLoeschen() override { ++pascalGeloescht; }
     void GrafikBilderSpeichern() override { ++bilderGespeichert; }
+
+private:
+    TLaufzustand& lauf_;
 };
 
 // Adds a block to the circuit and returns it with its own type.
@@ -261,16 +269,25 @@ inline void Verbinde(TBauElement& von, int ausgang, TBauElement& nach, int einga
 
 using testhilfen::FehlerVon;
 
-// Every test starts from the default globals and an empty protocol, with a circuit of its own.
+// Every test starts from the default scale and an empty protocol, with a document of its own
+// on the fake window.
 class MitSchaltung : public ::testing::Test {
 protected:
+    MitSchaltung()
+    {
+        schaltung.Beobachten(&fenster);
+        schaltung.MeldungenSetzen(&fenster);
+        schaltung.LaufumgebungSetzen(&fenster);
+    }
     void SetUp() override
     {
-        Zuruecksetzen();
+        Massstab() = TMassstab{};
         Protokoll().clear();
     }
-    TFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
+    TDokument dokument;
+    TFakeFenster fenster{dokument};
+    TSchaltung& schaltung = dokument.Schaltung();
+    TLaufzustand& lauf_ = schaltung.Lauf; // the run state the tests look at
 };
 
 } // namespace testbloecke

@@ -26,12 +26,12 @@ protected:
     {
         MitOrdner::SetUp();
         AlleBlocktypenEintragen();
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
+        Fensterliste(schaltung).Leeren();
+        Fensterliste(schaltung).EingebauteAnlegen();
     }
     void TearDown() override
     {
-        Fensterliste().Leeren();
+        Fensterliste(schaltung).Leeren();
         MitOrdner::TearDown();
     }
     TBauElement& Block(int typ, int x, int y, const std::string& name)
@@ -46,12 +46,11 @@ protected:
     // The text of the circuit written, read into a fresh circuit and written again.
     std::pair<std::string, std::string> Rundreise()
     {
-        const std::string erster = ModellText(schaltung, umgebung);
-        TSchaltung zweite(&fenster);
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
-        ModellLesen(erster, "M.SML", zweite, umgebung);
-        return {erster, ModellText(zweite, umgebung)};
+        const std::string erster = ModellText(dokument, umgebung);
+        TDokument zweites;
+        Fensterliste(zweites.Schaltung()).EingebauteAnlegen();
+        ModellLesen(erster, "M.SML", zweites, umgebung);
+        return {erster, ModellText(zweites, umgebung)};
     }
 
     TFakeModellUmgebung umgebung;
@@ -128,7 +127,7 @@ TEST_F(Modelle, ExactLinesOfASmallModel)
     f.NeuerEingang();
     Verbinde(schaltung.Element(0), 1, f, 1);
     Verbinde(schaltung.Element(1), 1, f, 3);
-    const std::vector<std::string> zeilen = ModellZeilen(schaltung, umgebung);
+    const std::vector<std::string> zeilen = ModellZeilen(dokument, umgebung);
     const std::vector<std::string> erwartet = {
         "<Schaltung>",
         R"(  <Konstante Typ="1" Bezeichner="K1" X="40" Y="80">)",
@@ -165,10 +164,10 @@ TEST_F(Modelle, TheRoadOfARunReloadedRunsHeadlessToItsValue)
     Verbinde(z, 1, f, 2);
     Verbinde(f, 1, i, 1);
     Verbinde(i, 1, g, 1);
-    umgebung.einstellungen.tEnde = "1";
-    umgebung.einstellungen.deltaT = "0.1";
+    dokument.Laufeinstellungen().tEnde = "1";
+    dokument.Laufeinstellungen().deltaT = "0.1";
     const fs::path datei = ordner / "Weg.SML";
-    Speichern(datei.string(), schaltung, umgebung);
+    Speichern(datei.string(), dokument, umgebung);
 
     ASSERT_EQ(Stapel({"--batch", datei.string()}), 0) << fehler.str();
     EXPECT_EQ(aus.str(), "K1 = 2\nZ1 = 1\nF1 = 2\nI1 = 0.9\n");
@@ -211,7 +210,7 @@ TEST_F(Modelle, CornersKeepTheWiringAndPassTheirSourceOn)
         "</Simulation>",
     });
     const std::string datei2 = std::string(datei).replace(datei.find(R"( Width="80")"), 11, "");
-    ModellLesen(datei, "Ecken.SML", schaltung, umgebung);
+    ModellLesen(datei, "Ecken.SML", dokument, umgebung);
     ASSERT_EQ(schaltung.Anzahl(), 4);
     const TBauElement& k = schaltung.Element(0);
     TBauElement& e1 = schaltung.Element(1);
@@ -226,7 +225,7 @@ TEST_F(Modelle, CornersKeepTheWiringAndPassTheirSourceOn)
     EXPECT_EQ(e2.GetBezeichner(), "K1") << "a corner shows the block feeding it, also through another corner";
     // A loop through the corners is a self-dependency like any other.
     EXPECT_THROW(e1.Verbinden(1, f.Ausgaenge[1].get()), EFehler);
-    const std::string geschrieben = ModellText(schaltung, umgebung);
+    const std::string geschrieben = ModellText(dokument, umgebung);
     const auto schaltungsteil = [](const std::string& text) { return text.substr(text.find("<Schaltung>")); };
     EXPECT_EQ(schaltungsteil(geschrieben), schaltungsteil(datei2));
 
@@ -244,12 +243,11 @@ TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
         ++anzahl;
         SCOPED_TRACE(e.path().filename().string());
         const std::string text = Inhalt(e.path());
-        TSchaltung s(&fenster);
-        Fensterliste().Leeren();
-        Fensterliste().EingebauteAnlegen();
-        ModellLesen(text, e.path().string(), s, umgebung);
-        EXPECT_GT(s.Anzahl(), 4);
-        EXPECT_EQ(ModellText(s, umgebung, e.path().string()), text) << "the example is written as the program writes it";
+        TDokument d;
+        Fensterliste(d.Schaltung()).EingebauteAnlegen();
+        ModellLesen(text, e.path().string(), d, umgebung);
+        EXPECT_GT(d.Schaltung().Anzahl(), 4);
+        EXPECT_EQ(ModellText(d, umgebung, e.path().string()), text) << "the example is written as the program writes it";
         EXPECT_EQ(Stapel({"--batch", e.path().string()}), 0) << fehler.str();
         EXPECT_EQ(fehler.str(), "");
     }

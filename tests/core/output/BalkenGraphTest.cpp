@@ -17,7 +17,7 @@ namespace {
 
 class Balken : public MitGrafikfenstern {
 protected:
-    TBalkenGrafikFenster& Eingebaut() { return static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken)); }
+    TBalkenGrafikFenster& Eingebaut() { return static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Eingebaut(FensterBalken)); }
 
     // A bar graph fed by a source with these values (werte[0] is the value at the start).
     TBalkenGraph& GraphMit(std::vector<long double> werte, const std::string& name = "B1")
@@ -31,7 +31,7 @@ protected:
     void Starten(int schritte)
     {
         fenster.tEnde.text = std::to_string(schritte);
-        Fensterliste().AlleNeuZeichnen();
+        Fensterliste(schaltung).AlleNeuZeichnen();
         flaeche.Leeren();
         TSimulationslauf lauf(schaltung, fenster);
         lauf.Starten();
@@ -159,6 +159,40 @@ TEST_F(Balken, TheTimeValueModeDrawsOneBarPerStepFromTheBase)
     EXPECT_EQ(Zelle(2, 1), "") << "no counting in this mode";
 }
 
+TEST_F(Balken, BarsBeyondTheRangeAreCutAtThePlotsEdges)
+{
+    TBalkenGrafikFenster& f = Eingebaut();
+    f.xMaxText = "20";
+    // Below Ymin (0), above Ymax (10), inside, and a step beyond the x range (at t = 23).
+    GraphMit({-4, 30, 5, 6}).GraphFarbe = 77;
+    fenster.tAnfang.text = "0";
+    Starten(3);
+    ASSERT_TRUE(fenster.meldungen.empty());
+    std::vector<zeichenprotokoll::TRecht> balken;
+    for (const auto& r : flaeche.rechtecke)
+        if (r.farbe == 77) balken.push_back(r);
+    ASSERT_EQ(balken.size(), 4u);
+    const TGrafik& g = f.Grafik;
+    const int unten = flaeche.Hoehe() - g.RandUnten;
+    EXPECT_EQ(balken[0].o, g.YPixel(0));
+    EXPECT_EQ(balken[0].u, unten) << "a negative value stops at the plot's bottom edge, above the x numbers";
+    EXPECT_EQ(balken[1].o, g.RandOben) << "a value above the range stops at the top edge";
+    EXPECT_EQ(balken[1].u, g.YPixel(0));
+    EXPECT_EQ(balken[2].o, g.YPixel(5));
+    for (const auto& r : balken) {
+        EXPECT_GE(r.l, g.RandLinks);
+        EXPECT_LE(r.r, flaeche.Breite() - g.RandRechts);
+        EXPECT_GE(r.o, g.RandOben);
+        EXPECT_LE(r.u, unten);
+    }
+
+    // A bar wholly outside the plot draws nothing.
+    flaeche.Leeren();
+    f.Grafik.Balken(25, 26, 0, 5, 77);
+    f.Grafik.Balken(1, 2, -5, -3, 77);
+    EXPECT_TRUE(flaeche.rechtecke.empty());
+}
+
 TEST_F(Balken, TheXNumbersBelongToTheTimeModeAndTheClassLegendsToTheCountingModes)
 {
     TBalkenGrafikFenster& f = Eingebaut();
@@ -281,7 +315,7 @@ TEST_F(Balken, ConditionsReadXAsAWholeWordAndOneThatDoesNotCompileStopsTheRun)
 TEST_F(Balken, ABarGraphMovesWithItsWindowAndBackWhenTheWindowCloses)
 {
     TBalkenGrafikFenster& eingebaut = Eingebaut();
-    auto& zwei = static_cast<TBalkenGrafikFenster&>(Fensterliste().Neu(FensterBalken, "0", "10"));
+    auto& zwei = static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Neu(FensterBalken, "0", "10"));
     zwei.Grafik.Image = &flaeche;
     EXPECT_EQ(zwei.Caption, "Balken-Grafik 2");
     auto& b = GraphMit({0, 1});
@@ -295,7 +329,7 @@ TEST_F(Balken, ABarGraphMovesWithItsWindowAndBackWhenTheWindowCloses)
     Starten(1);
     EXPECT_EQ(zwei.Tabelle.Cells(2, 2), TBalkenGraph::Zelltext(1)) << "the new window's mode and classes govern";
     EXPECT_EQ(Zelle(2, 2), "");
-    Fensterliste().Schliessen(zwei, schaltung);
+    Fensterliste(schaltung).Schliessen(zwei, schaltung);
     EXPECT_EQ(b.Fenster, &eingebaut);
     EXPECT_EQ(b.GrafikName, "Balken-Grafik");
     EXPECT_EQ(eingebaut.AnzahlBalkenGraphen, 1);
@@ -318,7 +352,7 @@ TEST_F(Balken, ClearingRestoresTheFirstLayoutAndClassRowsComeBackForTheModelFile
     EXPECT_EQ(f.AnzahlKlassen, 3);
     f.Tabelle.SetColCount(7);
     f.KopfZeilen = 2;
-    Fensterliste().AlleZuruecksetzen(schaltung);
+    Fensterliste(schaltung).AlleZuruecksetzen(schaltung);
     EXPECT_EQ(f.KopfZeilen, 0);
     EXPECT_EQ(f.Tabelle.ColCount(), 3);
     EXPECT_EQ(f.Tabelle.MaxColRow(), (TStringGridExt::TAusdehnung{3, 1})) << "only the headers";

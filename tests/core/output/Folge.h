@@ -1,7 +1,7 @@
 #pragma once
 // A source block for the graph tests: its output at step n is werte[n] (the last value after the end).
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 
@@ -19,7 +19,7 @@ public:
     }
     long double GetA() override
     {
-        const auto n = static_cast<std::size_t>(sim::Global().SchrittNr);
+        const auto n = static_cast<std::size_t>(Laufzustand().SchrittNr);
         return werte.at(std::min(n, werte.size() - 1));
     }
     std::vector<long double> werte;

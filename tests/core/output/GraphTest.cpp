@@ -1,4 +1,5 @@
 #include "output/BalkenGraph.h"
+#include "output/Grafik.h"
 #include "output/Display.h"
 #include "output/Grafikfenster.h"
 
@@ -32,10 +33,10 @@ protected:
     // Initialise and step as the run loop does, with the windows drawn anew first.
     void Laufen()
     {
-        Fensterliste().AlleNeuZeichnen();
+        Fensterliste(schaltung).AlleNeuZeichnen();
         flaeche.Leeren();
         schaltung.Initialisieren();
-        for (int i = 0; i < Global().AnzahlSchritte || i < 5; ++i) schaltung.Takt();
+        for (int i = 0; i < lauf_.AnzahlSchritte || i < 5; ++i) schaltung.Takt();
         schaltung.Abschliessen();
     }
 };
@@ -48,7 +49,7 @@ TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBac
     auto& graph = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
     Verbinde(quelle, 1, graph, 1);
     Laufen();
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     ASSERT_EQ(flaeche.linien.size(), 3u);
     auto punkt = [&](long double t, long double y) { return std::pair{g.XPixel(t), g.YPixel(y)}; };
     const std::pair<std::pair<int, int>, std::pair<int, int>> erwartet[] = {
@@ -57,10 +58,103 @@ TEST_F(Graphen, ACurveLeavingThePlotIsInterruptedAndResumesWithTheSecondPointBac
         const auto& l = flaeche.linien[i];
         EXPECT_EQ(std::pair(l.x1, l.y1), erwartet[i].first) << i;
         EXPECT_EQ(std::pair(l.x2, l.y2), erwartet[i].second) << i;
-        EXPECT_EQ(l.breite, Global().GraphStrichstaerke);
+        EXPECT_EQ(l.breite, dokument.Modelleinstellungen().GraphStrichstaerke);
     }
     ASSERT_EQ(flaeche.texte.size(), 1u);
     EXPECT_EQ(flaeche.texte[0].text, "Z1:") << "the legend entry of the start initialisation";
+}
+
+// What a surface received, as one comparable text.
+std::string Gezeichnet(const TProtokollFlaeche& f)
+{
+    std::string s;
+    for (const auto& l : f.linien) s += "L" + std::to_string(l.x1) + "," + std::to_string(l.y1) + "," + std::to_string(l.x2) + "," +
+                                        std::to_string(l.y2) + "," + std::to_string(l.farbe) + "," + std::to_string(l.breite) + ";";
+    for (const auto& t : f.texte) s += "T" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + t.text + ";";
+    for (const auto& r : f.rechtecke)
+        s += "R" + std::to_string(r.l) + "," + std::to_string(r.o) + "," + std::to_string(r.r) + "," + std::to_string(r.u) + ";";
+    for (const auto& p : f.pixel) s += "P" + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+    return s;
+}
+
+TEST_F(Graphen, APlotDrawsItsRunAgainAtAnotherSizeAsARunAtThatSizeWould)
+{
+    auto& k = Neu<TWert>(schaltung, "K1", "1;2");
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    auto& punkte = Neu<TZeitGraph>(schaltung, 100, 200, "Z2");
+    punkte.GraphVerbinden = false;
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{1, 2, 20, 3, 4, 5});
+    auto& xy = Neu<TXYGraph>(schaltung, 100, 300, "XY1");
+    auto& balken = Neu<TBalkenGraph>(schaltung, 100, 400, "B1");
+    Verbinde(quelle, 1, zeit, 1);
+    Verbinde(k, 1, punkte, 1);
+    Verbinde(quelle, 1, xy, 1);
+    Verbinde(k, 1, xy, 2);
+    Verbinde(quelle, 1, balken, 1);
+    // Two runs of a sweep: the curves, their parameter labels, discs, legends and bars.
+    const auto zweiLaeufe = [&] {
+        Fensterliste(schaltung).AlleNeuZeichnen();
+        schaltung.Initialisieren();
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            for (int i = 0; i < 5; ++i) schaltung.Takt();
+            if (lauf == 0) {
+                ASSERT_TRUE(schaltung.NaechsterLauf(true));
+            }
+        }
+        schaltung.Abschliessen();
+    };
+    // One surface per window, so that each window's drawing can be compared by itself.
+    const auto& liste = Fensterliste(schaltung).Fenster();
+    std::vector<TProtokollFlaeche> gross(liste.size(), TProtokollFlaeche(900, 640)), klein(liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) liste[i]->Grafik.Image = &gross[i];
+    zweiLaeufe();
+    std::vector<std::string> direkt;
+    for (const auto& f : gross) direkt.push_back(Gezeichnet(f));
+    EXPECT_NE(direkt[0].find("K1 = 1"), std::string::npos);
+
+    for (std::size_t i = 0; i < liste.size(); ++i) liste[i]->Grafik.Image = &klein[i];
+    zweiLaeufe();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        SCOPED_TRACE(liste[i]->Caption);
+        TGrafik& g = liste[i]->Grafik;
+        EXPECT_NE(Gezeichnet(klein[i]), direkt[i]);
+        gross[i].Leeren();
+        g.Image = &gross[i];
+        g.Skalieren();
+        EXPECT_TRUE(g.Wiederholen());
+        EXPECT_EQ(Gezeichnet(gross[i]), direkt[i]) << "replayed at 900 x 640";
+    }
+
+    // On another surface the plot stays as it is: its scale, its legend position, its image.
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
+    const long double faktor = g.xFaktor;
+    const int legende = g.LegendeX;
+    TProtokollFlaeche datei(900, 640);
+    EXPECT_TRUE(g.Wiedergeben(datei));
+    EXPECT_FALSE(datei.linien.empty());
+    EXPECT_EQ(g.xFaktor, faktor);
+    EXPECT_EQ(g.LegendeX, legende);
+    EXPECT_EQ(g.Image, &gross[0]);
+}
+
+TEST_F(Graphen, APlotThatKeptTooManyStepsCannotDrawThemAgainUntilItIsCleared)
+{
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
+    g.MaxSchritte = 3;
+    Fensterliste(schaltung).Eingebaut(FensterZeit).NeuZeichnen();   // the grid: one step
+    g.Strecke(1, 1, 2, 2, 5);
+    g.Strecke(2, 2, 3, 1, 5);
+    EXPECT_TRUE(g.Vollstaendig());
+    g.Strecke(3, 1, 4, 4, 5);
+    EXPECT_FALSE(g.Vollstaendig());
+    flaeche.Leeren();
+    EXPECT_FALSE(g.Wiederholen());
+    TProtokollFlaeche datei;
+    EXPECT_FALSE(g.Wiedergeben(datei));
+    EXPECT_TRUE(flaeche.rechtecke.empty() && flaeche.linien.empty() && datei.rechtecke.empty()) << "nothing drawn";
+    g.Loeschen();
+    EXPECT_TRUE(g.Vollstaendig());
+    EXPECT_TRUE(g.Wiederholen());
 }
 
 TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)
@@ -83,7 +177,7 @@ TEST_F(Graphen, XYGraphPlotsInputTwoOverInputOneWithItsSourcesInTheLegend)
     Verbinde(x, 1, graph, 1);
     Verbinde(y, 1, graph, 2);
     Laufen();
-    TGrafik& g = Fensterliste().Eingebaut(FensterXY).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterXY).Grafik;
     ASSERT_EQ(flaeche.linien.size(), 3u) << "(3,9) is the last point inside y -1..10";
     EXPECT_EQ(flaeche.linien[2].x2, g.XPixel(3));
     EXPECT_EQ(flaeche.linien[2].y2, g.YPixel(9));
@@ -128,7 +222,7 @@ TEST_F(Graphen, EverySweepRunLabelsItsCurveEnd)
     EXPECT_EQ(flaeche.texte[0].y, graph.LetztesY - 5);
 
     // A curve that ended at the right edge keeps its label inside the picture.
-    TGrafik& g = Fensterliste().Eingebaut(FensterZeit).Grafik;
+    TGrafik& g = Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik;
     flaeche.Leeren();
     g.ParameterBeschriften(flaeche.Breite() - 5, 100, {"K1 = 2"});
     ASSERT_EQ(flaeche.texte.size(), 1u);
@@ -151,9 +245,9 @@ TEST_F(Graphen, ConnectingIsAYesNoPropertyWithItsPickList)
 
 TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
 {
-    Fensterliste().Neu(FensterZeit, "0", "10").Caption = "a<b";
+    Fensterliste(schaltung).Neu(FensterZeit, "0", "10").Caption = "a<b";
     TZeitGraph graph(40, 80, "Z1");
-    graph.Verknuepfen(*Fensterliste().Suchen("a<b"));
+    graph.Verknuepfen(*Fensterliste(schaltung).Suchen("a<b"));
     graph.GraphFarbe = 255;
     graph.GraphVerbinden = false;
     graph.Stellen = 3;
@@ -168,18 +262,18 @@ TEST_F(Graphen, ChildrenOfTheModelFileComeBack)
 
     testhilfen::TKinderliste kinder;
     kinder.kinder_ = {{"Stellen", "3"}, {"Color", "255"}, {"Grafik", "akleinerb"}, {"GraphVerbinden", "nein"}};
-    TZeitGraph geladen(0, 0, "Z2");
+    auto& geladen = Neu<TZeitGraph>(schaltung, 0, 0, "Z2"); // in a document, which has the windows
     geladen.Laden(kinder);
     EXPECT_EQ(geladen.Stellen, 3);
     EXPECT_EQ(geladen.GraphFarbe, 255u);
     EXPECT_EQ(geladen.GrafikName, "a<b");
-    EXPECT_EQ(geladen.Grafik, &Fensterliste().Suchen("a<b")->Grafik);
+    EXPECT_EQ(geladen.Grafik, &Fensterliste(schaltung).Suchen("a<b")->Grafik);
     EXPECT_FALSE(geladen.GraphVerbinden);
 
     kinder.kinder_ = {{"Stellen", "6"}, {"Color", "0"}, {"Grafik", "fehlt"}, {"GraphVerbinden", "irgendwas"}};
     geladen.Laden(kinder);
     EXPECT_TRUE(geladen.GraphVerbinden) << "only \"nein\" means no";
-    EXPECT_EQ(geladen.Grafik, &Fensterliste().Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
+    EXPECT_EQ(geladen.Grafik, &Fensterliste(schaltung).Eingebaut(FensterZeit).Grafik) << "an unknown caption falls back to the built-in window";
     kinder.kinder_ = {{"Stellen", "x"}};
     EXPECT_NE(FehlerVon([&] { geladen.Laden(kinder); }), "(kein Fehler)");
 }

@@ -14,16 +14,16 @@ protected:
     void SetUp() override
     {
         MitSchaltung::SetUp();
-        sim::Fensterliste().Leeren();
-        sim::Fensterliste().EingebauteAnlegen();
-        for (const auto& f : sim::Fensterliste().Fenster()) f->Grafik.Image = &flaeche;
+        sim::Fensterliste(schaltung).Leeren();
+        sim::Fensterliste(schaltung).EingebauteAnlegen();
+        for (const auto& f : sim::Fensterliste(schaltung).Fenster()) f->Grafik.Image = &flaeche;
         fenster.deltaT.text = "1";
     }
     void TearDown() override
     {
         // The blocks let go of their windows before the windows go.
         schaltung.AllesLoeschen();
-        sim::Fensterliste().Leeren();
+        sim::Fensterliste(schaltung).Leeren();
     }
     zeichenprotokoll::TProtokollFlaeche flaeche{600, 400};
 };

@@ -100,6 +100,8 @@ TEST_F(StringGridExtTest, CommandsAndTheirUndo)
         {"delete all", vierZeilen, {2, 2, 2, 2}, &TStringGridExt::AllesLoeschenClick, "", nullptr},
         {"delete rows", vierZeilen, {2, 1, 2, 2}, &TStringGridExt::MarkierteZeilenEntfernenClick,
          "a1;b1;c1;d1|a4;b4;c4;d4", nullptr},
+        // The grid keeps one empty row; undo gives back exactly the rows there were.
+        {"delete every row", vierZeilen, {0, 0, 3, 100}, &TStringGridExt::MarkierteZeilenEntfernenClick, "", nullptr},
         {"row below", vierZeilen, {0, 1, 0, 1}, &TStringGridExt::ZeileUnterhalbEinfuegenClick,
          "a1;b1;c1;d1|a2;b2;c2;d2|;;;|a3;b3;c3;d3|a4;b4;c4;d4", nullptr},
         {"mirror vertically", vierZeilen, {0, 0, 0, 0}, &TStringGridExt::SpiegelnVertikalClick,
@@ -205,6 +207,16 @@ TEST_F(StringGridExtTest, CalcGridShiftsDataBelowItsHeaders)
     EXPECT_EQ(g.Anzeigetext(1, 1), "1+2!");
     EXPECT_EQ(g.Anzeigetext(2, 1), "ab");
     EXPECT_EQ(g.ColWidth(0), TCalcGrid::Kopfspaltenbreite);
+
+    // Deleting every data row and undoing it gives back the rows there were, no more.
+    TCalcGrid klein(2, 3);
+    klein.StrToCells("a;b|c;d|e;f");
+    klein.Select(0, 0, 1, 2);
+    klein.MarkierteZeilenEntfernenClick();
+    EXPECT_EQ(klein.GetRowCountExt(), 1);
+    klein.UndoClick();
+    EXPECT_EQ(klein.GetRowCountExt(), 3);
+    EXPECT_EQ(klein.CellsToStr(), "a;b|c;d|e;f");
 
     // Commands see data cells only: all selected is 30 x 100, the headers stay out of the copy.
     g.AllesAuswaehlenClick();

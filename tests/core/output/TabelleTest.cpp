@@ -20,16 +20,16 @@ protected:
     void SetUp() override
     {
         MitSchaltung::SetUp();
-        Haupttabelle().Zuruecksetzen();
+        Haupttabelle(schaltung).Zuruecksetzen();
         fenster.deltaT.text = "0.01";
     }
     void Starten()
     {
         sim::TSimulationslauf lauf(schaltung, fenster);
         lauf.Starten();
-        Haupttabelle().KopfzeilenAnwenden();
+        Haupttabelle(schaltung).KopfzeilenAnwenden();
     }
-    static std::string Zelle(int c, int r) { return Haupttabelle().Gitter.Cells(c, r); }
+    std::string Zelle(int c, int r) { return Haupttabelle(schaltung).Gitter.Cells(c, r); }
 };
 
 TEST_F(TabelleTest, EveryTenthStepOfTenSecondsGives102Rows)
@@ -38,10 +38,10 @@ TEST_F(TabelleTest, EveryTenthStepOfTenSecondsGives102Rows)
     auto& tabelle = Neu<TTabelle>(schaltung, 10, 10, "T1");
     tabelle.Stellen = 2;
     Verbinde(zeit, 1, tabelle, 1);
-    Haupttabelle().TriggerEdit.SetzeText("10");
+    Haupttabelle(schaltung).TriggerEdit.SetzeText("10");
     Starten();
 
-    const sim::TStringGridExt& g = Haupttabelle().Gitter;
+    const sim::TStringGridExt& g = Haupttabelle(schaltung).Gitter;
     EXPECT_EQ(g.RowCount(), 102);
     EXPECT_EQ(g.ColCount(), 3);
     EXPECT_EQ(g.FixedRows, 1);
@@ -49,8 +49,8 @@ TEST_F(TabelleTest, EveryTenthStepOfTenSecondsGives102Rows)
     EXPECT_EQ(Zelle(0, 101), "1000");
     EXPECT_EQ(Zelle(1, 101), "10.00");
     EXPECT_EQ(Zelle(2, 101), "10.00");
-    EXPECT_EQ(Haupttabelle().Zeilenzaehler, 101);
-    EXPECT_EQ(g.TopRow(), 101 - Haupttabelle().Sichtbar() + 2);
+    EXPECT_EQ(Haupttabelle(schaltung).Zeilenzaehler, 101);
+    EXPECT_EQ(g.TopRow(), 101 - Haupttabelle(schaltung).Sichtbar() + 2);
 }
 
 TEST_F(TabelleTest, OnlyStepsWithinTMinTMaxAreTabulatedAndAnOpenInputIsUndefined)
@@ -58,14 +58,14 @@ TEST_F(TabelleTest, OnlyStepsWithinTMinTMaxAreTabulatedAndAnOpenInputIsUndefined
     auto& tabelle = Neu<TTabelle>(schaltung, 10, 10, "T1");
     (void)tabelle;
     fenster.deltaT.text = "0.1";
-    Haupttabelle().TabelleTMinEdit.SetzeText("0.25");
-    Haupttabelle().TabelleTMaxEdit.SetzeText("0.5");
+    Haupttabelle(schaltung).TabelleTMinEdit.SetzeText("0.25");
+    Haupttabelle(schaltung).TabelleTMaxEdit.SetzeText("0.5");
     fenster.tEnde.text = "1";
     Starten();
     // The steps at t = 0.3, 0.4, 0.5: the round((0.5 - 0.25) / 0.1) + 2 = 4 rows reckoned for
     // them grow by the one more the run needs.
-    EXPECT_EQ(Haupttabelle().Gitter.RowCount(), 5);
-    EXPECT_EQ(Haupttabelle().Gitter.CellsToStr(),
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.RowCount(), 5);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.CellsToStr(),
               "SchrittNr;t;T1|0;0.000000;|3;0.300000;nicht def.|4;0.400000;nicht def.|5;0.500000;nicht def.");
 }
 
@@ -82,10 +82,10 @@ TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
     fenster.tEnde.text = "0.02";
     Starten();
 
-    EXPECT_EQ(Haupttabelle().KopfZeilen, 1);
-    EXPECT_EQ(Haupttabelle().Laeufe, 2);
-    EXPECT_EQ(Haupttabelle().Gitter.FixedRows, 2);
-    EXPECT_EQ(Haupttabelle().Gitter.CellsToStr(),
+    EXPECT_EQ(Haupttabelle(schaltung).KopfZeilen, 1);
+    EXPECT_EQ(Haupttabelle(schaltung).Laeufe, 2);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.FixedRows, 2);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.CellsToStr(),
               "K1;;1;;2;|"
               "SchrittNr;t;T1;T2;T1;T2|"
               "0;0.00;1.00;;2.00;|"
@@ -95,10 +95,10 @@ TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
 
     // Showing the tab prepares the table outside a run: the constants' lists are read afresh.
     k.Memo.Text = "1;2;3";
-    Haupttabelle().Vorbereiten(schaltung);
-    EXPECT_EQ(Haupttabelle().Laeufe, 3);
-    EXPECT_EQ(Haupttabelle().Gitter.ColCount(), 2 + 3 * 2);
-    EXPECT_EQ(Haupttabelle().Gitter.Cells(6, 0), "3");
+    Haupttabelle(schaltung).Vorbereiten(schaltung);
+    EXPECT_EQ(Haupttabelle(schaltung).Laeufe, 3);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.ColCount(), 2 + 3 * 2);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.Cells(6, 0), "3");
 }
 
 TEST_F(TabelleTest, AConstantColumnFollowsTheDigitsOfTheNextRun)
@@ -112,7 +112,7 @@ TEST_F(TabelleTest, AConstantColumnFollowsTheDigitsOfTheNextRun)
     Starten();
     t.Stellen = 3;
     Starten();
-    EXPECT_EQ(Haupttabelle().Gitter.CellsToStr(), "SchrittNr;t;T1|0;0.000;0.500|1;0.010;0.500");
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.CellsToStr(), "SchrittNr;t;T1|0;0.000;0.500|1;0.010;0.500");
 }
 
 TEST_F(TabelleTest, TheSizeReckonedBeforeARunIsTheSizeAfterIt)
@@ -144,18 +144,18 @@ TEST_F(TabelleTest, TheSizeReckonedBeforeARunIsTheSizeAfterIt)
         fenster.deltaT.text = f.deltaT;
         fenster.tAnfang.text = f.tAnfang;
         fenster.tEnde.text = f.tEnde;
-        Haupttabelle().TriggerEdit.SetzeText(f.jeder);
-        Haupttabelle().TabelleTMinEdit.SetzeText(f.tMin);
-        Haupttabelle().TabelleTMaxEdit.SetzeText(f.tMax);
+        Haupttabelle(schaltung).TriggerEdit.SetzeText(f.jeder);
+        Haupttabelle(schaltung).TabelleTMinEdit.SetzeText(f.tMin);
+        Haupttabelle(schaltung).TabelleTMaxEdit.SetzeText(f.tMax);
         k.Memo.Text = f.werte;
         long double tAnfang = 0, tEnde = 0, deltaT = 0;
         sim::TextAlsZahl(f.tAnfang, tAnfang);
         sim::TextAlsZahl(f.tEnde, tEnde);
         sim::TextAlsZahl(f.deltaT, deltaT);
-        const sim::TTabellenmass mass = Haupttabelle().MassNachLauf(schaltung, tAnfang, tEnde, deltaT);
+        const sim::TTabellenmass mass = Haupttabelle(schaltung).MassNachLauf(schaltung, tAnfang, tEnde, deltaT);
         Starten();
-        EXPECT_EQ(mass.Zeilen, Haupttabelle().Gitter.RowCount());
-        EXPECT_EQ(mass.Spalten, Haupttabelle().Gitter.ColCount());
+        EXPECT_EQ(mass.Zeilen, Haupttabelle(schaltung).Gitter.RowCount());
+        EXPECT_EQ(mass.Spalten, Haupttabelle(schaltung).Gitter.ColCount());
     }
 }
 
@@ -190,9 +190,9 @@ TEST_F(TabelleTest, BlockFileColumnsAndListing)
     sim::TabellenBlocktypEintragen();
     auto& t1 = schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 5, 6, "T1"));
     auto& t2 = schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 5, 6, "T2"));
-    EXPECT_EQ(sim::Global().AnzahlTabellen, 2);
-    EXPECT_EQ(Haupttabelle().Gitter.ColCount(), 4);
-    EXPECT_EQ(Haupttabelle().Breite, 4 * 100 + 30);
+    EXPECT_EQ(schaltung.AnzahlTabellen(), 2);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.ColCount(), 4);
+    EXPECT_EQ(Haupttabelle(schaltung).Breite, 4 * 100 + 30);
     auto& tabelle = dynamic_cast<TTabelle&>(t2);
     EXPECT_EQ(tabelle.ErsteSpalte(), 3);
 
@@ -210,9 +210,9 @@ TEST_F(TabelleTest, BlockFileColumnsAndListing)
     schaltung.Entfernen(&t1);
     schaltung.Nummerieren();
     EXPECT_EQ(tabelle.ErsteSpalte(), 2);
-    EXPECT_EQ(Haupttabelle().Gitter.ColCount(), 3);
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.ColCount(), 3);
     EXPECT_TRUE(schaltung.Umbenennen(tabelle, "Messung"));
-    EXPECT_EQ(Haupttabelle().Gitter.Cells(2, 0), "Messung");
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.Cells(2, 0), "Messung");
 
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
     Verbinde(z, 1, tabelle, 1);

@@ -21,6 +21,7 @@ namespace {
 // The main window with the "Pascal-Ausgabe" memo.
 class TPascalFakeFenster : public TFakeFenster {
 public:
+    using TFakeFenster::TFakeFenster;
     void PascalZeileAnhaengen(const std::string& zeile) override { pascalZeilen.push_back(zeile); }
     std::vector<std::string> pascalZeilen;
 };
@@ -39,9 +40,15 @@ public:
 
 class PascalFunktion : public ::testing::Test {
 protected:
+    PascalFunktion()
+    {
+        schaltung.Beobachten(&fenster);
+        schaltung.MeldungenSetzen(&fenster);
+        schaltung.LaufumgebungSetzen(&fenster);
+    }
     void SetUp() override
     {
-        Zuruecksetzen();
+        Massstab() = TMassstab{};
         Protokoll().clear();
     }
     TPascalFunktion& Pascal(const std::string& text, const std::string& name = "P1")
@@ -50,8 +57,9 @@ protected:
         p.Memo.Text = text;
         return p;
     }
-    TPascalFakeFenster fenster;
-    TSchaltung schaltung{&fenster};
+    TDokument dokument;
+    TPascalFakeFenster fenster{dokument};
+    TSchaltung& schaltung = dokument.Schaltung();
 };
 
 TEST_F(PascalFunktion, NeuerBlock)
@@ -228,7 +236,7 @@ public:
 TEST_F(PascalFunktion, PascalFensterUebernimmtDenQuelltext)
 {
     TFensterAttrappe attrappe;
-    PascalFenster() = &attrappe;
+    PascalBearbeitung(schaltung).Fenster = &attrappe;
     auto& p1 = Pascal("begin Result:=1; end;", "P1");
     auto& p2 = Pascal("begin Result:=2; end;", "P2");
     p1.EditorButtonClick();
@@ -237,16 +245,16 @@ TEST_F(PascalFunktion, PascalFensterUebernimmtDenQuelltext)
     // The open window keeps its text; only the target changes.
     p2.EditorButtonClick();
     EXPECT_EQ(attrappe.text, "begin Result:=1; end;");
-    EXPECT_EQ(BearbeiteteFunktion(), &p2);
-    QuelltextUebernehmen("begin Result:=3; end;");
+    EXPECT_EQ(PascalBearbeitung(schaltung).Block, &p2);
+    QuelltextUebernehmen(dokument, "begin Result:=3; end;");
     EXPECT_EQ(p2.Memo.Text, "begin Result:=3; end;");
     EXPECT_EQ(p1.Memo.Text, "begin Result:=1; end;");
-    EXPECT_TRUE(Global().Geaendert);
+    EXPECT_TRUE(dokument.Geaendert());
     // A deleted block is no target any more.
     schaltung.Entfernen(&p2);
-    EXPECT_EQ(BearbeiteteFunktion(), nullptr);
-    QuelltextUebernehmen("begin end;");
-    PascalFenster() = nullptr;
+    EXPECT_EQ(PascalBearbeitung(schaltung).Block, nullptr);
+    QuelltextUebernehmen(dokument, "begin end;");
+    PascalBearbeitung(schaltung).Fenster = nullptr;
 }
 
 class TKinder : public TGespeicherteKinder {

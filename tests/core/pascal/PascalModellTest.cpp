@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TModellFenster : public TModellUmgebung {
-public:
-    TLaufEinstellungen einstellungen;
-    TLaufEinstellungen Einstellungen() const override { return einstellungen; }
-    void EinstellungenSetzen(const TLaufEinstellungen& e) override { einstellungen = e; }
-};
-
 class PascalModell : public MitSchaltung {
 protected:
     void SetUp() override
@@ -64,17 +57,14 @@ TEST_F(PascalModell, GespeichertUndOhneFensterGelaufenWieImSpeicher)
     auto& anzeige = schaltung.Hinzufuegen(BlockErzeugen(TypAnzeige, 200, 10, "A1"));
     Verbinde(p, 1, anzeige, 1);
 
-    TModellFenster modell;
-    modell.einstellungen.deltaT = "0.5";
-    modell.einstellungen.tEnde = "2";
+    fenster.deltaT.text = "0.5";
+    fenster.tEnde.text = "2";
     const std::string datei = (ordner / "P.SML").string();
-    Speichern(datei, schaltung, modell);
+    Speichern(datei, dokument, TModellUmgebung{});
 
     std::ostringstream aus, fehler;
     ASSERT_EQ(Stapellauf({"--batch", datei}, aus, fehler), 0) << fehler.str();
 
-    fenster.deltaT.text = "0.5";
-    fenster.tEnde.text = "2";
     TSimulationslauf(schaltung, fenster).Starten();
     std::string erwartet;
     for (TBauElement* b : {static_cast<TBauElement*>(&k), static_cast<TBauElement*>(&z), static_cast<TBauElement*>(&p)})

@@ -5,7 +5,7 @@
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 #include "base/Fehler.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,13 @@ class TProtokoll : public sim::TPascalUmgebung {
 public:
     void NachrichtenVerarbeiten() override
     {
-        if (++nachrichten == abbrechenBeim) sim::Global().Abbruch = true;
+        if (++nachrichten == abbrechenBeim) abgebrochen = true;
     }
     void ZeileAusgeben(const std::string& zeile) override { zeilen.push_back(zeile); }
+    bool Abbruch() const override { return abgebrochen; }
 
     std::vector<std::string> zeilen;
+    bool abgebrochen = false;
     int nachrichten = 0;
     int abbrechenBeim = -1; // the message processing at which the user presses "Abbrechen"
 };
@@ -65,11 +67,10 @@ inline std::string UebersetzungsFehler(const std::string& quelltext, const std::
     return "(kein Fehler)";
 }
 
-// Every test starts without an abort pending.
+// Every test starts at the default scale.
 class MitGlobalen : public ::testing::Test {
 protected:
-    void SetUp() override { sim::Zuruecksetzen(); }
-    void TearDown() override { sim::Zuruecksetzen(); }
+    void SetUp() override { sim::Massstab() = sim::TMassstab{}; }
 };
 
 } // namespace pascaltest

@@ -220,7 +220,6 @@ TEST_F(PascalProgramm, AbbrechenBeendetEndloseSchleifen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.quelltext);
-        Zuruecksetzen();
         TLauf lauf(f.quelltext);
         lauf.umgebung.abbrechenBeim = f.abbrechenBeim;
         EXPECT_EQ(lauf.Ausfuehren(), f.ergebnis);

@@ -77,15 +77,12 @@ inline void Eintragen()
     BlocktypEintragen(TypAggregierer, [](int x, int y, const std::string& n) { return Erzeugen<TVerteiler>(x, y, n); });
 }
 
-// The run fields and the windows' hooks, recorded.
+// The windows' hooks, recorded.
 class TFakeModellUmgebung : public TModellUmgebung {
 public:
-    TLaufEinstellungen einstellungen;
     std::vector<std::string> geladeneFelder;
     int aufgeraeumt = 0, geladen = 0, schriftGesetzt = 0, fensterGeladen = 0;
 
-    TLaufEinstellungen Einstellungen() const override { return einstellungen; }
-    void EinstellungenSetzen(const TLaufEinstellungen& e) override { einstellungen = e; }
     void GrafikFensterGeladen() override { ++fensterGeladen; }
     void FeldLaden(const TGespeichertesElement& feld) override
     {
@@ -103,16 +100,16 @@ protected:
     {
         MitSchaltung::SetUp();
         Eintragen();
-        Fensterliste().Leeren(); // a bare core: tests that need the windows make them
-        Haupttabelle().Zuruecksetzen();
+        Fensterliste(schaltung).Leeren(); // a bare core: tests that need the windows make them
+        Haupttabelle(schaltung).Zuruecksetzen();
     }
-    void TearDown() override { Fensterliste().Leeren(); }
+    void TearDown() override { Fensterliste(schaltung).Leeren(); }
     // Reads `text` into the (empty) circuit.
     void Lesen(const std::string& text, const std::string& datei = "Modell.SML")
     {
-        ModellLesen(text, datei, schaltung, umgebung);
+        ModellLesen(text, datei, dokument, umgebung);
     }
-    std::string Text() const { return ModellText(schaltung, umgebung); }
+    std::string Text() const { return ModellText(dokument, umgebung); }
     TFakeModellUmgebung umgebung;
 };
 

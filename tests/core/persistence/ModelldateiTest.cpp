@@ -3,7 +3,7 @@
 
 #include "Dateibloecke.h"
 
-#include "base/Globale.h"
+#include "base/Massstab.h"
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "output/BalkenGrafikFenster.h"
@@ -88,19 +88,19 @@ TEST_F(Modelldatei, GoldenFileOfTheDefaults)
 
 TEST_F(Modelldatei, SettingsLineWithBothBoxesAndTheOtherSettings)
 {
-    umgebung.einstellungen.Sekunden = true;
-    Global().DokGleichnamig = false;
-    Global().DokName = "Notizen & mehr.rtf";
-    Global().SchriftGroesse = 10;
-    Global().GraphStrichstaerke = 3;
-    Fensterliste().EingebauteAnlegen();
-    TGrafikFenster& zweites = Fensterliste().Neu(FensterXY, "0", "10");
+    dokument.Laufeinstellungen().Sekunden = true;
+    dokument.Modelleinstellungen().DokGleichnamig = false;
+    dokument.Modelleinstellungen().DokName = "Notizen & mehr.rtf";
+    Massstab().SchriftGroesse = 10;
+    dokument.Modelleinstellungen().GraphStrichstaerke = 3;
+    Fensterliste(schaltung).EingebauteAnlegen();
+    TGrafikFenster& zweites = Fensterliste(schaltung).Neu(FensterXY, "0", "10");
     zweites.Caption = "v<0";
     zweites.Left = 20;
     zweites.Grafik.BackGround.ImageFileName = "/m/Bilder/Kurve.jpg";
     zweites.Grafik.BackGround.x2 = 0.5L;
-    Fensterliste().Eingebaut(FensterZeit).xAutomatisch = false;
-    const std::vector<std::string> zeilen = ModellZeilen(schaltung, umgebung, "/m/M.SML");
+    Fensterliste(schaltung).Eingebaut(FensterZeit).xAutomatisch = false;
+    const std::vector<std::string> zeilen = ModellZeilen(dokument, umgebung, "/m/M.SML");
     const std::vector<std::string> erwartet = {
         "<GrafikFormulare>",
         R"(  <ZeitGrafikFormular Caption="Zeit-Grafik" Typ="8" Left="0" Top="0" Width="600" Height="400" xMin="0" xMax="10" xAutomatisch="nein" yMin="-1" yMax="10"/>)",
@@ -125,8 +125,8 @@ TEST_F(Modelldatei, SettingsLineWithBothBoxesAndTheOtherSettings)
 
 TEST_F(Modelldatei, RoundTripIsByteIdentical)
 {
-    Global().SchriftGroesse = 10;
-    Global().HoeheO = 16; // the height of "o" at that font size
+    Massstab().SchriftGroesse = 10;
+    Massstab().HoeheO = 16; // the height of "o" at that font size
     TBeispiel b = Beispielmodell(schaltung);
     b.k1->Memo.Text = "2;3\r\nx<3 & \"y\" > 'z' ä € α 😀 \x01";
     b.k1->Resizing();
@@ -137,28 +137,25 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     auto& o = Neu<TSumme>(schaltung, "");
     Verbinde(*b.a1, 3, o, 2);
     Verbinde(*b.f1, 1, Neu<TGespeicherteAnzeige>(schaltung, "A2"), 1);
-    umgebung.einstellungen = {"1.5", "20", "1E-5", true};
-    Haupttabelle().TriggerEdit.SetzeText("4");
-    Haupttabelle().TabelleTMinEdit.SetzeText("2");
-    Haupttabelle().TabelleTMaxEdit.SetzeText("18");
-    Haupttabelle().Automatisch = false;
-    Global().DokGleichnamig = false;
-    Global().DokName = "Doku.rtf";
-    Global().GraphStrichstaerke = 5;
-    Fensterliste().EingebauteAnlegen();
-    Fensterliste().Neu(FensterZeit, "0", "20").Caption = "Weg & Zeit";
+    dokument.Laufeinstellungen() = {"1.5", "20", "1E-5", true};
+    Haupttabelle(schaltung).TriggerEdit.SetzeText("4");
+    Haupttabelle(schaltung).TabelleTMinEdit.SetzeText("2");
+    Haupttabelle(schaltung).TabelleTMaxEdit.SetzeText("18");
+    Haupttabelle(schaltung).Automatisch = false;
+    dokument.Modelleinstellungen().DokGleichnamig = false;
+    dokument.Modelleinstellungen().DokName = "Doku.rtf";
+    dokument.Modelleinstellungen().GraphStrichstaerke = 5;
+    Fensterliste(schaltung).EingebauteAnlegen();
+    Fensterliste(schaltung).Neu(FensterZeit, "0", "20").Caption = "Weg & Zeit";
     const std::string erster = Text();
-    Fensterliste().Leeren();
-    Fensterliste().EingebauteAnlegen();
-
-    TFakeFenster fenster2;
-    TSchaltung zweite(&fenster2);
+    TDokument zweitesDokument;
+    TSchaltung& zweite = zweitesDokument.Schaltung();
+    Fensterliste(zweite).EingebauteAnlegen();
     TFakeModellUmgebung umgebung2;
-    Zuruecksetzen();
-    Haupttabelle().Zuruecksetzen();
-    Global().HoeheO = 16;
-    ModellLesen(erster, "Modell.SML", zweite, umgebung2);
-    EXPECT_EQ(ModellText(zweite, umgebung2), erster);
+    Massstab() = TMassstab{};
+    Massstab().HoeheO = 16;
+    ModellLesen(erster, "Modell.SML", zweitesDokument, umgebung2);
+    EXPECT_EQ(ModellText(zweitesDokument, umgebung2), erster);
 
     ASSERT_EQ(zweite.Anzahl(), 7);
     const TBauElement& k = zweite.Element(0);
@@ -175,18 +172,18 @@ TEST_F(Modelldatei, RoundTripIsByteIdentical)
     EXPECT_EQ(zweite.Element(3).TypLabel.Bezeichner, "A\"1&");
     EXPECT_EQ(zweite.Element(5).Eingaenge[2]->Quelle(), zweite.Element(3).Ausgaenge[3].get());
     EXPECT_EQ(zweite.Element(5).TypLabel.Bezeichner, "");
-    EXPECT_EQ(umgebung2.einstellungen.deltaT, "1E-5");
-    EXPECT_TRUE(umgebung2.einstellungen.Sekunden);
-    EXPECT_FALSE(Haupttabelle().Automatisch);
-    EXPECT_EQ(Haupttabelle().TabelleTMaxEdit.Text(), "18");
-    EXPECT_FALSE(Global().DokGleichnamig);
-    EXPECT_EQ(Global().DokName, "Doku.rtf");
-    EXPECT_EQ(Global().SchriftGroesse, 10);
+    EXPECT_EQ(zweitesDokument.Laufeinstellungen().deltaT, "1E-5");
+    EXPECT_TRUE(zweitesDokument.Laufeinstellungen().Sekunden);
+    EXPECT_FALSE(Haupttabelle(zweite).Automatisch);
+    EXPECT_EQ(Haupttabelle(zweite).TabelleTMaxEdit.Text(), "18");
+    EXPECT_FALSE(zweitesDokument.Modelleinstellungen().DokGleichnamig);
+    EXPECT_EQ(zweitesDokument.Modelleinstellungen().DokName, "Doku.rtf");
+    EXPECT_EQ(Massstab().SchriftGroesse, 10);
     EXPECT_EQ(k.MinBreite, Skaliere(75, 10)) << "blocks are made at the file's font size";
-    EXPECT_EQ(Global().GraphStrichstaerke, 5);
+    EXPECT_EQ(zweitesDokument.Modelleinstellungen().GraphStrichstaerke, 5);
     EXPECT_EQ(umgebung2.geladen, 1);
-    EXPECT_EQ(Fensterliste().Fenster().size(), 4u);
-    EXPECT_FALSE(Global().Geaendert);
+    EXPECT_EQ(Fensterliste(zweite).Fenster().size(), 4u);
+    EXPECT_FALSE(zweitesDokument.Geaendert());
 }
 
 TEST_F(Modelldatei, TextsAreLatin1WithReferencesForEverythingElse)
@@ -196,8 +193,9 @@ TEST_F(Modelldatei, TextsAreLatin1WithReferencesForEverythingElse)
     const std::string text = Text();
     EXPECT_NE(text.find("<Text>\xE4 xkleiner3 &#8364; &#133;</Text>\r\n"), std::string::npos) << text;
 
-    TSchaltung zweite(&fenster);
-    ModellLesen(text, "m.SML", zweite, umgebung);
+    TDokument zweites;
+    TSchaltung& zweite = zweites.Schaltung();
+    ModellLesen(text, "m.SML", zweites, umgebung);
     EXPECT_EQ(static_cast<TEditierbaresElement&>(zweite.Element(0)).Memo.Text, "ä x<3 € \xC2\x85");
 }
 
@@ -222,9 +220,10 @@ TEST_F(Modelldatei, ReaderDecodesTheDeclaredOrGuessedCharacterSet)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
-        TSchaltung s(&fenster);
+        TDokument d;
+        TSchaltung& s = d.Schaltung();
         TFakeModellUmgebung u;
-        ModellLesen(f.datei, "m.SML", s, u);
+        ModellLesen(f.datei, "m.SML", d, u);
         ASSERT_EQ(s.Anzahl(), 1);
         EXPECT_EQ(static_cast<TEditierbaresElement&>(s.Element(0)).Memo.Text, f.text);
     }
@@ -260,7 +259,7 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
 {
     // The first window of a kind configures the built-in one, a further one is created; other
     // types are skipped. The settings are read in second place only.
-    Fensterliste().EingebauteAnlegen();
+    Fensterliste(schaltung).EingebauteAnlegen();
     Lesen(R"(<?xml version="1.0" encoding="iso-8859-1"?>)"
           R"(<Simulation><GrafikFormulare><ZeitGrafikFormular Caption="egal" Typ="8" xMin="1" xMax="2" yMin="3" yMax="4" xAutomatisch="nein"/>)"
           R"(<Irgendwas Typ="12"/><ZeitGrafikFormular Caption="a kleiner b" Typ="8" Left="5" Width="300" xMin="0" xMax="9" yMin="0" yMax="1">)"
@@ -269,7 +268,7 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
           R"(<RichtungsFeld BenutzerDefiniert="1"  TermString="x1*x2"/><Dokumentation>Text.rtf</Dokumentation>)"
           R"(<SchriftGroesse>40</SchriftGroesse><GraphPenWidth>0</GraphPenWidth></Einstellungen>)"
           R"(<Schaltung>)" + K1 + R"(</Schaltung><Schaltung>)" + K1 + R"(</Schaltung></Simulation>)");
-    const auto& liste = Fensterliste().Fenster();
+    const auto& liste = Fensterliste(schaltung).Fenster();
     ASSERT_EQ(liste.size(), 4u);
     EXPECT_EQ(liste[0]->Caption, "Zeit-Grafik") << "the built-in window keeps its caption";
     EXPECT_EQ(liste[0]->xMinText + liste[0]->xMaxText + liste[0]->yMinText + liste[0]->yMaxText, "1234");
@@ -283,35 +282,35 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
     EXPECT_EQ(liste[3]->Grafik.BackGround.x1, -1);
     EXPECT_EQ(umgebung.fensterGeladen, 1);
     EXPECT_EQ(umgebung.geladeneFelder, (std::vector<std::string>{"RichtungsFeld:x1*x2"}));
-    EXPECT_EQ(umgebung.einstellungen.tAnfang, "1");
-    EXPECT_EQ(umgebung.einstellungen.deltaT, "0.5");
-    EXPECT_EQ(Haupttabelle().TriggerEdit.Text(), "3");
-    EXPECT_EQ(Haupttabelle().TabelleTMinEdit.Text(), "7");
-    EXPECT_EQ(Haupttabelle().TabelleTMaxEdit.Text(), "10") << "absent: the field keeps its text";
-    EXPECT_FALSE(umgebung.einstellungen.Sekunden) << "no SekundenCB unchecks the box";
-    EXPECT_FALSE(Haupttabelle().Automatisch);
-    EXPECT_FALSE(Global().DokGleichnamig);
-    EXPECT_EQ(Global().DokName, "Text.rtf");
-    EXPECT_EQ(Global().SchriftGroesse, 12) << "kept to the settings dialog's range";
-    EXPECT_EQ(Global().GraphStrichstaerke, 1);
+    EXPECT_EQ(dokument.Laufeinstellungen().tAnfang, "1");
+    EXPECT_EQ(dokument.Laufeinstellungen().deltaT, "0.5");
+    EXPECT_EQ(Haupttabelle(schaltung).TriggerEdit.Text(), "3");
+    EXPECT_EQ(Haupttabelle(schaltung).TabelleTMinEdit.Text(), "7");
+    EXPECT_EQ(Haupttabelle(schaltung).TabelleTMaxEdit.Text(), "10") << "absent: the field keeps its text";
+    EXPECT_FALSE(dokument.Laufeinstellungen().Sekunden) << "no SekundenCB unchecks the box";
+    EXPECT_FALSE(Haupttabelle(schaltung).Automatisch);
+    EXPECT_FALSE(dokument.Modelleinstellungen().DokGleichnamig);
+    EXPECT_EQ(dokument.Modelleinstellungen().DokName, "Text.rtf");
+    EXPECT_EQ(Massstab().SchriftGroesse, 12) << "kept to the settings dialog's range";
+    EXPECT_EQ(dokument.Modelleinstellungen().GraphStrichstaerke, 1);
     EXPECT_EQ(umgebung.schriftGesetzt, 1);
     EXPECT_EQ(schaltung.Anzahl(), 1) << "only the third child is the circuit";
 
     // Out of place, the sections are not read: settings keep what they were.
-    TSchaltung s(&fenster);
+    schaltung.AllesLoeschen();
     TFakeModellUmgebung u;
     ModellLesen("<Simulation><Einstellungen tAnfang=\"5\" tEnde=\"2\" deltaT=\"0.5\" Trigger=\"3\"/><Schaltung>" + K1 +
                     "</Schaltung></Simulation>",
-                "m.SML", s, u);
-    EXPECT_EQ(u.einstellungen.tAnfang, "0");
-    EXPECT_EQ(s.Anzahl(), 0);
-    EXPECT_TRUE(Global().DokGleichnamig);
-    EXPECT_EQ(Global().SchriftGroesse, 8);
+                "m.SML", dokument, u);
+    EXPECT_EQ(dokument.Laufeinstellungen().tAnfang, "1");
+    EXPECT_EQ(schaltung.Anzahl(), 0);
+    EXPECT_TRUE(dokument.Modelleinstellungen().DokGleichnamig);
+    EXPECT_EQ(Massstab().SchriftGroesse, 8);
 }
 
 TEST_F(Modelldatei, LoadErrorsClearEverythingAndSayWhatFailed)
 {
-    Fensterliste().EingebauteAnlegen();
+    Fensterliste(schaltung).EingebauteAnlegen();
     const std::string O = R"(<Operator Typ="2" Bezeichner="O12" X="0" Y="0"><Text>+</Text>)";
     struct Fall {
         std::string datei;
@@ -345,16 +344,16 @@ TEST_F(Modelldatei, LoadErrorsClearEverythingAndSayWhatFailed)
         SCOPED_TRACE(f.datei);
         const int geloescht = fenster.geloescht;
         const int aufgeraeumt = umgebung.aufgeraeumt;
-        Global().Geaendert = true;
-        Fensterliste().Neu(FensterXY, "0", "1");
+        Neu<TWert>(schaltung, "K9", "1"); // not stored yet
+        Fensterliste(schaltung).Neu(FensterXY, "0", "1");
         EXPECT_EQ(FehlerVon([&] { Lesen(f.datei, "Auto.SML"); }), f.meldung);
         EXPECT_EQ(schaltung.Anzahl(), 0);
         EXPECT_TRUE(schaltung.Namen.empty());
         EXPECT_EQ(fenster.geloescht, geloescht + 1) << "the model file name is forgotten";
         EXPECT_EQ(umgebung.aufgeraeumt, aufgeraeumt + 1);
-        EXPECT_EQ(Fensterliste().Fenster().size(), 3u) << "the extra window is closed";
+        EXPECT_EQ(Fensterliste(schaltung).Fenster().size(), 3u) << "the extra window is closed";
         EXPECT_EQ(umgebung.geladen, 0);
-        EXPECT_FALSE(Global().Geaendert);
+        EXPECT_FALSE(dokument.Geaendert()) << "the empty model is nothing to save";
     }
 }
 
@@ -394,15 +393,17 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
     std::string text = Text();
     EXPECT_EQ(text.find("Height"), std::string::npos);
     EXPECT_NE(text.find("<Sources>0;0;0;0</Sources>"), std::string::npos);
-    TSchaltung s(&fenster);
-    ModellLesen(text, "m.SML", s, umgebung);
+    TDokument ds;
+    TSchaltung& s = ds.Schaltung();
+    ModellLesen(text, "m.SML", ds, umgebung);
     EXPECT_EQ(s.Element(0).Hoehe, hoehe);
     EXPECT_EQ(s.Element(0).AnzahlEingaenge, 4);
 
     // A size below the minimum grows to it.
-    TSchaltung t(&fenster);
+    TDokument dt;
+    TSchaltung& t = dt.Schaltung();
     ModellLesen(Modell(R"(<Konstante Typ="1" Bezeichner="K1" X="0" Y="0" Width="5" Height="-3"><Text>1</Text></Konstante>)"),
-                "m.SML", t, umgebung);
+                "m.SML", dt, umgebung);
     EXPECT_EQ(t.Element(0).Breite, t.Element(0).MinBreite);
     EXPECT_EQ(t.Element(0).Hoehe, t.Element(0).MinHoehe);
 }
@@ -412,11 +413,11 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 TEST_F(Modelldatei, GraphBlocksAndTheirWindowsComeBackWithTheBarClasses)
 {
     GraphbloeckeEintragen();
-    Fensterliste().EingebauteAnlegen();
-    TGrafikFenster& weg = Fensterliste().Neu(FensterZeit, "0", "5");
+    Fensterliste(schaltung).EingebauteAnlegen();
+    TGrafikFenster& weg = Fensterliste(schaltung).Neu(FensterZeit, "0", "5");
     weg.Caption = "Weg";
     weg.yMaxText = "20";
-    auto& balken = static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken));
+    auto& balken = static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Eingebaut(FensterBalken));
     balken.Modus = BalkenRelativ;
     balken.SkalaAutomatisch = true;
     balken.KlassenzeilenSetzen({"x<1;0.5", "(1<=x) and (x<2);1.5"});
@@ -438,14 +439,14 @@ TEST_F(Modelldatei, GraphBlocksAndTheirWindowsComeBackWithTheBarClasses)
     EXPECT_NE(erster.find("   <BalkenRG>2</BalkenRG>"), std::string::npos);
 
     schaltung.AllesLoeschen();
-    Fensterliste().Leeren();
-    Fensterliste().EingebauteAnlegen();
-    ModellLesen(erster, "Modell.SML", schaltung, umgebung);
+    Fensterliste(schaltung).Leeren();
+    Fensterliste(schaltung).EingebauteAnlegen();
+    ModellLesen(erster, "Modell.SML", dokument, umgebung);
     EXPECT_EQ(Text(), erster);
-    ASSERT_EQ(Fensterliste().Fenster().size(), 4u);
-    EXPECT_EQ(Fensterliste().Fenster()[3]->Caption, "Weg");
-    EXPECT_EQ(Fensterliste().Fenster()[3]->yMaxText, "20");
-    auto& geladen = static_cast<TBalkenGrafikFenster&>(Fensterliste().Eingebaut(FensterBalken));
+    ASSERT_EQ(Fensterliste(schaltung).Fenster().size(), 4u);
+    EXPECT_EQ(Fensterliste(schaltung).Fenster()[3]->Caption, "Weg");
+    EXPECT_EQ(Fensterliste(schaltung).Fenster()[3]->yMaxText, "20");
+    auto& geladen = static_cast<TBalkenGrafikFenster&>(Fensterliste(schaltung).Eingebaut(FensterBalken));
     EXPECT_EQ(geladen.Modus, BalkenRelativ);
     EXPECT_EQ(geladen.AnzahlKlassen, 2);
     EXPECT_EQ(geladen.Klassenzeilen(), (std::vector<std::string>{"x<1;0.5", "(1<=x) and (x<2);1.5"}));
@@ -454,7 +455,7 @@ TEST_F(Modelldatei, GraphBlocksAndTheirWindowsComeBackWithTheBarClasses)
     ASSERT_EQ(schaltung.Anzahl(), 4);
     auto& z = static_cast<TDisplay&>(schaltung.Element(1));
     EXPECT_EQ(z.GrafikName, "Weg");
-    EXPECT_EQ(z.Grafik, &Fensterliste().Fenster()[3]->Grafik);
+    EXPECT_EQ(z.Grafik, &Fensterliste(schaltung).Fenster()[3]->Grafik);
     EXPECT_EQ(z.GraphFarbe, 255u);
     EXPECT_FALSE(static_cast<TDisplay&>(schaltung.Element(2)).GraphVerbinden);
 }

@@ -1,7 +1,8 @@
 // Paths a model file names: kept inside the model's folder; the documentation file's names.
 
 #include "base/Dateipfade.h"
-#include "base/Globale.h"
+#include "base/Massstab.h"
+#include "model/Dokument.h"
 #include "persistence/Dokumentationsdatei.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +66,11 @@ TEST(Dokumentationsdatei, NamesWhenLoadingAndSaving)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.dokName);
-        Zuruecksetzen();
-        Global().DokGleichnamig = f.gleichnamig;
-        Global().DokName = f.dokName;
-        EXPECT_EQ(DokumentationZumLaden("/m/Auto.SML", [&](const std::string& n) { return f.vorhanden.count(n) > 0; }), f.laden);
-        EXPECT_EQ(DokumentationZumSpeichern("/m/Auto.SML"), f.speichern);
+        TModelleinstellungen e;
+        e.DokGleichnamig = f.gleichnamig;
+        e.DokName = f.dokName;
+        EXPECT_EQ(DokumentationZumLaden("/m/Auto.SML", e, [&](const std::string& n) { return f.vorhanden.count(n) > 0; }), f.laden);
+        EXPECT_EQ(DokumentationZumSpeichern("/m/Auto.SML", e), f.speichern);
     }
     EXPECT_EQ(DokumentationsSicherung("/m/Auto.SML"), "/m/Auto.~rtf");
-    Zuruecksetzen();
 }

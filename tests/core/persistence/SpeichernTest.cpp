@@ -37,7 +37,7 @@ protected:
         fs::permissions(ordner, fs::perms::owner_all, egal);
         fs::remove_all(ordner, egal);
     }
-    void SpeichernNach(const fs::path& datei) { sim::Speichern(datei.string(), schaltung, umgebung); }
+    void SpeichernNach(const fs::path& datei) { sim::Speichern(datei.string(), dokument, umgebung); }
     // Only the files the test made itself: no temporary file is left behind.
     std::vector<std::string> Dateien() const
     {
@@ -121,16 +121,17 @@ TEST_F(Speichern, IntoAFolderWithoutWritePermission)
 
 TEST_F(Speichern, LoadingAFileThatCannotBeRead)
 {
-    EXPECT_EQ(FehlerVon([&] { Laden((ordner / "fehlt.SML").string(), schaltung, umgebung); }),
+    EXPECT_EQ(FehlerVon([&] { Laden((ordner / "fehlt.SML").string(), dokument, umgebung); }),
               "Die Datei " + (ordner / "fehlt.SML").string() + " kann nicht gelesen werden: No such file or directory");
     EXPECT_EQ(schaltung.Anzahl(), 0);
-    EXPECT_EQ(FehlerVon([&] { Laden(ordner.string(), schaltung, umgebung); }),
+    EXPECT_EQ(FehlerVon([&] { Laden(ordner.string(), dokument, umgebung); }),
               "Die Datei " + ordner.string() + " kann nicht gelesen werden: Is a directory");
 
     Neu<TZeitblock>(schaltung, "Z1");
     SpeichernNach(ordner / "M.SML");
-    TSchaltung s(&fenster);
-    Laden((ordner / "M.SML").string(), s, umgebung);
+    TDokument d;
+    TSchaltung& s = d.Schaltung();
+    Laden((ordner / "M.SML").string(), d, umgebung);
     EXPECT_EQ(s.Anzahl(), 1);
 }
 

@@ -26,7 +26,7 @@ protected:
     // Saves the circuit as the model and runs the runner on it.
     int Starten(const std::vector<std::string>& argumente)
     {
-        sim::Speichern(Modell(), schaltung, umgebung);
+        sim::Speichern(Modell(), dokument, umgebung);
         return Stapel(argumente);
     }
     std::string Modell() const { return (ordner / "M.SML").string(); }
@@ -54,9 +54,9 @@ TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
     Verbinde(z, 1, f, 2);
     Verbinde(f, 1, s, 1);
     Verbinde(s, 1, a, 1);
-    umgebung.einstellungen.deltaT = "0.5";
-    umgebung.einstellungen.tEnde = "2";
-    umgebung.einstellungen.Sekunden = true; // the runner does not pace
+    dokument.Laufeinstellungen().deltaT = "0.5";
+    dokument.Laufeinstellungen().tEnde = "2";
+    dokument.Laufeinstellungen().Sekunden = true; // the runner does not pace
 
     ASSERT_EQ(Starten({"--batch", Modell()}), 0) << fehler.str();
     EXPECT_EQ(aus.str(), "K1 = 2\nZ1 = 2\nF1 = 4\nS1 = 3.5\n"
@@ -70,9 +70,9 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
     auto& s = Neu<TSpeicherblock>(schaltung, "S1");
     Verbinde(z, 1, s, 1);
-    umgebung.einstellungen.deltaT = "0.25";
-    umgebung.einstellungen.tAnfang = "1";
-    umgebung.einstellungen.tEnde = "2";
+    dokument.Laufeinstellungen().deltaT = "0.25";
+    dokument.Laufeinstellungen().tAnfang = "1";
+    dokument.Laufeinstellungen().tEnde = "2";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
     EXPECT_EQ(Inhalt(csv), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
@@ -87,8 +87,8 @@ TEST_F(Stapellauf, CsvColumnOfAConstantFollowsItsValueFromRunToRun)
     auto& s = Neu<TSpeicherblock>(schaltung, "S1");
     Verbinde(z, 1, s, 1);
     (void)k;
-    umgebung.einstellungen.deltaT = "0.5";
-    umgebung.einstellungen.tEnde = "1.5";
+    dokument.Laufeinstellungen().deltaT = "0.5";
+    dokument.Laufeinstellungen().tEnde = "1.5";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
     EXPECT_EQ(Inhalt(csv), "t;K1;Z1;S1\n"
@@ -135,8 +135,8 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     auto& t = dynamic_cast<sim::TTabelle&>(schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1")));
     t.Stellen = 2;
     Verbinde(z, 1, t, 1);
-    umgebung.einstellungen.deltaT = "0.01";
-    sim::Haupttabelle().TriggerEdit.SetzeText("10");   // saved with the model, read by the runner
+    dokument.Laufeinstellungen().deltaT = "0.01";
+    sim::Haupttabelle(schaltung).TriggerEdit.SetzeText("10");   // saved with the model, read by the runner
     const fs::path xls = ordner / "tabelle.xls";
     ASSERT_EQ(Starten({"--batch", Modell(), "--xls", xls.string()}), 0) << fehler.str();
 
@@ -146,8 +146,28 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     EXPECT_EQ(zeilen[1], (std::vector<std::string>{"0", "0.00", "0.00"}));
     EXPECT_EQ(zeilen[101], (std::vector<std::string>{"1000", "10.00", "10.00"}));
 
+    // The same table as an Excel 2007+ workbook: the numbers are numbers there.
+    const fs::path xlsx = ordner / "tabelle.xlsx";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--xlsx", xlsx.string()}), 0) << fehler.str();
+    const auto mappe = sim::TabelleLesen(xlsx.string(), "Tabelle1");
+    ASSERT_EQ(mappe.size(), 102u);
+    EXPECT_EQ(mappe[0], (std::vector<std::string>{"SchrittNr", "t", "T1"}));
+    EXPECT_EQ(mappe[101], (std::vector<std::string>{"1000", "10", "10"}));
+
+    // A target that is a folder is refused before the run, and the folder stays as it was.
+    const fs::path ordnerXls = ordner / "Ergebnisse.xls";
+    fs::create_directory(ordnerXls);
+    std::ofstream(ordnerXls / "drin.txt") << "bleibt";
+    EXPECT_EQ(Starten({"--batch", Modell(), "--xls", ordnerXls.string()}), 1);
+    EXPECT_EQ(fehler.str(), "Die Datei " + ordnerXls.string() + " kann nicht geschrieben werden: das ist ein Ordner.\n");
+    EXPECT_EQ(aus.str(), "") << "nothing was run";
+    EXPECT_TRUE(fs::is_regular_file(ordnerXls / "drin.txt"));
+    EXPECT_FALSE(fs::exists(ordner / "Ergebnisse.~xls"));
+
     EXPECT_EQ(Starten({"--xls", xls.string()}), 2);
     EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
+    EXPECT_EQ(Starten({"--xlsx", xlsx.string()}), 2);
+    EXPECT_EQ(fehler.str().rfind("simulation: --xlsx nur zusammen mit --batch", 0), 0u) << fehler.str();
 }
 
 TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
@@ -157,7 +177,7 @@ TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
     auto& t = schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
     Verbinde(z, 1, t, 1);
-    umgebung.einstellungen.deltaT = "1";
+    dokument.Laufeinstellungen().deltaT = "1";
     const fs::path xls = ordner / "tabelle.xls", csv = ordner / "werte.csv";
     std::string werte255 = "1";
     for (int i = 2; i <= 255; ++i) werte255 += ";" + std::to_string(i);
@@ -172,7 +192,7 @@ TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
     auto& k = Neu<TWert>(schaltung, "K1", "1");
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
-        umgebung.einstellungen.tEnde = f.tEnde;
+        dokument.Laufeinstellungen().tEnde = f.tEnde;
         k.Memo.Text = f.werte;
         fs::remove(xls);
         fs::remove(csv);

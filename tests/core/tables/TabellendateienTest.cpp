@@ -6,6 +6,8 @@
 #include "tables/ExcelDatei.h"
 #include "tables/Tabellenspeichern.h"
 
+#include "MitOrdner.h"
+
 #include <freexl.h>
 #include <gtest/gtest.h>
 
@@ -13,31 +15,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 
-class TabellendateienTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ordner = fs::temp_directory_path() / ("sim-tabellen-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(ordner);
-    }
-    void TearDown() override { fs::remove_all(ordner); }
-    std::string Datei(const std::string& name) const { return (ordner / name).string(); }
-
-    fs::path ordner;
-};
-
-std::string Inhalt(const std::string& datei)
-{
-    std::ifstream ein(datei, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
+using TabellendateienTest = tabellentest::MitOrdner;
+using tabellentest::Inhalt;
 
 // Every cell of the first sheet as freexl reads it, rows by "|", cells by ";".
 std::string MitFreexlGelesen(const std::string& datei, std::string* blatt = nullptr)
@@ -74,7 +59,8 @@ TEST_F(TabellendateienTest, CsvRoundTripIsExact)
     const std::string datei = Datei("t.csv");
     sim::SaveToCSVFile(g, datei);
     EXPECT_FALSE(g.Geaendert);
-    EXPECT_EQ(Inhalt(datei), "Größe;1.5;\r\n;;x y\r\n€;-2E-5;z\r\n;;\r\n");
+    // Every character has a place in Windows-1252: that is what the file holds.
+    EXPECT_EQ(Inhalt(datei), "Gr\xF6\xDF" "e;1.5;\r\n;;x y\r\n\x80;-2E-5;z\r\n;;\r\n");
 
     sim::TStringGridExt h(3, 4);
     h.SetZelle(0, 3, "alt");
@@ -82,6 +68,47 @@ TEST_F(TabellendateienTest, CsvRoundTripIsExact)
     EXPECT_EQ(h.CellsToStr(), g.CellsToStr());
     sim::SaveToCSVFile(h, Datei("u.csv"));
     EXPECT_EQ(Inhalt(Datei("u.csv")), Inhalt(datei));
+}
+
+TEST_F(TabellendateienTest, CsvFilesAreWindows1252WhereTheirTextsFitAndUtf8WithAMarkOtherwise)
+{
+    const struct {
+        const char* zellen;
+        std::string datei;
+    } schreiben[] = {
+        {"Höhe;€ 5|a;b", "H\xF6he;\x80 5\r\na;b\r\n"},
+        {"Ω in kΩ;“x”", "\xEF\xBB\xBF" "Ω in kΩ;“x”\r\n"},   // Ω has no place in Windows-1252, “ ” have
+        {"a;b", "a;b\r\n"},
+    };
+    for (const auto& f : schreiben) {
+        SCOPED_TRACE(f.zellen);
+        sim::TStringGridExt g(2, 1);
+        g.StrToCells(f.zellen);
+        sim::SaveToCSVFile(g, Datei("t.csv"));
+        EXPECT_EQ(Inhalt(Datei("t.csv")), f.datei);
+        sim::TStringGridExt h(2, 1);
+        sim::LoadFromCSVFile(h, Datei("t.csv"));
+        EXPECT_EQ(h.CellsToStr(), g.CellsToStr()) << "reads back as written";
+    }
+
+    // What other programs write: UTF-8 with or without the mark, and Windows-1252.
+    const struct {
+        std::string datei;
+        const char* zellen;
+    } lesen[] = {
+        {"H\xF6he;\x80;\x93x\x94\r\n", "Höhe;€;“x”"},
+        {"\xEF\xBB\xBFHöhe;€\n", "Höhe;€"},
+        {"Höhe;€\n", "Höhe;€"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF;x\n", "\xEF\xBB\xBF;x"},   // only the first mark is one
+        {"Gr\xF6\xDF" "e mit ü\xFC\n", "Größe mit Ã¼ü"},   // not UTF-8 as a whole: every byte is a character
+    };
+    for (const auto& f : lesen) {
+        SCOPED_TRACE(f.zellen);
+        std::ofstream(Datei("fremd.csv"), std::ios::binary) << f.datei;
+        sim::TStringGridExt g(3, 1);
+        sim::LoadFromCSVFile(g, Datei("fremd.csv"));
+        EXPECT_EQ(g.CellsToStr(), f.zellen);
+    }
 }
 
 TEST_F(TabellendateienTest, CsvLoadGrowsToTheFileAndIgnoresAFinalSemicolon)
@@ -127,11 +154,20 @@ TEST_F(TabellendateienTest, LargeExcelTablesSpanContinuedStringRecords)
         for (int c = 0; c < 10; ++c) g.SetZelle(c, r, "Zelle ä" + std::to_string(c) + "/" + std::to_string(r));
     const std::string lang(6000, 'x');
     g.SetZelle(4, 500, lang);
+    // Texts beyond a record's 8224 bytes, one of them in 16-bit characters: they go on in CONTINUE
+    // records.
+    std::string umlaute;
+    for (int i = 0; i < 10000; ++i) umlaute += i % 3 ? "ä" : "z";
+    g.SetZelle(0, 999, std::string(20000, 'y'));
+    g.SetZelle(1, 999, umlaute);
     const std::string datei = Datei("gross.xls");
     sim::SaveToExcelFile(g, datei);
     const auto saetze = sim::TabelleLesen(datei, "Tabelle1");
     ASSERT_EQ(saetze.size(), 1000u);
     EXPECT_EQ(saetze[999][9], "Zelle ä9/999");
+    EXPECT_EQ(saetze[999][0], std::string(20000, 'y'));
+    EXPECT_EQ(saetze[999][1], umlaute);
+    EXPECT_EQ(saetze[999][2], "Zelle ä2/999") << "the cell after the long texts";
     EXPECT_EQ(saetze[0][0], "Zelle ä0/0");
     EXPECT_EQ(saetze[500][4], lang);
     EXPECT_EQ(saetze[500][5], "Zelle ä5/500");
@@ -150,28 +186,73 @@ TEST_F(TabellendateienTest, ExcelExportKeepsTheOldFileAsBackup)
     EXPECT_EQ(MitFreexlGelesen(datei), "neu");
 }
 
+TEST_F(TabellendateienTest, ExportsRefuseFoldersDevicesAndDanglingLinksAndTouchNothing)
+{
+    sim::TStringGridExt g(1, 1);
+    g.SetZelle(0, 0, "neu");
+    for (const char* endung : {".xls", ".csv", ".xlsx"}) {
+        SCOPED_TRACE(endung);
+        const std::string ordnerName = Datei(std::string("ordner") + endung);
+        fs::create_directory(ordnerName);
+        std::ofstream(ordnerName + "/drin.txt") << "bleibt";
+        const std::string rohr = Datei(std::string("rohr") + endung);
+        ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+        const std::string link = Datei(std::string("link") + endung);
+        fs::create_symlink(Datei("fehlt/ziel"), link);
+        const std::pair<std::string, std::string> faelle[] = {
+            {ordnerName, "das ist ein Ordner."},
+            {rohr, "das ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket)."},
+            {link, "sie ist eine Verknüpfung auf eine nicht vorhandene Datei."},
+        };
+        for (const auto& [ziel, grund] : faelle) {
+            try {
+                sim::TabelleSpeichern(g, ziel);
+                ADD_FAILURE() << ziel << " written";
+            } catch (const sim::EFehler& e) {
+                EXPECT_EQ(e.what(), "Die Datei " + ziel + " kann nicht geschrieben werden: " + grund);
+            }
+        }
+        EXPECT_EQ(Inhalt(ordnerName + "/drin.txt"), "bleibt");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_FALSE(fs::exists(Datei("fehlt")));
+        for (const auto& eintrag : fs::directory_iterator(ordner))
+            EXPECT_EQ(eintrag.path().string().find("~"), std::string::npos) << "no backup of " << eintrag.path();
+    }
+    // A link to a file is followed.
+    std::ofstream(Datei("echt.csv")) << "alt";
+    fs::create_symlink(Datei("echt.csv"), Datei("zeigt.csv"));
+    sim::TabelleSpeichern(g, Datei("zeigt.csv"));
+    EXPECT_EQ(Inhalt(Datei("echt.csv")), "neu\r\n");
+}
+
 TEST_F(TabellendateienTest, ImportFailuresCarryTheirMessages)
 {
-    sim::TStringGridExt g;
-    std::vector<std::string> tabellen;
-    std::ofstream(Datei("kaputt.xls")) << "no workbook";
-    try {
-        sim::LoadFromADOFile(g, Datei("kaputt.xls"), tabellen);
-        ADD_FAILURE() << "no error";
-    } catch (const sim::EFehler& e) {
-        EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
+    for (const char* endung : {".xls", ".xlsx"}) {
+        SCOPED_TRACE(endung);
+        sim::TStringGridExt g;
+        std::vector<std::string> tabellen;
+        std::ofstream(Datei(std::string("kaputt") + endung)) << "no workbook";
+        try {
+            sim::LoadFromADOFile(g, Datei(std::string("kaputt") + endung), tabellen);
+            ADD_FAILURE() << "no error";
+        } catch (const sim::EFehler& e) {
+            EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
+        }
+        const std::string datei = Datei(std::string("t") + endung);
+        sim::TabelleSpeichern(g, datei);
+        for (const std::string& d : {datei, Datei(std::string("kaputt") + endung)}) {
+            try {
+                sim::FetchADOData(g, d, "Tabelle2");
+                ADD_FAILURE() << "no error";
+            } catch (const sim::EFehler& e) {
+                EXPECT_STREQ(e.what(), "Tabelle Tabelle2 nicht lesbar");
+            }
+        }
+        // Other extensions are not database files: nothing happens.
+        g.SetZelle(0, 0, "bleibt");
+        sim::LoadFromADOFile(g, Datei("t.txt"), tabellen);
+        EXPECT_EQ(g.GetZelle(0, 0), "bleibt");
     }
-    sim::SaveToExcelFile(g, Datei("t.xls"));
-    try {
-        sim::FetchADOData(g, Datei("t.xls"), "Tabelle2");
-        ADD_FAILURE() << "no error";
-    } catch (const sim::EFehler& e) {
-        EXPECT_STREQ(e.what(), "Tabelle Tabelle2 nicht lesbar");
-    }
-    // Other extensions are not database files: nothing happens.
-    g.SetZelle(0, 0, "bleibt");
-    sim::LoadFromADOFile(g, Datei("t.txt"), tabellen);
-    EXPECT_EQ(g.GetZelle(0, 0), "bleibt");
 }
 
 // The two Access files beside the repository, with the values the database tools show.
@@ -231,7 +312,7 @@ TEST_F(TabellendateienTest, SaveDialogNamesDecideTheFormat)
         sim::TabelleSpeichern(g, Datei("lauf.txt"));
         ADD_FAILURE() << "no error";
     } catch (const sim::EFehler& e) {
-        EXPECT_EQ(e.what(), Datei("lauf.txt") + " muss die Erweiterung .xls oder .csv haben");
+        EXPECT_EQ(e.what(), Datei("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
     }
     EXPECT_FALSE(fs::exists(Datei("lauf.txt")));
 }

@@ -221,6 +221,24 @@ TEST(DataPath, OverflowIsReportedWithLostBytesAndValues) {
   EXPECT_EQ(raw[169], 203);
 }
 
+TEST(DataPath, ACallerThatOnlyPollsLearnsOfOverwrittenBytes) {
+  PtySensor s;
+  ASSERT_EQ(s.Open(512), 0) << s.Error();
+  const int frames = 467;  // 1401 bytes into a ring of 512, all before the next Poll
+  s.Peer().Send(PtyPeer::Frames(0, frames));
+  auto received = [&] {
+    int n = 0;
+    s.With([&](TestFamily &f) { n = f.m_BytesReceived.load(); });
+    return n;
+  };
+  ASSERT_TRUE(testwait::WaitFor([&] { return received() == 3 * frames; }));
+  int32_t raw = -1;
+  ASSERT_EQ(Poll(s.Handle(), &raw, nullptr, 1), 0) << s.Error();
+  EXPECT_EQ(raw, frames - 1);
+  EXPECT_EQ(s.Error(), "-23 (ERR_OVERFLOW): Ringbuffer overflow: 889 bytes, sync lost: 0 bytes, complete: 296 values.");
+  EXPECT_EQ(s.Error(), "");
+}
+
 TEST(DataPath, LossCountsStopAtTheirLimitInsteadOfWrapping) {
   // A caller that polls for the newest values and never fetches the error lets the counts grow for
   // as long as the sensor sends.
@@ -386,16 +404,21 @@ TEST(DataPath, ClearBuffersOfThisOrOfAllDevices) {
   EXPECT_TRUE(b.WaitAvail(2));
 }
 
+// Opens the test family over the network interface, to the loopback server.
+int OpenOnLoopback(PtySensor &s, const devsim::LoopbackServer &server) {
+  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
+  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
+  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
+  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
+  return OpenSensor(s.Handle());
+}
+
 TEST(DataPath, FramesOverTheNetworkInterface) {
   // The bytes arrive on the socket event thread instead of the timer thread.
   PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
   devsim::LoopbackServer server;
   ASSERT_TRUE(server.Ok());
-  SetParameterString(s.Handle(), "IP_Interface", "TCP/IP");
-  SetParameterString(s.Handle(), "IP_RemoteAddr", "127.0.0.1");
-  SetParameterInt(s.Handle(), "IP_RemotePort", server.Port());
-  SetParameterInt(s.Handle(), "IP_RingBufferSize", 512);
-  ASSERT_EQ(OpenSensor(s.Handle()), 0) << s.Error();
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
   ASSERT_TRUE(server.WaitForClient(10000));
   const auto frames = PtyPeer::Frames(40, 5);
   ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
@@ -406,6 +429,35 @@ TEST(DataPath, FramesOverTheNetworkInterface) {
   EXPECT_EQ(read, 5);
   EXPECT_EQ(raw[4], 44);
   EXPECT_EQ(CloseSensor(s.Handle()), 0);
+}
+
+TEST(DataPath, AfterTheNetworkPeerHangsUpNoValuesComeAndTheNextCommandFails) {
+  PtySensor s([](TestFamily &f) { f.m_AllowNetwork = true; });
+  devsim::LoopbackServer server;
+  ASSERT_TRUE(server.Ok());
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
+  ASSERT_TRUE(server.WaitForClient(10000));
+  const auto frames = PtyPeer::Frames(40, 2);
+  ASSERT_TRUE(server.Write(std::string(frames.begin(), frames.end())));
+  ASSERT_TRUE(s.WaitAvail(2));
+  server.CloseClient();  // an orderly close: the library's socket is only half closed
+  std::string error;
+  ASSERT_TRUE(testwait::WaitFor([&] { return !(error = s.Error()).empty(); }));
+  EXPECT_EQ(error.rfind("-9 (ERR_READING_SENSOR_DATA): ", 0), 0u) << error;
+  // What came before the hang-up stays; nothing more comes, and nothing more is reported.
+  int32_t raw[2];
+  int32_t read = 0;
+  ASSERT_EQ(TransferData(s.Handle(), raw, nullptr, 2, &read), 0);
+  EXPECT_EQ(read, 2);
+  EXPECT_EQ(s.Avail(), 0);
+  EXPECT_EQ(s.Error(), "");
+  // The first command after it already fails in sending, instead of going out and timing out.
+  EXPECT_EQ(s.Command("PING"), ERR_SEND_CMD_TO_SENSOR);
+  EXPECT_EQ(s.Error().rfind("-5 (ERR_SEND_CMD_TO_SENSOR): ", 0), 0u);
+  // A new open connects again.
+  EXPECT_EQ(CloseSensor(s.Handle()), 0);
+  ASSERT_EQ(OpenOnLoopback(s, server), 0) << s.Error();
+  EXPECT_TRUE(server.WaitForClient(10000));
 }
 
 TEST(DataPath, NotOpenGivesMinus3) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <thread>
 
+#include "../TestWait.h"
 #include "LaskoFixture.h"
 #include "families/SensorLaskoC.h"
 
@@ -65,6 +66,38 @@ TEST(SensorLaskoC, SettingsCommandsReachTheSensorAndComeBackInGetSettings) {
   });
 }
 
+// What a caller reads back as IA_Samplerate and IA_Datarate: the speed's rate limited by the line
+// from the open on, and by the output mode once one is set.
+TEST(SensorLaskoC, ReportedRatesFollowTheLineAndTheOutputMode) {
+  struct Case {
+    const char *name;
+    int32_t baud;
+    int32_t outputTime;  // 0: not sent
+    int32_t outputMode;  // -1: not sent
+    double rate;
+  };
+  const Case cases[] = {
+      {"just opened", 115200, 0, -1, 1500},
+      {"just opened at 9600 baud", 9600, 0, -1, 375},
+      {"time-controlled every 10 ms", 115200, 10, 1, 100},
+      {"triggered", 115200, 0, 2, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    LaskoFixture f;
+    ASSERT_EQ(f.Open({{"IP_Baudrate", c.baud}}), 0) << f.Error();
+    if (c.outputTime > 0) {
+      ASSERT_EQ(f.Command("Set_OutputTime", {{"SP_OutputTime", c.outputTime}}), 0) << f.Error();
+    }
+    if (c.outputMode >= 0) {
+      ASSERT_EQ(f.Command("Set_OutputMode", {{"SP_OutputMode", c.outputMode}}), 0) << f.Error();
+    }
+    ASSERT_EQ(f.Command("Get_DrvSetting"), 0) << f.Error();
+    EXPECT_EQ(f.Double("IA_Samplerate"), c.rate);
+    EXPECT_EQ(f.Double("IA_Datarate"), c.rate);
+  }
+}
+
 struct StreamCase {
   LaserSimulator::Link link;
   LaserSimulator::Format format;
@@ -125,6 +158,30 @@ INSTANTIATE_TEST_SUITE_P(Formats, LaskoCStream,
                          ::testing::Values(StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Binary},
                                            StreamCase{LaserSimulator::Link::Pty, LaserSimulator::Format::Text},
                                            StreamCase{LaserSimulator::Link::Tcp, LaserSimulator::Format::Binary}));
+
+// Command and values share the line: a command drops the values waiting and those that arrive before
+// its answer, without counting them as lost; the stream goes on undisturbed after the answer.
+TEST(SensorLaskoC, ACommandDropsTheValuesBeforeItsAnswer) {
+  LaskoFixture f;
+  f.Sim().SetRate(2000);
+  ASSERT_EQ(f.Open(), 0) << f.Error();
+  ASSERT_EQ(f.Command("Dat_Out_On"), 0) << f.Error();
+  std::vector<int32_t> raw;
+  std::vector<double> scaled;
+  ASSERT_TRUE(f.Collect(100, raw, scaled));
+  int32_t waiting = 0;
+  ASSERT_TRUE(testwait::WaitFor([&] { return DataAvail(f.Handle(), &waiting) == 0 && waiting >= 50; }));
+  ASSERT_EQ(f.Command("Laser_On"), 0) << f.Error();
+  ASSERT_TRUE(f.Collect(200, raw, scaled));
+  // The first value after the command is one the sensor sent after those waiting (within the 2 s
+  // the test allows; the sequence repeats only after 16368 values).
+  const uint64_t oldest = 100 + static_cast<uint64_t>(waiting);
+  uint64_t first = oldest;
+  while (first < oldest + 4000 && f.Sim().ValueAt(first) != raw[0]) ++first;
+  ASSERT_LT(first, oldest + 4000);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(raw[i], f.Sim().ValueAt(first + i)) << i;
+  EXPECT_EQ(f.Error(), "");
+}
 
 TEST(SensorLaskoC, AnswersThatGoWrongGiveTheirCodes) {
   struct Case {
@@ -197,7 +254,7 @@ TEST(SensorLaskoC, SetBaudrateSwitchesTheLineAfterTheAnswer) {
   ASSERT_EQ(f.Command("Set_Baudrate", {{"SP_SensorBaudrate", 2}}), 0) << f.Error();
   EXPECT_EQ(f.Sim().SensorBaudrate(), 38400);
   EXPECT_EQ(f.Sim().LineBaudrate(), 38400);
-  EXPECT_EQ(f.Int("IO_Baudrate"), 115200);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 38400);
   EXPECT_EQ(f.Pauses(), std::vector<int>{800});
   // The sensor still answers at the new rate.
   ASSERT_EQ(f.Command("Get_Info"), 0) << f.Error();
@@ -220,15 +277,18 @@ TEST(SensorLaskoC, CompatibilityModeSwitchTalksAt38400AndReturnsToTheFormerRate)
   EXPECT_EQ(commands[0].code, 17);
   EXPECT_EQ(commands[0].lineBaudrate, 38400);
   EXPECT_EQ(f.Sim().LineBaudrate(), 57600);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 57600);
   EXPECT_EQ(f.Pauses(), (std::vector<int>{50, 1200}));
 }
 
 TEST(SensorLaskoC, SetDefaultResetsTheSettingsAndTheLine) {
   LaskoFixture f;
   ASSERT_EQ(f.Open({{"IP_Baudrate", 19200}}), 0) << f.Error();
+  EXPECT_EQ(f.Int("IO_Baudrate"), 19200);  // the open's line rate, until the next command
   ASSERT_EQ(f.Command("Set_Speed", {{"SP_Speed", 2}}), 0) << f.Error();
   ASSERT_EQ(f.Command("Set_Default"), 0) << f.Error();
   EXPECT_EQ(f.Sim().LineBaudrate(), 115200);
+  EXPECT_EQ(f.Int("IO_Baudrate"), 115200);
   EXPECT_EQ(f.Pauses(), (std::vector<int>{1600, 50, 1600}));
   ASSERT_EQ(f.Command("Get_DrvSetting"), 0) << f.Error();
   EXPECT_EQ(f.Int("IA_Speed"), 0);

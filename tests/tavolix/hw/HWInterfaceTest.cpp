@@ -83,7 +83,7 @@ TEST(HWInterface, OpenTakesReadModesAndApplyParamsReportsAndTakesOver) {
   ASSERT_EQ(hw.ApplyParams(p), 0);
   int32_t v = 0;
   EXPECT_TRUE(p.GetInt("IO_MaxPacketSize", v));
-  EXPECT_EQ(v, 2147483647) << "IO_ values are those in use before the call";
+  EXPECT_EQ(v, 4) << "IO_ values are those in use after the call";
   EXPECT_EQ(hw.GetMaxPacketSize(), 4);
   EXPECT_EQ(hw.GetPacketDelay(), 10);
   EXPECT_FALSE(hw.ParamsChanged(p));

@@ -87,7 +87,6 @@ TEST_F(SerialLine, AppliedLineSettingsAreVisibleOnThePeerSide) {
   HWRS232 hw;
   ParamExchange p = PortParams(m_Sim.SlavePath());
   ASSERT_EQ(hw.Open(p), 0);
-  int previous = -1;
   for (const Case &c : cases) {
     p.SetInt("IP_Baudrate", c.baud);
     ASSERT_EQ(hw.ApplyParams(p), 0) << hw.Error().GetText();
@@ -95,10 +94,7 @@ TEST_F(SerialLine, AppliedLineSettingsAreVisibleOnThePeerSide) {
     EXPECT_EQ(hw.GetBaudrate(), c.baud);
     int32_t io = 0;
     ASSERT_TRUE(p.GetInt("IO_Baudrate", io));
-    if (previous > 0) {
-      EXPECT_EQ(io, previous) << "IO_Baudrate is the rate in use before the call";
-    }
-    previous = c.baud;
+    EXPECT_EQ(io, c.baud) << "IO_Baudrate is the rate the line runs at after the call";
   }
   EXPECT_TRUE(m_Sim.IsRaw());
   EXPECT_EQ(m_Sim.ByteSize(), 8);
@@ -106,6 +102,8 @@ TEST_F(SerialLine, AppliedLineSettingsAreVisibleOnThePeerSide) {
   EXPECT_TRUE(p.GetInt("IO_Stopbits", stop));
   EXPECT_TRUE(p.GetInt("IO_Parity", parity));
   EXPECT_TRUE(p.GetInt("IO_ByteSize", size));
+  EXPECT_EQ(stop, 0);
+  EXPECT_EQ(parity, 0);
   EXPECT_EQ(size, 8);
   EXPECT_FALSE(hw.ParamsChanged(p));
   p.SetInt("IP_Parity", 2);

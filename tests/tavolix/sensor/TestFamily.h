@@ -1,6 +1,7 @@
 #pragma once
 // A sensor family of the tests' own: three-byte frames carrying one value each (top bits 00, 01, 10),
 // scaled by 1/1000, over a serial line only; text commands "NAME\r" answered by "OK NAME\r".
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -87,6 +88,7 @@ class TestFamily : public KqSensor {
 
   void OnDataReceived(const uint8_t *data, int length) override {
     if (m_ThrowOnData) throw std::runtime_error("family fault on the reading thread");
+    m_BytesReceived += length;
     KqSensor::OnDataReceived(data, length);
   }
 
@@ -109,6 +111,9 @@ class TestFamily : public KqSensor {
   bool m_AllowNetwork = false;
   bool m_AllowAnyInterface = false;
   bool m_ThrowOnData = false;
+  // Every byte the reading thread stored, overwritten ones included: a test can wait for bytes to
+  // arrive without a fetch that would touch the ring's counts.
+  std::atomic<int> m_BytesReceived{0};
 };
 
 }  // namespace tavolix::testing

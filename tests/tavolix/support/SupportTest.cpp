@@ -229,6 +229,34 @@ TEST(TCString, HelpersOfTheLibrary) {
   EXPECT_EQ(withZero.size(), 3u);
 }
 
+// Parameter names fold by Unicode's simple case folding in full, not only in the common alphabets.
+TEST(TCString, NamesFoldByUnicodeSimpleCaseFolding) {
+  struct Case {
+    const char *what, *a, *b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"KELVIN SIGN and k", "IP_\u212Aelvin", "ip_kelvin", true},
+      {"KELVIN SIGN and K", "\u212A", "K", true},
+      {"OHM SIGN and omega", "R_\u2126", "r_\u03C9", true},
+      {"OHM SIGN and capital omega", "\u2126", "\u03A9", true},
+      {"capital and titlecase DZ with caron", "\u01C4", "\u01C5", true},
+      {"titlecase and small DZ with caron", "\u01C5", "\u01C6", true},
+      {"titlecase and capital LJ", "\u01C8", "\u01C7", true},
+      {"titlecase and small DZ", "\u01F2", "\u01F3", true},
+      {"Deseret, outside the basic plane", "\U00010400", "\U00010428", true},
+      {"Adlam, outside the basic plane", "\U0001E921", "\U0001E943", true},
+      {"Cherokee small folds to capital", "\uAB70", "\u13A0", true},
+      {"capital sharp s (status S)", "\u1E9E", "\u00DF", true},
+      {"rounded ve", "\u1C80", "\u0412", true},
+      {"sharp s is no double s (full folding)", "\u00DF", "ss", false},
+      {"capital I with dot has no simple fold", "\u0130", "i", false},
+      {"neighbours of a run of pairs", "\u0101", "\u0102", false},
+      {"Deseret capital is not its neighbour", "\U00010400", "\U00010429", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.what;
+}
+
 TEST(TCArray, PositionalEditingAndGrowth) {
   TCArray<int> a;
   for (int i = 0; i < 10; ++i) a.Add(i);

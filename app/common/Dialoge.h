@@ -1,0 +1,52 @@
+#pragma once
+// The program's message boxes go through these hooks, so that tests can read a message or answer a
+// question without a blocking modal loop. The defaults show Qt message boxes.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace simapp {
+
+struct TDialoge {
+    // An information or error message with an OK button.
+    std::function<void(QWidget* eltern, const QString& titel, const QString& text)> Meldung;
+    // A question; returns the button the user chose (Escape gives the escape button, Cancel
+    // when the buttons have one).
+    std::function<QMessageBox::StandardButton(QWidget* eltern, const QString& titel, const QString& text,
+                                              QMessageBox::StandardButtons knoepfe)>
+        Frage;
+    // The file dialogs: a file to open or to save as, starting at `vorschlag` (a folder or a file),
+    // with a filter such as "Simulation-Dateien (*.sml *.SML)"; "" when the user cancelled. The
+    // save dialog asks nothing about existing files: the program does.
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
+        DateiOeffnen;
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QString& filter)>
+        DateiSpeichern;
+    // The printer setup for `drucker`; false when the user cancelled.
+    std::function<bool(QWidget* eltern, QPrinter& drucker)> Drucker;
+    // The save dialog with a choice of file kinds, one filter entry each; `gewaehlt` gets the
+    // 1-based entry the user chose (a name typed without extension takes that kind).
+    std::function<QString(QWidget* eltern, const QString& titel, const QString& vorschlag, const QStringList& filter,
+                          int& gewaehlt)>
+        DateiSpeichernAls;
+};
+
+// The one set of hooks; Standarddialoge() restores the Qt message boxes.
+TDialoge& Dialoge();
+void Standarddialoge();
+
+// Shorthands through the hooks.
+void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
+QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
+                                  QMessageBox::StandardButtons knoepfe);
+// True when `datei` does not exist, or the user answered "Datei existiert bereits. Überschreiben?"
+// with OK. The save dialogs ask nothing themselves: the name may still get its extension after them.
+bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei);
+
+} // namespace simapp

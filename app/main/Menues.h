@@ -1,0 +1,48 @@
+#pragma once
+// The menu bar of the main window: "Simulation" (the model files, the recent models, the
+// settings, quitting), "Bearbeiten" (undo, redo and the sheet's selection), "Funktions-Graphen", "Felder", "Grafiken", "Ansicht" and "Hilfe". It only
+// builds the items; the main window connects them to its parts.
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace simapp {
+
+class TMenues : public QObject {
+    Q_OBJECT
+public:
+    explicit TMenues(QMenuBar* leiste);
+
+    QMenu* SimulationMenu;
+    QAction* OeffnenMI;
+    QAction* SpeichernUnterMI;
+    QAction* SpeichernMI;
+    QAction* AllesSchliessenMI;
+    QMenu* ZuletztMenu;
+    QAction* EinstellungenMI;
+    QAction* BeendenMI;
+    QMenu* BearbeitenMenu;
+    QAction* RueckgaengigMI;
+    QAction* WiederholenMI;
+    QAction* AusschneidenMI;
+    QAction* KopierenMI;
+    QAction* EinfuegenMI;
+    QAction* AuswahlLoeschenMI;
+    QAction* AllesAuswaehlenMI;
+    QMenu* FunktionsGraphenMenu;
+    QAction* AusTabelleMI;
+    QMenu* FelderMenu;
+    QMenu* GrafikenMenu;
+    QAction* NeuesZeitGrafikFensterMI;
+    QAction* NeuesXYGrafikFensterMI;
+    QAction* NeuesBalkenGrafikFensterMI;
+    QMenu* AnsichtMenu;
+    QMenu* HilfeMenu;
+    QAction* OnlineHilfeMI;
+    QAction* UeberMI;
+};
+
+} // namespace simapp
