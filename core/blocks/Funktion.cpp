@@ -89,8 +89,11 @@ bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == 
 
 bool TFunktion::CanRandomAccess(int n)
 {
-    if (WertMerkbar && zugriffStand_ == Wertstand && zugriffSchritte_ == n) return zugriff_;
-    const std::uint64_t stand = Wertstand;
+    // Asked by every function of a chain at its Init: an answer counts for the whole
+    // initialisation, unless a differentiator's history changed meanwhile.
+    if (WertMerkbar && zugriffStand_ == Vorausstand && zugriffVerdrahtung_ == Verdrahtungsstand && zugriffSchritte_ == n)
+        return zugriff_;
+    const std::uint64_t stand = Vorausstand;
     bool moeglich = true;
     for (int i = 1; i <= AnzahlEingaenge && moeglich; ++i) {
         TBauElement* quelle = Quellblock(i);
@@ -99,6 +102,7 @@ bool TFunktion::CanRandomAccess(int n)
     zugriff_ = moeglich;
     zugriffSchritte_ = n;
     zugriffStand_ = stand;
+    zugriffVerdrahtung_ = Verdrahtungsstand;
     return moeglich;
 }
 
@@ -135,6 +139,12 @@ long double TFunktion::GetfutA(int n)
     }
     zukunftSchritte_ = n;
     return zukunftMerker_.Merken(WertMerkbar, Auswerten(), stand);
+}
+
+bool TFunktion::WerteVergessen()
+{
+    const bool wert = merker_.Vergessen();
+    return zukunftMerker_.Vergessen() || wert;
 }
 
 void TFunktion::Resizing()

@@ -40,6 +40,9 @@ public:
     long double GetA() override;
     // The formula on the inputs' values n steps ahead.
     long double GetfutA(int n) override;
+    // Forgets the remembered value and future value. A derived block that computes otherwise
+    // and may be remembered by what reads it returns true instead.
+    bool WerteVergessen() override;
     void Resizing() override;
 
     // The formula over the connected blocks' terms (equations view); an open input stays its
@@ -74,7 +77,8 @@ private:
     TWertMerker merker_;
     TWertMerker zukunftMerker_;
     int zukunftSchritte_ = 0;             // the n of the remembered GetfutA
-    std::uint64_t zugriffStand_ = 0;      // the Wertstand of the remembered CanRandomAccess
+    std::uint64_t zugriffStand_ = 0;      // the Vorausstand and the wiring of the remembered
+    std::uint64_t zugriffVerdrahtung_ = 0; // CanRandomAccess
     int zugriffSchritte_ = 0;
     bool zugriff_ = false;
 };

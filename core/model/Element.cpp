@@ -412,6 +412,27 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
     return ergebnis;
 }
 
+void AbhaengigeVergessen(TBauElement& geaendert)
+{
+    // Mostly the readers of a state block are a few functions whose own readers hold their
+    // values: those need no stack. The stack lives on, so a step does not allocate.
+    thread_local std::vector<TBauElement*> offen;
+    thread_local unsigned suche = 0;
+    if (++suche == 0) ++suche;
+    const auto ansehen = [](TBauElement& leser) {
+        // A block reached along two paths is looked at once.
+        if (leser.vergessenMarke_ == suche) return;
+        leser.vergessenMarke_ = suche;
+        if (leser.WerteVergessen() && !leser.Bedarfsleser.empty()) offen.push_back(&leser);
+    };
+    for (TBauElement* leser : geaendert.Bedarfsleser) ansehen(*leser);
+    while (!offen.empty()) {
+        TBauElement& block = *offen.back();
+        offen.pop_back();
+        for (TBauElement* leser : block.Bedarfsleser) ansehen(*leser);
+    }
+}
+
 // ---- TEditierbaresElement ----
 
 int TMemo::Zeilenzahl() const

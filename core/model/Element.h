@@ -5,9 +5,9 @@
 //
 // Values flow by demand: an input asks its source output, which asks the source block's GetA.
 // Combinational blocks compute in GetA on every request; blocks that hold a value (constants,
-// sliders, state blocks, sensors) end the request. A computing block may remember its value while
-// Wertstand stays the same (see there), which keeps the results of the plain protocol and saves
-// the repeated evaluations of shared sources.
+// sliders, state blocks, sensors) end the request. A computing block may remember its value until
+// Wertstand moves on or a value it computes from changes (AbhaengigeVergessen), which keeps the
+// results of the plain protocol and saves the repeated evaluations of shared sources.
 //
 // Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
 // is unused.
@@ -23,16 +23,23 @@
 
 namespace sim {
 
-// The value stand: raised before every block operation of a run that may change a value another
-// block reads (each Init, up, down and Clock), before the value display, and by anything that
-// changes a value outside those (a slider moved, a buffer refilled). While it is unchanged, every
-// deterministic computing block would compute the same value again, so it may answer from memory.
+// The value stand: raised where values may have changed in ways the circuit does not follow
+// block by block: before every Init, at the start of every step, before the value display, and by
+// anything that changes a value outside a run's block operations (a slider moved, a buffer
+// refilled). Within a step the circuit forgets only what a changed block's outputs reach
+// (AbhaengigeVergessen). A remembered value counts while the stand it was computed at is current.
 inline std::uint64_t Wertstand = 1;
 inline void WerteGeaendert() { ++Wertstand; }
 
 // Raised by every connection and disconnection: whatever was derived from the wiring (which
 // blocks may remember their values) is derived again.
 inline std::uint64_t Verdrahtungsstand = 1;
+
+// The look-ahead stand: raised at the start of every initialisation and whenever a block changed
+// what it says ahead of time (a differentiator filled its history for a question). Whether a
+// block can say its future values (CanRandomAccess) depends only on the wiring, the blocks'
+// settings and those histories, so an answer counts while this stand and the wiring are unchanged.
+inline std::uint64_t Vorausstand = 1;
 
 // A computing block's remembered value and the stand it was computed at.
 class TWertMerker {
@@ -50,7 +57,13 @@ public:
         }
         return wert;
     }
-    void Vergessen() { stand_ = 0; }
+    // Forgets the value; true when it counted until now.
+    bool Vergessen()
+    {
+        const bool gueltig = stand_ == Wertstand;
+        stand_ = 0;
+        return gueltig;
+    }
 
 private:
     long double wert_ = 0;
@@ -186,9 +199,9 @@ public:
     TElement(int typ, int x, int y, const std::string& bezeichner);
 
     bool Vorausberechenbar = false;                   // CanRandomAccess(0), cached where it depends on wiring
-    // The block may answer GetA from memory while Wertstand is unchanged: it and every block it
-    // reads on demand give the same value to repeated requests, and its output feeds more than
-    // one input (else nothing asks twice). Set by the circuit for each run.
+    // The block may answer GetA from memory while Wertstand is unchanged and nothing it reads has
+    // changed: it and every block it reads on demand give the same value to repeated requests.
+    // Set by the circuit for each run.
     bool WertMerkbar = false;
     // GetA is A[1], always: a block that holds its value sets it in its constructor, and its
     // consumers then read A[1] without the virtual call. A class overriding GetA never sets it.
@@ -214,6 +227,19 @@ public:
     // a sensor): neither it nor any block computing from it on demand may answer from memory.
     // A block whose answer changes during a run raises Verdrahtungsstand.
     virtual bool NeuBeiJederAnfrage() const { return false; }
+    // A value this block reads on demand has changed: it forgets what it remembers (GetA,
+    // GetfutA). False only when nothing of it counted any more, and then nothing computed from it
+    // on demand can count either, so AbhaengigeVergessen need not look further. The default, for
+    // a block that remembers nothing but may compute from its inputs on demand, forgets nothing
+    // and returns true. State and output blocks are never asked: they hold their values.
+    virtual bool WerteVergessen() { return true; }
+    // The blocks that read this block's outputs on demand (every reader but the state and output
+    // blocks), each once; set by the circuit for a fast run, with WertMerkbar.
+    std::vector<TBauElement*> Bedarfsleser;
+
+private:
+    friend void AbhaengigeVergessen(TBauElement& geaendert);
+    unsigned vergessenMarke_ = 0;                     // the last AbhaengigeVergessen that visited it
 };
 
 // A block with connectors. The circuit owns blocks; a block owns its connectors.
@@ -361,11 +387,19 @@ public:
 
 // State block: latches its inputs in up, computes its new state in down. Its output at a step
 // depends only on the previous step, so loops through it are allowed.
+//
+// Contract of the step: up only latches inputs and changes no output (A[1..3]); the outputs change
+// in down. The circuit relies on it: what one state block's up computes is remembered for the
+// others.
 class TSynchronElement : public TBauElement {
 public:
     TSynchronElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
 
     std::array<long double, MaxEingaenge + 1> Eingangswerte{}; // [1..10]
+    // The block is an explicit Euler integrator of input 1: up latches Eingangswerte[1] and down
+    // sets A[1] := A[1] + deltaT · Eingangswerte[1], nothing else. The circuit's step then does
+    // both in place without the virtual calls (the class's up and down must do exactly that).
+    bool EulerSchritt = false;
 
     void Init() override;                             // only Eingeordnet := false
     void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
@@ -388,6 +422,12 @@ public:
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Stellen"
     bool SetEigenschaften(const TEigenschaften& editor) override;
 };
+
+// The outputs of `geaendert` have new values: every block that computes from them on demand
+// (Bedarfsleser), directly or through other such blocks, forgets what it remembers
+// (TElement::WerteVergessen). The search stops at blocks that had nothing remembered, so it costs
+// no more than the computations that filled what it forgets.
+void AbhaengigeVergessen(TBauElement& geaendert);
 
 inline long double TAusgang::Wert() const
 {

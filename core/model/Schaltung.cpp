@@ -250,6 +250,7 @@ std::string TSchaltung::NeuerBezeichner(int typ) const
 void TSchaltung::Initialisieren()
 {
     TLaufzustand& g = Lauf;
+    ++Vorausstand; // the blocks' settings may have changed since the last run
     const bool grafikNeu = dokument_ && dokument_->Laufeinstellungen().GrafikNeu;
     if (g.StartInit && dokument_) {
         const TLaufEinstellungen& e = dokument_->Laufeinstellungen();
@@ -311,6 +312,7 @@ void TSchaltung::Initialisieren()
     jeder([](TBauElement& e) {
         if (Ist<TAusgabeElement>(e)) e.Init();
     });
+    WerteGeaendert(); // the last Init may have changed what its readers computed
 }
 
 void TSchaltung::LaufartSetzen(TLaufart art)
@@ -322,16 +324,13 @@ void TSchaltung::LaufartSetzen(TLaufart art)
 
 void TSchaltung::PhasenVorbereiten(std::size_t n)
 {
-    ups_.clear();
-    zeitDowns_.clear();
-    andereDowns_.clear();
-    clocks_.clear();
+    plan_.Leeren();
     FuerJeden(n, [this](TBauElement& e) {
-        if (Ist<TSynchronElement>(e)) {
-            ups_.push_back(&e);
-            (Zeittakt(e) ? zeitDowns_ : andereDowns_).push_back(&e);
+        if (auto* zustand = dynamic_cast<TSynchronElement*>(&e)) {
+            plan_.Zustaende.push_back(zustand);
+            (Zeittakt(e) ? plan_.Zeitbloecke : plan_.AndereZustaende).push_back(zustand);
         }
-        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) clocks_.push_back(ausgabe);
+        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) plan_.Ausgaben.push_back(ausgabe);
     });
     phasenAufbau_ = aufbau_;
 }
@@ -340,8 +339,22 @@ void TSchaltung::MerkbarkeitBestimmen()
 {
     if (merkVerdrahtung_ == Verdrahtungsstand) return;
     merkVerdrahtung_ = Verdrahtungsstand;
-    for (const auto& e : elemente_) e->WertMerkbar = laufart_ == TLaufart::Schnell;
+    for (const auto& e : elemente_) {
+        e->WertMerkbar = laufart_ == TLaufart::Schnell;
+        e->Bedarfsleser.clear();
+    }
     if (laufart_ != TLaufart::Schnell) return;
+    // Who must forget when a block's outputs change: the readers that compute on demand.
+    for (const auto& e : elemente_) {
+        auto& liste = e->Bedarfsleser;
+        for (int a = 1; a <= e->AnzahlAusgaenge; ++a)
+            for (const TEingang* ziel : e->Ausgaenge[static_cast<std::size_t>(a)]->Ziele()) {
+                TBauElement& leser = ziel->Block();
+                if (!Ist<TSynchronElement>(leser) && !Ist<TAusgabeElement>(leser)) liste.push_back(&leser);
+            }
+        std::sort(liste.begin(), liste.end());
+        liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    }
     // A block that gives something new on every request, and every block that computes from it
     // on demand, must compute anew. The new values spread along the wires and stop at the state
     // blocks, which answer with their stored value.
@@ -362,12 +375,17 @@ void TSchaltung::MerkbarkeitBestimmen()
                 offen.push_back(&leser);
             }
     }
-    // Remembering pays only where a value is asked for more than once: an output that feeds one
-    // input is asked once by each evaluation of its reader, which remembers or must compute anew
-    // itself; a chain of such blocks is computed once per request of its end.
-    for (const auto& e : elemente_)
-        if (e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) e->WertMerkbar = false;
 }
+
+namespace {
+
+// Forgets what the new outputs of `block` reach, if anything reads them on demand.
+inline void Geaendert(TBauElement& block)
+{
+    if (!block.Bedarfsleser.empty()) AbhaengigeVergessen(block);
+}
+
+} // namespace
 
 void TSchaltung::Takt()
 {
@@ -380,25 +398,34 @@ void TSchaltung::Takt()
     // single step from a test or the listing) every block, as the circuit is now.
     if (!laufAktiv_ && phasenAufbau_ != aufbau_) PhasenVorbereiten(elemente_.size());
     if (merkVerdrahtung_ != Verdrahtungsstand) MerkbarkeitBestimmen();
-    // All state blocks latch at the old time, then time advances, then the other states follow,
-    // then the outputs see the new state. Each operation may change what the next one reads.
-    for (TBauElement* e : ups_) {
-        WerteGeaendert();
-        e->up();
-    }
-    for (TBauElement* e : zeitDowns_) {
-        WerteGeaendert();
-        e->down();
-    }
-    for (TBauElement* e : andereDowns_) {
-        WerteGeaendert();
-        e->down();
-    }
-    for (TAusgabeElement* e : clocks_) {
-        WerteGeaendert();
-        e->Clock();
-    }
+    // Between two steps values may have changed that the circuit does not follow (an
+    // initialisation, a moved slider, the step number a look-ahead reads).
     WerteGeaendert();
+    const long double deltaT = Lauf.deltaT;
+    // All state blocks latch at the old time, then time advances, then the other states follow,
+    // then the outputs see the new state (TLaufplan). Latching changes no output: a chain read
+    // by several state blocks is computed once. Each later operation forgets what it changes.
+    for (TSynchronElement* e : plan_.Zustaende) {
+        if (e->EulerSchritt)
+            e->Eingangswerte[1] = e->Eingangswert(1);
+        else
+            e->up();
+    }
+    for (TSynchronElement* e : plan_.Zeitbloecke) {
+        e->down();
+        Geaendert(*e);
+    }
+    for (TSynchronElement* e : plan_.AndereZustaende) {
+        if (e->EulerSchritt)
+            e->A[1] = e->A[1] + deltaT * e->Eingangswerte[1];
+        else
+            e->down();
+        Geaendert(*e);
+    }
+    for (TAusgabeElement* e : plan_.Ausgaben) {
+        e->Clock();
+        Geaendert(*e);
+    }
 }
 
 void TSchaltung::TaktNachfrage()

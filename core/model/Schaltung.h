@@ -7,6 +7,7 @@
 #include "model/Dienste.h"
 #include "model/Element.h"
 #include "model/Laufeinstellungen.h"
+#include "model/Laufplan.h"
 #include "model/Laufzustand.h"
 #include "model/Teile.h"
 
@@ -59,9 +60,10 @@ struct TAnsichtTab {
     bool AnsichtGeprueft = false;   // the "Ansicht" menu item is checked: the user decides
 };
 
-// How a run evaluates the network. Schnell walks lists of each step's phases prepared in the
-// initialisation and lets computing blocks remember values within a phase; Nachfrage walks every
-// block in every phase and computes every request anew. Both give the same values, bit for bit.
+// How a run evaluates the network. Schnell walks the lists of each step's phases prepared in the
+// initialisation (TLaufplan) and lets computing blocks remember values until what they read
+// changes; Nachfrage walks every block in every phase and computes every request anew. Both give
+// the same values, bit for bit.
 enum class TLaufart { Schnell, Nachfrage };
 
 class TSchaltung {
@@ -127,6 +129,9 @@ public:
 
     void Initialisieren();
     void Takt();
+    // The phases of a step as the run's initialisation prepared them (Schnell); outside a run
+    // the next step prepares them afresh when blocks have come or gone.
+    const TLaufplan& Laufplan() const { return plan_; }
     TLaufart Laufart() const { return laufart_; }
     void LaufartSetzen(TLaufart art);
     bool NaechsterLauf(bool beschriften);
@@ -184,10 +189,7 @@ private:
     std::uint64_t aufbau_ = 1;                        // raised when a block comes or goes
     std::uint64_t phasenAufbau_ = 0;                  // the aufbau_ the phase lists were made for
     std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand WertMerkbar was set for
-    std::vector<TBauElement*> ups_;                   // state blocks
-    std::vector<TBauElement*> zeitDowns_;             // time blocks
-    std::vector<TBauElement*> andereDowns_;           // the other state blocks
-    std::vector<TAusgabeElement*> clocks_;            // output blocks
+    TLaufplan plan_;
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.

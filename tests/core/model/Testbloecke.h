@@ -205,6 +205,7 @@ public:
     TFeld deltaT, tAnfang, tEnde, debugAb;
     bool &grafikNeu, &debug, &sekunden;
     std::vector<int> fortschritt;          // every value given to the progress bar
+    std::vector<int> fortschrittBeiSchritt; // SchrittNr at each of them
     std::vector<int> schlaf;               // every sleep, in ms
     std::vector<int> schlafBeiSchritt;     // SchrittNr at each sleep
     std::int64_t uhr = 0;
@@ -245,7 +246,11 @@ public:
         uhr += ms;
     }
     std::int64_t Uhr() override { return uhr; }
-    void FortschrittSetzen(int p) override { fortschritt.push_back(p); }
+    void FortschrittSetzen(int p) override
+    {
+        fortschritt.push_back(p);
+        fortschrittBeiSchritt.push_back(lauf_.SchrittNr);
+    }
     void PascalAusgabeLoeschen() override { ++pascalGeloescht; }
     void GrafikBilderSpeichern() override { ++bilderGespeichert; }
 
