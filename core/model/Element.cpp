@@ -184,7 +184,8 @@ void TBauElement::Store(std::vector<std::string>& zeilen) const
 void TBauElement::Verbinden(int index, TAusgang* quelle)
 {
     if (index < 1 || index > AnzahlEingaenge || quelle == nullptr) return;
-    if (quelle->Besitzer().SetztVoraus(this)) SelbstVoraussetzung();
+    const bool geprueft = Schaltung != nullptr && Schaltung->VerdrahtungGeprueft();
+    if (!geprueft && quelle->Besitzer().SetztVoraus(this)) SelbstVoraussetzung();
     VerbindenOhnePruefung(index, quelle);
 }
 

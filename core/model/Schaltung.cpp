@@ -131,10 +131,15 @@ void TSchaltung::NamenEintragen(TBauElement& block)
     Namen.push_back(block.TypLabel.Bezeichner);
     if (IstKonstanteOderRegler(block)) KonstanteEintragen(Konstantentabelle, block.TypLabel.Bezeichner);
     if (GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Wertreihe) {
-        // In circuit order: a block put back by an undo takes its old place in the odometer.
-        auto vor = std::find_if(Konstanten.begin(), Konstanten.end(),
-                                [&](const TBauElement* k) { return IndexVon(k) > IndexVon(&block); });
-        Konstanten.insert(vor, &block);
+        // In circuit order: a block put back by an undo takes its old place in the odometer; one
+        // appended (created, read) comes last.
+        if (!elemente_.empty() && elemente_.back().get() == &block) {
+            Konstanten.push_back(&block);
+        } else {
+            const int index = IndexVon(&block);
+            auto vor = std::find_if(Konstanten.begin(), Konstanten.end(), [&](const TBauElement* k) { return IndexVon(k) > index; });
+            Konstanten.insert(vor, &block);
+        }
     }
     for (const auto& name : block.ZusaetzlicheNamen()) {
         Namen.push_back(name);
@@ -172,8 +177,38 @@ TBauElement& TSchaltung::Einfuegen(std::unique_ptr<TBauElement> block, int index
     NamenEintragen(neu);
     neu.Eingefuegt();
     Benachrichtigen([&neu](TSchaltungsbeobachter& b) { b.ElementHinzugefuegt(neu); });
-    TabsAktualisieren();
+    TabsFolgen();
     return neu;
+}
+
+void TSchaltung::TabsFolgen()
+{
+    if (sammeln_ > 0)
+        tabsAusstehend_ = true;
+    else
+        TabsAktualisieren();
+}
+
+TSchaltung::TSammeln::~TSammeln()
+{
+    if (--schaltung_.sammeln_ > 0 || !schaltung_.tabsAusstehend_) return;
+    schaltung_.tabsAusstehend_ = false;
+    // Also when a failure unwinds the reading: the tabs must show what the circuit holds.
+    try {
+        schaltung_.TabsAktualisieren();
+    } catch (...) {
+    }
+}
+
+void TSchaltung::Verdrahten(const std::vector<TVerbindung>& verbindungen)
+{
+    const bool geprueft = !SchleifeOhneZustandMoeglich(*this, verbindungen);
+    struct TZuruecksetzen {
+        bool& flag;
+        ~TZuruecksetzen() { flag = false; }
+    } zuruecksetzen{verdrahtungGeprueft_};
+    verdrahtungGeprueft_ = geprueft;
+    for (const TVerbindung& v : verbindungen) v.nach->Verbinden(v.eingang, v.von);
 }
 
 std::unique_ptr<TBauElement> TSchaltung::Herausnehmen(TBauElement* block)
@@ -193,7 +228,7 @@ std::unique_ptr<TBauElement> TSchaltung::Herausnehmen(TBauElement* block)
     for (int i = 1; i <= weg->AnzahlEingaenge; ++i)
         if (!weg->Eingaenge[static_cast<std::size_t>(i)]->Offen()) weg->Trennen(i);
     weg->Schaltung = nullptr;
-    TabsAktualisieren();
+    TabsFolgen();
     return weg;
 }
 

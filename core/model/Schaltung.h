@@ -10,6 +10,7 @@
 #include "model/Laufplan.h"
 #include "model/Laufzustand.h"
 #include "model/Teile.h"
+#include "model/Verdrahtung.h"
 
 #include <array>
 #include <cstdint>
@@ -120,6 +121,27 @@ public:
     // Removes and destroys the block; inputs it fed become open. Deferred while a run is active.
     // Outside the document's history: its edits can no longer be undone (use TLoeschen to keep them).
     void Entfernen(TBauElement* block);
+    // Makes the wires in list order as Verbinden one by one would, refusing the same wire with
+    // the same message. When none of them can be refused (SchleifeOhneZustandMoeglich), the
+    // search for a loop that each Verbinden makes is skipped: a whole model is wired in time
+    // linear in its blocks and wires.
+    void Verdrahten(const std::vector<TVerbindung>& verbindungen);
+    // Inside Verdrahten, when no wire can close a loop: TBauElement::Verbinden need not search.
+    bool VerdrahtungGeprueft() const { return verdrahtungGeprueft_; }
+
+    // While one exists, blocks come and go without the view tabs following each (a model being
+    // read): the tabs are decided once, when the last one ends.
+    class TSammeln {
+    public:
+        explicit TSammeln(TSchaltung& schaltung) : schaltung_(schaltung) { ++schaltung_.sammeln_; }
+        ~TSammeln();
+        TSammeln(const TSammeln&) = delete;
+        TSammeln& operator=(const TSammeln&) = delete;
+
+    private:
+        TSchaltung& schaltung_;
+    };
+
     // Table blocks in the circuit.
     int AnzahlTabellen() const { return anzahlTabellen_; }
     // Destroys all blocks and empties all lists (and the document's history). Deferred while a
@@ -172,6 +194,8 @@ private:
     friend class TDokument;
     template <class F> void Benachrichtigen(F&& hinweis);
     void Nummernkreis(const TBauElement& block, int richtung);
+    // The tabs follow the blocks now, or when the last TSammeln ends.
+    void TabsFolgen();
 
     TDokument* dokument_ = nullptr;
     TMeldungen* meldungen_ = nullptr;
@@ -184,6 +208,9 @@ private:
     std::size_t initialisierteKonstanten_ = 0;        // and constants
     std::vector<std::function<void()>> nachLauf_;
     int abbauten_ = 0;                                // AllesLoeschen done so far
+    int sammeln_ = 0;                                 // TSammeln alive
+    bool tabsAusstehend_ = false;                     // blocks came or went meanwhile
+    bool verdrahtungGeprueft_ = false;
 
     TLaufart laufart_ = TLaufart::Schnell;
     std::uint64_t aufbau_ = 1;                        // raised when a block comes or goes
