@@ -16,6 +16,7 @@ TIntegrierer::TIntegrierer(int x, int y, const std::string& bezeichner) : TSynch
 {
     GetAIstA1 = true;
     EulerSchritt = true;
+    DownOhneAnfragen = true;
     Hilfekontext = 1017;
     Eingaenge[1]->Beschriftung = "o f(t)";
     Eingaenge[2]->Beschriftung = "x";

@@ -413,7 +413,7 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
     return ergebnis;
 }
 
-void AbhaengigeVergessen(TBauElement& geaendert)
+void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert)
 {
     // Mostly the readers of a state block are a few functions whose own readers hold their
     // values: those need no stack. The stack lives on, so a step does not allocate.
@@ -426,7 +426,8 @@ void AbhaengigeVergessen(TBauElement& geaendert)
         leser.vergessenMarke_ = suche;
         if (leser.WerteVergessen() && !leser.Bedarfsleser.empty()) offen.push_back(&leser);
     };
-    for (TBauElement* leser : geaendert.Bedarfsleser) ansehen(*leser);
+    for (const TBauElement* block : geaendert)
+        for (TBauElement* leser : block->Bedarfsleser) ansehen(*leser);
     while (!offen.empty()) {
         TBauElement& block = *offen.back();
         offen.pop_back();

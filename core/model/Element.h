@@ -238,7 +238,7 @@ public:
     std::vector<TBauElement*> Bedarfsleser;
 
 private:
-    friend void AbhaengigeVergessen(TBauElement& geaendert);
+    friend void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);
     unsigned vergessenMarke_ = 0;                     // the last AbhaengigeVergessen that visited it
 };
 
@@ -400,6 +400,9 @@ public:
     // sets A[1] := A[1] + deltaT · Eingangswerte[1], nothing else. The circuit's step then does
     // both in place without the virtual calls (the class's up and down must do exactly that).
     bool EulerSchritt = false;
+    // Its down asks no other block for a value (it computes from what up latched and from the
+    // run state): the circuit need not forget, before it, what the downs before it changed.
+    bool DownOhneAnfragen = false;
 
     void Init() override;                             // only Eingeordnet := false
     void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
@@ -423,11 +426,12 @@ public:
     bool SetEigenschaften(const TEigenschaften& editor) override;
 };
 
-// The outputs of `geaendert` have new values: every block that computes from them on demand
-// (Bedarfsleser), directly or through other such blocks, forgets what it remembers
+// The outputs of the blocks `geaendert` have new values: every block that computes from them on
+// demand (Bedarfsleser), directly or through other such blocks, forgets what it remembers
 // (TElement::WerteVergessen). The search stops at blocks that had nothing remembered, so it costs
-// no more than the computations that filled what it forgets.
-void AbhaengigeVergessen(TBauElement& geaendert);
+// no more than the computations that filled what it forgets; a block reached from several of
+// them is looked at once.
+void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);
 
 inline long double TAusgang::Wert() const
 {

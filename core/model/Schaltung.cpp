@@ -412,15 +412,19 @@ void TSchaltung::MerkbarkeitBestimmen()
     }
 }
 
-namespace {
-
-// Forgets what the new outputs of `block` reach, if anything reads them on demand.
-inline void Geaendert(TBauElement& block)
+// The outputs of `block` have changed: what they reach on demand is forgotten before the next
+// operation that may ask for it.
+inline void TSchaltung::Geaendert(TBauElement& block)
 {
-    if (!block.Bedarfsleser.empty()) AbhaengigeVergessen(block);
+    if (!block.Bedarfsleser.empty()) geaendert_.push_back(&block);
 }
 
-} // namespace
+inline void TSchaltung::Vergessen()
+{
+    if (geaendert_.empty()) return;
+    AbhaengigeVergessen(geaendert_);
+    geaendert_.clear();
+}
 
 void TSchaltung::Takt()
 {
@@ -439,7 +443,8 @@ void TSchaltung::Takt()
     const long double deltaT = Lauf.deltaT;
     // All state blocks latch at the old time, then time advances, then the other states follow,
     // then the outputs see the new state (TLaufplan). Latching changes no output: a chain read
-    // by several state blocks is computed once. Each later operation forgets what it changes.
+    // by several state blocks is computed once. A changed output makes what it reaches forget
+    // its remembered values, before the next operation that may ask for them.
     for (TSynchronElement* e : plan_.Zustaende) {
         if (e->EulerSchritt)
             e->Eingangswerte[1] = e->Eingangswert(1);
@@ -447,19 +452,28 @@ void TSchaltung::Takt()
             e->up();
     }
     for (TSynchronElement* e : plan_.Zeitbloecke) {
+        if (!e->DownOhneAnfragen) Vergessen();
         e->down();
         Geaendert(*e);
     }
     for (TSynchronElement* e : plan_.AndereZustaende) {
-        if (e->EulerSchritt)
+        if (e->EulerSchritt) {
             e->A[1] = e->A[1] + deltaT * e->Eingangswerte[1];
-        else
+        } else {
+            if (!e->DownOhneAnfragen) Vergessen();
             e->down();
+        }
         Geaendert(*e);
     }
     for (TAusgabeElement* e : plan_.Ausgaben) {
+        Vergessen();
         e->Clock();
         Geaendert(*e);
+    }
+    // Nothing asks within the step any more: what is read after it is computed afresh.
+    if (!geaendert_.empty()) {
+        geaendert_.clear();
+        WerteGeaendert();
     }
 }
 

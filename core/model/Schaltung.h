@@ -217,6 +217,10 @@ private:
     std::uint64_t phasenAufbau_ = 0;                  // the aufbau_ the phase lists were made for
     std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand WertMerkbar was set for
     TLaufplan plan_;
+    // The blocks whose outputs changed in this step since what they reach was last forgotten.
+    std::vector<TBauElement*> geaendert_;
+    void Geaendert(TBauElement& block);
+    void Vergessen();
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.

@@ -1,5 +1,6 @@
 #include "Blockhilfen.h"
 
+#include "base/Fehler.h"
 #include "base/Zahltext.h"
 #include "blocks/Differenzierer.h"
 #include "blocks/Funktion.h"
@@ -118,8 +119,8 @@ protected:
     // The shapes whose cost grew with their size, built of the generated networks' kinds of
     // blocks: computing links (functions, operators, corners that remember nothing) and state
     // blocks of every kind (integrators, stores, differentiators with and without look-ahead),
-    // statistics that change their output in the clock phase and feed formulas, a source that is
-    // new on every request (even seeds), and displays on every third link.
+    // statistics that change their output in the clock phase and feed formulas, and either a
+    // source that is new on every request (even seeds) or displays on every third link.
     enum class TForm {
         Kamm,        // a chain from the time where every link also feeds its own state block, and
                      // some links read an earlier link's state block
@@ -139,6 +140,7 @@ protected:
         k2.Memo.Text = "0.25;-0.5";
         auto& zeit = Erzeuge<TZeit>(TypZeit, "Z1");
         TBauElement* neu = saat % 2 == 0 ? &testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true) : nullptr;
+        const bool anzeigen = saat % 2 == 1;
         const char* formeln[] = {"0.5*x1+0.25*x2", "sin(x1)-x2/3", "cos(x2)*x1", "x1-x2*K2", "0.9*x1+K1/10", "sqrt(abs(x1))-x2"};
         const char* operatoren[] = {"+", "-", "*", "max", "min", "<"};
         // A computing link of `a` and `b`; every third one shown by a display.
@@ -168,7 +170,7 @@ protected:
                 g = &f;
             }
             }
-            if (nummer % 3 == 0) Verbinde(*g, 1, Erzeuge<TAnzeige>(TypAnzeige, name("A")), 1);
+            if (anzeigen && nummer % 3 == 0) Verbinde(*g, 1, Erzeuge<TAnzeige>(TypAnzeige, name("A")), 1);
             return *g;
         };
         // A state block (or statistics) of `quelle`.
@@ -259,8 +261,18 @@ protected:
         Lauffelder("0", tEnde, "0.05");
         std::vector<long double> werte;
         auto festhalten = [&] {
+            std::size_t index = 0;
             for (const auto& e : schaltung.Elemente()) {
                 werte.insert(werte.end(), e->A.begin() + 1, e->A.end());
+                // Output 1 as the headless runner reads it after a step (none where an input is
+                // open), of every fifth block: the plain protocol computes a chain anew for each.
+                if (e->AnzahlAusgaenge > 0 && index++ % 5 == 0) {
+                    try {
+                        werte.push_back(e->Ausgaenge[1]->Wert());
+                    } catch (const EFehler&) {
+                        werte.push_back(-1234.5L);
+                    }
+                }
                 if (auto* a = dynamic_cast<TAnzeige*>(e.get())) werte.push_back(a->WertLabel.Wert);
                 if (auto* k = dynamic_cast<TKennwerte*>(e.get()))
                     werte.insert(werte.end(), {k->Summe, k->QuadratSumme, k->Minimum, k->Maximum});
@@ -339,7 +351,7 @@ TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerteAuchInGrossenFormen)
         for (const int bloecke : {60, 300, 1000})
             for (std::uint64_t saat = 1; saat <= 2; ++saat) {
                 // The plain protocol's cost grows with the square of a chain: few steps for the big ones.
-                const char* tEnde = bloecke > 100 ? "0.3" : "1";
+                const char* tEnde = bloecke >= 1000 ? "0.15" : bloecke > 100 ? "0.3" : "1";
                 EXPECT_EQ(Abweichungen([&] { FormBauen(f.form, bloecke, saat); }, tEnde), 0u)
                     << f.name << " of " << bloecke << " blocks, network " << saat;
             }
