@@ -44,7 +44,9 @@ inline std::uint64_t Vorausstand = 1;
 // A computing block's remembered value and the stand it was computed at.
 class TWertMerker {
 public:
-    bool Gueltig(bool merkbar) const { return merkbar && stand_ == Wertstand; }
+    // Only a block that may remember fills it (Merken), and the circuit raises Wertstand when it
+    // changes which blocks may: the stand alone tells whether the value counts.
+    bool Gueltig() const { return stand_ == Wertstand; }
     long double Wert() const { return wert_; }
     // Remembers `wert` if `merkbar` and returns it. `stand` is Wertstand as it was when the
     // computation began: a change during it (messages processed by a long computation) leaves
@@ -164,6 +166,19 @@ private:
     friend class TBauElement;
     friend class TEingang;
     std::vector<TEingang*> ziele_;
+};
+
+// An output as a block and its number, read as TAusgang::Wert reads it: a reader that keeps
+// these for its wiring reads its sources without visiting the connector objects.
+struct TQuelle {
+    TBauElement* Block = nullptr;
+    int Nummer = 1;
+    bool IstA1 = false;                               // output 1 of a block with GetAIstA1
+
+    TQuelle() = default;
+    inline explicit TQuelle(const TAusgang& ausgang);
+    explicit operator bool() const { return Block != nullptr; }
+    inline long double Wert() const;
 };
 
 // Root of the block tree: type, title, sizes and placement in sheet pixels.
@@ -395,7 +410,6 @@ class TSynchronElement : public TBauElement {
 public:
     TSynchronElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
 
-    std::array<long double, MaxEingaenge + 1> Eingangswerte{}; // [1..10]
     // The block is an explicit Euler integrator of input 1: up latches Eingangswerte[1] and down
     // sets A[1] := A[1] + deltaT · Eingangswerte[1], nothing else. The circuit's step then does
     // both in place without the virtual calls (the class's up and down must do exactly that).
@@ -403,6 +417,10 @@ public:
     // Its down asks no other block for a value (it computes from what up latched and from the
     // run state): the circuit need not forget, before it, what the downs before it changed.
     bool DownOhneAnfragen = false;
+    // The output feeding input 1 of an EulerSchritt block, kept by the circuit for a fast run
+    // with the wiring (empty while the input is open).
+    TQuelle EulerQuelle;
+    std::array<long double, MaxEingaenge + 1> Eingangswerte{}; // [1..10]
 
     void Init() override;                             // only Eingeordnet := false
     void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
@@ -437,6 +455,17 @@ inline long double TAusgang::Wert() const
 {
     if (Nummer != 1) return block_->A[static_cast<std::size_t>(Nummer)];
     return block_->GetAIstA1 ? block_->A[1] : block_->GetA();
+}
+
+inline TQuelle::TQuelle(const TAusgang& ausgang)
+    : Block(&ausgang.Besitzer()), Nummer(ausgang.Nummer), IstA1(ausgang.Nummer == 1 && ausgang.Besitzer().GetAIstA1)
+{
+}
+
+inline long double TQuelle::Wert() const
+{
+    if (Nummer != 1 || IstA1) return Block->A[static_cast<std::size_t>(Nummer)];
+    return Block->GetA();
 }
 
 } // namespace sim

@@ -16,7 +16,8 @@
 // After each operation of phases 2 to 4 on a block whose outputs feed other blocks, the values
 // remembered by what those outputs reach on demand are forgotten (AbhaengigeVergessen); nothing
 // else is. A state block with TSynchronElement::EulerSchritt is stepped in place: phase 1 sets
-// Eingangswerte[1] := input 1, phase 3 sets A[1] := A[1] + deltaT · Eingangswerte[1].
+// Eingangswerte[1] := the value of EulerQuelle (its input 1), phase 3 sets
+// A[1] := A[1] + deltaT · Eingangswerte[1]; both are exactly what its up and down would do.
 //
 // The lists hold the blocks the run's fresh initialisation found; blocks are not destroyed while
 // a run is active (TSchaltung defers that), so the pointers stay valid for the run.

@@ -311,7 +311,7 @@ void TSchaltung::Initialisieren()
         PhasenVorbereiten(n);
     }
     merkVerdrahtung_ = 0; // a block's kind of answer may have changed with its properties
-    MerkbarkeitBestimmen();
+    VerdrahtungAuswerten();
     // Every Init may change what later blocks read.
     auto jeder = [&](auto&& aktion) {
         FuerJeden(n, [&](TBauElement& e) {
@@ -354,7 +354,7 @@ void TSchaltung::LaufartSetzen(TLaufart art)
 {
     laufart_ = art;
     merkVerdrahtung_ = 0;
-    MerkbarkeitBestimmen();
+    VerdrahtungAuswerten();
 }
 
 void TSchaltung::PhasenVorbereiten(std::size_t n)
@@ -370,13 +370,19 @@ void TSchaltung::PhasenVorbereiten(std::size_t n)
     phasenAufbau_ = aufbau_;
 }
 
-void TSchaltung::MerkbarkeitBestimmen()
+void TSchaltung::VerdrahtungAuswerten()
 {
     if (merkVerdrahtung_ == Verdrahtungsstand) return;
     merkVerdrahtung_ = Verdrahtungsstand;
+    // A value remembered before counts no more: the block may no longer be allowed to remember.
+    WerteGeaendert();
     for (const auto& e : elemente_) {
         e->WertMerkbar = laufart_ == TLaufart::Schnell;
         e->Bedarfsleser.clear();
+        if (auto* zustand = dynamic_cast<TSynchronElement*>(e.get())) {
+            const TAusgang* quelle = zustand->AnzahlEingaenge >= 1 ? zustand->Eingaenge[1]->Quelle() : nullptr;
+            zustand->EulerQuelle = quelle && zustand->EulerSchritt ? TQuelle(*quelle) : TQuelle();
+        }
     }
     if (laufart_ != TLaufart::Schnell) return;
     // Who must forget when a block's outputs change: the readers that compute on demand.
@@ -436,7 +442,7 @@ void TSchaltung::Takt()
     // During a run the lists hold the blocks its fresh initialisation prepared; outside one (a
     // single step from a test or the listing) every block, as the circuit is now.
     if (!laufAktiv_ && phasenAufbau_ != aufbau_) PhasenVorbereiten(elemente_.size());
-    if (merkVerdrahtung_ != Verdrahtungsstand) MerkbarkeitBestimmen();
+    if (merkVerdrahtung_ != Verdrahtungsstand) VerdrahtungAuswerten();
     // Between two steps values may have changed that the circuit does not follow (an
     // initialisation, a moved slider, the step number a look-ahead reads).
     WerteGeaendert();
@@ -446,8 +452,8 @@ void TSchaltung::Takt()
     // by several state blocks is computed once. A changed output makes what it reaches forget
     // its remembered values, before the next operation that may ask for them.
     for (TSynchronElement* e : plan_.Zustaende) {
-        if (e->EulerSchritt)
-            e->Eingangswerte[1] = e->Eingangswert(1);
+        if (e->EulerQuelle)
+            e->Eingangswerte[1] = e->EulerQuelle.Wert();
         else
             e->up();
     }

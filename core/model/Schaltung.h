@@ -187,8 +187,10 @@ private:
     std::size_t Vorbereitete() const;
     // The blocks of each phase of a step among the first n, in circuit order.
     void PhasenVorbereiten(std::size_t n);
-    // Which blocks may answer from memory (TElement::WertMerkbar), from the wiring.
-    void MerkbarkeitBestimmen();
+    // What a fast run derives from the wiring: which blocks may answer from memory
+    // (TElement::WertMerkbar), who reads whom on demand (Bedarfsleser), the sources of the
+    // Euler steps (TSynchronElement::EulerQuelle).
+    void VerdrahtungAuswerten();
     void TaktNachfrage();
 
     friend class TDokument;
@@ -215,7 +217,7 @@ private:
     TLaufart laufart_ = TLaufart::Schnell;
     std::uint64_t aufbau_ = 1;                        // raised when a block comes or goes
     std::uint64_t phasenAufbau_ = 0;                  // the aufbau_ the phase lists were made for
-    std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand WertMerkbar was set for
+    std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand VerdrahtungAuswerten saw
     TLaufplan plan_;
     // The blocks whose outputs changed in this step since what they reach was last forgotten.
     std::vector<TBauElement*> geaendert_;
