@@ -15,6 +15,8 @@
 #include "tables/ExcelDatei.h"
 #include "tables/XlsxDatei.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 
@@ -47,20 +49,31 @@ public:
     }
     bool Gedruckt() const { return laeufe_ > 0; }
 
-    // One row per step, built in one buffer and written at once.
+    // One row per step, built in a buffer of many rows that is written when full.
     void NachTakt() override
     {
         if (!csv_) return;
+        // Room for the longest row: every number at its longest, a separator or line feed after each.
+        const std::size_t zeile = (benannte_.size() + 1) * (ZahlAlsTextLaenge + 1);
+        if (puffer_.size() - belegt_ < zeile) CsvSchreiben();
+        if (puffer_.size() < zeile) puffer_.resize(std::max(zeile, PufferGroesse));
+        char* p = puffer_.data() + belegt_;
         const TLaufzustand& g = *lauf_;
-        char zahl[ZahlAlsTextLaenge];
-        zeile_.assign(zahl, ZahlAlsTextIn(zahl, g.tAnfang + g.SchrittNr * g.deltaT));
+        p = ZahlAlsTextIn(p, g.tAnfang + g.SchrittNr * g.deltaT);
         for (std::size_t i = 0; i < benannte_.size(); ++i) {
-            zeile_ += ';';
+            *p++ = ';';
             long double wert = 0;
-            if (Wert(*benannte_[i], wert)) spalten_[i].Anhaengen(wert, zeile_);
+            if (Wert(*benannte_[i], wert)) p = spalten_[i].Anhaengen(wert, p);
         }
-        zeile_ += '\n';
-        csv_->write(zeile_.data(), static_cast<std::streamsize>(zeile_.size()));
+        *p++ = '\n';
+        belegt_ = static_cast<std::size_t>(p - puffer_.data());
+    }
+
+    // The rows not yet written go to the file.
+    void CsvSchreiben()
+    {
+        if (csv_ && belegt_ > 0) csv_->write(puffer_.data(), static_cast<std::streamsize>(belegt_));
+        belegt_ = 0;
     }
 
     void LaufFertig() override { WerteDrucken(); }
@@ -86,14 +99,15 @@ private:
         std::size_t laenge = 0;
         bool bekannt = false;
 
-        void Anhaengen(long double neu, std::string& zeile)
+        char* Anhaengen(long double neu, char* ziel)
         {
             if (!bekannt || neu != wert) {
                 laenge = static_cast<std::size_t>(ZahlAlsTextIn(text, neu) - text);
                 wert = neu;
                 bekannt = true;
             }
-            zeile.append(text, laenge);
+            std::memcpy(ziel, text, laenge);
+            return ziel + laenge;
         }
     };
 
@@ -114,7 +128,9 @@ private:
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
     std::vector<TSpalte> spalten_;
-    std::string zeile_;
+    static constexpr std::size_t PufferGroesse = 1 << 16;
+    std::vector<char> puffer_;
+    std::size_t belegt_ = 0;
     int laeufe_ = 0;
 };
 
@@ -232,11 +248,17 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " kann nicht geschrieben werden");
         }
         umgebung.Verfolgen(schaltung, csv.gesetzt ? &csvStrom : nullptr);
+        // The rows of a run that fails are written too, as far as it came.
+        struct TRestSchreiben {
+            TStapelUmgebung& u;
+            ~TRestSchreiben() { u.CsvSchreiben(); }
+        } restSchreiben{umgebung};
         TSimulationslauf lauf(schaltung, umgebung);
         lauf.Starten();
         // deltaT = 0 ends a run before its steps: the initial values are its result.
         if (!umgebung.Gedruckt()) umgebung.WerteDrucken();
         if (csv.gesetzt) {
+            umgebung.CsvSchreiben();
             csvStrom.close();
             if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
         }

@@ -10,7 +10,7 @@
 // each with its growth per ten times the blocks (10 is linear, 1 constant per block), and for the
 // damped oscillator the run with --csv against the run without output.
 // Arguments: a shape name ("chain", "grid", "fan-out", "fan-in", "comb") and a size to measure only
-// those (for a profiler).
+// those (for a profiler), or "oscillator" for the --csv ratio alone.
 
 #include "Formen.h"
 
@@ -263,6 +263,6 @@ int main(int argc, char** argv)
             vorher = m;
         }
     }
-    if (nurForm.empty()) Oszillator();
+    if (nurForm.empty() || nurForm == "oscillator") Oszillator();
     return 0;
 }

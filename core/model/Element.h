@@ -251,6 +251,10 @@ public:
     // The blocks that read this block's outputs on demand (every reader but the state and output
     // blocks), each once; set by the circuit for a fast run, with WertMerkbar.
     std::vector<TBauElement*> Bedarfsleser;
+    // An input of this block is fed by a block that computes on demand (no state or output
+    // block), whose answer may be remembered: set by the circuit with Bedarfsleser. A block that
+    // reads only held values need not wait for what changed to be forgotten.
+    bool LiestBerechnetes = false;
 
 private:
     friend void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);

@@ -13,9 +13,11 @@
 //                       it latched (a differentiator with a look-ahead also reads on demand).
 //   4. Ausgaben         Clock() of every output block: it records or shows the new state; a
 //                       statistics block also changes its own output.
-// After each operation of phases 2 to 4 on a block whose outputs feed other blocks, the values
-// remembered by what those outputs reach on demand are forgotten (AbhaengigeVergessen); nothing
-// else is. A state block with TSynchronElement::EulerSchritt is stepped in place: phase 1 sets
+// After an operation of phases 2 to 4 has changed a block's outputs, the values remembered by
+// what those outputs reach on demand are forgotten (AbhaengigeVergessen), nothing else: before
+// the next operation that may ask for them (a down that reads on demand, a Clock, each on a
+// block that reads a computing block: TElement::LiestBerechnetes), or all at once at the end of
+// the step. A state block with TSynchronElement::EulerSchritt is stepped in place: phase 1 sets
 // Eingangswerte[1] := the value of EulerQuelle (its input 1), phase 3 sets
 // A[1] := A[1] + deltaT · Eingangswerte[1]; both are exactly what its up and down would do.
 //

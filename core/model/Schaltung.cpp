@@ -385,12 +385,16 @@ void TSchaltung::VerdrahtungAuswerten()
         }
     }
     if (laufart_ != TLaufart::Schnell) return;
-    // Who must forget when a block's outputs change: the readers that compute on demand.
+    // Who must forget when a block's outputs change: the readers that compute on demand. And
+    // who reads such a block.
+    for (const auto& e : elemente_) e->LiestBerechnetes = false;
     for (const auto& e : elemente_) {
         auto& liste = e->Bedarfsleser;
+        const bool rechnet = !Ist<TSynchronElement>(*e) && !Ist<TAusgabeElement>(*e);
         for (int a = 1; a <= e->AnzahlAusgaenge; ++a)
             for (const TEingang* ziel : e->Ausgaenge[static_cast<std::size_t>(a)]->Ziele()) {
                 TBauElement& leser = ziel->Block();
+                if (rechnet) leser.LiestBerechnetes = true;
                 if (!Ist<TSynchronElement>(leser) && !Ist<TAusgabeElement>(leser)) liste.push_back(&leser);
             }
         std::sort(liste.begin(), liste.end());
@@ -458,7 +462,7 @@ void TSchaltung::Takt()
             e->up();
     }
     for (TSynchronElement* e : plan_.Zeitbloecke) {
-        if (!e->DownOhneAnfragen) Vergessen();
+        if (!e->DownOhneAnfragen && e->LiestBerechnetes) Vergessen();
         e->down();
         Geaendert(*e);
     }
@@ -466,13 +470,13 @@ void TSchaltung::Takt()
         if (e->EulerSchritt) {
             e->A[1] = e->A[1] + deltaT * e->Eingangswerte[1];
         } else {
-            if (!e->DownOhneAnfragen) Vergessen();
+            if (!e->DownOhneAnfragen && e->LiestBerechnetes) Vergessen();
             e->down();
         }
         Geaendert(*e);
     }
     for (TAusgabeElement* e : plan_.Ausgaben) {
-        Vergessen();
+        if (e->LiestBerechnetes) Vergessen();
         e->Clock();
         Geaendert(*e);
     }

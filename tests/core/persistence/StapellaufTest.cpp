@@ -79,6 +79,21 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     EXPECT_EQ(aus.str(), "Z1 = 2\nS1 = 1.75\n");
 }
 
+TEST_F(Stapellauf, ALongCsvHasEveryRowOnce)
+{
+    // Far more rows than the runner gathers before it writes them.
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    dokument.Laufeinstellungen().deltaT = "1";
+    dokument.Laufeinstellungen().tEnde = "20000";
+    const fs::path csv = ordner / "werte.csv";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
+    std::string erwartet = "t;Z1;S1\n";
+    for (int i = 1; i <= 20000; ++i) erwartet += std::to_string(i) + ";" + std::to_string(i) + ";" + std::to_string(i - 1) + "\n";
+    EXPECT_EQ(Inhalt(csv), erwartet);
+}
+
 TEST_F(Stapellauf, CsvColumnOfAConstantFollowsItsValueFromRunToRun)
 {
     // K1's column keeps its value for a run and changes with the next: its text must follow.
