@@ -379,6 +379,7 @@ void TSchaltung::VerdrahtungAuswerten()
     for (const auto& e : elemente_) {
         e->WertMerkbar = laufart_ == TLaufart::Schnell;
         e->Bedarfsleser.clear();
+        e->LiestBerechnetes = false;
         if (auto* zustand = dynamic_cast<TSynchronElement*>(e.get())) {
             const TAusgang* quelle = zustand->AnzahlEingaenge >= 1 ? zustand->Eingaenge[1]->Quelle() : nullptr;
             zustand->EulerQuelle = quelle && zustand->EulerSchritt ? TQuelle(*quelle) : TQuelle();
@@ -387,7 +388,6 @@ void TSchaltung::VerdrahtungAuswerten()
     if (laufart_ != TLaufart::Schnell) return;
     // Who must forget when a block's outputs change: the readers that compute on demand. And
     // who reads such a block.
-    for (const auto& e : elemente_) e->LiestBerechnetes = false;
     for (const auto& e : elemente_) {
         auto& liste = e->Bedarfsleser;
         const bool rechnet = !Ist<TSynchronElement>(*e) && !Ist<TAusgabeElement>(*e);

@@ -191,6 +191,10 @@ private:
     // (TElement::WertMerkbar), who reads whom on demand (Bedarfsleser), the sources of the
     // Euler steps (TSynchronElement::EulerQuelle).
     void VerdrahtungAuswerten();
+    // In a step: `block`'s outputs changed; what changed so far is forgotten (before an operation
+    // that may ask for it).
+    void Geaendert(TBauElement& block);
+    void Vergessen();
     void TaktNachfrage();
 
     friend class TDokument;
@@ -221,8 +225,6 @@ private:
     TLaufplan plan_;
     // The blocks whose outputs changed in this step since what they reach was last forgotten.
     std::vector<TBauElement*> geaendert_;
-    void Geaendert(TBauElement& block);
-    void Vergessen();
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.
