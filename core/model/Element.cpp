@@ -39,7 +39,7 @@ void TEingang::Loesen()
     ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
     if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
     quelle_ = nullptr;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
 }
 
 void TEingang::Platzieren()
@@ -54,7 +54,7 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
     // A removed output leaves no used-mark behind for the output that may later take its number;
     // a successor already in its place keeps the mark of its own wires.
     const auto nummer = static_cast<std::size_t>(Nummer);
@@ -198,7 +198,7 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
     eingang.quelle_ = quelle;
     quelle->ziele_.push_back(&eingang);
     quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = true;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
 }
 
 void TBauElement::Trennen(int index)

@@ -34,6 +34,12 @@ inline void WerteGeaendert() { ++Wertstand; }
 // Raised by every connection and disconnection: whatever was derived from the wiring (which
 // blocks may remember their values) is derived again.
 inline std::uint64_t Verdrahtungsstand = 1;
+// A wire came or went: besides, no value computed over the old wiring counts.
+inline void VerdrahtungGeaendert()
+{
+    ++Verdrahtungsstand;
+    WerteGeaendert();
+}
 
 // The look-ahead stand: raised at the start of every initialisation and whenever a block changed
 // what it says ahead of time (a differentiator filled its history for a question). Whether a

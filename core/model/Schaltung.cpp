@@ -432,7 +432,12 @@ inline void TSchaltung::Geaendert(TBauElement& block)
 inline void TSchaltung::Vergessen()
 {
     if (geaendert_.empty()) return;
-    AbhaengigeVergessen(geaendert_);
+    // Wires changed within the step (messages processed by a long computation): the lists of
+    // readers are those of the old wiring, so nothing remembered counts.
+    if (merkVerdrahtung_ == Verdrahtungsstand)
+        AbhaengigeVergessen(geaendert_);
+    else
+        WerteGeaendert();
     geaendert_.clear();
 }
 
@@ -456,7 +461,7 @@ void TSchaltung::Takt()
     // by several state blocks is computed once. A changed output makes what it reaches forget
     // its remembered values, before the next operation that may ask for them.
     for (TSynchronElement* e : plan_.Zustaende) {
-        if (e->EulerQuelle)
+        if (e->EulerQuelle && merkVerdrahtung_ == Verdrahtungsstand)
             e->Eingangswerte[1] = e->EulerQuelle.Wert();
         else
             e->up();

@@ -357,6 +357,46 @@ TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerteAuchInGrossenFormen)
             }
 }
 
+TEST_F(Lauf, UmverdrahtenImLaufGiltAbDemNaechstenSchritt)
+{
+    // At the first message processing (after step 100) G1, I1 and the display change their
+    // sources: the fast run must follow the new wiring as the plain protocol does.
+    std::vector<long double> ende;
+    for (const TLaufart art : {TLaufart::Nachfrage, TLaufart::Schnell}) {
+        schaltung.AllesLoeschen();
+        schaltung.LaufartSetzen(art);
+        auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+        auto& f1 = Erzeuge<TFunktion>(TypFunktion, "F1");
+        auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
+        auto& g = Erzeuge<TFunktion>(TypFunktion, "G1");
+        auto& i1 = Erzeuge<TIntegrierer>(TypIntegrierer, "I1");
+        auto& a1 = Erzeuge<TAnzeige>(TypAnzeige, "A1");
+        f1.Memo.Text = "2*x1";
+        f2.Memo.Text = "x1+1";
+        g.Memo.Text = "x1*x1";
+        Verbinde(z, 1, f1, 1);
+        Verbinde(z, 1, f2, 1);
+        Verbinde(f1, 1, g, 1);
+        Verbinde(g, 1, i1, 1);
+        Verbinde(f1, 1, a1, 1);
+        bool umverdrahtet = false;
+        fenster.skript = [&] {
+            if (umverdrahtet) return;
+            umverdrahtet = true;
+            Verbinde(f2, 1, g, 1);
+            Verbinde(f1, 1, i1, 1);
+            Verbinde(i1, 1, a1, 1);
+        };
+        Lauffelder("0", "1", "0.004");
+        lauf.Starten();
+        fenster.skript = nullptr;
+        EXPECT_TRUE(umverdrahtet);
+        ende.insert(ende.end(), {i1.A[1], a1.WertLabel.Wert, g.GetA()});
+    }
+    ASSERT_EQ(ende.size(), 6u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Gleich(ende[k], ende[k + 3])) << k << ": " << ende[k] << " " << ende[k + 3];
+}
+
 TEST_F(Lauf, EinDifferenziererschrittErneuertDieZukunftswerteSeinerLeser)
 {
     // D2 and D3 look ahead through F into D1, whose step between theirs changes what F says.
