@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench sanitize clean
+.PHONY: deps configure build programm run test bench sanitize install package clean
 
 deps:
 	@scripts/install-deps
@@ -19,7 +19,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# What the window needs: the program with its help pages and the sensor library; no tests or
+# benchmarks.
+programm: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target simulation hilfe tavolix
+
+run: programm
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	  echo "make run: no display found (DISPLAY is not set); start it on a desktop, or as: xvfb-run -a make run"; \
 	  exit 1; \
@@ -39,6 +44,16 @@ sanitize: deps
 	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Installs the program, its help pages and examples, desktop entry, icon, MIME type, manual page, the
+# library and the simulators below PREFIX; DESTDIR (for a staged install) is honoured.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian packages simulation, libtavolix1 and libtavolix-dev in $(BUILD)/pakete.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan build-tsan build-fuzz

@@ -2,9 +2,12 @@
 
 #include "output/Tabelle.h"
 #include "blocks/Rechenbloecke.h"
+#include "blocks/Verfahrensbloecke.h"
+#include "measurement/Messbloecke.h"
 #include "output/Ausgabebloecke.h"
 #include "output/Display.h"
 #include "pascal/PascalFunktion.h"
+#include "tables/Record.h"
 
 namespace sim {
 
@@ -13,9 +16,12 @@ void AlleBlocktypenEintragen()
 {
     TabellenBlocktypEintragen();
     RechenbloeckeEintragen();
+    VerfahrensbloeckeEintragen();
     AusgabebloeckeEintragen();
     GraphbloeckeEintragen();
     PascalBlockEintragen();
+    RecordEintragen();
+    MessbloeckeEintragen();
 }
 
 } // namespace sim

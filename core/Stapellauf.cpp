@@ -1,10 +1,14 @@
 #include "Stapellauf.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
 #include "base/LiesZahl.h"
+#include "base/Meldungstexte.h"
 #include "base/Zahltext.h"
+#include "blocks/Zufallszahlen.h"
+#include "measurement/Portliste.h"
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
@@ -16,9 +20,15 @@
 #include "tables/XlsxDatei.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace sim {
 
@@ -26,11 +36,57 @@ void TOhneFenster::Meldung(const std::string& text) { meldungen_ << text << '\n'
 
 namespace {
 
+// SIGINT and SIGTERM while the runner runs: the run stops at its next check, as on "Abbrechen".
+volatile std::sig_atomic_t stapelSignal = 0;
+
+class TSignaleAbfangen {
+public:
+    TSignaleAbfangen()
+    {
+        struct sigaction aktion {};
+        aktion.sa_handler = [](int signal) { stapelSignal = signal; };
+        sigemptyset(&aktion.sa_mask);
+        stapelSignal = 0;
+        sigaction(SIGINT, &aktion, &int_);
+        sigaction(SIGTERM, &aktion, &term_);
+    }
+    ~TSignaleAbfangen()
+    {
+        sigaction(SIGINT, &int_, nullptr);
+        sigaction(SIGTERM, &term_, nullptr);
+    }
+    TSignaleAbfangen(const TSignaleAbfangen&) = delete;
+    TSignaleAbfangen& operator=(const TSignaleAbfangen&) = delete;
+
+private:
+    struct sigaction int_ {}, term_ {};
+};
+
 // The batch run's surroundings: the run fields hold the model's settings, messages go to
-// `fehler`, the values are printed after each run and each step goes to the CSV file.
+// `fehler`, the values are printed after each run and each step goes to the CSV file. Where the run
+// processes messages, the time limit and the signals are checked.
 class TStapelUmgebung : public TOhneFenster, public TModellUmgebung {
 public:
-    TStapelUmgebung(std::ostream& aus, std::ostream& fehler) : TOhneFenster(fehler), aus_(aus) {}
+    TStapelUmgebung(std::ostream& aus, std::ostream& fehler, const TStapeluhr& uhr, double zeitlimit)
+        : TOhneFenster(fehler), aus_(aus), pascal_(&fehler), uhr_(uhr), ende_(zeitlimit > 0 ? uhr() + zeitlimit : -1),
+          zeitlimit_(zeitlimit)
+    {
+    }
+
+    void NachrichtenVerarbeiten() override
+    {
+        if (!lauf_ || !grund_.empty()) return;
+        if (stapelSignal != 0)
+            grund_ = std::string("durch das Signal ") + (stapelSignal == SIGINT ? "SIGINT" : "SIGTERM") + " abgebrochen";
+        else if (ende_ >= 0 && uhr_() >= ende_)
+            grund_ = "Zeitlimit von " + ZahlAlsText(static_cast<long double>(zeitlimit_)) + " Sekunden erreicht";
+        if (!grund_.empty()) lauf_->Abbruch = true;
+    }
+    // Why the run stopped early; empty when it did not.
+    const std::string& Abbruchgrund() const { return grund_; }
+    // The "Pascal-Ausgabe" lines.
+    void PascalAusgabeNach(std::ostream& strom) { pascal_ = &strom; }
+    void PascalZeileAnhaengen(const std::string& zeile) override { *pascal_ << zeile << '\n'; }
 
     void Verfolgen(TSchaltung& schaltung, std::ofstream* csv)
     {
@@ -123,7 +179,11 @@ private:
     }
 
     std::ostream& aus_;
-    const TLaufzustand* lauf_ = nullptr;
+    std::ostream* pascal_;
+    const TStapeluhr& uhr_;
+    double ende_, zeitlimit_;
+    std::string grund_;
+    TLaufzustand* lauf_ = nullptr;
     THaupttabelle* tabelle_ = nullptr;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
@@ -132,6 +192,34 @@ private:
     std::vector<char> puffer_;
     std::size_t belegt_ = 0;
     int laeufe_ = 0;
+};
+
+// The same file, also through links; for files not there yet the same path.
+bool DieselbeDatei(const std::string& a, const std::string& b)
+{
+    struct stat x {}, y {};
+    if (::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0) return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    std::error_code fa, fb;
+    const std::filesystem::path pa = std::filesystem::weakly_canonical(a, fa), pb = std::filesystem::weakly_canonical(b, fb);
+    return fa || fb ? a == b : pa == pb;
+}
+
+// A file written in place of its target when the run is done (the old one stays whole until then).
+struct TAusgabedatei {
+    std::unique_ptr<TErsatzdatei> datei;
+    std::ofstream strom;
+
+    explicit TAusgabedatei(const std::string& name) : datei(std::make_unique<TErsatzdatei>(name))
+    {
+        strom.open(datei->Temporaer(), std::ios::binary | std::ios::trunc);
+        if (!strom) throw EFehler("Die Datei " + name + " kann nicht geschrieben werden");
+    }
+    void Fertig(const std::string& name)
+    {
+        strom.close();
+        if (!strom) throw EFehler("Die Datei " + name + " konnte nicht vollständig geschrieben werden");
+        datei->Uebernehmen();
+    }
 };
 
 } // namespace
@@ -156,14 +244,17 @@ void ExcelGroessePruefen(TDokument& dokument)
 bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
-        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--help" || a == "-h") return true;
+        if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--pascal-ausgabe" ||
+            a == "--zeitlimit" || a == "--port" || a == "--help" || a == "-h")
+            return true;
     return false;
 }
 
 std::string StapelHilfe()
 {
     return "Aufruf: simulation [MODELL.SML]\n"
-           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]\n"
+           "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]\n"
+           "                  [--pascal-ausgabe DATEI] [--zeitlimit SEKUNDEN] [--port COMn=PFAD ...]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -184,88 +275,168 @@ std::string StapelHilfe()
            "                    (Excel 8.0), wie \"Tabelle ...\" -> \"speichern ...\" im Fenster.\n"
            "--xlsx DATEI        ebenso als EXCEL-Arbeitsmappe (Excel 2007 und neuer), Zahlen als\n"
            "                    Zahlen.\n"
+           "--seed N            gibt jedem Random-Element des Modells einen festen Startwert (N von 0\n"
+           "                    bis 4294967295, für jedes Element daraus abgeleitet): zwei Läufe mit\n"
+           "                    demselben N ergeben dieselben Zufallszahlen.\n"
+           "--pascal-ausgabe DATEI\n"
+           "                    schreibt die Zeilen der \"Pascal-Ausgabe\" (writeln der Pascal-\n"
+           "                    Funktionen) nach DATEI; ohne diese Angabe erscheinen sie auf der\n"
+           "                    Fehlerausgabe.\n"
+           "--zeitlimit SEKUNDEN\n"
+           "                    bricht den Lauf nach so vielen Sekunden ab, wie \"Abbrechen\" im\n"
+           "                    Fenster; ebenso SIGINT (Strg+C) und SIGTERM. Die Werte bis dahin\n"
+           "                    werden ausgegeben und die Dateien geschrieben.\n"
+           "--port COMn=PFAD    nimmt für diesen Lauf das Gerät PFAD als Schnittstelle COMn des Modells\n"
+           "                    (Sensor-Elemente; auch mehrmals für verschiedene COMn). Ohne --port\n"
+           "                    steht COMn für die n-te serielle Schnittstelle des Systems.\n"
            "--help              zeigt diesen Text.\n"
            "\n"
-           "Ein Ordner, ein Gerät oder eine Verknüpfung ins Leere als DATEI wird vor dem Lauf\n"
-           "abgewiesen. Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der\n"
-           "Rückgabewert ist dann 1 (2 bei falschen Argumenten), sonst 0.\n";
+           "Vorhandene Ausgabedateien werden erst ersetzt, wenn die neuen vollständig sind; keine\n"
+           "Ausgabedatei darf das Modell selbst sein; ein Ordner, ein Gerät oder eine Verknüpfung ins\n"
+           "Leere als DATEI wird vor dem Lauf abgewiesen.\n"
+           "Ein Fehler beim Laden oder Rechnen erscheint auf der Fehlerausgabe; der Rückgabewert ist\n"
+           "dann 1 (2 bei falschen Argumenten, 3 nach einem Abbruch), sonst 0.\n";
 }
 
 int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
 {
-    // Each option with its file name, given at most once.
+    const TStapeluhr uhr = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    return Stapellauf(argumente, aus, fehler, uhr);
+}
+
+int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, const TStapeluhr& uhr)
+{
+    const char* aufruf =
+        "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N] [--pascal-ausgabe DATEI] "
+        "[--zeitlimit SEKUNDEN] [--port COMn=PFAD]; mehr mit --help\n";
+    // Each option with its value, given at most once.
     struct TOption {
         const char* name;
         std::string datei;
         bool gesetzt = false;
     };
-    TOption optionen[] = {{"--batch", {}}, {"--csv", {}}, {"--xls", {}}, {"--xlsx", {}}};
-    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3];
+    TOption optionen[] = {{"--batch", {}},          {"--csv", {}},       {"--xls", {}}, {"--xlsx", {}}, {"--seed", {}},
+                          {"--pascal-ausgabe", {}}, {"--zeitlimit", {}}};
+    TOption &batch = optionen[0], &csv = optionen[1], &xls = optionen[2], &xlsx = optionen[3], &seed = optionen[4],
+            &pascal = optionen[5], &zeitlimit = optionen[6];
+    // "--port" may come once per COM name.
+    std::vector<std::pair<std::string, std::string>> ports;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--help" || a == "-h") {
             aus << StapelHilfe();
             return 0;
         }
+        if (a == "--port") {
+            const std::string zuordnung = i + 1 < argumente.size() ? argumente[++i] : std::string();
+            const std::size_t gleich = zuordnung.find('=');
+            const std::string name = zuordnung.substr(0, gleich == std::string::npos ? 0 : gleich);
+            const std::string schluessel = PortSchluessel(name);
+            const bool com = schluessel.size() > 3 && schluessel.rfind("COM", 0) == 0 &&
+                             std::all_of(schluessel.begin() + 3, schluessel.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool doppelt = std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return PortSchluessel(p.first) == schluessel; });
+            if (!com || gleich + 1 >= zuordnung.size() || doppelt) {
+                fehler << "simulation: --port erwartet COMn=PFAD (jedes COMn einmal), nicht " << zuordnung << "\n" << aufruf;
+                return 2;
+            }
+            ports.emplace_back(name, zuordnung.substr(gleich + 1));
+            continue;
+        }
         TOption* option = nullptr;
         for (TOption& o : optionen)
             if (a == o.name) option = &o;
         if (!option || i + 1 >= argumente.size() || option->gesetzt) {
-            fehler << "simulation: " << (option ? "zu " + a + " fehlt der Dateiname oder er steht doppelt"
-                                                : "unbekanntes Argument " + a)
-                   << "\n" << "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]; mehr mit --help\n";
+            const std::string was = option == &zeitlimit ? "die Sekundenzahl oder sie steht"
+                                    : option == &seed    ? "die Zahl oder sie steht"
+                                                         : "der Dateiname oder er steht";
+            fehler << "simulation: " << (option ? "zu " + a + " fehlt " + was + " doppelt" : "unbekanntes Argument " + a) << "\n"
+                   << aufruf;
             return 2;
         }
         option->datei = argumente[++i];
         option->gesetzt = true;
     }
     if (!batch.gesetzt) {
-        fehler << "simulation: " << (csv.gesetzt ? "--csv" : xls.gesetzt ? "--xls" : "--xlsx")
+        const auto gesetzt = std::find_if(std::begin(optionen), std::end(optionen), [](const TOption& o) { return o.gesetzt; });
+        fehler << "simulation: " << (gesetzt != std::end(optionen) ? gesetzt->name : "--port")
                << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
+    long double sekunden = 0;
+    if (zeitlimit.gesetzt && (!TextAlsZahl(zeitlimit.datei, sekunden) || !(sekunden > 0) || !std::isfinite(sekunden))) {
+        fehler << "simulation: --zeitlimit braucht eine Zahl von Sekunden größer als 0, nicht " << zeitlimit.datei << "\n" << aufruf;
+        return 2;
+    }
+    long double startwert = 0;
+    if (seed.gesetzt && (!TextAlsZahl(seed.datei, startwert) || startwert < 0 || startwert > 4294967295.0L || startwert != std::floor(startwert))) {
+        fehler << "simulation: --seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht " << seed.datei << "\n";
+        return 2;
+    }
+    // No output may take the model's place, nor another output's.
+    const TOption* ausgaben[] = {&csv, &xls, &xlsx, &pascal};
+    for (std::size_t i = 0; i < std::size(ausgaben); ++i) {
+        if (!ausgaben[i]->gesetzt) continue;
+        if (DieselbeDatei(ausgaben[i]->datei, batch.datei)) {
+            fehler << "simulation: " << ausgaben[i]->name << " " << ausgaben[i]->datei << " ist das Modell selbst; es würde überschrieben\n";
+            return 2;
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            if (ausgaben[j]->gesetzt && DieselbeDatei(ausgaben[i]->datei, ausgaben[j]->datei)) {
+                fehler << "simulation: " << ausgaben[j]->name << " und " << ausgaben[i]->name << " nennen dieselbe Datei\n";
+                return 2;
+            }
+    }
     const std::string& modell = batch.datei;
-    const std::string& csvDatei = csv.datei;
 
-    TStapelUmgebung umgebung(aus, fehler);
+    std::vector<std::unique_ptr<TPortZuordnung>> zuordnungen;
+    for (const auto& [name, pfad] : ports) zuordnungen.push_back(std::make_unique<TPortZuordnung>(name, pfad));
+
+    const TSignaleAbfangen signale;
+    TStapelUmgebung umgebung(aus, fehler, uhr, static_cast<double>(sekunden));
     TDokument dokument;
     TSchaltung& schaltung = dokument.Schaltung();
     schaltung.MeldungenSetzen(&umgebung);
     // The graphics windows as data, so that graph blocks find theirs; nothing is drawn.
     Fensterliste(schaltung).EingebauteAnlegen();
+    if (seed.gesetzt) Zufallsvorgabe(schaltung).Startwert = static_cast<std::uint32_t>(startwert);
     try {
         // A target that cannot take the result is refused before the run, not after it.
-        for (const TOption* o : {&csv, &xls, &xlsx})
+        for (const TOption* o : ausgaben)
             if (o->gesetzt) ExportzielPruefen(o->datei);
         Laden(modell, dokument, umgebung);
         // As fast as it computes, without single steps, whatever the model's switches say.
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.Laufeinstellungen().Debug = false;
         if (xls.gesetzt) ExcelGroessePruefen(dokument);
-        std::ofstream csvStrom;
-        if (csv.gesetzt) {
-            csvStrom.open(csvDatei, std::ios::binary | std::ios::trunc);
-            if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " kann nicht geschrieben werden");
+        std::unique_ptr<TAusgabedatei> csvDatei, pascalDatei;
+        if (csv.gesetzt) csvDatei = std::make_unique<TAusgabedatei>(csv.datei);
+        if (pascal.gesetzt) {
+            pascalDatei = std::make_unique<TAusgabedatei>(pascal.datei);
+            umgebung.PascalAusgabeNach(pascalDatei->strom);
         }
-        umgebung.Verfolgen(schaltung, csv.gesetzt ? &csvStrom : nullptr);
-        // The rows of a run that fails are written too, as far as it came.
-        struct TRestSchreiben {
-            TStapelUmgebung& u;
-            ~TRestSchreiben() { u.CsvSchreiben(); }
-        } restSchreiben{umgebung};
+        umgebung.Verfolgen(schaltung, csvDatei ? &csvDatei->strom : nullptr);
         TSimulationslauf lauf(schaltung, umgebung);
         lauf.Starten();
-        // deltaT = 0 ends a run before its steps: the initial values are its result.
-        if (!umgebung.Gedruckt()) umgebung.WerteDrucken();
-        if (csv.gesetzt) {
+        // deltaT = 0 ends a run before its steps: the initial values are its result. A run
+        // stopped early shows the values it reached.
+        if (!umgebung.Gedruckt() || !umgebung.Abbruchgrund().empty()) umgebung.WerteDrucken();
+        if (csvDatei) {
             umgebung.CsvSchreiben();
-            csvStrom.close();
-            if (!csvStrom) throw EFehler("Die Datei " + csvDatei + " konnte nicht vollständig geschrieben werden");
+            csvDatei->Fertig(csv.datei);
         }
+        if (pascalDatei) pascalDatei->Fertig(pascal.datei);
         if (xls.gesetzt) SaveToExcelFile(Haupttabelle(schaltung).Gitter, xls.datei);
         if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle(schaltung).Gitter, xlsx.datei);
+        if (!umgebung.Abbruchgrund().empty()) {
+            const TLaufzustand& g = schaltung.Lauf;
+            fehler << "simulation: " << umgebung.Abbruchgrund() << "; der Lauf endete bei t = "
+                   << ZahlAlsText(g.tAnfang + g.SchrittNr * g.deltaT) << ", die Werte bis dahin sind ausgegeben\n";
+            return 3;
+        }
     } catch (const std::exception& e) {
-        fehler << e.what() << '\n';
+        fehler << Meldungstext(e) << '\n';
         return 1;
     }
     return 0;

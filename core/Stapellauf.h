@@ -1,10 +1,11 @@
 #pragma once
-// The headless runner: `simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI]`
-// loads a model and runs it through the same run loop as the main window, without a window and
-// without a display.
+// The headless runner: `simulation --batch MODELL.SML [--csv DATEI] ...` loads a model and runs it
+// through the same run loop as the main window, without a window and without a display. A time
+// limit, SIGINT and SIGTERM stop it as "Abbrechen" stops a run in the window.
 
 #include "model/Simulationslauf.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,9 +33,15 @@ private:
 // for the window.
 bool StapelAufruf(const std::vector<std::string>& argumente);
 
-// Runs the runner for these arguments: prints the values (and --help) to `aus`, messages to `fehler`.
-// Returns the exit code: 0 done, 1 the model could not be loaded or run, 2 wrong arguments.
+// Runs the runner for these arguments: prints the values (and --help) to `aus`, messages and the
+// "Pascal-Ausgabe" lines (unless --pascal-ausgabe names a file) to `fehler`. Returns the exit code:
+// 0 done, 1 the model could not be loaded or run, 2 wrong arguments, 3 stopped by the time limit,
+// SIGINT or SIGTERM (after the values so far and the files were written).
 int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler);
+
+// Seconds on a monotonic clock; the time limit is measured with it.
+using TStapeluhr = std::function<double()>;
+int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler, const TStapeluhr& uhr);
 
 // The text of --help.
 std::string StapelHilfe();

@@ -1,7 +1,12 @@
 #include "common/Dialoge.h"
 
+#include "base/Meldungstexte.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QPrintDialog>
 #include <QSpacerItem>
@@ -70,6 +75,8 @@ void Meldung(QWidget* eltern, const QString& text, const QString& titel)
     Dialoge().Meldung(eltern, titel, text);
 }
 
+void Meldung(QWidget* eltern, const std::exception& fehler) { Meldung(eltern, QString::fromStdString(sim::Meldungstext(fehler))); }
+
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe)
 {
@@ -80,6 +87,22 @@ bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei)
 {
     return !QFileInfo::exists(datei) || Frage(eltern, QStringLiteral("Simulation"), QStringLiteral("Datei existiert bereits. Überschreiben?"),
                                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+QString LetzterOrdner(const QString& art)
+{
+    const QString ordner = QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation"))
+                               .value(QStringLiteral("Ordner/") + art).toString();
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) return ordner;
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !dokumente.isEmpty() && QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath();
+}
+
+void OrdnerMerken(const QString& art, const QString& datei)
+{
+    if (datei.isEmpty()) return;
+    QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation"))
+        .setValue(QStringLiteral("Ordner/") + art, QFileInfo(datei).absolutePath());
 }
 
 } // namespace simapp

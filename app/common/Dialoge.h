@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class QPrinter;
@@ -43,8 +44,17 @@ void Standarddialoge();
 
 // Shorthands through the hooks.
 void Meldung(QWidget* eltern, const QString& text, const QString& titel = QStringLiteral("Simulation"));
+// The message of a caught failure: German also for memory exhaustion and system errors.
+void Meldung(QWidget* eltern, const std::exception& fehler);
 QMessageBox::StandardButton Frage(QWidget* eltern, const QString& titel, const QString& text,
                                   QMessageBox::StandardButtons knoepfe);
+// The folder a file of this kind ("Modelle", "Tabellen", "Bilder") was last chosen in through a
+// file dialog, kept in the program's settings across starts; the user's documents folder (or home)
+// before the first choice and when that folder is gone.
+QString LetzterOrdner(const QString& art);
+// Remembers the folder of `datei` for its kind.
+void OrdnerMerken(const QString& art, const QString& datei);
+
 // True when `datei` does not exist, or the user answered "Datei existiert bereits. Überschreiben?"
 // with OK. The save dialogs ask nothing themselves: the name may still get its extension after them.
 bool UeberschreibenErlaubt(QWidget* eltern, const QString& datei);

@@ -32,8 +32,8 @@ public:
     // text and says whether it was accepted (the dialog stays open after a refusal).
     virtual void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                                      QPoint ort) = 0;
-    // The main window's caption after a table file was saved.
-    virtual void TitelSetzen(const QString& titel) = 0;
+    // The graph editor shows the data file `datei` (written by the asking window).
+    virtual void GraphZeigen(const QString& datei) = 0;
 };
 
 } // namespace simapp

@@ -1,6 +1,7 @@
 #include "dialogs/EigenschaftenFormular.h"
 
 #include "common/Dialoge.h"
+#include "measurement/Sensor.h"
 #include "model/Element.h"
 #include "model/befehle/Blockwerte.h"
 
@@ -62,8 +63,23 @@ TEigenschaftenFormular::TEigenschaftenFormular(QWidget* eltern) : QDialog(eltern
 void TEigenschaftenFormular::Oeffnen(sim::TBauElement& block)
 {
     ziel_ = &block;
+    sensorZiel_ = nullptr;
     sim::TEigenschaften editor;
     block.GetEigenschaften(editor);
+    Anzeigen(editor);
+}
+
+void TEigenschaftenFormular::Oeffnen(sim::TSensor& sensor)
+{
+    ziel_ = nullptr;
+    sensorZiel_ = &sensor;
+    sim::TEigenschaften editor;
+    sensor.GetEigenschaften(editor);
+    Anzeigen(editor);
+}
+
+void TEigenschaftenFormular::Anzeigen(const sim::TEigenschaften& editor)
+{
     ValueListEditor1->setRowCount(0);
     for (const auto& [schluessel, wert] : editor.Zeilen()) {
         const int zeile = ValueListEditor1->rowCount();
@@ -115,6 +131,14 @@ void TEigenschaftenFormular::ZielEntfernt(const sim::TBauElement& block)
     hide();
 }
 
+void TEigenschaftenFormular::SensorEntfernt(const sim::TSensor& sensor)
+{
+    if (sensorZiel_ != &sensor) return;
+    sensorZiel_ = nullptr;
+    Leeren();
+    hide();
+}
+
 void TEigenschaftenFormular::Leeren() { ValueListEditor1->setRowCount(0); }
 
 void TEigenschaftenFormular::reject() { hide(); }
@@ -124,6 +148,15 @@ void TEigenschaftenFormular::OKButtonClick()
     // A value still being typed belongs to the list.
     if (QWidget* editor = QApplication::focusWidget(); editor && ValueListEditor1->isAncestorOf(editor))
         ValueListEditor1->setFocus();
+    if (sensorZiel_) {
+        if (SensorGesperrt && SensorGesperrt()) return;
+        try {
+            sensorZiel_->SetEigenschaften(Zeilen());
+        } catch (const std::exception& fehler) {
+            Meldung(this, QString::fromUtf8(fehler.what()));
+            return;
+        }
+    }
     if (ziel_) {
         if (Gesperrt && Gesperrt()) return;
         sim::TBauElement& block = *ziel_;
@@ -132,7 +165,7 @@ void TEigenschaftenFormular::OKButtonClick()
             else block.SetEigenschaften(Zeilen());
         } catch (const std::exception& fehler) {
             // A value the block could not read: the window stays, so the user can correct it.
-            Meldung(this, QString::fromUtf8(fehler.what()));
+            Meldung(this, fehler);
             if (Angewendet) Angewendet(block);
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The one properties window: a key/value list that the target block fills with GetEigenschaften
-// and reads back with SetEigenschaften. It is shown without blocking the main window.
+// and reads back with SetEigenschaften. It is shown without blocking the main window. A sensor of
+// the measuring window can be its target as well: that is no edit of the model.
 
 #include "model/Eigenschaften.h"
 
@@ -15,6 +16,7 @@ class QTableWidget;
 namespace sim {
 class TBauElement;
 class TBefehl;
+class TSensor;
 }
 
 namespace simapp {
@@ -26,9 +28,14 @@ public:
 
     // Fills the list from `block` and shows the window.
     void Oeffnen(sim::TBauElement& block);
+    // The same for a sensor of the measuring window.
+    void Oeffnen(sim::TSensor& sensor);
     sim::TBauElement* Ziel() const { return ziel_; }
+    sim::TSensor* SensorZiel() const { return sensorZiel_; }
     // The block is about to be destroyed: the window lets go of it and closes.
     void ZielEntfernt(const sim::TBauElement& block);
+    // The same for a sensor.
+    void SensorEntfernt(const sim::TSensor& sensor);
 
     // The rows as the list shows them now.
     sim::TEigenschaften Zeilen() const;
@@ -44,6 +51,8 @@ public:
     std::function<bool(std::unique_ptr<sim::TBefehl>)> Ausfuehren;
     // Set by the main window: "Hilfe" shows the page of the target block's help context.
     std::function<void(int kontext)> HilfeZeigen;
+    // Set by the main window: true (after a message) when the target sensor's series runs.
+    std::function<bool()> SensorGesperrt;
 
     QTableWidget* ValueListEditor1;
     QPushButton* OKButton;
@@ -57,8 +66,10 @@ public slots:
 private:
     void OKButtonClick();
     void Leeren();
+    void Anzeigen(const sim::TEigenschaften& editor);
 
     sim::TBauElement* ziel_ = nullptr;
+    sim::TSensor* sensorZiel_ = nullptr;
 };
 
 } // namespace simapp

@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -142,8 +144,20 @@ TBalkenGrafikFormular::TBalkenGrafikFormular(sim::TBalkenGrafikFenster& fenster,
     links->addWidget(TabellenMenuButton, 0, Qt::AlignLeft);
     links->addWidget(AssistentGB);
     links->addStretch();
+    // In a scroll area: the expanded wizard must not raise the minimum height of the tab, which
+    // would make the main window taller; without room the column scrolls.
+    auto* linksRollen = new QScrollArea(FormatTS);
+    linksRollen->setObjectName("LinkeSpalte");
+    linksRollen->setFrameShape(QFrame::NoFrame);
+    linksRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linksRollen->setWidgetResizable(true);
+    linksRollen->setFixedWidth(LinkeBreite + linksRollen->verticalScrollBar()->sizeHint().width());
+    linksRollen->setWidget(linkeSpalte);
+    // The column lies on the tab's own background, as it did without the scroll area.
+    linksRollen->viewport()->setAutoFillBackground(false);
+    linkeSpalte->setAutoFillBackground(false);
     auto* format = new QHBoxLayout(FormatTS);
-    format->addWidget(linkeSpalte);
+    format->addWidget(linksRollen);
     format->addSpacing(20);
     format->addWidget(KlassenTabelle, 0, Qt::AlignLeft);
     format->addStretch();

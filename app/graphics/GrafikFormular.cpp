@@ -1,5 +1,6 @@
 #include "graphics/GrafikFormular.h"
 
+#include "common/Bilddruck.h"
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
 #include "base/Exportziel.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -128,12 +130,18 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste&
     connect(GrafikPopupMenu->addAction("kopieren"), &QAction::triggered, this, &TGrafikFormular::Kopieren);
     connect(GrafikPopupMenu->addAction("drucken..."), &QAction::triggered, this, &TGrafikFormular::DruckenDialog);
     connect(GrafikPopupMenu->addAction("speichern..."), &QAction::triggered, this, &TGrafikFormular::Speichern);
-    GrafikPopupMenu->addAction("Hintergrund...")->setEnabled(false); // background pictures arrive later
+    HintergrundMI = GrafikPopupMenu->addAction("Hintergrund...");
+    connect(GrafikPopupMenu->addAction("Bereich anpassen"), &QAction::triggered, this, [this] { BereichAnpassen(); });
     GrafikPopupMenu->addSeparator();
     // Window managers offer no system menu to extend; the rename command sits here instead.
     connect(GrafikPopupMenu->addAction("umbenennen"), &QAction::triggered, this, &TGrafikFormular::Umbenennen);
     connect(GrafikMenuButton, &QPushButton::clicked, this,
             [this] { GrafikPopupMenu->popup(GrafikMenuButton->mapToGlobal(QPoint(GrafikMenuButton->width() + 10, 0))); });
+
+    BereichAnpassenButton = new QPushButton("Bereich anpassen", this);
+    BereichAnpassenButton->setObjectName("BereichAnpassenButton");
+    BereichAnpassenButton->setToolTip("Xmin, Xmax, Ymin und Ymax so wählen, dass alle Werte des letzten Laufs zu sehen sind");
+    connect(BereichAnpassenButton, &QPushButton::clicked, this, [this] { BereichAnpassen(); });
 
     bild_ = new TBildflaeche(*this);
     // A run draws point by point; the picture is shown again at most every 40 ms, when the run
@@ -154,7 +162,11 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste&
     auto* oben = new QHBoxLayout;
     oben->addWidget(ausschnitt);
     oben->addWidget(maus);
-    oben->addWidget(GrafikMenuButton, 0, Qt::AlignTop);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(GrafikMenuButton);
+    knoepfe->addWidget(BereichAnpassenButton);
+    knoepfe->addStretch();
+    oben->addLayout(knoepfe);
     oben->addStretch();
     spalte_ = new QVBoxLayout(this);
     spalte_->addLayout(oben);
@@ -165,6 +177,8 @@ TGrafikFormular::TGrafikFormular(sim::TGrafikFenster& fenster, TFormulardienste&
         connect(edit, &QLineEdit::textEdited, this, [this, edit, text] {
             fenster_->*text = edit->text().toStdString();
             fenster_->BereichsTextGeaendert();
+            // The user chose a range: the first run of a new model keeps it.
+            sim::Fensterliste(Schaltung()).BereicheNachLaufAnpassen = false;
         });
     };
     bindeText(xMinEdit, &sim::TGrafikFenster::xMinText);
@@ -208,6 +222,27 @@ void TGrafikFormular::Aktualisieren()
     xMaxEdit->setEnabled(!xautomatischCB->isChecked());
 }
 
+bool TGrafikFormular::BereichAnpassen(bool melden)
+{
+    if (!fenster_) return false;
+    bool angepasst = false;
+    try {
+        angepasst = fenster_->BereichAnpassen();
+    } catch (const std::exception& fehler) {
+        // A bar window's class condition that does not compile.
+        if (melden) Meldung(this, QString::fromUtf8(fehler.what()));
+        return false;
+    }
+    if (!angepasst) {
+        if (melden) Meldung(this, "Die Grafik zeigt noch keine Werte: erst die Simulation starten.");
+        return false;
+    }
+    sim::Fensterliste(Schaltung()).BereicheNachLaufAnpassen = false;
+    Aktualisieren();
+    bild_->update();
+    return true;
+}
+
 void TGrafikFormular::SchnappschussNehmen()
 {
     schnappschuss_ = flaeche_.Bild().copy();
@@ -217,6 +252,9 @@ void TGrafikFormular::SchnappschussNehmen()
 void TGrafikFormular::SchnappschussVerwerfen()
 {
     schnappschuss_ = QImage();
+    // The read-out showed a place in the old model's picture.
+    MausXEdit->clear();
+    MausYEdit->clear();
     bild_->update();
 }
 
@@ -310,8 +348,10 @@ void TGrafikFormular::Speichern()
     static const QStringList filter = {"JPEG-Grafikdatei (*.jpg)", "Bitmaps (*.bmp)", "PNG-Grafikdatei (*.png)", "SVG-Grafik (*.svg)"};
     static constexpr std::array<const char*, 4> endungen = {".jpg", ".bmp", ".png", ".svg"};
     int gewaehlt = 1;
-    QString datei = Dialoge().DateiSpeichernAls(this, "speichern", "Simulation1", filter, gewaehlt);
+    QString datei = Dialoge().DateiSpeichernAls(this, "speichern", QDir(LetzterOrdner("Bilder")).filePath("Simulation1"), filter,
+                                                gewaehlt);
     if (datei.isEmpty()) return;
+    OrdnerMerken("Bilder", datei);
     if (QFileInfo(datei).suffix().isEmpty()) datei += endungen[static_cast<std::size_t>(std::clamp(gewaehlt, 1, 4) - 1)];
     try {
         sim::ExportzielPruefen(datei.toStdString());   // before asking whether to overwrite a folder
@@ -326,15 +366,7 @@ void TGrafikFormular::Speichern()
 
 void TGrafikFormular::Drucken(QPrinter& drucker)
 {
-    const QImage bild = flaeche_.Bild().copy();
-    QPainter p;
-    if (bild.isNull() || !p.begin(&drucker)) {
-        Meldung(this, "Grafik-Speicher-Problem!\n Bereich verkleinern!");
-        return;
-    }
-    const int breite = p.viewport().width();
-    p.drawImage(QRect(0, 0, breite, qRound(static_cast<double>(breite) / bild.width() * bild.height())), bild);
-    p.end();
+    if (!BildDrucken(drucker, flaeche_.Bild().copy())) Meldung(this, "Grafik-Speicher-Problem!\n Bereich verkleinern!");
 }
 
 void TGrafikFormular::DruckenDialog()

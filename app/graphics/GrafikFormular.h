@@ -2,10 +2,11 @@
 // A graphics window: the range fields, the mouse read-out, the "Grafik..." menu and the image the
 // plot draws into. It shows a core window (TGrafikFenster) and forwards what the user does to it.
 
-#include "graphics/QtZeichenflaeche.h"
+#include "common/QtZeichenflaeche.h"
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -43,10 +44,14 @@ public:
     void SchnappschussNehmen();
     // Records up to this many drawing steps are drawn anew at once when the picture is resized.
     static constexpr std::size_t SofortSchritte = 100'000;
-    // A model is closed or replaced: the kept picture belongs to the old one.
+    // A model is closed or replaced: the kept picture and the mouse read-out belong to the old one.
     void SchnappschussVerwerfen();
     // The picture takes the image control's size (also while the window is hidden in its tab).
     virtual void BildAnpassen();
+
+    // "Bereich anpassen": the ranges fitted to the values of the last run and the picture drawn
+    // again; false when the window has plotted nothing yet (with `melden`, the user is told).
+    bool BereichAnpassen(bool melden = true);
 
     // Shows the core window's texts and caption again (after a model was loaded or a rename).
     virtual void Aktualisieren();
@@ -63,7 +68,9 @@ public:
     QLabel *XminLabel, *XmaxLabel, *MausXLabel;
     QLineEdit *MausXEdit, *MausYEdit;
     QPushButton* GrafikMenuButton;
+    QPushButton* BereichAnpassenButton;
     QMenu* GrafikPopupMenu;
+    QAction* HintergrundMI;               // "Hintergrund...": the window list's keeper connects it
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

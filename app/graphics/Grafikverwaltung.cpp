@@ -4,6 +4,7 @@
 #include "common/Formulardienste.h"
 #include "graphics/BalkenGrafikFormular.h"
 #include "graphics/GrafikFormular.h"
+#include "graphics/HintergrundFormular.h"
 #include "base/Fehler.h"
 #include "model/Dokument.h"
 #include "output/BalkenGrafikFenster.h"
@@ -26,6 +27,12 @@ TGrafikverwaltung::TGrafikverwaltung(TFormulardienste& dienste, QObject* eltern)
     liste.FensterEntfernt = [this](sim::TGrafikFenster& f) { Entfernt(f); };
     liste.EingebauteAnlegen();
     ZeitbereichUebernehmen();
+}
+
+TBackGroundFormular& TGrafikverwaltung::Hintergrunddialog()
+{
+    if (!hintergrund_) hintergrund_ = new TBackGroundFormular(dokument_, dienste_.Hauptfenster());
+    return *hintergrund_;
 }
 
 sim::TFensterliste& TGrafikverwaltung::Liste() const { return sim::Fensterliste(dokument_.Schaltung()); }
@@ -62,6 +69,7 @@ void TGrafikverwaltung::Angelegt(sim::TGrafikFenster& fenster)
     connect(formular->xautomatischCB, &QCheckBox::toggled, this, [this](bool an) {
         if (an) ZeitbereichUebernehmen();
     });
+    connect(formular->HintergrundMI, &QAction::triggered, this, [this, formular] { Hintergrunddialog().ShowFor(*formular); });
     try {
         fenster.BereicheAnwenden(true);
         fenster.Grafik.Gitter(true);
@@ -120,6 +128,13 @@ void TGrafikverwaltung::AlleNeuZeichnen()
 
 void TGrafikverwaltung::SchnappschuesseNehmen()
 {
+    sim::TFensterliste& liste = Liste();
+    if (liste.BereicheNachLaufAnpassen) {
+        bool angepasst = false;
+        for (const auto& [fenster, formular] : formulare_)
+            if (formular && formular->BereichAnpassen(false)) angepasst = true;
+        if (angepasst) liste.BereicheNachLaufAnpassen = false;
+    }
     for (const auto& [fenster, formular] : formulare_)
         if (formular) formular->SchnappschussNehmen();
 }

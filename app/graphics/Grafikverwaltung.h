@@ -16,6 +16,7 @@ class TGrafikFenster;
 
 namespace simapp {
 
+class TBackGroundFormular;
 class TFormulardienste;
 class TGrafikFormular;
 
@@ -46,6 +47,8 @@ public:
     void AlleAktualisieren();
     // Time windows with "autom." take the run's time range.
     void ZeitbereichUebernehmen();
+    // The background dialog of the windows ("Hintergrund..."), made on first use.
+    TBackGroundFormular& Hintergrunddialog();
 
 private:
     void Angelegt(sim::TGrafikFenster& fenster);
@@ -56,6 +59,7 @@ private:
     sim::TDokument& dokument_;
     // Guarded: the tab pages own the built-in forms and may go first when the main window closes.
     std::map<const sim::TGrafikFenster*, QPointer<TGrafikFormular>> formulare_;
+    QPointer<TBackGroundFormular> hintergrund_;
 };
 
 } // namespace simapp

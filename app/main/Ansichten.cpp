@@ -79,12 +79,12 @@ QAction* TAnsichten::Eintrag(QMenu* menue, const QString& text, const char* name
 
 void TAnsichten::Umschalten(QAction* eintrag, QWidget* tab)
 {
-    // The item toggles its tab and then shows the tab's visibility. While it is checked, the
-    // automatic visibility by block types leaves the tab as the user set it.
+    // The item toggles its tab and then shows the tab's visibility. From then on the automatic
+    // visibility by block types leaves the tab as the user set it (until the model is closed).
     const bool sichtbar = !TabSichtbar(tab);
     if (sim::TAnsichtTab* daten = Daten(tab)) {
         daten->Sichtbar = sichtbar;
-        daten->AnsichtGeprueft = sichtbar;
+        daten->AnsichtGeprueft = true;
     }
     Zeigen(tab, sichtbar);
     eintrag->setChecked(sichtbar);
@@ -104,7 +104,7 @@ void TAnsichten::Anwenden()
     for (const auto& [tab, eintrag] : paare) {
         if (const sim::TAnsichtTab* daten = Daten(tab)) {
             Zeigen(tab, daten->Sichtbar);
-            if (eintrag) eintrag->setChecked(daten->AnsichtGeprueft);
+            if (eintrag) eintrag->setChecked(daten->Sichtbar); // the mark shows the tab, however it came
         }
     }
 }

@@ -4,14 +4,17 @@
 #include "editors/Dokumentationseditor.h"
 #include "main/Ansichten.h"
 #include "main/HauptFormular.h"
+#include "tables/RecordFenster.h"
 #include "model/Dokument.h"
 #include "persistence/Dokumentationsdatei.h"
 #include "persistence/Modelldatei.h"
+#include "persistence/Programmdaten.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 #include <QTabWidget>
 
 namespace simapp {
@@ -44,20 +47,32 @@ bool TDateibefehle::AenderungenGesichert()
     return antwort == QMessageBox::No;
 }
 
-QString TDateibefehle::Startordner(const char* unterordner) const
+QString TDateibefehle::Startordner(const QString& vorgabe) const
 {
-    const QString ordner = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(unterordner));
-    return QFileInfo(ordner).isDir() ? ordner : QDir::currentPath();
+    // The folder the user last took a model from or saved one to; before that `vorgabe`, if it
+    // exists; else the documents folder (never the working folder).
+    if (!QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).contains(QStringLiteral("Ordner/Modelle")) &&
+        !vorgabe.isEmpty() && QFileInfo(vorgabe).isDir())
+        return vorgabe;
+    return LetzterOrdner(QStringLiteral("Modelle"));
+}
+
+QString TDateibefehle::Beispielordner() const
+{
+    return QString::fromStdString(
+        sim::ProgrammordnerSuchen(QCoreApplication::applicationFilePath().toStdString(), sim::Beispielordner));
 }
 
 void TDateibefehle::OeffnenMIClick()
 {
     haupt_.NachDemLauf([this] {
         if (!AenderungenGesichert()) return;
-        const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Simulationen") : Modelldatei();
+        const QString vorschlag = Modelldatei().isEmpty() ? Startordner(Beispielordner()) : Modelldatei();
         const QString datei = Dialoge().DateiOeffnen(&haupt_, QStringLiteral("Simulation öffnen"), vorschlag,
                                                      QStringLiteral("Simulation-Dateien (*.sml *.SML)"));
-        if (!datei.isEmpty()) Oeffnen(datei);
+        if (datei.isEmpty()) return;
+        OrdnerMerken(QStringLiteral("Modelle"), datei);
+        Oeffnen(datei);
     });
 }
 
@@ -71,21 +86,30 @@ void TDateibefehle::Oeffnen(const QString& datei)
     } catch (const std::exception& fehler) {
         // A file that could not be read leaves no model and no file name behind; a wiring error
         // leaves the blocks read so far, under the file's name.
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         if (dokument.Datei().empty()) {
             zuletzt_.Entfernen(datei);
             ZuletztAnzeigen();
         } else {
             haupt_.setWindowTitle(Modelldatei());
-            haupt_.ModellAnzeigen();
         }
+        haupt_.ModellAnzeigen();
+        BlattZeigen();
         return;
     }
     haupt_.setWindowTitle(datei);
     zuletzt_.Hinzufuegen(datei);
     ZuletztAnzeigen();
     haupt_.ModellAnzeigen();
+    BlattZeigen();
     DokumentationLaden(datei);
+}
+
+void TDateibefehle::BlattZeigen()
+{
+    // Whatever tab was shown belonged to the model before (and may just have been hidden, which
+    // leaves the next tab in line, an empty one); the sheet shows what was read.
+    haupt_.Ansichten().PageControl1->setCurrentWidget(haupt_.Ansichten().KonstruktionTS);
 }
 
 void TDateibefehle::DokumentationLaden(const QString& modell)
@@ -127,10 +151,11 @@ bool TDateibefehle::DokumentationSpeichern(const QString& modell)
 bool TDateibefehle::SpeichernNach(const QString& datei)
 {
     sim::TDokument& dokument = haupt_.Dokument();
+    haupt_.RecordFenster().VorDemSpeichern(datei);
     try {
         sim::Speichern(datei.toStdString(), dokument, haupt_.Modellumgebung());
     } catch (const std::exception& fehler) {
-        Meldung(&haupt_, QString::fromUtf8(fehler.what()));
+        Meldung(&haupt_, fehler);
         return false;
     }
     dokument.DateiSetzen(datei.toStdString());
@@ -148,10 +173,12 @@ bool TDateibefehle::Speichern()
 
 bool TDateibefehle::SpeichernUnter()
 {
-    const QString vorschlag = Modelldatei().isEmpty() ? Startordner("Schaltungen") : Modelldatei();
+    const QString vorschlag =
+        Modelldatei().isEmpty() ? Startordner(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schaltungen"))) : Modelldatei();
     QString datei = Dialoge().DateiSpeichern(&haupt_, QStringLiteral("Simulation speichern unter"), vorschlag,
                                              QStringLiteral("Simulation-dateien (*.sml *.SML)"));
     if (datei.isEmpty()) return false;
+    OrdnerMerken(QStringLiteral("Modelle"), datei);
     if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".sml");
     if (!UeberschreibenErlaubt(&haupt_, datei)) return false;
     if (!SpeichernNach(datei)) return false;
@@ -172,6 +199,7 @@ void TDateibefehle::AllesSchliessen()
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.VerlaufLoeschen();
         haupt_.ModellAnzeigen();
+        BlattZeigen();
     });
 }
 

@@ -47,7 +47,14 @@ private:
     // when it failed.
     void DokumentationLaden(const QString& modell);
     bool DokumentationSpeichern(const QString& modell);
-    QString Startordner(const char* unterordner) const;
+    // Where a file dialog for a model starts when there is no model file: the last folder of
+    // models, else `vorgabe` when it exists, else the documents folder.
+    QString Startordner(const QString& vorgabe) const;
+    // The example models that ship with the program ("öffnen" starts there at first); empty when
+    // the program has none.
+    QString Beispielordner() const;
+    // The construction tab comes to the front (after a model was read, closed or failed to read).
+    void BlattZeigen();
     void ZuletztAnzeigen();
 
     THauptFormular& haupt_;

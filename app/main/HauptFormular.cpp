@@ -5,9 +5,12 @@
 #include "dialogs/BezeichnerWaehlenFormular.h"
 #include "dialogs/EigenschaftenFormular.h"
 #include "dialogs/EinstellungenFormular.h"
+#include "dialogs/FeldFormulare.h"
 #include "dialogs/HilfeFormular.h"
 #include "editors/Dokumentationseditor.h"
+#include "editors/GraphenFormular.h"
 #include "graphics/Grafikverwaltung.h"
+#include "graphics/ScanFormular.h"
 #include "equations/GleichungsSeite.h"
 #include "main/Ansichten.h"
 #include "main/Dateibefehle.h"
@@ -15,8 +18,11 @@
 #include "main/Bearbeitenbefehle.h"
 #include "main/Menues.h"
 #include "main/QtLaufUmgebung.h"
+#include "measuring/MessenFormular.h"
+#include "main/Reglerleiste.h"
 #include "sheet/Konstruktionsblatt.h"
 #include "tables/GitterAnsicht.h"
+#include "tables/RecordFenster.h"
 #include "tables/TabellenGrundFormular.h"
 #include "tables/TabellenSeite.h"
 #include "base/Massstab.h"
@@ -70,6 +76,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : THauptfensterDaten(*this), QMa
     grafiken_ = new TGrafikverwaltung(*this, this);
     tabellenSeite_ = new TTabellenSeite(*this, ansichten_->TabelleTS);
     gleichungsSeite_ = new TGleichungsSeite(*this, ansichten_->GleichungenTS);
+    recordFenster_ = new TRecordFenster(*this, this);
     // Showing the "Tabelle" or the "Balken-Grafik" tab prepares its table as a run start does (not
     // inside a run).
     connect(ansichten_->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -91,7 +98,7 @@ THauptFormular::THauptFormular(QWidget* eltern) : THauptfensterDaten(*this), QMa
     connect(laufleiste_->AbbrechenButton, &QPushButton::clicked, this, [this] { lauf_->Abbrechen(); });
     connect(laufleiste_->DebugCB, &QCheckBox::clicked, this, &THauptFormular::DebugCBClick);
 
-    // The window sees keys before its controls (F7 single step, later the slider keys).
+    // The window sees keys before its controls (F7 single step, the slider keys).
     qApp->installEventFilter(this);
 }
 
@@ -106,6 +113,9 @@ THauptFormular::~THauptFormular()
     // The graphics forms let go of the window list's hooks while the forms still exist.
     delete grafiken_;
     grafiken_ = nullptr;
+    // The measuring window's sensors tell the properties window as they go: while both exist.
+    delete messenFormular_;
+    messenFormular_ = nullptr;
 }
 
 void THauptFormular::FormularAufbauen()
@@ -118,6 +128,13 @@ void THauptFormular::FormularAufbauen()
     ansichten_ = new TAnsichten(Schaltung(), zentrum);
 
     blatt_ = new TKonstruktionsblatt(*this, ansichten_->KonstruktionTS);
+    reglerleiste_ = new TReglerleiste(*dokument_, ansichten_->PageControl1, ansichten_->TextTS, zentrum);
+    reglerleiste_->Blockmenue = [this](sim::TBauElement& block, QPoint ort) {
+        if (TBlockWidget* widget = blatt_->BlockWidget(&block)) blatt_->BlockmenueZeigen(*widget, ort);
+    };
+    // The track bars start right of the "*.txt" caption, which names the documentation file once
+    // it is loaded or saved.
+    connect(ansichten_->Dokumentation, &TDokumentationseditor::TitelGeaendert, reglerleiste_, [this] { reglerleiste_->Anordnen(); });
     QToolBar* werkzeuge = blatt_->WerkzeugleisteErzeugen(ansichten_->KonstruktionTS);
     auto* konstruktionLayout = new QVBoxLayout(ansichten_->KonstruktionTS);
     konstruktionLayout->setContentsMargins(0, 0, 0, 0);
@@ -146,7 +163,12 @@ void THauptFormular::MenuesVerbinden()
     connect(m.EinstellungenMI, &QAction::triggered, this, [this] { EinstellungenFormular()->Zeigen(); });
     // The same path as closing the window, so the save question comes while the model is intact.
     connect(m.BeendenMI, &QAction::triggered, this, &QWidget::close);
+    connect(m.FunktionsGraphZeigenMI, &QAction::triggered, this, [this] { GraphenFormular()->Zeigen(); });
+    connect(m.MessenMI, &QAction::triggered, this, [this] { MessenFormular()->Zeigen(); });
     connect(m.AusTabelleMI, &QAction::triggered, this, [this] { TabellenGraphFormular()->show(); });
+    connect(m.ScannenMI, &QAction::triggered, this, [this] { ScanFormular()->Zeigen(); });
+    connect(m.RichtungsfeldMI, &QAction::triggered, this, [this] { RichtungsfeldFormular()->Zeigen(); });
+    connect(m.VektorfeldMI, &QAction::triggered, this, [this] { VektorfeldFormular()->Zeigen(); });
     const std::pair<QAction*, int> neueFenster[] = {
         {m.NeuesZeitGrafikFensterMI, sim::FensterZeit}, {m.NeuesXYGrafikFensterMI, sim::FensterXY}, {m.NeuesBalkenGrafikFensterMI, sim::FensterBalken}};
     for (const auto& [eintrag, art] : neueFenster)
@@ -170,8 +192,49 @@ void THauptFormular::SetzeEinstellungenFormular(TEinstellungenFormular* formular
 
 TTabellenGraphFormular* THauptFormular::TabellenGraphFormular()
 {
-    if (!tabellenGraphFormular_) tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+    if (!tabellenGraphFormular_) {
+        tabellenGraphFormular_ = new TTabellenGraphFormular(this);
+        tabellenGraphFormular_->GraphZeigen = [this](const QString& datei) { GraphZeigen(datei); };
+    }
     return tabellenGraphFormular_;
+}
+
+TGraphenFormular* THauptFormular::GraphenFormular()
+{
+    if (!graphenFormular_) graphenFormular_ = new TGraphenFormular(*this, this);
+    return graphenFormular_;
+}
+
+void THauptFormular::GraphZeigen(const QString& datei) { GraphenFormular()->GraphenLaden(datei); }
+
+TScanFormular* THauptFormular::ScanFormular()
+{
+    if (!scanFormular_) scanFormular_ = new TScanFormular(*this, this);
+    return scanFormular_;
+}
+
+TRichtungsfeldFormular* THauptFormular::RichtungsfeldFormular()
+{
+    if (!richtungsfeldFormular_) richtungsfeldFormular_ = new TRichtungsfeldFormular(*dokument_, this);
+    return richtungsfeldFormular_;
+}
+
+TVektorfeldFormular* THauptFormular::VektorfeldFormular()
+{
+    if (!vektorfeldFormular_) vektorfeldFormular_ = new TVektorfeldFormular(*dokument_, this);
+    return vektorfeldFormular_;
+}
+
+TMessenFormular* THauptFormular::MessenFormular()
+{
+    if (!messenFormular_) {
+        messenFormular_ = new TMessenFormular(*this, this);
+        messenFormular_->EigenschaftenZeigen = [this](sim::TSensor& sensor) { EigenschaftenFormular()->Oeffnen(sensor); };
+        messenFormular_->SensorGeht = [this](const sim::TSensor& sensor) {
+            if (eigenschaftenFormular_) eigenschaftenFormular_->SensorEntfernt(sensor);
+        };
+    }
+    return messenFormular_;
 }
 
 TEinstellungenFormular* THauptFormular::EinstellungenFormular()
@@ -210,6 +273,11 @@ TEigenschaftenFormular* THauptFormular::EigenschaftenFormular()
             return dokument_->Ausfuehren(std::move(befehl));
         };
         eigenschaftenFormular_->HilfeZeigen = [this](int kontext) { HilfeZeigen(kontext); };
+        eigenschaftenFormular_->SensorGesperrt = [this] {
+            if (!messenFormular_ || !messenFormular_->ReiheLaeuft()) return false;
+            simapp::Meldung(this, QStringLiteral("Während der Messung nicht möglich."));
+            return true;
+        };
     }
     return eigenschaftenFormular_;
 }
@@ -333,7 +401,7 @@ void THauptFormular::ModellVerwerfen()
     Schaltung().AllesLoeschen();
     grafiken_->AlleZuruecksetzen();
     gleichungsSeite_->Leeren();
-    // The slider start position is reset here once it exists.
+    // The track bars follow the circuit.
     dokument_->VerlaufLoeschen();
 }
 
@@ -355,7 +423,7 @@ template <typename F> void THauptFormular::Melden(F&& aktion)
     try {
         aktion();
     } catch (const std::exception& fehler) {
-        simapp::Meldung(this, QString::fromUtf8(fehler.what()));
+        simapp::Meldung(this, fehler);
     }
 }
 
@@ -377,6 +445,14 @@ void THauptFormular::closeEvent(QCloseEvent* ereignis)
     if (schliessenNachLauf_) {
         // Already requested during this run: that request closes.
         Schaltung().Lauf.Abbruch = true;
+        ereignis->ignore();
+        return;
+    }
+    // A measuring series in progress is inside its window's message processing as well: it stops,
+    // and the window closes once it has returned.
+    if (messenFormular_ && messenFormular_->ReiheLaeuft()) {
+        messenFormular_->Messung().Anhalten();
+        messenFormular_->NachReihe([this] { QTimer::singleShot(0, this, [this] { close(); }); });
         ereignis->ignore();
         return;
     }
@@ -413,13 +489,14 @@ bool THauptFormular::eventFilter(QObject* ziel, QEvent* ereignis)
         // ignored, to its parents; look at it once, on its first receiver.
         QWidget* erster = QApplication::focusWidget();
         if (!erster || erster->window() != this) erster = this;
-        if (ziel == erster && TasteVorab(static_cast<QKeyEvent*>(ereignis)->key())) return true;
+        if (ziel == erster && TasteVorab(*static_cast<QKeyEvent*>(ereignis), QApplication::focusWidget())) return true;
     }
     return QMainWindow::eventFilter(ziel, ereignis);
 }
 
-bool THauptFormular::TasteVorab(int taste)
+bool THauptFormular::TasteVorab(const QKeyEvent& ereignis, QWidget* fokus)
 {
+    const int taste = ereignis.key();
     if (taste == Qt::Key_F7) {
         lauf_->SchrittTaste();
         return true;
@@ -427,7 +504,7 @@ bool THauptFormular::TasteVorab(int taste)
     // Escape drops a block chosen in the construction menu but not placed yet; otherwise the key
     // goes on to its control.
     if (taste == Qt::Key_Escape && blatt_) return blatt_->VormerkungVerwerfen();
-    return false;
+    return reglerleiste_->Taste(ereignis, fokus);
 }
 
 } // namespace simapp

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
+
 namespace sim {
 class TModellUmgebung;
 class TSimulationslauf;
@@ -27,13 +29,20 @@ class TDateibefehle;
 class TEigenschaftenFormular;
 class TEinstellungenFormular;
 class TGleichungsSeite;
+class TGraphenFormular;
 class TGrafikverwaltung;
 class THilfeFormular;
 class TKonstruktionsblatt;
 class TLaufleiste;
 class TMenues;
+class TMessenFormular;
+class TRecordFenster;
+class TReglerleiste;
 class TQtLaufUmgebung;
+class TRichtungsfeldFormular;
+class TScanFormular;
 class TTabellenGraphFormular;
+class TVektorfeldFormular;
 class TTabellenSeite;
 
 // The document, the run loop and their environment of a main window. A virtual base of the window:
@@ -70,6 +79,7 @@ public:
 
     // The window's parts.
     TLaufleiste& Laufleiste() { return *laufleiste_; }
+    TReglerleiste& Reglerleiste() { return *reglerleiste_; }
     TAnsichten& Ansichten() { return *ansichten_; }
     TMenues& Menues() { return *menues_; }
     TBearbeitenbefehle& Bearbeiten() { return *bearbeiten_; }
@@ -78,6 +88,8 @@ public:
     TTabellenSeite* Tabellenseite() const { return tabellenSeite_; }
     TGleichungsSeite* Gleichungsseite() const { return gleichungsSeite_; }
     TGrafikverwaltung& Grafiken() { return *grafiken_; }
+    // The record table window of the record blocks.
+    TRecordFenster& RecordFenster() { return *recordFenster_; }
 
     // Opens the model file named on the command line (program start): as "öffnen" does after its
     // dialog, without asking (nothing is open yet).
@@ -88,6 +100,14 @@ public:
     TEinstellungenFormular* EinstellungenFormular();
     // The table-to-graph window ("Funktions-Graphen" -> "aus Tabelle..."), created on first use.
     TTabellenGraphFormular* TabellenGraphFormular();
+    // The graph editor; created at program start, or on first use.
+    TGraphenFormular* GraphenFormular();
+    // The scan window and the two field dialogs; created at program start, or on first use.
+    TScanFormular* ScanFormular();
+    TRichtungsfeldFormular* RichtungsfeldFormular();
+    TVektorfeldFormular* VektorfeldFormular();
+    // The measuring window; created at program start, or on first use.
+    TMessenFormular* MessenFormular();
     // The properties window and the identifier dialog; created at program start, or on first use.
     TEigenschaftenFormular* EigenschaftenFormular();
     TBezeichnerWaehlenFormular* BezeichnerWaehlenFormular();
@@ -128,7 +148,7 @@ public:
     QWidget* Hauptfenster() override { return this; }
     void BeschriftungWaehlen(const std::string& aktuell, std::function<bool(const std::string&)> uebernehmen,
                              QPoint ort) override;
-    void TitelSetzen(const QString& titel) override { setWindowTitle(titel); }
+    void GraphZeigen(const QString& datei) override;
 
     // TSchaltungsbeobachter
     void TitelAktualisiert() override;
@@ -155,11 +175,13 @@ private:
     void DebugCBClick();
     // Runs a core operation; an error it raises is shown to the user.
     template <typename F> void Melden(F&& aktion);
-    // A key pressed anywhere in this window, before the control with the focus sees it.
-    // Returns true when the key is consumed.
-    bool TasteVorab(int taste);
+    // A key pressed anywhere in this window, before the control with the focus (`fokus`) sees
+    // it. Returns true when the key is consumed.
+    bool TasteVorab(const QKeyEvent& taste, QWidget* fokus);
 
     TLaufleiste* laufleiste_ = nullptr;               // child objects
+    TReglerleiste* reglerleiste_ = nullptr;
+    TRecordFenster* recordFenster_ = nullptr;
     TAnsichten* ansichten_ = nullptr;
     TMenues* menues_ = nullptr;
     TDateibefehle* dateien_ = nullptr;
@@ -170,6 +192,11 @@ private:
     TGrafikverwaltung* grafiken_ = nullptr;
     TEinstellungenFormular* einstellungenFormular_ = nullptr;
     TTabellenGraphFormular* tabellenGraphFormular_ = nullptr;
+    TGraphenFormular* graphenFormular_ = nullptr;
+    TScanFormular* scanFormular_ = nullptr;
+    TRichtungsfeldFormular* richtungsfeldFormular_ = nullptr;
+    TVektorfeldFormular* vektorfeldFormular_ = nullptr;
+    TMessenFormular* messenFormular_ = nullptr;
     TEigenschaftenFormular* eigenschaftenFormular_ = nullptr;
     TBezeichnerWaehlenFormular* bezeichnerFormular_ = nullptr;
     THilfeFormular* hilfeFormular_ = nullptr;

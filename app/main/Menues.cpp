@@ -17,14 +17,6 @@ QAction* Eintrag(QMenu* menue, const QString& text, const char* name, const QKey
     return a;
 }
 
-// Menu items whose features arrive with later steps: shown, but disabled.
-QAction* SpaeterEintrag(QMenu* menue, const QString& text, const char* name)
-{
-    QAction* eintrag = Eintrag(menue, text, name);
-    eintrag->setEnabled(false);
-    return eintrag;
-}
-
 QMenu* Menue(QMenuBar* leiste, const QString& text, const char* name)
 {
     QMenu* menue = leiste->addMenu(text);
@@ -61,14 +53,14 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     AllesAuswaehlenMI = Eintrag(BearbeitenMenu, "alles auswählen", "AllesAuswaehlenMI", QKeySequence(Qt::CTRL | Qt::Key_A));
 
     FunktionsGraphenMenu = Menue(leiste, "Funktions-Graphen", "FunktionsGraphenMenu");
-    SpaeterEintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
-    SpaeterEintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
+    FunktionsGraphZeigenMI = Eintrag(FunktionsGraphenMenu, "zeigen / bearbeiten...", "FunktionsGraphZeigenMI");
+    ScannenMI = Eintrag(FunktionsGraphenMenu, "scannen...", "ScannenMI");
+    MessenMI = Eintrag(FunktionsGraphenMenu, "messen...", "MessenMI");
     AusTabelleMI = Eintrag(FunktionsGraphenMenu, "aus Tabelle...", "AusTabelleMI");
 
     FelderMenu = Menue(leiste, "Felder", "FelderMenu");
-    SpaeterEintrag(FelderMenu, "Richtungsfeld ...", "RichtungsfeldMI");
-    SpaeterEintrag(FelderMenu, "Vektorfeld...", "VektorfeldMI");
+    RichtungsfeldMI = Eintrag(FelderMenu, "Richtungsfeld ...", "RichtungsfeldMI");
+    VektorfeldMI = Eintrag(FelderMenu, "Vektorfeld...", "VektorfeldMI");
 
     GrafikenMenu = Menue(leiste, "Grafiken", "GrafikenMenu");
     NeuesZeitGrafikFensterMI = Eintrag(GrafikenMenu, "neues Zeit-Grafik-Fenster", "NeuesZeitGrafikFensterMI");

@@ -33,8 +33,13 @@ public:
     QAction* AuswahlLoeschenMI;
     QAction* AllesAuswaehlenMI;
     QMenu* FunktionsGraphenMenu;
+    QAction* FunktionsGraphZeigenMI;
+    QAction* ScannenMI;
+    QAction* MessenMI;
     QAction* AusTabelleMI;
     QMenu* FelderMenu;
+    QAction* RichtungsfeldMI;
+    QAction* VektorfeldMI;
     QMenu* GrafikenMenu;
     QAction* NeuesZeitGrafikFensterMI;
     QAction* NeuesXYGrafikFensterMI;

@@ -4,6 +4,8 @@
 #include "dialogs/EinstellungenFormular.h"
 #include "main/HauptFormular.h"
 #include "editors/PascalFormular.h"
+#include "tables/InterpolationsFormular.h"
+#include "tables/TafelFormular.h"
 #include "Blocktypen.h"
 
 #include <QApplication>
@@ -60,17 +62,22 @@ TProgramm::TProgramm(const QStringList& argumente)
     AlleBlockInhalteEintragen();
     haupt_ = std::make_unique<THauptFormular>();
     haupt_->BezeichnerWaehlenFormular();
-    // The interpolation and scan windows of later steps come here.
+    new TInterpolationsFormular(*haupt_, haupt_.get());
+    haupt_->ScanFormular();
     haupt_->EigenschaftenFormular();
-    // The direction field window of a later step comes here. A model named on the command line is
-    // opened where the vector field window is created: after the main window, before the
-    // remaining windows.
+    haupt_->RichtungsfeldFormular();
+    // A model named on the command line is opened where the vector field window is created: after
+    // the main window, before the remaining windows.
+    haupt_->VektorfeldFormular();
     if (!argumente.isEmpty()) haupt_->ModellOeffnen(argumente.first());
     // Then measuring, function graph, table-to-graph and Pascal windows; then the settings dialog.
+    haupt_->MessenFormular();
+    haupt_->GraphenFormular();
     new TPascalFormular(haupt_->Dokument(), haupt_.get());
     // It keeps the globals as they are: a model opened above may have set them.
     haupt_->SetzeEinstellungenFormular(new TEinstellungenFormular(haupt_->Dokument(), haupt_.get()));
-    // Then the function table editor, the background and the progress windows.
+    new TTafelFormular(*haupt_, haupt_.get());
+    // Then the progress window (the background dialog is made by the graphics windows on first use).
 }
 
 TProgramm::~TProgramm() = default;

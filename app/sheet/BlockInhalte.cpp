@@ -2,7 +2,13 @@
 // maker here, once at program start.
 
 #include "sheet/BlockWidgets.h"
+#include "sheet/FunktionsGraphInhalt.h"
 #include "sheet/PascalBlockInhalt.h"
+#include "sheet/RandomBlockInhalt.h"
+#include "sheet/RecordBlockInhalt.h"
+#include "sheet/ReglerBlockInhalt.h"
+#include "sheet/SensorBlockInhalte.h"
+#include "sheet/VerfahrenBlockInhalte.h"
 
 namespace simapp {
 
@@ -10,6 +16,12 @@ void AlleBlockInhalteEintragen()
 {
     GrundinhalteEintragen();
     PascalBlockInhaltEintragen();
+    RandomBlockInhaltEintragen();
+    ReglerBlockInhaltEintragen();
+    RecordBlockInhaltEintragen();
+    FunktionsGraphInhaltEintragen();
+    VerfahrenBlockInhalteEintragen();
+    SensorBlockInhalteEintragen();
 }
 
 } // namespace simapp

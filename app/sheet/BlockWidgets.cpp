@@ -2,6 +2,7 @@
 
 #include "common/Farben.h"
 #include "blocks/Funktion.h"
+#include "blocks/Interpolation.h"
 #include "model/Element.h"
 #include "model/Elementtypen.h"
 #include "model/befehle/Anschluesse.h"
@@ -32,8 +33,6 @@ std::array<TInhaltErzeuger, sim::AnzahlTypen>& Tabelle()
     static std::array<TInhaltErzeuger, sim::AnzahlTypen> tabelle;
     return tabelle;
 }
-
-void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
 
 void Einfaerben(QLabel* label, sim::TFarbe hintergrund, sim::TFarbe schrift)
 {
@@ -90,10 +89,18 @@ public:
     {
         const sim::TMemo& m = block_.Memo;
         const QString text = QString::fromStdString(m.Text);
-        if (memo_->toPlainText() != text) {
+        // The memo keeps line feeds only; a text read from a model file has CR LF.
+        if (memo_->toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
             laden_ = true;
             memo_->setPlainText(text);
             laden_ = false;
+            // A text that came from elsewhere (the Pascal window, an undo): the block takes the
+            // lines it wraps to, as after typing, and shows all of them.
+            if (const int zeilen = Zeilen(); zeilen != m.AngezeigteZeilen) {
+                block_.Memo.AngezeigteZeilen = zeilen;
+                block_.TextGeaendert();
+                if (QWidget* blockWidget = memo_->parentWidget()) blockWidget->resize(block_.Breite, block_.Hoehe);
+            }
         }
         memo_->setGeometry(m.Links, m.Oben, m.Breite, m.Hoehe);
     }
@@ -157,9 +164,11 @@ public:
         assistent_ = new QToolButton(eltern);
         assistent_->setObjectName("AssistentButton");
         assistent_->setText("..");
-        assistent_->setEnabled(false); // the interpolation window arrives with its own step
+        klick_ = QObject::connect(assistent_, &QToolButton::clicked, assistent_, [this] { sim::InterpolationFuerFunktion(block_); });
         assistent_->show();
     }
+    // The button belongs to the block widget and may outlive these controls by a moment.
+    ~TFunktionInhalt() override { QObject::disconnect(klick_); }
     void Anwenden() override
     {
         TMemoInhalt::Anwenden();
@@ -173,6 +182,7 @@ private:
     sim::TFunktion& block_;
     QLabel* plus_;
     QToolButton* assistent_;
+    QMetaObject::Connection klick_;
 };
 
 // The display's value field: the input's value with Stellen decimals; a click picks its colour.
@@ -312,16 +322,9 @@ private:
     QLabel* grafik_;
 };
 
-template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
-{
-    return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
-        auto* passend = dynamic_cast<Block*>(&block);
-        if (passend == nullptr) return nullptr; // another class under this Typ (test blocks)
-        return std::make_unique<Inhalt>(*passend, eltern);
-    };
-}
-
 } // namespace
+
+void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
 
 bool TBlockInhalt::Bearbeiten(std::unique_ptr<sim::TBefehl> befehl)
 {

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace sim {
 class TBauElement;
+struct TLage;
 class TBefehl;
 class TEditierbaresElement;
 }
@@ -46,6 +47,18 @@ using TInhaltErzeuger = std::function<std::unique_ptr<TBlockInhalt>(sim::TBauEle
 
 // Enters (or with an empty maker removes) the controls of `typ`.
 void BlockInhaltEintragen(int typ, TInhaltErzeuger erzeuger);
+// The maker of controls `Inhalt` for blocks of class `Block` (declining a block of another class,
+// as test blocks under the same Typ are).
+template <class Block, class Inhalt> TInhaltErzeuger Erzeuger()
+{
+    return [](sim::TBauElement& block, QWidget* eltern) -> std::unique_ptr<TBlockInhalt> {
+        auto* passend = dynamic_cast<Block*>(&block);
+        if (passend == nullptr) return nullptr;
+        return std::make_unique<Inhalt>(*passend, eltern);
+    };
+}
+// A control at its place in the block, as the core block laid it out.
+void Platzieren(QWidget* w, const sim::TLage& lage);
 // The controls for `block`: its type's maker (a maker may decline a block of another class), else
 // the memo for a block with a text field, else none.
 std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidget* eltern);

@@ -366,7 +366,7 @@ bool TKonstruktionsblatt::Ausfuehren(std::unique_ptr<sim::TBefehl> befehl)
     try {
         return dienste_.Dokument().Ausfuehren(std::move(befehl));
     } catch (const std::exception& fehler) {
-        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
+        Meldung(dienste_.Fenster(), fehler);
         Neuzeichnen(); // an edit kept in part shows what took effect
         return false;
     }
@@ -525,7 +525,7 @@ void TKonstruktionsblatt::FlaecheGedrueckt(QPoint punkt, Qt::KeyboardModifiers t
     try {
         sim::BlockAnlegen(dienste_.Dokument(), typ, punkt.x(), punkt.y() + sim::WerkzeugleisteHoehe);
     } catch (const std::exception& fehler) {
-        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
+        Meldung(dienste_.Fenster(), fehler);
         return;
     }
     Abgleichen();
@@ -654,7 +654,7 @@ void TKonstruktionsblatt::AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnsch
     try {
         sim::AnschlussAblegen(dienste_.Dokument(), quelle, ziel);
     } catch (const std::exception& fehler) {
-        Meldung(dienste_.Fenster(), QString::fromUtf8(fehler.what()));
+        Meldung(dienste_.Fenster(), fehler);
     }
     Neuzeichnen();
 }

@@ -1,5 +1,7 @@
 #include "tables/GitterAnsicht.h"
 
+#include <QStyle>
+
 #include "common/Dialoge.h"
 #include "output/GitterDruck.h"
 #include "output/Zwischenablage.h"
@@ -129,7 +131,7 @@ void TGitterAnsicht::Befehl(void (sim::TStringGridExt::*befehl)())
         AuswahlMelden();
         (Gitter().*befehl)();
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -174,9 +176,22 @@ void TGitterAnsicht::BreitenUebernehmen()
     if (uebernehmen_) return;
     uebernehmen_ = true;
     const sim::TStringGridExt& g = Gitter();
-    for (int c = 0; c < modell_->columnCount(); ++c) setColumnWidth(c, g.ColWidth(modell_->GitterSpalte(c)));
+    for (int c = 0; c < modell_->columnCount(); ++c) {
+        const int spalte = modell_->GitterSpalte(c);
+        const auto mindest = mindestbreiten_.find(spalte);
+        setColumnWidth(c, std::max(g.ColWidth(spalte), mindest == mindestbreiten_.end() ? 0 : mindest->second));
+    }
     if (g.FixedCols > 0) verticalHeader()->setFixedWidth(g.ColWidth(0));
     uebernehmen_ = false;
+}
+
+void TGitterAnsicht::Mindestbreite(int spalte, const QStringList& muster)
+{
+    int breite = 0;
+    for (const QString& text : muster) breite = std::max(breite, fontMetrics().horizontalAdvance(text));
+    // The cell's margins on both sides and its grid line.
+    mindestbreiten_[spalte] = breite + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 10;
+    BreitenUebernehmen();
 }
 
 void TGitterAnsicht::AuswahlUebernehmen()

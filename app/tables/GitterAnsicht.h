@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+#include <map>
+
 class QMenu;
 class QPrinter;
 
@@ -23,6 +25,9 @@ public:
     // ("KopierenMI" for KopierenClick).
     QMenu* Kontextmenue;
     QAction* Aktion(const char* name) const;
+    // The view shows grid column `spalte` at least as wide as the widest of `muster` in its font
+    // (the grid's widths are given for a narrower face than the desktop's).
+    void Mindestbreite(int spalte, const QStringList& muster);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -40,6 +45,7 @@ private:
     TGitterModell* modell_;
     bool uebernehmen_ = false;
     int obersteZeile_ = -1;          // a scroll waiting for the event loop, -1 when none
+    std::map<int, int> mindestbreiten_; // grid column -> pixels
 };
 
 // Prints the grid on `drucker` with the grid's page layout (landscape when it is wide).

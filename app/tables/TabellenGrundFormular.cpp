@@ -9,9 +9,10 @@
 #include "tables/Datenbank.h"
 #include "tables/Tabellenspeichern.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,7 +85,7 @@ TTabellenGrundFormular::~TTabellenGrundFormular() { delete Tabelle; }
 
 QString TTabellenGrundFormular::Ordner() const
 {
-    return datei_.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(datei_).absolutePath();
+    return datei_.isEmpty() ? LetzterOrdner(QStringLiteral("Tabellen")) : QFileInfo(datei_).absolutePath();
 }
 
 void TTabellenGrundFormular::OeffnenClick()
@@ -92,14 +93,29 @@ void TTabellenGrundFormular::OeffnenClick()
     const QString datei = Tabellendialoge().Oeffnen(
         this, Ordner(),
         {"EXCEL-Tabelle (*.xls *.XLS)", "Datenbank (*.mdb *.MDB)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"});
-    if (!datei.isEmpty()) Oeffnen(datei);
+    if (datei.isEmpty()) return;
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    Oeffnen(datei);
 }
+
+namespace {
+
+// The wait cursor while a table is read.
+struct TWartezeiger {
+    TWartezeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWartezeiger() { QApplication::restoreOverrideCursor(); }
+    TWartezeiger(const TWartezeiger&) = delete;
+    TWartezeiger& operator=(const TWartezeiger&) = delete;
+};
+
+} // namespace
 
 bool TTabellenGrundFormular::Oeffnen(const QString& datei)
 {
     datei_ = datei;
     setWindowTitle("Tabelle : " + datei);
     const std::string name = datei.toStdString();
+    const TWartezeiger warten; // a damaged file may take the reader up to its time limit
     try {
         if (sim::IstDatenbankDatei(name)) {
             std::vector<std::string> tabellen;
@@ -116,7 +132,7 @@ bool TTabellenGrundFormular::Oeffnen(const QString& datei)
         }
     } catch (const std::exception& fehler) {
         namenFuellen_ = false;
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     return true;
@@ -125,10 +141,11 @@ bool TTabellenGrundFormular::Oeffnen(const QString& datei)
 void TTabellenGrundFormular::TabelleWaehlen(int index)
 {
     if (namenFuellen_ || index < 0) return;
+    const TWartezeiger warten;
     try {
         sim::FetchADOData(Gitter, datei_.toStdString(), TabellenNamenCB->itemText(index).toStdString());
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -137,7 +154,9 @@ void TTabellenGrundFormular::SpeichernClick()
     int filter = 1;
     const QString datei = Tabellendialoge().Speichern(
         this, Ordner(), {"EXCEL-Tabelle (*.xls *.XLS)", "CSV-Datei (*.csv *.CSV)", "EXCEL-Arbeitsmappe (*.xlsx *.XLSX)"}, filter);
-    if (!datei.isEmpty()) SpeichernUnter(datei, filter);
+    if (datei.isEmpty()) return;
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    SpeichernUnter(datei, filter);
 }
 
 bool TTabellenGrundFormular::SpeichernUnter(const QString& datei, int filter)
@@ -148,7 +167,7 @@ bool TTabellenGrundFormular::SpeichernUnter(const QString& datei, int filter)
         if (!UeberschreibenErlaubt(this, QString::fromStdString(name))) return false;
         sim::TabelleSpeichern(Gitter, name);
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     datei_ = QString::fromStdString(name);
@@ -224,7 +243,7 @@ bool TTabellenGraphFormular::AlsGraphSpeichern(const QString& datei)
             for (int c = r.Left; c <= r.Right; ++c) zellen.push_back(Gitter.GetZelle(c, z));
         sim::FunktionsdatenSchreiben(datei.toStdString(), sim::FunktionsdatenAusZellen(xMin, xMax, zellen));
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
         return false;
     }
     if (GraphZeigen) GraphZeigen(datei);
@@ -245,7 +264,7 @@ TTabellenRecordFormular::TTabellenRecordFormular(QWidget* eltern) : TTabellenGru
         try {
             Uebernehmen(Gitter, Gitter.SelectionExt());
         } catch (const std::exception& fehler) {
-            Meldung(this, QString::fromUtf8(fehler.what()));
+            Meldung(this, fehler);
             return;
         }
         close();

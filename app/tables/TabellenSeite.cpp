@@ -11,7 +11,6 @@
 #include "tables/Tabellenspeichern.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 
 namespace simapp {
 
@@ -55,9 +55,13 @@ QLineEdit* Feld(sim::TDokument& dokument, TFeldZeiger zeiger, QWidget* eltern)
 }
 
 // The table save dialog's folder: the model file's, or the program's while no model file is set.
+// The folder of the last table saved, else the model's folder.
 QString Tabellenordner(const QString& modelldatei)
 {
-    return modelldatei.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(modelldatei).absolutePath();
+    if (QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).contains(QStringLiteral("Ordner/Tabellen")) ||
+        modelldatei.isEmpty())
+        return LetzterOrdner(QStringLiteral("Tabellen"));
+    return QFileInfo(modelldatei).absolutePath();
 }
 
 } // namespace
@@ -101,6 +105,8 @@ TTabellenSeite::TTabellenSeite(TFormulardienste& dienste, QWidget* seite)
 
     Tabelle = new TGitterAnsicht(h.Gitter, this);
     Tabelle->setObjectName("Tabelle");
+    // The step numbers of a long run and their header fit their column.
+    Tabelle->Mindestbreite(0, {QStringLiteral("SchrittNr"), QStringLiteral("0000000")});
 
     // "autom.": tMin and tMax follow the run's time range and cannot be edited.
     auto automatisch = [this] {
@@ -182,7 +188,7 @@ void TTabellenSeite::Vorbereiten()
     try {
         Haupttabelle().Vorbereiten(dokument_.Schaltung());
     } catch (const std::exception& fehler) {
-        Meldung(this, QString::fromUtf8(fehler.what()));
+        Meldung(this, fehler);
     }
 }
 
@@ -190,15 +196,13 @@ void TTabellenSeite::Kopieren() { TabelleKopieren(Haupttabelle().Gitter); }
 
 void TTabellenSeite::Speichern()
 {
-    const QString name = TabelleSpeichern(this, Haupttabelle().Gitter, QString::fromStdString(dokument_.Datei()));
-    if (!name.isEmpty()) dienste_.TitelSetzen(name);
+    // The caption keeps naming the model: "speichern" saves the model, not this table.
+    TabelleSpeichern(this, Haupttabelle().Gitter, QString::fromStdString(dokument_.Datei()));
 }
 
 bool TTabellenSeite::SpeichernUnter(const QString& datei, int filter)
 {
-    const QString name = TabelleSpeichernUnter(this, Haupttabelle().Gitter, datei, filter);
-    if (!name.isEmpty()) dienste_.TitelSetzen(name);
-    return !name.isEmpty();
+    return !TabelleSpeichernUnter(this, Haupttabelle().Gitter, datei, filter).isEmpty();
 }
 
 void TTabellenSeite::Drucken() { TabelleDrucken(this, Haupttabelle().Gitter); }
@@ -215,7 +219,9 @@ QString TabelleSpeichern(QWidget* eltern, sim::TStringGridExt& gitter, const QSt
     const QString datei =
         Tabellendialoge().Speichern(eltern, Tabellenordner(modelldatei),
                                     {"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}, filter);
-    return datei.isEmpty() ? QString() : TabelleSpeichernUnter(eltern, gitter, datei, filter);
+    if (datei.isEmpty()) return QString();
+    OrdnerMerken(QStringLiteral("Tabellen"), datei);
+    return TabelleSpeichernUnter(eltern, gitter, datei, filter);
 }
 
 QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, const QString& datei, int filter)
@@ -227,7 +233,7 @@ QString TabelleSpeichernUnter(QWidget* eltern, sim::TStringGridExt& gitter, cons
         if (!UeberschreibenErlaubt(eltern, ergebnis)) return {};
         sim::TabelleSpeichern(gitter, name);
     } catch (const std::exception& fehler) {
-        Meldung(eltern, QString::fromUtf8(fehler.what()));
+        Meldung(eltern, fehler);
         return {};
     }
     return ergebnis;

@@ -69,4 +69,18 @@ std::string PfadImModellordner(std::string_view modellOrdner, std::string_view g
     return Verbunden(modellOrdner, relativ);
 }
 
+std::string PfadZumSpeichern(std::string_view pfad, std::string_view modellOrdner)
+{
+    const bool absolut = (!pfad.empty() && Trenner(pfad.front())) || (pfad.size() >= 2 && pfad[1] == ':');
+    // A relative path is one already read relative to the model's folder.
+    if (!absolut) return PfadImModellordner("", pfad);
+    std::string praefix(modellOrdner);
+    if (!praefix.empty() && praefix.back() != '/') praefix += '/';
+    std::string relativ = !praefix.empty() && pfad.substr(0, praefix.size()) == praefix ? std::string(pfad.substr(praefix.size()))
+                                                                                        : DateinameVon(pfad);
+    for (char& c : relativ)
+        if (c == '\\') c = '/';
+    return relativ;
+}
+
 } // namespace sim

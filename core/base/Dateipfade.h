@@ -20,4 +20,9 @@ std::string MitEndung(std::string_view pfad, std::string_view endung);
 // climbs with ".." is reduced to its file name in `modellOrdner`. "" when no file name remains.
 std::string PfadImModellordner(std::string_view modellOrdner, std::string_view gespeichert);
 
+// The counterpart for writing: an absolute `pfad` relative to `modellOrdner` when it lies inside
+// it, else only its file name (which a reader then looks for in the model's folder); a relative
+// one as it stands (in its safe form); "/" as separator.
+std::string PfadZumSpeichern(std::string_view pfad, std::string_view modellOrdner);
+
 } // namespace sim

@@ -1,6 +1,7 @@
 #include "blocks/Differenzierer.h"
 
 #include "base/Dateiwerte.h"
+#include "base/Fehler.h"
 #include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
@@ -19,6 +20,16 @@ namespace {
 constexpr const char* AnzahlSchluessel = "Anzahl benutzter Werte";
 constexpr const char* BeidseitigSchluessel = "beidseitige Ausgleichsgerade";
 constexpr const char* ErsteSteigungSchluessel = "ersteSteigung";
+
+// "Anzahl benutzter Werte" as given: raised to 2, refused beyond the maximum.
+int AnzahlGelesen(const std::string& text)
+{
+    const int n = std::max(2, static_cast<int>(StrAlsGanzzahl(text)));
+    if (n > TDifferenzierer::MaxAnzahlWerte)
+        throw EFehler(std::string(AnzahlSchluessel) + " " + std::to_string(n) + " ist zu groß (höchstens " +
+                      std::to_string(TDifferenzierer::MaxAnzahlWerte) + ")");
+    return n;
+}
 
 } // namespace
 
@@ -84,6 +95,7 @@ bool TDifferenzierer::CanRandomAccess(int a)
     // block's own look-ahead (a loop through it): that cannot be computed ahead, and asking on
     // would never end.
     if (!BeidseitigeSteigung || fragt_) return false;
+    StapelPruefen(); // asked along a chain of blocks
     TBauElement* quelle = Quellblock(1);
     const int weit = a + Vorlauf();
     fragt_ = true;
@@ -126,7 +138,7 @@ void TDifferenzierer::Laden(const TGespeicherteKinder& kinder)
 {
     TSynchronElement::Laden(kinder);
     // A count below 2 would divide the slope by zero; such a file is read as 2.
-    if (kinder.Hat("AnzahlWerte")) AnzahlWerte = std::max(2, static_cast<int>(StrAlsGanzzahl(kinder.Text("AnzahlWerte"))));
+    if (kinder.Hat("AnzahlWerte")) AnzahlWerte = AnzahlGelesen(kinder.Text("AnzahlWerte"));
     if (kinder.Hat("BeidseitigeSteigung")) BeidseitigeSteigung = LiesBool(kinder.Text("BeidseitigeSteigung"));
 }
 
@@ -140,8 +152,9 @@ void TDifferenzierer::GetEigenschaften(TEigenschaften& editor) const
 
 bool TDifferenzierer::SetEigenschaften(const TEigenschaften& editor)
 {
+    const int anzahl = AnzahlGelesen(editor.Lesen(AnzahlSchluessel)); // a refused count changes nothing
     const bool ok = TSynchronElement::SetEigenschaften(editor);
-    AnzahlWerte = std::max(2, static_cast<int>(StrAlsGanzzahl(editor.Lesen(AnzahlSchluessel))));
+    AnzahlWerte = anzahl;
     BeidseitigeSteigung = JaNeinLesen(editor, BeidseitigSchluessel);
     ersteSteigung = StrAlsZahl(editor.Lesen(ErsteSteigungSchluessel));
     return ok;

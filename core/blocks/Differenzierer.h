@@ -12,9 +12,12 @@ namespace sim {
 
 class TDifferenzierer : public TSynchronElement {
 public:
+    // The most values a fit may use: far more than any smoothing needs; every step adds them up.
+    static constexpr int MaxAnzahlWerte = 100000;
+
     TDifferenzierer(int x, int y, const std::string& bezeichner);
 
-    int AnzahlWerte = 2;                       // n, at least 2
+    int AnzahlWerte = 2;                       // n, 2 … MaxAnzahlWerte
     TPuffer Puffer{2};
     bool BeidseitigeSteigung = true;
     long double ersteSteigung = 0;             // shown before the first step; not stored in files

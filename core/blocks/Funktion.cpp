@@ -38,10 +38,25 @@ std::array<std::string, 16> TFunktion::EingangsNamen(bool fuerListe) const
     return namen;
 }
 
-std::string TFunktion::ErsetzeEingangsNamen(bool fuerListe) const
+namespace {
+
+std::string MitVariablen(const std::string& formel, const std::array<std::string, 16>& namen)
 {
-    const std::string text = LeerraumEntfernen(MalEinfuegen(ErsetzeOperatorWorte(Memo.Text)));
-    return NamenDurchVariablenErsetzen(text, EingangsNamen(fuerListe), TNamensModus::Formel);
+    return NamenDurchVariablenErsetzen(LeerraumEntfernen(MalEinfuegen(ErsetzeOperatorWorte(formel))), namen, TNamensModus::Formel);
+}
+
+} // namespace
+
+TTermZeiger TFunktion::FormelLesen(bool fuerListe) const
+{
+    const std::array<std::string, 16> namen = EingangsNamen(fuerListe);
+    try {
+        return LiesTerm(MitVariablen(Memo.Text, namen), Konstanten());
+    } catch (const EFormelfehler& f) {
+        throw EFehler::Erweitert(f.ImText(Memo.Text, &namen), " in Funktion " + TypLabel.Bezeichner);
+    } catch (const std::exception& e) {
+        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
+    }
 }
 
 void TFunktion::Init()
@@ -53,11 +68,7 @@ void TFunktion::Init()
     // Slots no input fills read 0 (also those of inputs removed since the last run).
     Argumente.fill(0);
     T.reset();
-    try {
-        T = LiesTerm(ErsetzeEingangsNamen(), Konstanten());
-    } catch (const std::exception& e) {
-        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
-    }
+    T = FormelLesen();
     Vorausberechenbar = CanRandomAccess(0);
     SchnellbaumBauen();
 }
@@ -90,6 +101,7 @@ bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == 
 
 bool TFunktion::CanRandomAccess(int n)
 {
+    StapelPruefen(); // asked along a chain of blocks
     // Asked by every function of a chain at its Init: an answer counts for the whole
     // initialisation, unless a differentiator's history changed meanwhile.
     if (WertMerkbar && zugriffStand_ == Vorausstand && zugriffVerdrahtung_ == Verdrahtungsstand && zugriffSchritte_ == n)
@@ -131,6 +143,7 @@ long double TFunktion::GetA()
 
 long double TFunktion::GetfutA(int n)
 {
+    StapelPruefen(); // asked along a chain of blocks
     if (zukunftMerker_.Gueltig() && zukunftSchritte_ == n) return zukunftMerker_.Wert();
     const std::uint64_t stand = Wertstand;
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
@@ -164,12 +177,7 @@ void TFunktion::Resizing()
 
 TTermZeiger TFunktion::EingangsTerm() const
 {
-    TTermZeiger term;
-    try {
-        term = LiesTerm(ErsetzeEingangsNamen(true), Konstanten());
-    } catch (const std::exception& e) {
-        throw EFehler::Erweitert(e, " in Funktion " + TypLabel.Bezeichner);
-    }
+    TTermZeiger term = FormelLesen(true);
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         const TTermZeiger ersatz = EingangsTermVon(i);
         if (!ersatz) continue;

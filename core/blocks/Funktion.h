@@ -26,9 +26,10 @@ public:
     // at the first open input, after the message "Eingang i der Funktion F ist nicht belegt".
     // For the equations listing (`fuerListe`) an open input only has no name, silently.
     std::array<std::string, 16> EingangsNamen(bool fuerListe = false) const;
-    // The memo's formula prepared for LiesTerm: operator words, implicit products, no blanks, and
-    // the input names as variables.
-    std::string ErsetzeEingangsNamen(bool fuerListe = false) const;
+    // The memo's formula read as a term (prepared for LiesTerm: operator words, implicit products,
+    // no blanks, and the input names as variables); a failure is raised with " in Funktion F" added and names
+    // the user's own text (input names as typed).
+    TTermZeiger FormelLesen(bool fuerListe = false) const;
 
     // The common input check, then the formula parsed into T (a failure is raised with
     // " in Funktion F" added), then Vorausberechenbar.

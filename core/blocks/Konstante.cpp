@@ -26,7 +26,11 @@ std::vector<std::string> TKonstante::Wertliste() const
         // Blanks and line breaks (a Return typed in the block's field) are no part of a value.
         const std::size_t laenge = ende == std::string::npos ? std::string::npos : ende - anfang;
         const std::string stueck = LeerraumEntfernen(std::string_view(text).substr(anfang, laenge));
-        if (!stueck.empty()) liste.push_back(stueck);
+        if (!stueck.empty()) {
+            if (liste.size() == MaxWerte)
+                throw EFehler("Konstante " + TypLabel.Bezeichner + " hat mehr als " + std::to_string(MaxWerte) + " Werte");
+            liste.push_back(stueck);
+        }
         if (ende == std::string::npos) break;
         anfang = ende + 1;
     }

@@ -13,6 +13,9 @@ namespace sim {
 
 class TKonstante : public TEditierbaresElement, public TWertreihe {
 public:
+    // The longest value list: a series of runs far longer than anyone waits for.
+    static constexpr int MaxWerte = 10000;
+
     TKonstante(int x, int y, const std::string& bezeichner);
 
     std::vector<std::string> WertListe;   // the memo's expressions, empty pieces dropped
@@ -29,7 +32,8 @@ public:
     bool CanRandomAccess(int n) override;
 
     bool NaechsterWert() override;
-    // Splits the memo text at ";" into WertListe (empty pieces dropped) and selects entry 0.
+    // Splits the memo text at ";" into WertListe (empty pieces dropped) and selects entry 0; more
+    // than MaxWerte values raise EFehler.
     void WertlisteVorbereiten() override;
     int AnzahlWerte() const override { return static_cast<int>(WertListe.size()); }
     std::string Beschriftung() const override; // "K1 = 2"

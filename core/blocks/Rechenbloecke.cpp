@@ -6,6 +6,8 @@
 #include "blocks/Integrierer.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
 #include "blocks/Speicher.h"
 #include "blocks/Zeit.h"
 #include "model/Blockfabrik.h"
@@ -23,6 +25,8 @@ void RechenbloeckeEintragen()
     BlocktypEintragen(TypSpeicher, &ErzeugeBlock<TSpeicher>);
     BlocktypEintragen(TypIntegrierer, &ErzeugeBlock<TIntegrierer>);
     BlocktypEintragen(TypDifferenzierer, &ErzeugeBlock<TDifferenzierer>);
+    BlocktypEintragen(TypRandom, &ErzeugeBlock<TRandom>);
+    BlocktypEintragen(TypSchiebeRegler, &ErzeugeBlock<TSchiebeRegler>);
 }
 
 } // namespace sim

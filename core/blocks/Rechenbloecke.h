@@ -1,6 +1,6 @@
 #pragma once
-// The computing blocks of this folder: constants, operators, functions, time, store, integrator
-// and differentiator.
+// The computing blocks of this folder: constants, sliders, operators, functions, time, store,
+// integrator, differentiator and random source.
 
 namespace sim {
 

@@ -61,54 +61,110 @@ bool wortgrenzeAb(std::string_view text, std::size_t i, bool kommaZaehlt)
 
 } // namespace
 
+namespace {
+
+// The scan of ErsetzeAlle: `treffer(k, ganz)` for every occurrence at k, whole or not, in order;
+// it returns false to stop. Returns where the scan ended.
+template <class F> std::size_t Vorkommen(std::string_view alt, std::string_view text, bool ganzeWorte, F&& treffer)
+{
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t k = text.find(alt, pos);
+        if (k == std::string_view::npos) return pos;
+        const std::size_t ende = k + alt.size();
+        const bool ganz = !ganzeWorte || ((k == pos || wortgrenzeVor(text, k, false)) &&
+                                          (ende == text.size() || wortgrenzeAb(text, ende, false)));
+        if (!treffer(pos, k, ganz)) return pos;
+        pos = ende;
+    }
+}
+
+} // namespace
+
 std::string ErsetzeAlle(std::string_view alt, std::string_view neu, std::string_view text, bool ganzeWorte)
 {
     if (alt.empty()) return std::string(text);
     std::string ergebnis;
     ergebnis.reserve(text.size());
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t k = text.find(alt, pos);
-        if (k == std::string_view::npos) break;
+    const std::size_t rest = Vorkommen(alt, text, ganzeWorte, [&](std::size_t pos, std::size_t k, bool ganz) {
         ergebnis.append(text.substr(pos, k - pos));
-        const std::size_t ende = k + alt.size();
-        const bool ganz = !ganzeWorte || ((k == pos || wortgrenzeVor(text, k, false)) &&
-                                          (ende == text.size() || wortgrenzeAb(text, ende, false)));
         ergebnis.append(ganz ? neu : alt);
-        pos = ende;
-    }
-    ergebnis.append(text.substr(pos));
+        return true;
+    });
+    ergebnis.append(text.substr(rest));
     return ergebnis;
 }
 
+bool KommtVor(std::string_view alt, std::string_view text, bool ganzeWorte)
+{
+    if (alt.empty()) return false;
+    bool gefunden = false;
+    Vorkommen(alt, text, ganzeWorte, [&](std::size_t, std::size_t, bool ganz) {
+        gefunden = ganz;
+        return !ganz;
+    });
+    return gefunden;
+}
+
+namespace {
+
+struct TOperatorWort {
+    std::string_view wort, code;
+    bool ganz;
+};
+// In the order they are replaced.
+constexpr TOperatorWort OperatorWorte[] = {
+    {"div", ":", true}, {"mod", "%", true}, {"<=", "\u00A7", false}, {">=", "$", false}, {"<>", "!", false},
+    {"and", "&", true}, {"or", "|", true},  {"xor", "#", true},       {"not", "1-", true},
+};
+
+} // namespace
+
 std::string ErsetzeOperatorWorte(std::string_view text)
 {
-    std::string t = ErsetzeAlle("div", ":", text, true);
-    t = ErsetzeAlle("mod", "%", t, true);
-    t = ErsetzeAlle("<=", "\u00A7", t, false);
-    t = ErsetzeAlle(">=", "$", t, false);
-    t = ErsetzeAlle("<>", "!", t, false);
-    t = ErsetzeAlle("and", "&", t, true);
-    t = ErsetzeAlle("or", "|", t, true);
-    t = ErsetzeAlle("xor", "#", t, true);
-    return ErsetzeAlle("not", "1-", t, true);
+    std::string t(text);
+    for (const TOperatorWort& w : OperatorWorte) t = ErsetzeAlle(w.wort, w.code, t, w.ganz);
+    return t;
 }
+
+bool OperatorWorteVorhanden(std::string_view text)
+{
+    // Each replacement sees the text unchanged while none before it replaced anything.
+    for (const TOperatorWort& w : OperatorWorte)
+        if (KommtVor(w.wort, text, w.ganz)) return true;
+    return false;
+}
+
+namespace {
+
+// Whether a "*" goes between text[i] and text[i + 1]. Classes by byte: the bytes of "§" and "°"
+// are never part of a pair that gets a "*", so looking at single bytes decides exactly as looking
+// at whole characters would.
+bool MalNach(std::string_view text, std::size_t i)
+{
+    auto klasse = [](char c) { return static_cast<unsigned char>(c) < 0x80 ? ZeichenKlasse(static_cast<unsigned char>(c)) : 0; };
+    const int v = 10 * klasse(text[i]) + klasse(text[i + 1]);
+    return v == 13 || v == 14 || v == 51 || v == 52 || v == 53 || v == 54 || (v == 34 && (i == 0 || text[i - 1] != 'a'));
+}
+
+} // namespace
 
 std::string MalEinfuegen(std::string_view text)
 {
-    // Classes by byte: the bytes of "§" and "°" are never part of a pair that gets a "*", so
-    // looking at single bytes decides exactly as looking at whole characters would.
-    auto klasse = [](char c) { return static_cast<unsigned char>(c) < 0x80 ? ZeichenKlasse(static_cast<unsigned char>(c)) : 0; };
     std::string ergebnis;
     ergebnis.reserve(text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size(); ++i) {
         ergebnis += text[i];
-        if (i + 1 == text.size()) break;
-        const int v = 10 * klasse(text[i]) + klasse(text[i + 1]);
-        if (v == 13 || v == 14 || v == 51 || v == 52 || v == 53 || v == 54 || (v == 34 && (i == 0 || text[i - 1] != 'a')))
-            ergebnis += '*';
+        if (i + 1 < text.size() && MalNach(text, i)) ergebnis += '*';
     }
     return ergebnis;
+}
+
+bool MalFehlt(std::string_view text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (MalNach(text, i)) return true;
+    return false;
 }
 
 std::string LeerraumEntfernen(std::string_view text)
@@ -120,7 +176,71 @@ std::string LeerraumEntfernen(std::string_view text)
     return ergebnis;
 }
 
+bool InFormelnNennbar(std::string_view name)
+{
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == ' ' || c == '\t' || c == ',' || c == '\'' || c == '\r' || c == '\n') return false;
+        if (istTrenner(klasseAb(name, i))) return false;
+    }
+    return true;
+}
+
 char HexZiffer(int k) { return "0123456789ABCDEF"[k & 15]; }
+
+std::vector<std::size_t> Herkunft(std::string_view original, std::string_view verarbeitet,
+                                  const std::array<std::string, 16>* namen)
+{
+    // The routines only replace, insert or drop, each in a way the next byte tells: a code byte
+    // never equals the first byte of the word it stands for, and an inserted "*" never stands
+    // where the original has one. So one pass from the left matches the two texts.
+    static constexpr std::pair<std::string_view, std::string_view> worte[] = {
+        {"not", "1-"}, {"div", ":"}, {"mod", "%"}, {"<=", "\u00A7"}, {">=", "$"},
+        {"<>", "!"}, {"and", "&"}, {"or", "|"}, {"xor", "#"}};
+    std::vector<std::size_t> herkunft(verarbeitet.size() + 1, original.size());
+    std::size_t i = 0, j = 0;
+    auto zuordnen = [&](std::size_t laenge, std::size_t von) {
+        for (std::size_t k = 0; k < laenge; ++k) herkunft[j + k] = von;
+        j += laenge;
+    };
+    while (j < verarbeitet.size()) {
+        if (namen && verarbeitet[j] == 'x' && j + 1 < verarbeitet.size()) {
+            const char z = verarbeitet[j + 1];
+            const int k = z >= '0' && z <= '9' ? z - '0' : z >= 'A' && z <= 'F' ? z - 'A' + 10 : -1;
+            const std::string* name = k >= 0 ? &(*namen)[static_cast<std::size_t>(k)] : nullptr;
+            if (name && !name->empty() && original.substr(i).starts_with(*name)) {
+                zuordnen(2, i);
+                i += name->size();
+                continue;
+            }
+        }
+        if (i < original.size() && original[i] == verarbeitet[j]) {
+            zuordnen(1, i++);
+            continue;
+        }
+        if (i < original.size() && (original[i] == ' ' || original[i] == '\r' || original[i] == '\n' || original[i] == '\t')) {
+            ++i;
+            continue;
+        }
+        if (verarbeitet[j] == '*') {
+            zuordnen(1, i);
+            continue;
+        }
+        bool wort = false;
+        for (const auto& [lang, code] : worte)
+            if (original.substr(i).starts_with(lang) && verarbeitet.substr(j).starts_with(code)) {
+                zuordnen(code.size(), i);
+                i += lang.size();
+                wort = true;
+                break;
+            }
+        if (!wort) break;
+    }
+    for (; j < verarbeitet.size(); ++j) herkunft[j] = i;
+    while (i < original.size() && (original[i] == ' ' || original[i] == '\r' || original[i] == '\n' || original[i] == '\t')) ++i;
+    herkunft[verarbeitet.size()] = std::min(i, original.size());
+    return herkunft;
+}
 
 std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<std::string, 16>& namen,
                                         TNamensModus modus)

@@ -24,13 +24,20 @@ int ZeichenKlasse(char32_t c);
 // after is the end of the text, a blank or of class 4-7. Case-sensitive.
 std::string ErsetzeAlle(std::string_view alt, std::string_view neu, std::string_view text, bool ganzeWorte);
 
+// True when ErsetzeAlle with these arguments would change `text`.
+bool KommtVor(std::string_view alt, std::string_view text, bool ganzeWorte);
+
 // Operator words by codes: div ":", mod "%", <= "§", >= "$", <> "!", and "&", or "|", xor "#",
 // not "1-" (the words as whole words only).
 std::string ErsetzeOperatorWorte(std::string_view text);
+// True when ErsetzeOperatorWorte would change `text`.
+bool OperatorWorteVorhanden(std::string_view text);
 
 // "*" between neighbours that multiply implicitly: 2x, 3(a), (a)2, (a)b, (a)(b), x(2) (but not the
 // x of "max(").
 std::string MalEinfuegen(std::string_view text);
+// True when MalEinfuegen would insert a "*" into `text`.
+bool MalFehlt(std::string_view text);
 
 // `text` without blanks, carriage returns and line feeds.
 std::string LeerraumEntfernen(std::string_view text);
@@ -51,6 +58,19 @@ std::string NamenDurchVariablenErsetzen(std::string_view text, const std::array<
 // renamed again. Texts inside '...' stay as they are in Programm mode.
 std::string NamenUmbenennen(std::string_view text, const std::vector<std::pair<std::string, std::string>>& umbenennungen,
                             TNamensModus modus);
+
+// Where each byte of `verarbeitet` came from in `original`, the text it was made from by the
+// routines above (operator words and "not" by codes, "*" inserted, blanks and line breaks removed,
+// and with `namen` the names replaced by x0 … xF): one position of `original` per byte, and one
+// more for the end. Where the texts cannot be matched any more, the rest maps to the end of what
+// was matched. For messages that show the user's own text.
+std::vector<std::size_t> Herkunft(std::string_view original, std::string_view verarbeitet,
+                                  const std::array<std::string, 16>* namen = nullptr);
+
+// Whether a formula can name `name`: it holds no blank, tab, comma or apostrophe and no character
+// of class 4-7 (brackets, operator signs, ";"), which end a name in a formula. The empty name
+// counts as nameable (it names nothing).
+bool InFormelnNennbar(std::string_view name);
 
 // The hexadecimal digit of slot k (0..15): "0" … "9", "A" … "F".
 char HexZiffer(int k);

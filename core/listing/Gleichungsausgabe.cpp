@@ -2,6 +2,7 @@
 
 #include "base/Dateipfade.h"
 #include "base/Fehler.h"
+#include "base/Stapel.h"
 #include "listing/Gleichungsdokument.h"
 #include "model/Dokument.h"
 #include "model/Elementtypen.h"
@@ -169,7 +170,19 @@ void ListeVorbereiten(TSchaltung& schaltung)
     vorbereiten([&](const TBauElement& e) { return gruppe(e) != TInitGruppe::Record && gruppe(e) != TInitGruppe::Wert; });
 }
 
+namespace {
+void Ausgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben);
+}
+
 void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben)
+{
+    // The terms of the lines are built along the model's chains: on a large stack.
+    MitGrossemStapel([&] { Ausgeben(schaltung, dokument, angaben); });
+}
+
+namespace {
+
+void Ausgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, const TGleichungsAngaben& angaben)
 {
     if (angaben.Vorbereiten) angaben.Vorbereiten();
     dokument.Startzeit = angaben.Startzeit;
@@ -186,5 +199,7 @@ void GleichungenAusgeben(TSchaltung& schaltung, TGleichungsDokument& dokument, c
     ausgabe.Balkengraphen();
     ausgabe.Tabellen();
 }
+
+} // namespace
 
 } // namespace sim

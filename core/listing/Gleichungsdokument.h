@@ -49,7 +49,8 @@ public:
     // vor, then `unterstrichen` underlined, then nach, all taken as they are (window captions).
     void MitUnterstrichen(const std::string& vor, const std::string& unterstrichen, const std::string& nach);
     // A character; codes above 1000 are symbol-font characters (1068 the capital delta).
-    void Zeichen(int code);
+    void Zeichen(int code) override;
+    void EinzugAendern(int punkte) override { Einzug += punkte; }
     // A heading line: level 1 at twice the size, 2 at 1.5 times, 3 to 6 at 1.2 times.
     void Ueberschrift(int ebene, const std::string& text);
     // Appends a piece to the current line; a new line comes first when the piece would reach into

@@ -1,6 +1,7 @@
 #include "listing/Termsatz.h"
 
 #include "base/Fehler.h"
+#include "base/Stapel.h"
 #include "base/Zahltext.h"
 #include "expressions/KonstantenTerme.h"
 #include "expressions/OperatorTerm.h"
@@ -101,6 +102,7 @@ bool RechtsKlammern(char32_t op, const TTerm& rechts)
 // The term's picture begins with a minus.
 bool StartetNegativ(const TTerm& t)
 {
+    StapelPruefen();
     if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) return r->Zaehler() < 0;
     if (const auto* r = dynamic_cast<const TReelleKonstante*>(&t)) return ZahlAlsText(r->Zahl()).front() == '-';
     if (const auto* o = dynamic_cast<const TOperatorTerm*>(&t)) {
@@ -120,11 +122,27 @@ bool BasisKlammern(const TTerm& basis)
     return AlsPotenzGezeigt(basis) || StartetNegativ(basis);
 }
 
+// The deepest term typeset. The pictures are drawn later by the window, on its own stack, by
+// recursion over the pieces: a term built from a long chain of unnamed blocks is refused instead.
+constexpr int MaxSatzTiefe = 5000;
+
 class TTermsetzer {
 public:
     explicit TTermsetzer(const TLeinwand& l) : l_(l) {}
 
     TFolieZeiger Setze(const TTerm& t, float s)
+    {
+        if (tiefe_ >= MaxSatzTiefe) throw EFehler(ZuTiefVerschachtelt);
+        ++tiefe_;
+        struct TZurueck {
+            int& tiefe;
+            ~TZurueck() { --tiefe; }
+        } zurueck{tiefe_};
+        return SetzeEbene(t, s);
+    }
+
+private:
+    TFolieZeiger SetzeEbene(const TTerm& t, float s)
     {
         if (const auto* o = dynamic_cast<const TOperatorTerm*>(&t)) return Operation(*o, s);
         if (const auto* r = dynamic_cast<const TRationaleKonstante*>(&t)) {
@@ -144,7 +162,6 @@ public:
         return Text(t.Kennung(), s);
     }
 
-private:
     TFolieZeiger Text(const std::string& text, float s) { return std::make_unique<TAFolie>(l_, text, s); }
 
     TFolieZeiger Operand(const TTerm& t, bool klammern, float s)
@@ -248,6 +265,7 @@ private:
     }
 
     const TLeinwand& l_;
+    int tiefe_ = 0;
 };
 
 } // namespace

@@ -278,7 +278,7 @@ TCommPort::~TCommPort() { PortSchliessen(); }
 void TCommPort::PortOeffnen()
 {
     if (handle_ >= 0) return;
-    const std::string pfad = ComNummer(CommName) > 0 ? PortPfad(CommName, PortListe()) : CommName;
+    const std::string pfad = GeraetePfad(CommName);
     const EFehler fehler(CommName + " kann nicht geöffnet werden");
     // Only a character device is opened at all: a typed path to a file or a pipe stays untouched.
     struct stat info {};

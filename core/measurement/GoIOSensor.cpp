@@ -221,7 +221,10 @@ bool TGoIOSensor::Sammeln(int periode, int dauer)
         if (wartend == 0) continue;
         const int gelesen = bibliothek_.Sensor_ReadRawMeasurements(h, puffer.data(), LesePuffer);
         if (gelesen < 0) return false;
-        Rohwerte.insert(Rohwerte.end(), puffer.begin(), puffer.begin() + std::min(gelesen, LesePuffer));
+        const auto neu = puffer.begin() + std::min(gelesen, LesePuffer);
+        // The memo shows the values as their chunks come; Liste is made of them at the end.
+        for (auto it = puffer.begin(); it != neu; ++it) Umgebung().MemoZeile(VoltText(bibliothek_.Sensor_ConvertToVoltage(h, *it)));
+        Rohwerte.insert(Rohwerte.end(), puffer.begin(), neu);
     }
     return true;
 }

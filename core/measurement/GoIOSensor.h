@@ -61,7 +61,7 @@ public:
     // Liste := every raw value in volts, fixed with 4 decimals.
     void Umrechnen();
     // A series: starts at `periode` (replaced by the device's period), collects for `dauer` ms in
-    // chunks of 300 periods, then stops and converts. The device is stopped and closed however
+    // chunks of 300 periods (each value of a chunk goes to the memo), then stops and converts. The device is stopped and closed however
     // the series ends.
     void Messreihe(int& periode, int& dauer) override;
     // The device's sensor record; none, with the message shown, when it cannot be read. Uses the

@@ -29,6 +29,11 @@ TMicroControllerSensor::TMicroControllerSensor(const std::string& portName, TMes
     : TCommSensor(portName, umgebung)
 {
     CommSensorTyp = 1;
+    LeitungEinstellen();
+}
+
+void TMicroControllerSensor::LeitungEinstellen()
+{
     if (Port) Port->DCB.BaudRate = 38400;
 }
 

@@ -36,6 +36,9 @@ public:
     bool SetEigenschaften(const TEigenschaften& editor) override;
     std::string Beschreiben() const override;
 
+protected:
+    void LeitungEinstellen() override;
+
 private:
     void Abfragen();
 };

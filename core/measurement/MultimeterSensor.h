@@ -45,6 +45,7 @@ protected:
     // A reading taken while the display showed no number ("0L" or blank) is marked in the memo:
     // its value is the last number before.
     std::string MemoVermerk() const override;
+    void LeitungEinstellen() override { ModellEinstellen(); }
 
 private:
     void ModellEinstellen();

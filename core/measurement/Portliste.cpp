@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <system_error>
 
 namespace sim {
@@ -57,6 +58,12 @@ std::vector<std::string> Namen(const std::string& ordner)
     return namen;
 }
 
+std::map<std::string, std::string>& Zuordnungen()
+{
+    static std::map<std::string, std::string> zuordnungen;
+    return zuordnungen;
+}
+
 } // namespace
 
 std::vector<std::string> PortListe(const TPortQuellen& quellen)
@@ -99,6 +106,26 @@ std::string PortPfad(const std::string& name, const std::vector<std::string>& li
 {
     const std::size_t n = static_cast<std::size_t>(ComNummer(name));
     return n > 0 && n <= liste.size() ? liste[n - 1] : name;
+}
+
+TPortZuordnung::TPortZuordnung(const std::string& comName, const std::string& pfad) : schluessel_(PortSchluessel(comName))
+{
+    auto& zuordnungen = Zuordnungen();
+    if (auto it = zuordnungen.find(schluessel_); it != zuordnungen.end()) vorher_ = it->second;
+    zuordnungen[schluessel_] = pfad;
+}
+
+TPortZuordnung::~TPortZuordnung()
+{
+    if (vorher_.empty()) Zuordnungen().erase(schluessel_);
+    else Zuordnungen()[schluessel_] = vorher_;
+}
+
+std::string GeraetePfad(const std::string& name)
+{
+    const auto& zuordnungen = Zuordnungen();
+    if (auto it = zuordnungen.find(PortSchluessel(name)); it != zuordnungen.end()) return it->second;
+    return ComNummer(name) > 0 ? PortPfad(name, PortListe()) : name;
 }
 
 } // namespace sim

@@ -29,4 +29,22 @@ std::string PortSchluessel(const std::string& name);
 // entry of `liste` when the list has that many; every other name is a path.
 std::string PortPfad(const std::string& name, const std::vector<std::string>& liste);
 
+// A device path given for a COM name for a while (the headless runner's "--port COMn=PFAD"); it
+// takes the place of the list entry. Process-wide, as the port table is; the assignment holds
+// until the object goes.
+class TPortZuordnung {
+public:
+    TPortZuordnung(const std::string& comName, const std::string& pfad);
+    ~TPortZuordnung();
+    TPortZuordnung(const TPortZuordnung&) = delete;
+    TPortZuordnung& operator=(const TPortZuordnung&) = delete;
+
+private:
+    std::string schluessel_;
+    std::string vorher_;
+};
+
+// The device a port name stands for now: an assigned path, else PortPfad over PortListe().
+std::string GeraetePfad(const std::string& name);
+
 } // namespace sim

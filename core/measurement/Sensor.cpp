@@ -144,12 +144,14 @@ void TCommSensor::Messreihe(int& periode, int& dauer)
     MessAbbruch = false;
 }
 
-void TCommSensor::Reihe(int periode, int dauer, const std::function<long double()>& lesung)
+void TCommSensor::Reihe(int periode, int dauer, const std::function<std::optional<long double>()>& lesung)
 {
     const int anzahl = Messanzahl(periode, dauer);
     const int pause = periode - InitDauer;
     for (int i = 1; i <= anzahl && !MessAbbruch; ++i) {
-        const std::string text = ZahlAlsText(lesung(), 15);
+        const std::optional<long double> wert = lesung();
+        if (!wert) return;
+        const std::string text = ZahlAlsText(*wert, 15);
         Liste.push_back(text);
         Umgebung().MemoZeile(text + MemoVermerk());
         Umgebung().NachrichtenVerarbeiten();
@@ -163,6 +165,7 @@ void TCommSensor::SetCommName(const std::string& name)
     // The new port first: renaming to the same name keeps the shared port and its settings.
     Port = name.empty() ? nullptr : PortHolen(name);
     Freigeben(alt);
+    if (Port && Port != alt && Port->Referenzen == 1) LeitungEinstellen();
 }
 
 void TCommSensor::PortLoslassen()

@@ -5,6 +5,7 @@
 #include "measurement/Messumgebung.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ public:
     bool SetEigenschaften(const TEigenschaften& editor) override;
 
     // Takes the port of the new name and releases the one held before (none for an empty name).
+    // A port the sensor holds alone was made anew with the defaults: it gets the sensor's line.
     virtual void SetCommName(const std::string& name);
     // The sensor's part of the model description; lines end in "\n".
     virtual std::string Beschreiben() const;
@@ -93,6 +95,9 @@ public:
 protected:
     // The port text of a sensor that drives its line itself (no TCommPort).
     virtual std::string EigenerPortName() const { return {}; }
+    // Sets the line settings the instrument needs on the held port (the board's 38400 baud, a
+    // multimeter's 2400 baud); a plain sensor needs none.
+    virtual void LeitungEinstellen() {}
     // The held port; raises "<name> kann nicht geöffnet werden" without one.
     TCommPort& Leitung() const;
     // What the memo line of a series adds after the value of the reading just taken.
@@ -100,8 +105,9 @@ protected:
     // The readings of a series: count = duration / period rounded; each reading (from `lesung`)
     // goes as text to Liste and, with its MemoVermerk, to the memo; then messages, then the pause
     // of period - InitDauer.
-    // Ends early when MessAbbruch is set. A period of 0 ms is refused with a message.
-    void Reihe(int periode, int dauer, const std::function<long double()>& lesung);
+    // Ends early when MessAbbruch is set or `lesung` gives no value. A period of 0 ms is refused
+    // with a message.
+    void Reihe(int periode, int dauer, const std::function<std::optional<long double>()>& lesung);
 };
 
 // Readings of a series: duration / period rounded to nearest (ties to even). Raises

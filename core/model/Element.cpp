@@ -177,7 +177,7 @@ void TBauElement::Store(std::vector<std::string>& zeilen) const
     std::string zeile = "  <" + XmlName(Typ) + " Typ=\"" + std::to_string(Typ) + "\" Bezeichner=\"" + XmlAttributMaskiert(TypLabel.Bezeichner) +
                         "\" X=\"" + std::to_string(Links) + "\" Y=\"" + std::to_string(Oben) + "\"";
     if (Breite > MinBreite) zeile += " Width=\"" + std::to_string(Breite) + "\"";
-    if (Hoehe > MinHoehe) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";
+    if (Hoehe > MinHoeheBeimLaden()) zeile += " Height=\"" + std::to_string(Hoehe) + "\"";
     zeilen.push_back(zeile + ">");
 }
 
@@ -207,22 +207,52 @@ void TBauElement::Trennen(int index)
     if (TEingang* eingang = Eingaenge[static_cast<std::size_t>(index)].get()) eingang->Loesen();
 }
 
+namespace {
+
+// A dependency ordering in progress: the blocks whose sources it is following, each with the next
+// input to follow.
+struct TEinordnung {
+    std::vector<std::pair<TBauElement*, int>> stapel;
+};
+thread_local TEinordnung* einordnung = nullptr;
+
+} // namespace
+
 void TBauElement::Einordnen(std::vector<TBauElement*>& liste)
 {
     if (Eingeordnet) return;
-    // Marked before the recursion: a loop through a block that holds its value without being a
+    // Marked before its sources: a loop through a block that holds its value without being a
     // state block (a statistics block feeding back) is accepted by Verbinden and must end here.
     Eingeordnet = true;
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i)) q->Einordnen(liste);
-    // Directly after the last of the blocks it reads, so it follows all of them.
-    std::size_t einfuegen = 0;
-    for (int i = 1; i <= AnzahlEingaenge; ++i)
-        if (TBauElement* q = Quellblock(i)) {
-            const auto pos = std::find(liste.begin(), liste.end(), q);
-            if (pos != liste.end()) einfuegen = std::max(einfuegen, static_cast<std::size_t>(pos - liste.begin()) + 1);
+    // Reached from the walk below (through a source's Einordnen): the walk takes it on.
+    if (einordnung) {
+        einordnung->stapel.emplace_back(this, 1);
+        return;
+    }
+    TEinordnung walk;
+    walk.stapel.emplace_back(this, 1);
+    einordnung = &walk;
+    struct TEnde {
+        ~TEnde() { einordnung = nullptr; }
+    } ende;
+    // The recursion "every source first, then the block itself", with the stack as a list.
+    while (!walk.stapel.empty()) {
+        auto [block, eingang] = walk.stapel.back();
+        if (eingang <= block->AnzahlEingaenge) {
+            ++walk.stapel.back().second;
+            if (TBauElement* q = block->Quellblock(eingang)) q->Einordnen(liste);
+            continue;
         }
-    liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(einfuegen), this);
+        walk.stapel.pop_back();
+        // Directly after the last of the blocks it reads, so it follows all of them.
+        std::size_t einfuegen = 0;
+        for (int i = 1; i <= block->AnzahlEingaenge; ++i)
+            if (TBauElement* q = block->Quellblock(i)) {
+                const auto pos = std::find(liste.begin(), liste.end(), q);
+                if (pos != liste.end()) einfuegen = std::max(einfuegen, static_cast<std::size_t>(pos - liste.begin()) + 1);
+            }
+        liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(einfuegen), block);
+    }
 }
 
 void TBauElement::GetEigenschaften(TEigenschaften& editor) const { editor.Schreiben("Name", TypLabel.Bezeichner); }
@@ -361,6 +391,8 @@ void TBauElement::SelbstVoraussetzung() const
 
 TTermZeiger TBauElement::EingangsTermVon(int i) const
 {
+    // The equations view builds a block's term from its sources' terms: one level per block.
+    StapelPruefen();
     const TAusgang* quelle = (i >= 1 && i <= AnzahlEingaenge) ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr;
     if (quelle == nullptr) return nullptr;
     if (quelle->Nummer == 1) return quelle->Besitzer().AusgangsTerm();
@@ -376,11 +408,13 @@ TBauElement* TBauElement::Quellblock(int i) const
 
 namespace {
 
-// One self-dependency check is the outermost QuellenSetzenVoraus and everything it asks; each
-// check gets a number of its own, so the marks of an earlier check are stale without clearing.
+// One self-dependency check: the outermost QuellenSetzenVoraus and everything it asks. Each check
+// has a number of its own, so the marks of an earlier check are stale without clearing; the blocks
+// whose sources are still to be asked wait in a list instead of on the stack.
 struct TPruefung {
     unsigned nummer = 0;
-    int tiefe = 0;
+    bool laeuft = false;
+    std::vector<const TBauElement*> offen;
 };
 thread_local TPruefung pruefung;
 
@@ -388,29 +422,36 @@ thread_local TPruefung pruefung;
 
 bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
 {
-    // A ladder of blocks that each read the one before twice would otherwise be asked 2^n times.
-    // The answer of a block depends only on `other` and the wiring, both fixed during one check.
-    if (pruefung.tiefe == 0 && ++pruefung.nummer == 0) ++pruefung.nummer;
-    ++pruefung.tiefe;
-    bool ergebnis = false;
-    try {
-        for (int i = 1; i <= AnzahlEingaenge && !ergebnis; ++i) {
-            TBauElement* q = Quellblock(i);
-            if (q == nullptr) continue;
-            if (q->pruefung_ != pruefung.nummer) {
-                // Marked before asking: a loop without a state block (from a model file) ends here.
-                q->pruefung_ = pruefung.nummer;
-                q->pruefErgebnis_ = false;
-                q->pruefErgebnis_ = q->SetztVoraus(other);
-            }
-            ergebnis = q->pruefErgebnis_;
-        }
-    } catch (...) {
-        --pruefung.tiefe;
-        throw;
+    // Asked by a source's SetztVoraus during the check: its sources join the list. The check's
+    // answer is the same: `other` is presupposed when any block reached through blocks that
+    // compute on demand is `other` itself.
+    if (pruefung.laeuft) {
+        pruefung.offen.push_back(this);
+        return false;
     }
-    --pruefung.tiefe;
-    return ergebnis;
+    // A ladder of blocks that each read the one before twice would otherwise be asked 2^n times.
+    if (++pruefung.nummer == 0) ++pruefung.nummer;
+    pruefung.laeuft = true;
+    pruefung.offen.assign(1, this);
+    struct TEnde {
+        ~TEnde()
+        {
+            pruefung.laeuft = false;
+            pruefung.offen.clear();
+        }
+    } ende;
+    while (!pruefung.offen.empty()) {
+        const TBauElement* block = pruefung.offen.back();
+        pruefung.offen.pop_back();
+        for (int i = 1; i <= block->AnzahlEingaenge; ++i) {
+            TBauElement* q = block->Quellblock(i);
+            // Marked before asking: a loop without a state block (from a model file) ends here.
+            if (q == nullptr || q->pruefung_ == pruefung.nummer) continue;
+            q->pruefung_ = pruefung.nummer;
+            if (q->SetztVoraus(other)) return true;
+        }
+    }
+    return false;
 }
 
 void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert)
@@ -468,6 +509,15 @@ void TEditierbaresElement::Resizing()
     Memo.Oben = TypLabel.Hoehe + (Hoehe - TypLabel.Hoehe - Memo.Hoehe) / 2;
 }
 
+int TEditierbaresElement::MinHoeheBeimLaden() const
+{
+    if (GueltigerTyp(Typ) && Elementtyp(Typ).EinzeiligerText) return MinHoehe;
+    TMemo gelesen = Memo;
+    gelesen.AngezeigteZeilen = 0;
+    const int mehr = std::max(1, Memo.Zeilenzahl()) - std::max(1, gelesen.Zeilenzahl());
+    return MinHoehe - std::max(0, mehr) * Massstab().HoeheO;
+}
+
 namespace {
 
 // Line breaks as the model file keeps them: CR LF, whatever the text had.
@@ -498,7 +548,11 @@ void TEditierbaresElement::Store(std::vector<std::string>& zeilen) const
 void TEditierbaresElement::Laden(const TGespeicherteKinder& kinder)
 {
     TBauElement::Laden(kinder);
-    if (kinder.Hat("Text")) Memo.Text = MitCrLf(WorteAlsVergleichszeichen(kinder.Text("Text")));
+    if (!kinder.Hat("Text")) return;
+    const std::string text = kinder.Text("Text");
+    if (text.size() > MaxTextlaenge)
+        throw EFehler("Text mit " + std::to_string(text.size()) + " Zeichen, höchstens " + std::to_string(MaxTextlaenge) + " sind möglich");
+    Memo.Text = MitCrLf(WorteAlsVergleichszeichen(text));
 }
 
 void TEditierbaresElement::GetEigenschaften(TEigenschaften& editor) const

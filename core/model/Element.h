@@ -12,6 +12,7 @@
 // Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
 // is unused.
 
+#include "base/Stapel.h"
 #include "expressions/Konstantentabelle.h"
 #include "expressions/Term.h"
 
@@ -289,10 +290,20 @@ public:
     void Init() override;                             // open-input check, then the TElement part
     void Resizing() override;                         // relayout of connectors and title
     virtual void Store(std::vector<std::string>& zeilen) const; // the XML start line
+    // The minimum height the block has when it is read back from its file; Store writes Height
+    // when the block is taller, so that an enlarged size comes back.
+    virtual int MinHoeheBeimLaden() const { return MinHoehe; }
     // The type's children of the model file read back (Store's counterpart); raises EFehler for a
     // missing or malformed required child. The base reads nothing.
     virtual void Laden(const TGespeicherteKinder& /*kinder*/) {}
+    // The whole model file `modelldatei` was read and wired: a block whose data live in a file of
+    // their own reads it now (paths from the file stay inside the model's folder). An error is
+    // told to the user and the model stays loaded.
+    virtual void Geladen(const std::string& /*modelldatei*/) {}
     virtual void Verbinden(int index, TAusgang* quelle);
+    // The dependency order of the equations view; walks the sources with a list of its own, not
+    // the stack, however long the chains are. An override that walks no sources (a state block)
+    // appends itself; one that calls this base from within a walk has it continue that walk.
     virtual void Einordnen(std::vector<TBauElement*>& liste);
     virtual void GetEigenschaften(TEigenschaften& editor) const; // "Name"
     virtual bool SetEigenschaften(const TEigenschaften& editor); // applies "Name"
@@ -364,9 +375,10 @@ public:
     // The block feeding input i, or none.
     TBauElement* Quellblock(int i) const;
     // True if any block feeding one of the inputs SetztVoraus(other): the recursion of the
-    // combinational blocks' SetztVoraus. One check asks every block at most once (a block read
-    // through several paths answers from its first visit), so a check takes time linear in the
-    // size of the network.
+    // combinational blocks' SetztVoraus (which call this, never their sources directly). One check
+    // asks every block at most once (a block read through several paths answers from its first
+    // visit), so a check takes time linear in the size of the network; it keeps the blocks still to
+    // ask in a list of its own instead of recursing, so chains of any length are checked.
     bool QuellenSetzenVoraus(const TElementBasis* other) const;
     // Places the connectors and the title as Resizing does.
     void AnschluesseLayout();
@@ -376,9 +388,8 @@ protected:
     void VerbindenOhnePruefung(int index, TAusgang* quelle);
 
 private:
-    // The visited mark of the self-dependency check: the check it belongs to and its answer.
+    // The visited mark of the self-dependency check: the check it belongs to.
     mutable unsigned pruefung_ = 0;
-    mutable bool pruefErgebnis_ = false;
 };
 
 // Place and size of a small control inside a block (a label, a button), in pixels.
@@ -395,6 +406,9 @@ struct TMemo {
     int Zeilenzahl() const;          // 0 for an empty text
 };
 
+// The longest block text a model file may hold (a Pascal program is the longest real one).
+inline constexpr std::size_t MaxTextlaenge = 1000000;
+
 class TEditierbaresElement : public TBauElement {
 public:
     TEditierbaresElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
@@ -402,8 +416,11 @@ public:
     TMemo Memo;
 
     void Resizing() override;
+    // Without the lines the app's word wrap added: a block read back counts the text's line
+    // breaks only (until the app measures it again).
+    int MinHoeheBeimLaden() const override;
     void Store(std::vector<std::string>& zeilen) const override; // + "Text"
-    void Laden(const TGespeicherteKinder& kinder) override;
+    void Laden(const TGespeicherteKinder& kinder) override;      // refuses a text beyond MaxTextlaenge
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Text"
     bool SetEigenschaften(const TEigenschaften& editor) override;
     // The text changed: relayout.
@@ -464,7 +481,10 @@ void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);
 inline long double TAusgang::Wert() const
 {
     if (Nummer != 1) return block_->A[static_cast<std::size_t>(Nummer)];
-    return block_->GetAIstA1 ? block_->A[1] : block_->GetA();
+    if (block_->GetAIstA1) return block_->A[1];
+    // A value asked along a chain of computing blocks: one level of recursion per block.
+    StapelPruefen();
+    return block_->GetA();
 }
 
 inline TQuelle::TQuelle(const TAusgang& ausgang)
@@ -475,6 +495,7 @@ inline TQuelle::TQuelle(const TAusgang& ausgang)
 inline long double TQuelle::Wert() const
 {
     if (Nummer != 1 || IstA1) return Block->A[static_cast<std::size_t>(Nummer)];
+    StapelPruefen(); // as TAusgang::Wert
     return Block->GetA();
 }
 

@@ -83,7 +83,8 @@ constexpr std::array<TElementTyp, AnzahlTypen> TabelleBauen()
             zeile.Abschnitt = TAbschnitt::Keiner;
         }
     t[TypEcke].Abschnitt = TAbschnitt::Keiner;
-    t[TypKonstante].Abschnitt = t[TypSchiebeRegler].Abschnitt = TAbschnitt::Konstanten;
+    // Record fields are named constants too.
+    t[TypKonstante].Abschnitt = t[TypSchiebeRegler].Abschnitt = t[TypRecord].Abschnitt = TAbschnitt::Konstanten;
     t[TypFunktionsGraph].Abschnitt = TAbschnitt::Elemente; // an output block with an equation
     t[TypZeitGraph].Abschnitt = TAbschnitt::ZeitGraphen;
     t[TypXYGraph].Abschnitt = TAbschnitt::XYGraphen;

@@ -22,6 +22,11 @@ public:
     virtual void Integralzeichen(const TTerm* unten, const TTerm* oben) = 0;
     // Ends the current line.
     virtual void NeueZeile() = 0;
+    // A character of the symbol font at code - 1000 ("∈" is 1206); a list without that font
+    // leaves it out.
+    virtual void Zeichen(int /*code*/) {}
+    // Raises (or, negative, lowers) the indentation of the lines placed from now on, in points.
+    virtual void EinzugAendern(int /*punkte*/) {}
 
     // The start of the time interval the listing shows (the lower limit of integrals): the
     // model's setting, which need not be the last run's.

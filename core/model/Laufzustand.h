@@ -11,6 +11,9 @@ struct TLaufzustand {
     long double tEnde = 10;          // end time
     int SchrittNr = 0;               // steps done in the current run (0 after Init)
     bool StartInit = true;           // idle or initialising a run the user started
+    // The initialisation belongs to a run that Abschliessen ends (not to the Debug box's or the
+    // listing's): only then may sensor blocks open and start their devices.
+    bool Geraetelauf = false;
     int Zeitverbrauch = 0;           // ms per step used up by serial sensor blocks
     int AnzahlSchritte = 0;          // steps of a run
     bool Abbruch = false;            // set by "Abbrechen" and by closing the main window

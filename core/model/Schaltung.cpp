@@ -141,10 +141,7 @@ void TSchaltung::NamenEintragen(TBauElement& block)
             Konstanten.insert(vor, &block);
         }
     }
-    for (const auto& name : block.ZusaetzlicheNamen()) {
-        Namen.push_back(name);
-        KonstanteEintragen(Konstantentabelle, name);
-    }
+    for (const auto& name : block.ZusaetzlicheNamen()) ZusatznameEintragen(name);
 }
 
 void TSchaltung::NamenAustragen(TBauElement& block)
@@ -152,10 +149,19 @@ void TSchaltung::NamenAustragen(TBauElement& block)
     EntferneErstes(Namen, block.TypLabel.Bezeichner);
     if (IstKonstanteOderRegler(block)) KonstanteAustragen(Konstantentabelle, block.TypLabel.Bezeichner);
     Konstanten.erase(std::remove(Konstanten.begin(), Konstanten.end(), &block), Konstanten.end());
-    for (const auto& name : block.ZusaetzlicheNamen()) {
-        EntferneErstes(Namen, name);
-        KonstanteAustragen(Konstantentabelle, name);
-    }
+    for (const auto& name : block.ZusaetzlicheNamen()) ZusatznameAustragen(name);
+}
+
+void TSchaltung::ZusatznameEintragen(const std::string& name)
+{
+    Namen.push_back(name);
+    KonstanteEintragen(Konstantentabelle, name);
+}
+
+void TSchaltung::ZusatznameAustragen(const std::string& name)
+{
+    EntferneErstes(Namen, name);
+    KonstanteAustragen(Konstantentabelle, name);
 }
 
 void TSchaltung::Nummernkreis(const TBauElement& block, int richtung)

@@ -58,7 +58,7 @@ struct TAnsichtTab {
     const char* Name;               // tab caption
     int Typ;                        // the block type that shows it
     bool Sichtbar = false;
-    bool AnsichtGeprueft = false;   // the "Ansicht" menu item is checked: the user decides
+    bool AnsichtGeprueft = false;   // toggled by its "Ansicht" menu item: the user decides
 };
 
 // How a run evaluates the network. Schnell walks the lists of each step's phases prepared in the
@@ -163,6 +163,11 @@ public:
     void Neuskalieren();                              // after a change of SchriftGroesse
     void Nummerieren();
     void TabsAktualisieren();
+
+    // A further name of a block in Namen and the constant table (a record field, which the block
+    // then lists in ZusaetzlicheNamen), and its removal.
+    void ZusatznameEintragen(const std::string& name);
+    void ZusatznameAustragen(const std::string& name);
 
     // Renames the block behind a title; false (after a message) when refused.
     bool Umbenennen(TBauElement& block, const std::string& neu);

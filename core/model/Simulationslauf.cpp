@@ -3,6 +3,8 @@
 #include "model/ErsterFehler.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
+#include "base/Meldungstexte.h"
+#include "base/Stapel.h"
 #include "base/Umwandlung.h"
 #include "model/Dokument.h"
 
@@ -75,6 +77,12 @@ void TSimulationslauf::SchrittTaste() { schaltung_.Lauf.Schritt = true; }
 
 void TSimulationslauf::DebugGeklickt()
 {
+    // Initialising and showing values walk the model's chains: on a large stack.
+    MitGrossemStapel([this] { DebugAnzeigen(); });
+}
+
+void TSimulationslauf::DebugAnzeigen()
+{
     // While a run is active only the titles change: initialising here would reset the model in
     // the middle of the loop (its step number and states) while the loop goes on counting.
     if (aktiv_) {
@@ -107,6 +115,12 @@ void TSimulationslauf::DebugGeklickt()
 void TSimulationslauf::Starten()
 {
     if (aktiv_) return; // Start pressed while messages are processed during a run
+    // The run walks the model's chains (values asked on demand, future values): on a large stack.
+    MitGrossemStapel([this] { Durchlaufen(); });
+}
+
+void TSimulationslauf::Durchlaufen()
+{
     aktiv_ = true;
     schaltung_.LaufBeginnt();
 
@@ -116,6 +130,7 @@ void TSimulationslauf::Starten()
     // The end, reached in every case.
     Versuche(fehler, [this] { schaltung_.Abschliessen(); });
     TLaufzustand& g = schaltung_.Lauf;
+    g.Geraetelauf = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
     Versuche(fehler, [this] { umgebung_.GrafikBilderSpeichern(); });
@@ -130,7 +145,7 @@ void TSimulationslauf::Starten()
         try {
             std::rethrow_exception(fehler);
         } catch (const std::exception& e) {
-            throw EFehler(e.what());
+            throw EFehler(Meldungstext(e));
         }
     }
 }
@@ -143,6 +158,7 @@ void TSimulationslauf::Lauf()
     g.Schritt = false;
     g.Zeitverbrauch = 0;
     g.StartInit = true;
+    g.Geraetelauf = true;
     umgebung_.FortschrittSetzen(0);
     umgebung_.PascalAusgabeLoeschen();
 

@@ -72,6 +72,8 @@ public:
 
 private:
     enum class Ausgang { Weiter, Ende };
+    void Durchlaufen();
+    void DebugAnzeigen();
     void Lauf();
     Ausgang Schritte(const TTaktung& taktung);
     // The document's settings, or the defaults for a circuit without one.

@@ -3,6 +3,7 @@
 #include "model/Blockfabrik.h"
 #include "model/Elementtypen.h"
 #include "output/Anzeige.h"
+#include "output/FunktionsGraph.h"
 #include "output/Kennwerte.h"
 
 namespace sim {
@@ -11,6 +12,7 @@ void AusgabebloeckeEintragen()
 {
     BlocktypEintragen(TypAnzeige, &ErzeugeBlock<TAnzeige>);
     BlocktypEintragen(TypKennwerte, &ErzeugeBlock<TKennwerte>);
+    BlocktypEintragen(TypFunktionsGraph, &ErzeugeBlock<TFunktionsGraph>);
 }
 
 } // namespace sim

@@ -1,5 +1,5 @@
 #pragma once
-// The output blocks of this folder: display and statistics.
+// The output blocks of this folder: display, statistics and function graph.
 
 namespace sim {
 

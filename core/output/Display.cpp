@@ -110,23 +110,43 @@ void TDisplay::Anfangspunkt(long double x, long double y)
     letztesYWert_ = y;
     hatPunkt_ = true;
     LetzterImBild = Grafik->ImBild(LetztesX, LetztesY);
+    Grafik->Werte.Aufnehmen(x, y);
+    Vorher(x, y, LetztesX, LetztesY);
 }
 
 void TDisplay::Punkt(long double x, long double y)
 {
     if (!Grafik) return;
+    Grafik->Werte.Aufnehmen(x, y);
     const int px = Grafik->XPixel(x), py = Grafik->YPixel(y);
     const bool imBild = Grafik->ImBild(px, py);
     if (imBild) {
         // The plot gets real points, so that it can draw the curve again at another size.
-        if (!GraphVerbinden) Grafik->Punkt(x, y, GraphFarbe, 2 * strichstaerke_);
-        // A segment of no length adds nothing the previous one's end did not draw: most steps of a
-        // long run land on the pixel of the step before.
-        else if (LetzterImBild && (px != LetztesX || py != LetztesY)) Grafik->Strecke(letztesXWert_, letztesYWert_, x, y, GraphFarbe);
+        if (!GraphVerbinden) {
+            Grafik->Punkt(x, y, GraphFarbe, 2 * strichstaerke_);
+            letztesXWert_ = x;
+            letztesYWert_ = y;
+        } else if (!LetzterImBild) {
+            // Joined at ranges that show the point before.
+            if (hatPunkt_) Grafik->VerdeckteStrecke(vorherX_, vorherY_, x, y, GraphFarbe);
+            letztesXWert_ = x;
+            letztesYWert_ = y;
+        } else if (px != LetztesX || py != LetztesY) {
+            // A segment of no length adds nothing the previous one's end did not draw: most steps
+            // of a long run land on the pixel of the step before. The next segment starts where
+            // the last one ended, on the same pixel here, so that the curve drawn again at finer
+            // ranges has no gaps.
+            Grafik->Strecke(letztesXWert_, letztesYWert_, x, y, GraphFarbe);
+            letztesXWert_ = x;
+            letztesYWert_ = y;
+        }
         LetztesX = px;
         LetztesY = py;
-        letztesXWert_ = x;
-        letztesYWert_ = y;
+        Vorher(x, y, px, py);
+    } else if (px != vorherPx_ || py != vorherPy_) {
+        if (!GraphVerbinden) Grafik->VerdeckterPunkt(x, y, GraphFarbe, 2 * strichstaerke_);
+        else if (hatPunkt_) Grafik->VerdeckteStrecke(vorherX_, vorherY_, x, y, GraphFarbe);
+        Vorher(x, y, px, py);
     }
     LetzterImBild = imBild;
 }

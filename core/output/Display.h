@@ -50,7 +50,8 @@ public:
 
 protected:
     // Plots the point (x, y): a line from the last point when both lie in the plot and the graph
-    // is connected, a disc otherwise; a point outside interrupts the curve.
+    // is connected, a disc otherwise; a point outside interrupts the curve. What lies outside is
+    // kept in the plot's record all the same, for a redraw at ranges that show it.
     void Punkt(long double x, long double y);
     // The first point of a run and the pen width of the graphs.
     void Anfangspunkt(long double x, long double y);
@@ -61,6 +62,10 @@ private:
     int strichstaerke_ = 2;
     long double letztesXWert_ = 0, letztesYWert_ = 0;   // the real point at LetztesX, LetztesY
     bool hatPunkt_ = false;                             // a run placed that point
+    // The point plotted before, inside the plot area or not, and its pixel.
+    long double vorherX_ = 0, vorherY_ = 0;
+    int vorherPx_ = 0, vorherPy_ = 0;
+    void Vorher(long double x, long double y, int px, int py) { vorherX_ = x, vorherY_ = y, vorherPx_ = px, vorherPy_ = py; }
 };
 
 class TZeitGraph : public TDisplay {

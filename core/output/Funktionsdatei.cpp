@@ -32,7 +32,9 @@ TFunktionsdaten FunktionsdatenAusText(std::string_view text)
     TFunktionsdaten daten;
     daten.xMin = Bereichswert(zeilen[0]);
     daten.xMax = Bereichswert(zeilen[1]);
-    for (std::size_t i = 2; i < zeilen.size(); ++i) daten.Werte.push_back(StrAlsZahl(zeilen[i]));
+    // Blank lines (an editor's trailing empty line) hold no sample.
+    for (std::size_t i = 2; i < zeilen.size(); ++i)
+        if (zeilen[i].find_first_not_of(" \t\r") != std::string_view::npos) daten.Werte.push_back(StrAlsZahl(zeilen[i]));
     return daten;
 }
 

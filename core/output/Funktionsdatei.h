@@ -19,8 +19,8 @@ struct TFunktionsdaten {
 };
 
 // Reads the text of a data file: in lines 1 and 2 everything up to and including the first "="
-// is skipped; every further line is one sample. Lines may end in CR LF or LF; an empty last line
-// is none. Raises EFehler for a missing range line or a text that is no number.
+// is skipped; every further line that is not blank is one sample. Lines may end in CR LF or LF.
+// Raises EFehler for a missing range line or a text that is no number.
 TFunktionsdaten FunktionsdatenAusText(std::string_view text);
 TFunktionsdaten FunktionsdatenLesen(const std::string& datei);
 

@@ -2,6 +2,8 @@
 
 #include "base/Massstab.h"
 #include "base/Zahltext.h"
+#include "output/Hintergrund.h"
+#include "output/Strecke.h"
 #include "output/Zeichenflaeche.h"
 
 #include <algorithm>
@@ -46,6 +48,7 @@ void TGrafik::Loeschen()
     schritte_.clear();
     texte_.clear();
     vollstaendig_ = true;
+    Werte = {};
     legendeXAnfang_ = LegendeX;
     if (!Image) return;
     Image->Rechteck(0, 0, Breite() - 1, Hoehe() - 1, FarbeWeiss);
@@ -109,7 +112,52 @@ void TGrafik::Ausfuehren(const TSchritt& s)
     case TSchritt::Strecke: Image->Linie(XPixel(s.a), YPixel(s.b), XPixel(s.c), YPixel(s.d), s.farbe, s.zahl); break;
     case TSchritt::Punkt: ScheibeZeichnen(SchrittX(s), SchrittY(s), s.farbe, s.zahl); break;
     case TSchritt::Balken: BalkenZeichnen(s.a, s.b, s.c, s.d, s.farbe); break;
+    case TSchritt::VerdeckteStrecke: {
+        const int x1 = XPixel(s.a), y1 = YPixel(s.b), x2 = XPixel(s.c), y2 = YPixel(s.d);
+        if (ImBild(x1, y1) && ImBild(x2, y2)) Image->Linie(x1, y1, x2, y2, s.farbe, s.zahl);
+        break;
     }
+    case TSchritt::VerdeckterPunkt:
+        if (ImBild(XPixel(s.a), YPixel(s.b))) ScheibeZeichnen(XPixel(s.a), YPixel(s.b), s.farbe, s.zahl);
+        break;
+    case TSchritt::Richtung: RichtungZeichnen(s); break;
+    case TSchritt::Pfeil: PfeilZeichnen(s); break;
+    }
+}
+
+void TGrafik::TWertebereich::Aufnehmen(long double x, long double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (leer) {
+        xMin = xMax = x;
+        yMin = yMax = y;
+        leer = false;
+        return;
+    }
+    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+}
+
+void TGrafik::VerdeckteStrecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::VerdeckteStrecke;
+    s.a = static_cast<double>(x1), s.b = static_cast<double>(y1), s.c = static_cast<double>(x2), s.d = static_cast<double>(y2);
+    s.farbe = farbe;
+    s.zahl = Strichstaerke;
+    Merken(s);
+}
+
+void TGrafik::VerdeckterPunkt(long double x, long double y, TFarbe farbe, int d)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::VerdeckterPunkt;
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y);
+    s.farbe = farbe;
+    s.zahl = d;
+    Merken(s);
 }
 
 int TGrafik::XPixel(long double x) const { return Pixelwert((x - xMin) * xFaktor + RandLinks); }
@@ -158,6 +206,7 @@ void TGrafik::Gitter(bool mitX)
 void TGrafik::GitterZeichnen(bool mitX)
 {
     if (!(xFaktor > 0) || !(yFaktor > 0)) return;
+    HintergrundZeichnen();
     const int w = Breite(), h = Hoehe();
     const int textHoehe = Image->TextHoehe();
     if (mitX) {
@@ -331,6 +380,8 @@ void TGrafik::Balken(long double links, long double rechts, long double basis, l
     s.a = static_cast<double>(links), s.b = static_cast<double>(rechts), s.c = static_cast<double>(basis), s.d = static_cast<double>(wert);
     s.farbe = farbe;
     Merken(s);
+    Werte.Aufnehmen(links, basis);
+    Werte.Aufnehmen(rechts, wert);
     BalkenZeichnen(links, rechts, basis, wert, farbe);
     Geaendert();
 }
@@ -343,6 +394,107 @@ void TGrafik::BalkenZeichnen(long double links, long double rechts, long double 
     if (std::max(l, r) < plotLinks || std::min(l, r) > plotRechts || std::max(o, u) < plotOben || std::min(o, u) > plotUnten) return;
     Image->Rechteck(std::max(std::min(l, r), plotLinks), std::max(std::min(o, u), plotOben), std::min(std::max(l, r), plotRechts),
                     std::min(std::max(o, u), plotUnten), farbe);
+}
+
+void TGrafik::Richtungselement(long double x, long double y, long double m, int laenge, TFarbe farbe)
+{
+    if (!Image) return;
+    TSchritt s;
+    s.art = TSchritt::Richtung;
+    // A slope beyond what the record keeps is vertical all the same.
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y), s.c = static_cast<double>(std::clamp(m, -1e300L, 1e300L));
+    s.zahl = laenge;
+    s.farbe = farbe;
+    Merken(s);
+    RichtungZeichnen(s);
+    Geaendert();
+}
+
+void TGrafik::RichtungZeichnen(const TSchritt& s)
+{
+    const auto versatz = Richtungsversatz(s.c, s.zahl, xFaktor, yFaktor);
+    if (!versatz) return;
+    const long double px = XPixel(s.a), py = YPixel(s.b);
+    const long double dx = static_cast<long double>(versatz->dx), dy = static_cast<long double>(versatz->dy);
+    LinieGekappt(px - dx, py + dy, px + dx, py - dy, s.farbe);
+}
+
+void TGrafik::Pfeil(long double x, long double y, long double u, long double v, TFarbe farbe)
+{
+    if (!Image) return;
+    // A vector beyond what the record keeps is shortened, keeping its direction: its tip lies far
+    // off the image either way.
+    if (const long double gross = std::max(std::fabs(u), std::fabs(v)); gross > 1e300L) u *= 1e300L / gross, v *= 1e300L / gross;
+    TSchritt s;
+    s.art = TSchritt::Pfeil;
+    s.a = static_cast<double>(x), s.b = static_cast<double>(y), s.c = static_cast<double>(u), s.d = static_cast<double>(v);
+    s.farbe = farbe;
+    Merken(s);
+    PfeilZeichnen(s);
+    Geaendert();
+}
+
+void TGrafik::PfeilZeichnen(const TSchritt& s)
+{
+    // The tip in pixels without the clamp of XPixel: a long shaft keeps its direction.
+    const long double g = std::rint((static_cast<long double>(s.a) + s.c - xMin) * xFaktor + RandLinks);
+    const long double h = std::rint(Hoehe() - RandUnten - (static_cast<long double>(s.b) + s.d - yMin) * yFaktor);
+    for (const TPixellinie& l : PfeilLinien(XPixel(s.a), YPixel(s.b), g, h)) LinieGekappt(l.x1, l.y1, l.x2, l.y2, s.farbe);
+}
+
+void TGrafik::LinieGekappt(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
+{
+    TReelleStrecke strecke{x1, y1, x2, y2};
+    // A pixel beyond each edge, so that lines leaving the image are drawn up to its border.
+    if (!StreckeKappen(strecke, -2, -2, Breite() + 1, Hoehe() + 1)) return;
+    Image->Linie(Pixelwert(strecke.x1), Pixelwert(strecke.y1), Pixelwert(strecke.x2), Pixelwert(strecke.y2), farbe, 1);
+}
+
+std::optional<TVersatz> Richtungsversatz(long double m, int laenge, long double xFaktor, long double yFaktor)
+{
+    if (!std::isfinite(m)) return std::nullopt;
+    const long double hoch = m * yFaktor;
+    if (!std::isfinite(hoch)) return TVersatz{0, (std::signbit(hoch) ? -1 : 1) * static_cast<long long>(laenge)};
+    // hypot instead of the root of the squares: m * yFaktor squared may leave the range of numbers.
+    const long double w = std::hypot(xFaktor, hoch);
+    if (!(w > 0)) return std::nullopt;
+    return TVersatz{Runde(laenge * xFaktor / w), Runde(hoch * laenge / w)};
+}
+
+std::vector<TPixellinie> PfeilLinien(long double e, long double f, long double g, long double h)
+{
+    if (!std::isfinite(g) || !std::isfinite(h)) return {};
+    const long double o = std::hypot(g - e, h - f);
+    if (o < 0.5L) return {};
+    const long double E = std::rint(6 * (g - e) / o), F = std::rint(6 * (h - f) / o);
+    return {{e, f, g, h}, {g + F - E, h - E - F, g, h}, {g - E - F, h + E - F, g, h}};
+}
+
+void TGrafik::HintergrundSetzen(const TBackGround& hintergrund, std::unique_ptr<TBild> bild)
+{
+    BackGround = hintergrund;
+    HintergrundBild = std::move(bild);
+    HintergrundNeu = true;
+}
+
+void TGrafik::HintergrundEntfernen()
+{
+    BackGround.ImageFileName.clear();
+    HintergrundBild.reset();
+    entzerrt_ = TBild();
+    entzerrtFuer_ = {};
+}
+
+void TGrafik::HintergrundZeichnen()
+{
+    if (!HatHintergrund()) return;
+    const TEntzerrungsstand stand{HintergrundBild.get(), Breite(), Hoehe(), RandLinks, RandUnten, xMin, yMin, xFaktor, yFaktor, BackGround};
+    if (HintergrundNeu || !(stand == entzerrtFuer_)) {
+        entzerrt_ = Entzerren(*HintergrundBild, BackGround, *this, Breite(), Hoehe());
+        entzerrtFuer_ = stand;
+    }
+    HintergrundNeu = false;
+    Image->BildZeichnen(entzerrt_);
 }
 
 void TGrafik::Geaendert()

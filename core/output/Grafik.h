@@ -6,10 +6,13 @@
 
 #include "model/Element.h"
 #include "model/Punkt.h"
+#include "output/Bild.h"
 #include "output/Teilung.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ struct TBackGround {
     std::string ImageFileName;
     TPunkt TopLeft{0, 0}, TopRight{100, 0}, BottomLeft{0, 100}, BottomRight{100, 100};
     long double x1 = 0, x2 = 10, y1 = 0, y2 = 10;
+    bool operator==(const TBackGround&) const = default;
 };
 
 inline constexpr TFarbe FarbeSilber = Farbwert(192, 192, 192);
@@ -43,6 +47,9 @@ public:
     long double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     long double xFaktor = 0, yFaktor = 0;
     int Strichstaerke = 1;             // pen width of curves, set by the graph blocks' Init
+    // The background picture (owned by the plot alone; none without a background). Every grid
+    // first draws it, warped to the plot's present size and ranges.
+    std::unique_ptr<TBild> HintergrundBild;
 
     int Breite() const;
     int Hoehe() const;
@@ -65,8 +72,33 @@ public:
     // Curve pieces between real points: a segment in the pen width, a disc of diameter d.
     void Strecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
     void Punkt(long double x, long double y, TFarbe farbe, int d);
+    // Curve pieces that lay outside the plot area when plotted: not drawn now, but kept in the
+    // record, so that a redraw at other ranges shows the parts that are then inside (both ends).
+    void VerdeckteStrecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
+    void VerdeckterPunkt(long double x, long double y, TFarbe farbe, int d);
     // A bar, clipped to the plot area (a value beyond the range must not cover the axis numbers).
     void Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);
+    // Field elements at a real point: a line element of slope m reaching `laenge` pixels to each
+    // side (direction fields), and an arrow along the vector (u, v) in plot units with its head
+    // (vector fields). Both are cut to the image in floating point, so a huge slope or vector
+    // draws as far as the image reaches.
+    void Richtungselement(long double x, long double y, long double m, int laenge, TFarbe farbe);
+    void Pfeil(long double x, long double y, long double u, long double v, TFarbe farbe);
+
+    // The plot takes over a background picture with its record (drawn from the next grid on).
+    void HintergrundSetzen(const TBackGround& hintergrund, std::unique_ptr<TBild> bild);
+    // The background goes: its file name, the picture and its warped copy.
+    void HintergrundEntfernen();
+    bool HatHintergrund() const { return HintergrundBild && !BackGround.ImageFileName.empty(); }
+
+    // The smallest and largest values plotted since the last clear (curve points, bar edges),
+    // visible or not: what "Bereich anpassen" fits the ranges to.
+    struct TWertebereich {
+        bool leer = true;
+        long double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        void Aufnehmen(long double x, long double y);
+    };
+    TWertebereich Werte;
 
     // Draws everything since the last clear again on the image, at its present size and scale
     // (after Skalieren for a resized image). False, drawing nothing, when the record is incomplete.
@@ -90,7 +122,7 @@ private:
     // One drawing step, in real coordinates where it has any (stored as double: a step of a long
     // run must stay small).
     struct TSchritt {
-        enum TArt : std::uint8_t { Gitter, Legende, Parameter, XText, Strecke, Punkt, Balken };
+        enum TArt : std::uint8_t { Gitter, Legende, Parameter, XText, Strecke, Punkt, Balken, VerdeckteStrecke, VerdeckterPunkt, Richtung, Pfeil };
         double a = 0, b = 0, c = 0, d = 0;   // points or bar edges; a label's offset in c, d
         TFarbe farbe = 0;
         std::int32_t zahl = 0;               // x grid drawn, pen width, disc diameter, or text index
@@ -109,7 +141,23 @@ private:
     void ParameterZeichnen(int px, int py, const std::string& zeilen);
     void XTextZeichnen(long double x, const std::string& text);
     void BalkenZeichnen(long double links, long double rechts, long double basis, long double wert, TFarbe farbe);
+    void RichtungZeichnen(const TSchritt& schritt);
+    void PfeilZeichnen(const TSchritt& schritt);
+    // A line of pen width 1 between pixel points of any size, cut to the image first.
+    void LinieGekappt(long double x1, long double y1, long double x2, long double y2, TFarbe farbe);
+    void HintergrundZeichnen();
     void Geaendert();
+
+    // What the warped background was made for: a change of any of it warps again.
+    struct TEntzerrungsstand {
+        const TBild* bild = nullptr;
+        int breite = 0, hoehe = 0, randLinks = 0, randUnten = 0;
+        long double xMin = 0, yMin = 0, xFaktor = 0, yFaktor = 0;
+        TBackGround hintergrund;
+        bool operator==(const TEntzerrungsstand&) const = default;
+    };
+    TBild entzerrt_;
+    TEntzerrungsstand entzerrtFuer_;
 
     std::vector<TSchritt> schritte_;
     std::vector<std::string> texte_;
@@ -119,5 +167,20 @@ private:
 
 // The pixel centres of a filled disc of diameter d around (px, py), in drawing order.
 std::vector<TPunkt> ScheibenPunkte(int px, int py, int d);
+
+// The half line element of a direction field in pixels: `laenge` pixels along slope m in a plot
+// with these pixels per unit; the element runs from (px - dx, py + dy) to (px + dx, py - dy).
+// Vertical when m * yFaktor exceeds the range of numbers; none for a slope that is not finite.
+struct TVersatz {
+    long long dx = 0, dy = 0;
+};
+std::optional<TVersatz> Richtungsversatz(long double m, int laenge, long double xFaktor, long double yFaktor);
+// The lines of an arrow from pixel (e, f) to its tip (g, h): the shaft, then the two strokes of
+// the head (6 pixels back and 6 to each side). None when the tip lies on the start pixel: such a
+// point shows only its disc.
+struct TPixellinie {
+    long double x1, y1, x2, y2;
+};
+std::vector<TPixellinie> PfeilLinien(long double e, long double f, long double g, long double h);
 
 } // namespace sim

@@ -1,9 +1,12 @@
 #include "output/Grafikfenster.h"
 
 #include "base/Fehler.h"
+#include "base/Zahltext.h"
 #include "model/Schaltung.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
+#include "output/Teilung.h"
+#include "output/Felder.h"
 
 namespace sim {
 
@@ -58,10 +61,34 @@ void TGrafikFenster::BereicheAnwenden(bool loeschen)
     if (loeschen) Grafik.Loeschen();
 }
 
+bool TGrafikFenster::BereichAnpassen()
+{
+    const TGrafik::TWertebereich werte = Grafik.Werte;
+    if (werte.leer) return false;
+    if (FensterArt != FensterZeit || !xAutomatisch) {
+        const TBereich x = GerundeterBereich(werte.xMin, werte.xMax);
+        xMinText = ZahlAlsText(x.von, 15);
+        // A bar window shows two classes more than its field says.
+        xMaxText = ZahlAlsText(FensterArt == FensterBalken ? x.bis - 2 : x.bis, 15);
+    }
+    const TBereich y = GerundeterBereich(werte.yMin, werte.yMax);
+    yMinText = ZahlAlsText(y.von, 15);
+    yMaxText = ZahlAlsText(y.bis, 15);
+    BereicheAnwenden(false);
+    Grafik.HintergrundNeu = true;
+    if (!Grafik.Wiederholen()) {
+        // The record was too long to keep: the grid at the new ranges; the next run draws the rest.
+        Grafik.Loeschen();
+        Grafik.Gitter(FensterArt != FensterBalken);
+    }
+    Grafik.Werte = werte;
+    return true;
+}
+
 void TGrafikFenster::Zuruecksetzen()
 {
     Grafik.Loeschen();
-    Grafik.BackGround.ImageFileName.clear();
+    Grafik.HintergrundEntfernen();
 }
 
 std::unique_ptr<TGrafikFenster> GrafikFensterErzeugen(int art, std::string caption)
@@ -127,6 +154,10 @@ std::string TFensterliste::Ausgaben(const TGrafikFenster& fenster, const TSchalt
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<const TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption)
             liste += (liste.empty() ? "" : ", ") + d->TypLabel.Bezeichner;
+    if (const TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) {
+        if (felder->Richtungsfeld.Grafik == fenster.Caption) liste += (liste.empty() ? "" : ", ") + std::string("Richtungsfeld-Formular");
+        if (felder->Vektorfeld.Grafik == fenster.Caption) liste += (liste.empty() ? "" : ", ") + std::string("Vektorfeld-Formular");
+    }
     return liste;
 }
 
@@ -136,6 +167,7 @@ void TFensterliste::Schliessen(TGrafikFenster& fenster, TSchaltung& schaltung)
     if (&ersatz == &fenster) return;
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->Verknuepfen(ersatz);
+    if (TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) felder->FensterGeschlossen(fenster.Caption);
     for (auto it = fenster_.begin(); it != fenster_.end(); ++it)
         if (it->get() == &fenster) {
             if (FensterEntfernt) FensterEntfernt(fenster);
@@ -150,6 +182,7 @@ std::string TFensterliste::Umbenennen(TGrafikFenster& fenster, const std::string
     if (Suchen(neu)) return "Beschriftung \"" + neu + "\" bereits vergeben.";
     for (const auto& e : schaltung.Elemente())
         if (auto* d = dynamic_cast<TDisplay*>(e.get()); d && d->GrafikName == fenster.Caption) d->GrafikName = neu;
+    if (TFelder* felder = schaltung.Teile.Vorhanden<TFelder>()) felder->FensterUmbenannt(fenster.Caption, neu);
     fenster.Caption = neu;
     return {};
 }
@@ -158,6 +191,7 @@ void TFensterliste::AlleZuruecksetzen(TSchaltung& schaltung)
 {
     while (fenster_.size() > 3) Schliessen(*fenster_.back(), schaltung);
     for (const auto& f : fenster_) f->Zuruecksetzen();
+    BereicheNachLaufAnpassen = true;
 }
 
 void TFensterliste::AlleNeuZeichnen()

@@ -48,6 +48,10 @@ public:
     virtual void NeuZeichnen();
     // Resetting all windows: the plot cleared and its background removed.
     virtual void Zuruecksetzen();
+    // "Bereich anpassen": the range texts fitted to the values plotted since the last clear (see
+    // GerundeterBereich), the picture drawn again at the new ranges from the plot's record. A time
+    // window whose x range follows the run ("autom.") fits y only. False when nothing was plotted.
+    virtual bool BereichAnpassen();
     // A range text changed: the background must be warped again.
     void BereichsTextGeaendert() { Grafik.HintergrundNeu = true; }
 
@@ -80,13 +84,13 @@ public:
     // 2 on that no window has, its x range copied from the main window's time fields.
     TGrafikFenster& Neu(int art, const std::string& tAnfangText, const std::string& tEndeText);
 
-    // The graph blocks (and field forms, given by the caller) that draw into `fenster`, joined by
-    // ", "; empty when none.
+    // The graph blocks and fields ("Richtungsfeld-Formular", "Vektorfeld-Formular") that draw into
+    // `fenster`, joined by ", "; empty when none.
     std::string Ausgaben(const TGrafikFenster& fenster, const TSchaltung& schaltung) const;
-    // Removes an additional window; the blocks drawing into it are relinked to the built-in window
-    // of its kind. The built-in windows cannot be closed.
+    // Removes an additional window; the blocks and fields drawing into it are relinked to the
+    // built-in window of its kind. The built-in windows cannot be closed.
     void Schliessen(TGrafikFenster& fenster, TSchaltung& schaltung);
-    // Renames a window and every block label showing its caption; "" or the refusal message.
+    // Renames a window and every block label (and field) showing its caption; "" or the refusal message.
     std::string Umbenennen(TGrafikFenster& fenster, const std::string& neu, TSchaltung& schaltung);
     // Closes every additional window, clears the built-in plots and removes their backgrounds.
     void AlleZuruecksetzen(TSchaltung& schaltung);
@@ -96,6 +100,11 @@ public:
     void Leeren();
     // Whether `fenster` is (still) in the list.
     bool Enthaelt(const TGrafikFenster* fenster) const;
+
+    // The ranges of a new model (not read from a file) are fitted to its first run that plotted
+    // anything: the default ranges rarely show a new curve. Reading a model's windows, a fit and
+    // a range the user typed end it; resetting the windows (a model closed) starts it again.
+    bool BereicheNachLaufAnpassen = true;
 
     // Called after a window was added or before one is removed (the app creates or frees its form).
     std::function<void(TGrafikFenster&)> FensterAngelegt;

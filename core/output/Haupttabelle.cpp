@@ -1,5 +1,6 @@
 #include "output/Haupttabelle.h"
 
+#include "base/Fehler.h"
 #include "base/Massstab.h"
 #include "base/Umwandlung.h"
 #include "model/Elementtypen.h"
@@ -175,7 +176,13 @@ void THaupttabelle::Vorbereiten(TSchaltung& schaltung)
         if (const auto* t = dynamic_cast<const TTabelle*>(e.get())) tabellen.push_back(t);
     const int n = static_cast<int>(tabellen.size());
     Laeufe = laeufe.Laeufe();
-    Gitter.SetColCount(2 + Laeufe * n);
+    // The grid keeps every cell: a long run tabulated for many runs and table blocks is refused
+    // before it is made.
+    const long long spalten = 2 + static_cast<long long>(Laeufe) * n;
+    if (spalten * Gitter.RowCount() > MaxZellen)
+        throw EFehler("Die Tabelle hätte " + std::to_string(Gitter.RowCount()) + " Zeilen und " + std::to_string(spalten) +
+                      " Spalten, höchstens " + std::to_string(MaxZellen) + " Zellen sind möglich");
+    Gitter.SetColCount(static_cast<int>(spalten));
     for (int r = 0; r < Laeufe; ++r)
         for (int i = 0; i < KopfZeilen; ++i)
             Gitter.SetCells(2 + r * n, i, laeufe.Werte[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);

@@ -69,6 +69,8 @@ public:
 
     // The most rows a preparation asks for: a run of millions of tabulated steps fills this many.
     static constexpr int MaxZeilen = 1000000;
+    // The most cells a preparation makes (rows times columns).
+    static constexpr long long MaxZellen = 10000000;
 
     // Prepares the table for a run of `schaltung` (run start, showing the tab): rows, the
     // parameter header rows, one column set per run, the title row. Raises LiesZahl's messages.

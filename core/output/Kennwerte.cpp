@@ -61,9 +61,11 @@ void TKennwerte::Init()
     Minimum = Maximum = x;
     if (Zeigen[Median] && Laufzustand().StartInit) {
         MedianWerte = std::make_unique<std::vector<long double>>();
-        // Room for this run's values (the run's step count is set after the initialisation).
+        // Room for this run's values (the run's step count is set after the initialisation), up
+        // to a million: a run of 2^31 steps must not claim 32 GB before its first step.
         const TLaufzustand& g = Laufzustand();
-        MedianWerte->reserve(static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT)) + 1);
+        const std::size_t schritte = static_cast<std::size_t>(TSimulationslauf::Schrittzahl(g.tAnfang, g.tEnde, g.deltaT));
+        MedianWerte->reserve(std::min<std::size_t>(schritte, 1000000) + 1);
         MedianWerte->push_back(x);
     }
 }
@@ -85,6 +87,12 @@ void TKennwerte::Auffrischen()
     long double ausgabe = 0;
     for (int k = Summe_; k <= Maximum_; ++k) {
         if (!Zeigen[static_cast<std::size_t>(k)]) continue;
+        // No value yet (a run that failed before this block's initialisation): nothing to show,
+        // not the 0/0 of a mean.
+        if (Anzahl == 0) {
+            WertLabels[static_cast<std::size_t>(k)].Text.clear();
+            continue;
+        }
         const long double n = Anzahl;
         long double wert = 0;
         switch (k) {

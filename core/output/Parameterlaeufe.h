@@ -15,8 +15,12 @@ struct TParameterlaeufe {
     int Laeufe() const { return static_cast<int>(Werte.size()); }
 };
 
+// The most runs a sweep may lay out (a table column for each, per table block).
+inline constexpr int MaxLaeufe = 10000;
+
 // Reads every constant's value list afresh and walks the combinations as the run loop's odometer
-// will; afterwards every constant is back at its first value. Without parameters: one run.
+// will; afterwards every constant is back at its first value. Without parameters: one run. More
+// than MaxLaeufe combinations raise EFehler.
 TParameterlaeufe ParameterLaeufe(TSchaltung& schaltung);
 
 } // namespace sim

@@ -16,4 +16,12 @@ struct TTeilung {
 // P: the pixel extent of the image along the axis; F: pixels per unit (> 0).
 TTeilung Teilung(int pixel, long double faktor, int minIntervalle = 4, int maxIntervalle = 12);
 
+// Range limits that show the values from `kleinster` to `groesster` with a small margin, rounded to
+// a multiple of a 1-2-5 step (about a tenth of the range): 0 … 100 gives -10 … 110, 0.2 … 0.9 gives
+// 0.1 … 1. A single value gets a range around it.
+struct TBereich {
+    long double von, bis;
+};
+TBereich GerundeterBereich(long double kleinster, long double groesster);
+
 } // namespace sim

@@ -60,10 +60,9 @@ inline long double umgewandelt(TZieltyp typ, long double wert)
 
 void TAnweisungsFolge::Ausfuehren(TKontext& kontext) const
 {
-    std::size_t k = 0;
     for (const auto& anweisung : Anweisungen) {
         anweisung->Ausfuehren(kontext);
-        if (++k % 100 == 0 && kontext.Abgebrochen()) return;
+        if (!kontext.Weiter()) return;
     }
 }
 
@@ -85,7 +84,7 @@ void TZaehlschleife::Ausfuehren(TKontext& kontext) const
     const std::int64_t a = grenze(wertVon(*Anfangswert, x));
     const std::int64_t b = grenze(wertVon(*Endwert, x));
     for (std::int64_t i = a; i <= b; ++i) {
-        if ((i % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
+        if (!kontext.Weiter()) return;
         kontext.SchreibeWert(Laufvariable, static_cast<long double>(i));
         Rumpf->Ausfuehren(kontext);
     }
@@ -94,9 +93,9 @@ void TZaehlschleife::Ausfuehren(TKontext& kontext) const
 void TWhileSchleife::Ausfuehren(TKontext& kontext) const
 {
     const TArgumente* x = &kontext.SlotsLesen();
-    for (std::uint64_t n = 1;; ++n) {
+    for (;;) {
         if (!(wertVon(*Bedingung, *x) > 0)) return;
-        if ((n % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
+        if (!kontext.Weiter()) return;
         Rumpf->Ausfuehren(kontext);
         x = &kontext.SlotsLesen();
     }
@@ -104,8 +103,8 @@ void TWhileSchleife::Ausfuehren(TKontext& kontext) const
 
 void TRepeatSchleife::Ausfuehren(TKontext& kontext) const
 {
-    for (std::uint64_t n = 1;; ++n) {
-        if ((n % 100 == 0 && kontext.Abgebrochen()) || !kontext.NochEinDurchlauf()) return;
+    for (;;) {
+        if (!kontext.Weiter()) return;
         Rumpf->Ausfuehren(kontext);
         if (wertVon(*Bedingung, kontext.SlotsLesen()) > 0) return;
     }

@@ -3,8 +3,9 @@
 // executed at every evaluation of its block against the block's TKontext. Every statement owns its
 // terms and sub-statements.
 //
-// Long programs stay responsive: statement sequences after every 100th statement, loops at every
-// 100th iteration process pending window messages and stop when the run was aborted.
+// Long programs stay responsive: every statement of a sequence and every loop iteration counts,
+// and every 100th count of an evaluation processes pending window messages and stops the whole
+// program when the run was aborted (TKontext::Weiter).
 
 #include "expressions/Term.h"
 

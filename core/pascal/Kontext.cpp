@@ -2,6 +2,7 @@
 
 #include "base/Massstab.h"
 #include "model/Element.h"
+#include "pascal/Anweisung.h"
 
 namespace sim {
 
@@ -30,6 +31,13 @@ const TArgumente& TKontext::SlotsMitQuellenLesen()
     for (std::size_t i = 0; i < argumente_.size(); ++i)
         if (quellen_[i]) argumente_[i] = quellen_[i]->Wert();
     return argumente_;
+}
+
+void TKontext::Ausfuehren(const TAnweisung& programm)
+{
+    gezaehlt_ = 0;
+    gestoppt_ = false;
+    programm.Ausfuehren(*this);
 }
 
 bool TKontext::Abgebrochen()

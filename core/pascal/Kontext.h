@@ -11,6 +11,7 @@
 
 namespace sim {
 
+class TAnweisung;
 class TAusgang;
 
 // What a running program needs of the program around it.
@@ -32,8 +33,8 @@ public:
     std::array<long double, AnzahlSlots> Lokalwerte{};
     // Messages and writeln lines go here; none: writeln prints nothing, and no messages are processed.
     TPascalUmgebung* Umgebung = nullptr;
-    // Loop iterations left before every loop stops as on "Abbrechen"; negative: no limit. Bounds
-    // the run of an untrusted program (the fuzzer's), whose nested short loops never reach a check.
+    // Statements and loop iterations left before the program stops as on "Abbrechen"; negative: no
+    // limit. Bounds the run of an untrusted program (the fuzzer's) that has no environment to abort it.
     std::int64_t Durchlaufbudget = -1;
 
     const TAusgang* Quelle(int i) const { return quellen_[static_cast<std::size_t>(i)]; }
@@ -49,12 +50,19 @@ public:
     // values are the argument vector themselves; with sources each source is asked once, in slot order.
     const TArgumente& SlotsLesen() { return quellenMaske_ == 0 ? Lokalwerte : SlotsMitQuellenLesen(); }
 
-    // Counts one loop iteration against Durchlaufbudget; false when the budget is used up.
-    bool NochEinDurchlauf()
+    // One evaluation: runs `programm` from its first statement with the count of Weiter at 0.
+    void Ausfuehren(const TAnweisung& programm);
+
+    // Counts one statement or loop iteration of the running evaluation; false once the program is
+    // to stop: every 100th count processes pending messages and stops it when the run was
+    // aborted (or the budget is used up), and every statement and loop then ends at once. Counting
+    // statements and iterations together lets "Abbrechen" reach loops that each end below 100.
+    bool Weiter()
     {
-        if (Durchlaufbudget < 0) return true;
-        if (Durchlaufbudget == 0) return false;
-        --Durchlaufbudget;
+        if (gestoppt_) return false;
+        if (Durchlaufbudget == 0) return !(gestoppt_ = true);
+        if (Durchlaufbudget > 0) --Durchlaufbudget;
+        if (++gezaehlt_ % 100 == 0 && Abgebrochen()) return !(gestoppt_ = true);
         return true;
     }
 
@@ -67,6 +75,8 @@ private:
     std::array<const TAusgang*, AnzahlSlots> quellen_{};
     std::uint32_t quellenMaske_ = 0;
     TArgumente argumente_{};
+    std::uint64_t gezaehlt_ = 0;
+    bool gestoppt_ = false;
 };
 
 } // namespace sim

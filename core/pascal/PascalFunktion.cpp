@@ -64,7 +64,7 @@ long double TPascalFunktion::GetA()
     UmgebungBinden();
     for (int i = 1; i < TKontext::AnzahlSlots; ++i)
         Kontext.QuelleSetzen(i, i <= AnzahlEingaenge ? Eingaenge[static_cast<std::size_t>(i)]->Quelle() : nullptr);
-    if (Anweisung) Anweisung->Ausfuehren(Kontext);
+    if (Anweisung) Kontext.Ausfuehren(*Anweisung);
     return Kontext.LiesWert(0);
 }
 

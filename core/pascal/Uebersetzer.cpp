@@ -4,6 +4,7 @@
 #include "expressions/Formeltext.h"
 #include "expressions/Quelltext.h"
 #include "base/Fehler.h"
+#include "base/Meldungstexte.h"
 
 namespace sim {
 
@@ -169,9 +170,9 @@ std::size_t AnweisungsEnde(std::string_view s)
         if (c == '\'') ++q;
         else if (c == ';' && d == 0 && r == 0 && q % 2 == 0) return p;
     }
-    if (q % 2 != 0) throw EFehler(std::string(s) + "Apostrophe zuviel oder zuwenig");
-    if (d < 0) throw EFehler(std::string(s) + " zuviele \"end\"");
-    throw EFehler(std::string(s) + " \"end\" fehlt");
+    if (q % 2 != 0) throw EFehler(Zitat(s) + "Apostrophe zuviel oder zuwenig");
+    if (d < 0) throw EFehler(Zitat(s) + " zuviele \"end\"");
+    throw EFehler(Zitat(s) + " \"end\" fehlt");
 }
 
 std::size_t ElsePosition(std::string_view s)
@@ -232,6 +233,15 @@ std::string TPascalUebersetzer::NamenZurueck(std::string_view text) const
     return t;
 }
 
+TTermZeiger TPascalUebersetzer::Formel(std::string_view text) const
+{
+    try {
+        return LiesTerm(text, *konstanten_);
+    } catch (const EFormelfehler& f) {
+        throw f.ImText(NamenZurueck(text), &Variablennamen);
+    }
+}
+
 bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 {
     return code.size() == 2 && code[0] == 'x' && hexWert(code[1]) >= 0 && VariablenIndex(code) >= 0;
@@ -239,6 +249,9 @@ bool TPascalUebersetzer::IstVariablencode(std::string_view code) const
 
 std::string TPascalUebersetzer::VariablenDeklarationLesen(std::string_view text)
 {
+    if (text.size() > MaxProgrammlaenge)
+        throw EFehler("Programm zu lang: " + std::to_string(text.size()) + " Zeichen, höchstens " +
+                      std::to_string(MaxProgrammlaenge));
     Variablenliste.clear();
     const std::string t = QuelltextBereinigen(std::string(text));
     const TSolange rein(ohneKommentarzeichen_, ohneKommentarzeichen(t));
@@ -306,7 +319,7 @@ TAnweisungsZeiger TPascalUebersetzer::Anweisung(std::string_view text)
     }
     if (IstSchluesselwort(text, 0, "if")) return Bedingt(text);
     if (IstSchluesselwort(text, 0, "case"))
-        throw EFehler("\"case\" wird nicht unterstützt: " + NamenZurueck(text));
+        throw EFehler("\"case\" wird nicht unterstützt: " + Zitat(NamenZurueck(text)));
     if (IstSchluesselwort(text, 0, "for")) return Zaehlschleife(text);
     if (IstSchluesselwort(text, 0, "while")) return WhileSchleife(text);
     if (IstSchluesselwort(text, 0, "repeat")) return RepeatSchleife(text);
@@ -339,7 +352,7 @@ TAnweisungsZeiger TPascalUebersetzer::Bedingt(std::string_view text)
 {
     const auto [bedingung, rest] = Teilen(text.substr(2), "then");
     auto anweisung = std::make_unique<TBedingteAnweisung>();
-    anweisung->Bedingung = LiesTerm(bedingung, *konstanten_);
+    anweisung->Bedingung = Formel(bedingung);
     const std::size_t sonst = ElsePosition(rest);
     anweisung->Dann = UebersetzeAnweisung(Bereinigt(rest.substr(0, sonst)));
     if (sonst != Keine) anweisung->Sonst = UebersetzeAnweisung(Bereinigt(rest.substr(sonst + 4)));
@@ -352,14 +365,14 @@ TAnweisungsZeiger TPascalUebersetzer::Zaehlschleife(std::string_view text)
     const auto [variable, rest] = Teilen(text.substr(3), ":=");
     // The first "to" is searched anywhere, so "downto" would leave "5 down" as the start value.
     if (const std::size_t to = findeOhneFall(rest, "to"); to != Keine && to >= 4 && gleichOhneFall(rest.substr(to - 4, 4), "down"))
-        throw EFehler("\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": " + NamenZurueck(text));
+        throw EFehler("\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": " + Zitat(NamenZurueck(text)));
     const auto [anfang, rest2] = Teilen(rest, "to");
     const auto [ende, rumpf] = Teilen(rest2, "do");
-    if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + NamenZurueck(variable));
+    if (!IstVariablencode(variable)) throw EFehler("Unbekannte Laufvariable " + Zitat(NamenZurueck(variable)));
     auto schleife = std::make_unique<TZaehlschleife>();
     schleife->Laufvariable = hexWert(variable[1]);
-    schleife->Anfangswert = LiesTerm(anfang, *konstanten_);
-    schleife->Endwert = LiesTerm(ende, *konstanten_);
+    schleife->Anfangswert = Formel(anfang);
+    schleife->Endwert = Formel(ende);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -369,7 +382,7 @@ TAnweisungsZeiger TPascalUebersetzer::WhileSchleife(std::string_view text)
 {
     const auto [bedingung, rumpf] = Teilen(text.substr(5), "do");
     auto schleife = std::make_unique<TWhileSchleife>();
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     schleife->Rumpf = UebersetzeAnweisung(rumpf);
     return schleife;
 }
@@ -381,25 +394,29 @@ TAnweisungsZeiger TPascalUebersetzer::RepeatSchleife(std::string_view text)
     const auto [rumpf, bedingung] = Teilen(text.substr(6), "until");
     auto schleife = std::make_unique<TRepeatSchleife>();
     schleife->Rumpf = UebersetzeAnweisung(texte_.emplace_back("begin " + std::string(rumpf) + " end;"));
-    schleife->Bedingung = LiesTerm(bedingung, *konstanten_);
+    schleife->Bedingung = Formel(bedingung);
     return schleife;
 }
 
-// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not, and not trimmed.
+// writeln := "writeln(" item "," … ")"; items are cut at every comma, quoted or not. Blanks around
+// an item are dropped (writeln('v = ', v) is how Pascal is usually written); a quoted text keeps
+// the blanks between its apostrophes.
 TAnweisungsZeiger TPascalUebersetzer::Writeln(std::string_view text)
 {
     const std::string_view innen = text.substr(8, text.size() - 9);
     std::vector<std::string> posten;
     for (std::size_t von = 0; !innen.empty();) {
         const std::size_t komma = innen.find(',', von);
-        const std::string_view p = innen.substr(von, komma - von);
+        std::string_view p = innen.substr(von, komma - von);
+        while (!p.empty() && (p.front() == ' ' || p.front() == '\t')) p.remove_prefix(1);
+        while (!p.empty() && (p.back() == ' ' || p.back() == '\t')) p.remove_suffix(1);
         if (p.size() >= 2 && p.front() == '\'' && p.back() == '\'') {
             posten.emplace_back(p);
         } else if (IstVariablencode(p)) {
             const std::string_view typ = Typname(VariablenIndex(p));
             posten.push_back(std::string(p) + "(" + std::string(typ.substr(0, 1)) + ")");
         } else {
-            throw EFehler("Fehlerhafte Ausgabe: " + NamenZurueck(text) + ":\"" + NamenZurueck(p) +
+            throw EFehler("Fehlerhafte Ausgabe: " + Zitat(NamenZurueck(text)) + ":\"" + Zitat(NamenZurueck(p)) +
                           "\" ist weder ein Text in Apostrophen noch eine Variable");
         }
         if (komma == Keine) break;
@@ -415,7 +432,7 @@ TAnweisungsZeiger TPascalUebersetzer::Zuweisung(std::string_view text)
     try {
         return ZuweisungLesen(t);
     } catch (const EFehler& e) {
-        throw EFehler("Fehlerhafte Zuweisung: " + NamenZurueck(t) + ":" + e.what());
+        throw EFehler("Fehlerhafte Zuweisung: " + Zitat(NamenZurueck(t)) + ":" + e.what());
     }
 }
 
@@ -424,11 +441,11 @@ TAnweisungsZeiger TPascalUebersetzer::ZuweisungLesen(std::string_view text)
     if (text.empty()) throw EFehler("Zuweisung fehlt.");
     const std::string s = operatorWorteErsetzen(operatorWorteErsetzen(text, "div", ':'), "mod", '%');
     const auto [ziel, ausdruck] = Teilen(s, ":=");
-    if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + std::string(ziel));
+    if (!IstVariablencode(ziel)) throw EFehler("Unbekannte Variable " + Zitat(ziel));
     auto zuweisung = std::make_unique<TWertZuweisung>();
     zuweisung->Zieltyp = TypVonName(Typname(VariablenIndex(ziel)));
     zuweisung->Zielslot = hexWert(ziel[1]);
-    zuweisung->Ausdruck = LiesTerm(ausdruck, *konstanten_);
+    zuweisung->Ausdruck = Formel(ausdruck);
     return zuweisung;
 }
 

@@ -29,6 +29,8 @@ namespace sim {
 // Nested statements (begin, if, loops) a program may have; a deeper one is refused with a message
 // instead of running out of stack.
 inline constexpr int MaxAnweisungsTiefe = 200;
+// The longest program text compiled (bytes); a longer one is refused with a message.
+inline constexpr std::size_t MaxProgrammlaenge = 1000000;
 // The most inputs and declared variables together: slots x1 … xE (x0 is "Result").
 inline constexpr int MaxPascalVariablen = 14;
 
@@ -74,6 +76,8 @@ private:
     TAnweisungsZeiger Writeln(std::string_view text);
     TAnweisungsZeiger Zuweisung(std::string_view text);
     TAnweisungsZeiger ZuweisungLesen(std::string_view text);
+    // A formula of the program; a failure names the user's text (names as declared).
+    TTermZeiger Formel(std::string_view text) const;
 
     // The cleaned piece: a view of the trimmed text when cleaning changes nothing else, else a view
     // of the cleaned copy kept in texte_.

@@ -6,6 +6,8 @@
 #include "model/Gespeichert.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Grafikfenster.h"
+#include "output/Hintergrund.h"
+#include "output/HintergrundSetzen.h"
 
 #include <map>
 
@@ -19,16 +21,6 @@ const char* Elementname(int art)
 }
 
 std::string Punkt(const TPunkt& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
-
-// The path as the file names it: relative to the model's folder when the picture lies inside it.
-std::string RelativerPfad(const std::string& pfad, const std::string& modellOrdner)
-{
-    const std::string praefix = modellOrdner.empty() ? std::string() : modellOrdner + "/";
-    std::string relativ = !praefix.empty() && pfad.rfind(praefix, 0) == 0 ? pfad.substr(praefix.size()) : DateinameVon(pfad);
-    for (char& c : relativ)
-        if (c == '\\') c = '/';
-    return relativ;
-}
 
 void Ganzzahl(const TGespeichertesElement& e, const char* name, int& wert)
 {
@@ -66,7 +58,7 @@ void GrafikFormulareSchreiben(const TFensterliste& liste, const std::string& mod
                          XmlAttribut("xMax", f->xMaxText) + XmlAttribut("xAutomatisch", JaNein(f->xAutomatisch)) +
                          XmlAttribut("yMin", f->yMinText) + XmlAttribut("yMax", f->yMaxText) + (mitKindern ? ">" : "/>"));
         if (mitHintergrund)
-            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", RelativerPfad(hintergrund.ImageFileName, modellOrdner)) +
+            zeilen.push_back("   <BackGround" + XmlAttribut("ImageFileName", PfadZumSpeichern(hintergrund.ImageFileName, modellOrdner)) +
                              XmlAttribut("TopLeft", Punkt(hintergrund.TopLeft)) + XmlAttribut("TopRight", Punkt(hintergrund.TopRight)) +
                              XmlAttribut("BottomLeft", Punkt(hintergrund.BottomLeft)) +
                              XmlAttribut("BottomRight", Punkt(hintergrund.BottomRight)) + XmlAttribut("x1", ZahlAlsText(hintergrund.x1)) +
@@ -87,6 +79,7 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
                           const std::string& tAnfang, const std::string& tEnde)
 {
     if (liste.Fenster().empty()) return; // a core without windows
+    liste.BereicheNachLaufAnpassen = false; // a stored model keeps its stored ranges
     std::map<int, int> gezaehlt;
     for (const auto& e : abschnitt.Elemente()) {
         std::int32_t art = 0;
@@ -107,7 +100,7 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
         f.yMaxText = e->Attribut("yMax");
         if (e->HatAttribut("xAutomatisch")) f.xAutomatisch = LiesJaNein(e->Attribut("xAutomatisch"));
         f.BereichsTextGeaendert();
-        // The picture's data; the window loads the picture itself (and ignores a failure there).
+        // The picture's data and the picture (a failure to load it is ignored).
         for (const auto& kind : e->Elemente()) {
             if (kind->Name() != "BackGround" || !kind->HatAttribut("x1")) continue;
             TBackGround& h = f.Grafik.BackGround;
@@ -120,6 +113,13 @@ void GrafikFormulareLesen(TFensterliste& liste, const TGespeichertesElement& abs
             Zahl(*kind, "x2", h.x2);
             Zahl(*kind, "y1", h.y1);
             Zahl(*kind, "y2", h.y2);
+            // As the background dialog's OK: the plot takes the picture and shows it under its
+            // grid. A picture that cannot be read leaves the record, so saving keeps it.
+            try {
+                f.Grafik.HintergrundSetzen(h, HintergrundbildLesen(h.ImageFileName));
+                HintergrundNeuZeichnen(f);
+            } catch (const std::exception&) {
+            }
             break;
         }
         if (auto* balken = dynamic_cast<TBalkenGrafikFenster*>(&f)) {

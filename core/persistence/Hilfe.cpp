@@ -1,12 +1,11 @@
 #include "persistence/Hilfe.h"
 
-#include "base/Dateipfade.h"
 #include "base/Fehler.h"
 #include "base/Textteile.h"
 #include "persistence/Dateizugriff.h"
+#include "persistence/Programmdaten.h"
 
 #include <charconv>
-#include <filesystem>
 
 namespace sim {
 
@@ -30,20 +29,15 @@ bool SichererPfad(std::string_view pfad)
 
 std::vector<std::string> HilfeordnerKandidaten(const std::string& programmdatei)
 {
-    const std::string ordner = OrdnerVon(programmdatei);
-    const std::string basis = ordner.empty() ? "." : ordner;
-    return {Verbunden(basis, "../share/simulation/hilfe"), Verbunden(basis, "hilfe")};
+    return ProgrammordnerKandidaten(programmdatei, "hilfe");
 }
 
 std::string HilfeordnerSuchen(const std::string& programmdatei)
 {
-    const std::vector<std::string> kandidaten = HilfeordnerKandidaten(programmdatei);
-    std::error_code egal;
-    for (const std::string& ordner : kandidaten)
-        if (std::filesystem::is_regular_file(Verbunden(ordner, HilfeKontextdatei), egal))
-            return std::filesystem::weakly_canonical(ordner, egal).string();
+    std::string ordner = ProgrammordnerSuchen(programmdatei, "hilfe", HilfeKontextdatei);
+    if (!ordner.empty()) return ordner;
     std::string orte;
-    for (const std::string& ordner : kandidaten) orte += (orte.empty() ? "" : " oder ") + ordner;
+    for (const std::string& kandidat : HilfeordnerKandidaten(programmdatei)) orte += (orte.empty() ? "" : " oder ") + kandidat;
     throw EFehler("Die Hilfeseiten wurden nicht gefunden (gesucht in " + orte + ").");
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// The help pages: German HTML pages in a folder "hilfe" that ships with the program. The file
-// "kontexte.txt" in that folder maps the blocks' help context numbers to pages; "inhalt.html" is
-// the contents page. The folder lies at <program folder>/../share/simulation/hilfe, in the
-// installed layout (bin/ beside share/) and in the build tree alike, or at <program folder>/hilfe
-// for a program unpacked into one folder.
+// The help pages: German HTML pages in a folder "hilfe" that ships with the program and is found
+// beside it as persistence/Programmdaten.h says. The file "kontexte.txt" in that folder maps the
+// blocks' help context numbers to pages; "inhalt.html" is the contents page.
 
 #include <map>
 #include <string>

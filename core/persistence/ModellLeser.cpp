@@ -3,6 +3,7 @@
 #include "base/Dateipfade.h"
 #include "base/Fehler.h"
 #include "base/Massstab.h"
+#include "base/Meldungstexte.h"
 #include "base/Umwandlung.h"
 #include "base/Zahltext.h"
 #include "model/Blockfabrik.h"
@@ -10,6 +11,7 @@
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "output/BalkenGrafikFenster.h"
+#include "output/Felder.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Dateizugriff.h"
@@ -164,7 +166,7 @@ std::string Beschreibung(int typ, const std::string& bezeichner)
 {
     std::size_t ziffern = bezeichner.size();
     while (ziffern > 0 && std::isdigit(static_cast<unsigned char>(bezeichner[ziffern - 1]))) --ziffern;
-    return Typname(typ) + " Nr. " + bezeichner.substr(ziffern);
+    return Typname(typ) + " Nr. " + Zitat(bezeichner.substr(ziffern));
 }
 
 // A pixel size from the file, kept to what a sheet can show (and what the layout arithmetic can
@@ -198,6 +200,8 @@ public:
 
     void Lesen(std::string_view bytes)
     {
+        // The model's file: blocks find the files that travel with it in its folder.
+        dokument_.DateiSetzen(datei_);
         pugi::xml_document dokument;
         const pugi::xml_parse_result ergebnis = Parsen(dokument, bytes);
         if (!ergebnis)
@@ -221,11 +225,19 @@ public:
             dokument_.Modelleinstellungen().DokGleichnamig = true;
             if (const pugi::xml_node einstellungen = abschnitt(1, "Einstellungen")) EinstellungenLesen(einstellungen);
         } catch (const std::exception& fehler) {
-            Abbruch(std::string(fehler.what()) + "\n\rModell fehlerhaft gespeichert");
+            Abbruch(Meldungstext(fehler) + "\n\rModell fehlerhaft gespeichert");
         }
         if (const pugi::xml_node schaltung = abschnitt(2, "Schaltung")) {
             const TSchaltung::TSammeln sammeln(schaltung_);
             SchaltungLesen(schaltung);
+        }
+        // A missing data file leaves its block without data, not the user without the model.
+        for (const auto& block : schaltung_.Elemente()) {
+            try {
+                block->Geladen(datei_);
+            } catch (const std::exception& fehler) {
+                schaltung_.Melden(fehler.what());
+            }
         }
 
         umgebung_.ModellGeladen();
@@ -260,7 +272,7 @@ private:
             const std::string_view name = kind.name();
             const std::string text = kind.child_value();
             if (name == "RichtungsFeld" || name == "VektorFeld") {
-                umgebung_.FeldLaden(TXmlElement(kind));
+                FeldLesen(Felder(schaltung_), TXmlElement(kind));
             } else if (name == "Dokumentation") {
                 g.DokGleichnamig = false;
                 g.DokName = text;
@@ -277,6 +289,9 @@ private:
     void SchaltungLesen(pugi::xml_node knoten)
     {
         const std::vector<pugi::xml_node> elemente = Elementkinder(knoten);
+        if (elemente.size() > MaxElemente)
+            Abbruch("Das Modell hat " + std::to_string(elemente.size()) + " Elemente, höchstens " + std::to_string(MaxElemente) +
+                    " sind möglich\n\rModell fehlerhaft gespeichert");
         // The block of each element by its position; none where the Typ is unknown, which still
         // counts for the positions in Sources.
         std::vector<TBauElement*> bloecke(elemente.size(), nullptr);
@@ -312,6 +327,10 @@ private:
             if (!BlocktypBekannt(typ)) return nullptr;
             const std::string bezeichner = element.Attribut("Bezeichner");
             beschreibung = Beschreibung(typ, bezeichner);
+            // Identifiers appear in every message about their block.
+            if (bezeichner.size() > MaxBezeichnerlaenge)
+                throw EFehler("Bezeichner mit " + std::to_string(bezeichner.size()) + " Zeichen, höchstens " +
+                              std::to_string(MaxBezeichnerlaenge) + " sind möglich");
             const int x = Ganzzahl(element, "X");
             const int y = Ganzzahl(element, "Y");
             const int breite = Groesse(element, "Width");
@@ -348,13 +367,13 @@ private:
             std::int32_t position = 0, ausgang = 1;
             if (!TextAlsGanzzahl(eintrag.substr(0, punkt), position) || position < 0 ||
                 (punkt != std::string::npos && !TextAlsGanzzahl(eintrag.substr(punkt + 1), ausgang)))
-                throw EFehler("'" + eintrag + "' ist keine gültige Quelle");
+                throw EFehler("'" + Zitat(eintrag) + "' ist keine gültige Quelle");
             if (static_cast<std::size_t>(position) > bloecke.size())
-                throw EFehler("Quelle " + eintrag + ": es gibt kein Element Nr. " + std::to_string(position));
+                throw EFehler("Quelle " + Zitat(eintrag) + ": es gibt kein Element Nr. " + std::to_string(position));
             if (position > 0) {
                 const TBauElement* quelle = bloecke[static_cast<std::size_t>(position - 1)];
                 if (quelle && (ausgang < 1 || ausgang > quelle->AnzahlAusgaenge))
-                    throw EFehler("Quelle " + eintrag + ": " + quelle->TypLabel.Typname + " " +
+                    throw EFehler("Quelle " + Zitat(eintrag) + ": " + quelle->TypLabel.Typname + " " +
                                   quelle->TypLabel.Bezeichner + " hat keinen Ausgang " + std::to_string(ausgang));
                 q.position = position;
                 q.ausgang = ausgang;
@@ -366,7 +385,7 @@ private:
 
     [[noreturn]] void BlockFehler(const std::exception& fehler, const std::string& beschreibung)
     {
-        Abbruch(std::string(fehler.what()) + "\n\r" + beschreibung + " fehlerhaft gespeichert");
+        Abbruch(Meldungstext(fehler) + "\n\r" + beschreibung + " fehlerhaft gespeichert");
     }
 
     [[noreturn]] void Abbruch(const std::string& meldung)
@@ -392,7 +411,7 @@ void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgeb
 {
     std::string inhalt;
     try {
-        inhalt = DateiLesen(datei);
+        inhalt = DateiLesen(datei, MaxModellgroesse);
     } catch (const EFehler&) {
         Aufraeumen(dokument, umgebung);
         throw;

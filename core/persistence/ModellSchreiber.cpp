@@ -5,6 +5,7 @@
 #include "base/Massstab.h"
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
+#include "output/Felder.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Grafikabschnitt.h"
@@ -25,7 +26,8 @@ template <class T> const T& TeilOderVorgabe(const TDokument& dokument)
     return teil ? *teil : vorgabe;
 }
 
-void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TDokument& dokument, const TModellUmgebung& umgebung)
+// The fields only for the whole model, not for a copied selection of blocks.
+void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TDokument& dokument, bool mitFeldern)
 {
     const TLaufEinstellungen& e = dokument.Laufeinstellungen();
     std::string start = "<Einstellungen" + XmlAttribut("tAnfang", e.tAnfang) + XmlAttribut("tEnde", e.tEnde) +
@@ -36,7 +38,7 @@ void EinstellungenSchreiben(std::vector<std::string>& zeilen, const TDokument& d
     start += XmlAttribut("Trigger", tabelle.TriggerEdit.Text()) + XmlAttribut("TabTMin", tabelle.TabelleTMinEdit.Text()) +
              XmlAttribut("TabTMax", tabelle.TabelleTMaxEdit.Text()) + ">";
     zeilen.push_back(start);
-    umgebung.FelderSpeichern(zeilen);
+    if (const TFelder* felder = dokument.Schaltung().Teile.Vorhanden<TFelder>(); felder && mitFeldern) FelderSchreiben(*felder, zeilen);
     const TModelleinstellungen& g = dokument.Modelleinstellungen();
     if (!g.DokGleichnamig) zeilen.push_back(KindZeile("Dokumentation", g.DokName));
     zeilen.push_back(KindZeile("SchriftGroesse", std::to_string(Massstab().SchriftGroesse)));
@@ -61,15 +63,15 @@ std::string Quellenliste(const std::unordered_map<const TBauElement*, int>& posi
 }
 
 // The file's lines with the circuit section made of `bloecke`, and the windows when `fenster`.
-std::vector<std::string> Zeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei,
-                                const std::vector<const TBauElement*>& bloecke, bool fenster)
+std::vector<std::string> Zeilen(const TDokument& dokument, const std::string& datei, const std::vector<const TBauElement*>& bloecke,
+                                bool fenster)
 {
     std::vector<std::string> zeilen = {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>", "<Simulation>",
                                        "<GrafikFormulare>"};
     if (fenster) GrafikFormulareSchreiben(TeilOderVorgabe<TFensterliste>(dokument), OrdnerVon(datei), zeilen);
     zeilen.push_back("</GrafikFormulare>");
     zeilen.emplace_back();
-    EinstellungenSchreiben(zeilen, dokument, umgebung);
+    EinstellungenSchreiben(zeilen, dokument, fenster);
     zeilen.emplace_back();
     zeilen.push_back("<Schaltung>");
     std::unordered_map<const TBauElement*, int> positionen;
@@ -98,11 +100,12 @@ std::string AlsDateitext(const std::vector<std::string>& zeilen)
 
 } // namespace
 
-std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
+// Everything the file holds is the document's now; the windows' hooks add nothing to it.
+std::vector<std::string> ModellZeilen(const TDokument& dokument, const TModellUmgebung& /*umgebung*/, const std::string& datei)
 {
     std::vector<const TBauElement*> bloecke;
     for (const auto& block : dokument.Schaltung().Elemente()) bloecke.push_back(block.get());
-    return Zeilen(dokument, umgebung, datei, bloecke, true);
+    return Zeilen(dokument, datei, bloecke, true);
 }
 
 std::string ModellText(const TDokument& dokument, const TModellUmgebung& umgebung, const std::string& datei)
@@ -116,8 +119,7 @@ std::string FragmentText(const TDokument& dokument, const std::vector<const TBau
     std::vector<const TBauElement*> geordnet;
     for (const auto& block : dokument.Schaltung().Elemente())
         if (std::find(bloecke.begin(), bloecke.end(), block.get()) != bloecke.end()) geordnet.push_back(block.get());
-    const TModellUmgebung ohneFenster;
-    return AlsDateitext(Zeilen(dokument, ohneFenster, dokument.Datei(), geordnet, false));
+    return AlsDateitext(Zeilen(dokument, dokument.Datei(), geordnet, false));
 }
 
 std::string ModellText(const TDokument& dokument)

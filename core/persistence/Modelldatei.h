@@ -19,18 +19,14 @@ class TBauElement;
 class TDokument;
 
 // What the model file needs of the windows around the document. The run settings, the graphics
-// windows and the main table's filter are the document's, which the file writes and reads itself;
-// the field dialogs store and load their elements through the hooks with empty defaults.
+// windows, the fields and the main table's filter are the document's, which the file writes and
+// reads itself; the hooks have empty defaults.
 class TModellUmgebung {
 public:
     virtual ~TModellUmgebung() = default;
 
     // The graphics section was read into the window list: the forms show their windows' new data.
     virtual void GrafikFensterGeladen() {}
-    // The direction and vector field elements of the settings section, when defined by the user.
-    virtual void FelderSpeichern(std::vector<std::string>& /*zeilen*/) const {}
-    // A "RichtungsFeld" or "VektorFeld" element of the settings section.
-    virtual void FeldLaden(const TGespeichertesElement& /*feld*/) {}
     // SchriftGroesse was read: the construction tab's font, the sheet picture's font, HoeheO.
     virtual void SchriftGroesseGesetzt() {}
     // A load failed (the circuit is empty, the extra graphics windows are closed and the built-in
@@ -52,13 +48,15 @@ std::string ModellText(const TDokument& dokument);
 std::string FragmentText(const TDokument& dokument, const std::vector<const TBauElement*>& bloecke);
 
 // Writes the model to `datei`. The text goes to a temporary file next to it first; only when that
-// is complete does an existing `datei` become its backup (extension ".~sml") and the new file take
-// its name. Raises EFehler with the system's message when any of this fails; the previous file
-// (or its backup) is then left intact.
+// is complete does an existing `datei` get its backup name (extension ".~sml") as a second name and
+// the new file take its name (SicherSchreiben: the mode is kept, a symbolic link saved through).
+// Raises EFehler with the system's message when any of this fails; the previous file is then left
+// intact under its name.
 void Speichern(const std::string& datei, const TDokument& dokument, const TModellUmgebung& umgebung);
 
-// Reads a model from the bytes of a file named `datei` (the name serves the messages) into the
-// document's empty circuit; the run settings and the model settings are the file's afterwards. Errors raise EFehler: a file that is no XML document (the parser's message),
+// Reads a model from the bytes of a file named `datei` (the name serves the messages and becomes
+// the document's file, beside which blocks find their files) into the document's empty circuit;
+// the run settings and the model settings are the file's afterwards. Errors raise EFehler: a file that is no XML document (the parser's message),
 // datei + " ist keine gültige Simulation-Datei", or a block element that cannot be read (its
 // message, LF CR, and the block's description + " fehlerhaft gespeichert"); in these cases the
 // circuit is cleared again and the windows are cleaned up. An error while wiring (a
@@ -66,8 +64,14 @@ void Speichern(const std::string& datei, const TDokument& dokument, const TModel
 // Reading is no edit: afterwards, also after a failure, the history is empty and the document
 // counts as saved.
 void ModellLesen(std::string_view bytes, const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
-// The same for the file itself; a file that cannot be read raises EFehler.
+// The same for the file itself: a regular file of at most MaxModellgroesse bytes; one that cannot be
+// read raises EFehler.
 void Laden(const std::string& datei, TDokument& dokument, TModellUmgebung& umgebung);
+
+// Bounds far above any real model, against files that would exhaust the program.
+inline constexpr std::size_t MaxModellgroesse = std::size_t{64} << 20;
+inline constexpr std::size_t MaxElemente = 20000;
+inline constexpr std::size_t MaxBezeichnerlaenge = 200;
 
 // The backup name of a model file: its extension replaced by ".~sml".
 std::string Sicherungsname(const std::string& datei);

@@ -1,32 +1,39 @@
 #include "tables/CsvDatei.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "base/Zeichensatz.h"
+#include "tables/Tabellengroesse.h"
 #include "output/StringGridExt.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace sim {
 
 namespace {
 
-std::vector<std::string> Felder(const std::string& zeile)
+// The fields of a line; an empty field after a final ";" does not count.
+std::vector<std::string> Felder(std::string_view zeile)
 {
     std::vector<std::string> felder;
     std::size_t anfang = 0;
     for (;;) {
         const std::size_t ende = zeile.find(';', anfang);
-        if (ende == std::string::npos) {
-            if (anfang < zeile.size() || felder.empty()) felder.push_back(zeile.substr(anfang));
+        if (ende == std::string_view::npos) {
+            if (anfang < zeile.size() || felder.empty()) felder.emplace_back(zeile.substr(anfang));
             return felder;
         }
-        felder.push_back(zeile.substr(anfang, ende - anfang));
+        felder.emplace_back(zeile.substr(anfang, ende - anfang));
         anfang = ende + 1;
     }
+}
+
+std::size_t Feldzahl(std::string_view zeile)
+{
+    const std::size_t trenner = static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), ';'));
+    return zeile.empty() || zeile.back() != ';' ? trenner + 1 : std::max<std::size_t>(trenner, 1);
 }
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -57,35 +64,44 @@ void SaveToCSVFile(TStringGridExt& gitter, const std::string& datei)
         }
         text += "\r\n";
     }
-    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-    if (!aus) throw EFehler("Datei " + datei + " kann nicht erstellt werden.");
-    aus << CsvBytes(text);
-    aus.close();
-    if (!aus) throw EFehler("Fehler beim Schreiben der Datei " + datei);
+    // Replaced in one rename: an existing file stays whole until the new one is.
+    SicherSchreiben(datei, CsvBytes(text), {});
     gitter.Geaendert = false;
 }
 
 void LoadFromCSVFile(TStringGridExt& gitter, const std::string& datei)
 {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) throw EFehler("Datei " + datei + " kann nicht geöffnet werden.");
-    std::ostringstream bytes;
-    bytes << ein.rdbuf();
-    std::istringstream text(CsvText(bytes.str()));
-    std::vector<std::vector<std::string>> zeilen;
-    std::size_t breite = 0;
-    for (std::string zeile; std::getline(text, zeile);) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        zeilen.push_back(Felder(zeile));
-        breite = std::max(breite, zeilen.back().size());
+    // A regular file of bounded size: a device or a FIFO would be read for ever.
+    CsvEinlesen(gitter, DateiLesen(datei), datei);
+}
+
+void CsvEinlesen(TStringGridExt& gitter, std::string_view bytes, const std::string& name)
+{
+    const std::string text = CsvText(bytes);
+    const std::string_view inhalt = text;
+    // The lines without their line ends (a CR before the LF goes too).
+    std::vector<std::string_view> zeilen;
+    for (std::size_t anfang = 0; anfang < inhalt.size();) {
+        const std::size_t lf = inhalt.find('\n', anfang);
+        const std::size_t ende = lf == std::string_view::npos ? inhalt.size() : lf;
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        anfang = ende + 1;
     }
+    // First the size, as a grid of it would take; the cells only when it is within bounds.
+    std::size_t breite = 0;
+    for (std::string_view zeile : zeilen) breite = std::max(breite, Feldzahl(zeile));
+    ZellenPruefen(name, zeilen.size(), breite);
 
     TStringGridExt::TSammeln sammeln(gitter);
     gitter.Clear();
     if (static_cast<int>(breite) > gitter.GetColCountExt()) gitter.SetColCountExt(static_cast<int>(breite));
     if (static_cast<int>(zeilen.size()) > gitter.GetRowCountExt()) gitter.SetRowCountExt(static_cast<int>(zeilen.size()));
-    for (std::size_t r = 0; r < zeilen.size(); ++r)
-        for (std::size_t c = 0; c < zeilen[r].size(); ++c) gitter.SetZelle(static_cast<int>(c), static_cast<int>(r), zeilen[r][c]);
+    for (std::size_t r = 0; r < zeilen.size(); ++r) {
+        const std::vector<std::string> felder = Felder(zeilen[r]);
+        for (std::size_t c = 0; c < felder.size(); ++c) gitter.SetZelle(static_cast<int>(c), static_cast<int>(r), felder[c]);
+    }
     gitter.Geaendert = false;
     gitter.AutoSize();
 }

@@ -17,7 +17,10 @@ class TStringGridExt;
 void SaveToCSVFile(TStringGridExt& gitter, const std::string& datei);
 // Clears the grid, grows it to the file's lines and widest line (an empty field after a final ";"
 // does not count) and fills it; clears Geaendert, AutoSize. Lines may end in CR LF or LF.
+// Reads only a regular file of bounded size; refuses a table beyond MaxImportzellen cells.
 void LoadFromCSVFile(TStringGridExt& gitter, const std::string& datei);
+// The same for the file's bytes; `name` serves the messages.
+void CsvEinlesen(TStringGridExt& gitter, std::string_view inhalt, const std::string& name);
 
 // The bytes of a CSV file as UTF-8 text, and UTF-8 text as the bytes to write.
 std::string CsvText(std::string_view bytes);

@@ -1,8 +1,9 @@
 #pragma once
 // Import of tables from Excel 8.0 workbooks (.xls, our own reader on libgsf's container), Excel
 // 2007+ workbooks (.xlsx, our own reader on libzip's container) and Access databases (.mdb,
-// through mdbtools' libmdb). Tables are listed and read through the libraries'
-// own calls by name; no query text is ever built from a file or table name.
+// through mdbtools' libmdb, read in a child process under limits, Fremdleser.h: a damaged file
+// gives a message, never a crash or a hang of the program). Tables are listed and read through
+// the libraries' own calls by name; no query text is ever built from a file or table name.
 
 #include <string>
 #include <vector>
@@ -21,8 +22,13 @@ bool IstDatenbankDatei(const std::string& datei);
 void LoadFromADOFile(TStringGridExt& gitter, const std::string& datei, std::vector<std::string>& tabellen);
 
 // Clears the grid and writes record i's field j into cell (j, i), growing the grid to the field
-// and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read.
+// and record count. Raises EFehler "Tabelle <name> nicht lesbar" when it cannot be read (with the
+// reason on a second line when the reading failed rather than the library refused), and refuses
+// a table beyond MaxImportzellen cells.
 void FetchADOData(TStringGridExt& gitter, const std::string& datei, const std::string& tabelle);
+
+// What FetchADOData does with the records it read.
+void SaetzeEintragen(TStringGridExt& gitter, const std::vector<std::vector<std::string>>& saetze, const std::string& tabelle);
 
 // The records of a table as texts, row by row (what FetchADOData writes); a workbook's rows are all
 // as wide as its widest.

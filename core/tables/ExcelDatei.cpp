@@ -1,7 +1,9 @@
 #include "tables/ExcelDatei.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
+#include "base/Meldungstexte.h"
 #include "output/StringGridExt.h"
 #include "tables/Biff8.h"
 
@@ -93,13 +95,8 @@ std::string Arbeitsmappenstrom(GsfInput* eingabe)
 
 std::string ExcelStromLesen(const std::string& datei)
 {
-    GsfStarten();
-    GError* fehler = nullptr;
-    GsfInput* eingabe = gsf_input_stdio_new(datei.c_str(), &fehler);
-    if (fehler) g_error_free(fehler);
-    if (!eingabe) throw EFehler("Die Datei " + datei + " kann nicht gelesen werden");
-    TGsf<GsfInput> halter{eingabe};
-    return Arbeitsmappenstrom(eingabe);
+    // Read whole first: only a regular file of bounded size (a FIFO would block for ever).
+    return ExcelStromAusBytes(DateiLesen(datei));
 }
 
 std::string ExcelStromAusBytes(std::string_view bytes)
@@ -126,12 +123,12 @@ void SaveToExcelFile(TStringGridExt& gitter, const std::string& datei)
         }
     const std::string strom = Biff8Arbeitsmappe("Tabelle1", zellen);
 
-    std::error_code fehler;
-    if (std::filesystem::exists(datei, fehler)) {
-        std::filesystem::rename(datei, ExcelSicherungsname(datei), fehler);
-        if (fehler) throw EFehler("Sicherungskopie von " + datei + " nicht möglich: " + fehler.message());
-        std::filesystem::remove(datei, fehler);
-    }
+    // The old file keeps its content under the backup name as a second name; the new one, written
+    // to a temporary file, then takes the name in one rename: the name is never without a file.
+    std::error_code egal;
+    if (std::filesystem::exists(datei, egal))
+        if (const int fehler = SicherungAnlegen(datei, ExcelSicherungsname(datei)); fehler != 0)
+            throw EFehler("Sicherungskopie von " + datei + " nicht möglich: " + Systemmeldung(fehler));
     Schreiben(datei, strom);
     gitter.Geaendert = false;
 }

@@ -11,7 +11,8 @@ namespace sim {
 
 class TStringGridExt;
 
-// An existing file is first moved to the same name with the extension ".~xls". Clears Geaendert.
+// An existing file first gets the same name with the extension ".~xls" as a second name (its
+// backup); the new file is written under a temporary name and renamed into place. Clears Geaendert.
 // Raises EFehler when the file cannot be written, or is a folder, a device or a dangling link (then
 // nothing is touched).
 void SaveToExcelFile(TStringGridExt& gitter, const std::string& datei);

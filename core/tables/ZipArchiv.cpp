@@ -1,5 +1,6 @@
 #include "tables/ZipArchiv.h"
 
+#include "base/Dateiersatz.h"
 #include "base/Fehler.h"
 
 #include <zip.h>
@@ -8,11 +9,10 @@ namespace sim {
 
 TZipArchiv TZipArchiv::AusDatei(const std::string& datei, std::size_t grenze)
 {
-    int fehler = 0;
-    // ZIP_CHECKCONS: the central directory must agree with the local headers.
-    zip* archiv = zip_open(datei.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &fehler);
-    if (!archiv) throw EFehler("keine EXCEL-Arbeitsmappe (ZIP-Container nicht lesbar)");
-    return TZipArchiv(archiv, grenze);
+    auto bytes = std::make_unique<std::string>(DateiLesen(datei));
+    TZipArchiv archiv = AusBytes(*bytes, grenze);
+    archiv.bytes_ = std::move(bytes);
+    return archiv;
 }
 
 TZipArchiv TZipArchiv::AusBytes(std::string_view bytes, std::size_t grenze)
@@ -20,6 +20,7 @@ TZipArchiv TZipArchiv::AusBytes(std::string_view bytes, std::size_t grenze)
     zip_error_t fehler;
     zip_error_init(&fehler);
     zip_source_t* quelle = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &fehler);
+    // ZIP_CHECKCONS: the central directory must agree with the local headers.
     zip* archiv = quelle ? zip_open_from_source(quelle, ZIP_RDONLY | ZIP_CHECKCONS, &fehler) : nullptr;
     zip_error_fini(&fehler);
     if (!archiv) {
@@ -29,7 +30,11 @@ TZipArchiv TZipArchiv::AusBytes(std::string_view bytes, std::size_t grenze)
     return TZipArchiv(archiv, grenze);
 }
 
-TZipArchiv::TZipArchiv(TZipArchiv&& anderes) noexcept : archiv_(anderes.archiv_), grenze_(anderes.grenze_) { anderes.archiv_ = nullptr; }
+TZipArchiv::TZipArchiv(TZipArchiv&& anderes) noexcept
+    : archiv_(anderes.archiv_), grenze_(anderes.grenze_), bytes_(std::move(anderes.bytes_))
+{
+    anderes.archiv_ = nullptr;
+}
 
 TZipArchiv::~TZipArchiv()
 {

@@ -4,6 +4,7 @@
 // (a zip bomb) cannot unpack into the memory of a huge one.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@ namespace sim {
 
 class TZipArchiv {
 public:
-    // Raises EFehler when the file (or the bytes, which must stay alive) is no zip container.
+    // Raises EFehler when the file (or the bytes, which must stay alive) is no zip container. A file
+    // is read whole first, and only a regular file of bounded size (a FIFO would block for ever).
     static TZipArchiv AusDatei(const std::string& datei, std::size_t grenze = StandardGrenze);
     static TZipArchiv AusBytes(std::string_view bytes, std::size_t grenze = StandardGrenze);
     ~TZipArchiv();
@@ -33,6 +35,7 @@ private:
     TZipArchiv(zip* archiv, std::size_t grenze) : archiv_(archiv), grenze_(grenze) {}
     zip* archiv_;
     std::size_t grenze_;
+    std::unique_ptr<std::string> bytes_; // a file's bytes, which the archive reads in place
 };
 
 } // namespace sim

@@ -8,6 +8,7 @@
 #include "main/Laufleiste.h"
 #include "main/Menues.h"
 #include "sheet/BlockWidgets.h"
+#include "sheet/Konstruktionsblatt.h"
 #include "Blocktypen.h"
 #include "base/Massstab.h"
 #include "model/Dokument.h"
@@ -16,8 +17,10 @@
 #include "model/Elementtypen.h"
 #include "model/befehle/Anlegen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 #include <QStringList>
@@ -122,10 +125,8 @@ protected:
         AppTest::SetUp();
         sim::AlleBlocktypenEintragen();
         AlleBlockInhalteEintragen();
-        hf = std::make_unique<THauptFormular>();
-        hf->resize(1000, 600);
-        hf->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(hf.get()));
+        hf = Fenster();
+        blatt = hf->Blatt();
     }
     void TearDown() override
     {
@@ -137,7 +138,41 @@ protected:
         AppTest::TearDown();
     }
 
+    // Another main window like the first (the tests may open more than one).
+    static std::unique_ptr<THauptFormular> Fenster()
+    {
+        auto f = std::make_unique<THauptFormular>();
+        f->resize(1000, 600);
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        return f;
+    }
+    // Chooses `eintrag` in the construction menu of `f` and presses its sheet at `punkt`.
+    static sim::TBauElement& Anlegen(THauptFormular& f, const char* eintrag, QPoint punkt)
+    {
+        QAction* aktion = f.Blatt()->Menueeintrag(eintrag);
+        EXPECT_TRUE(aktion != nullptr && aktion->isEnabled()) << eintrag;
+        aktion->trigger();
+        QTest::mouseClick(f.Blatt()->Flaeche(), Qt::LeftButton, {}, punkt);
+        return f.Schaltung().Element(f.Schaltung().Anzahl() - 1);
+    }
+    sim::TBauElement& Anlegen(const char* eintrag, QPoint punkt) { return Anlegen(*hf, eintrag, punkt); }
+    template <class T> T* Kind(const sim::TBauElement& b, const char* name) { return blatt->BlockWidget(&b)->findChild<T*>(name); }
+    void Text(const sim::TBauElement& b, const char* text) { Kind<QPlainTextEdit>(b, "Memo")->setPlainText(text); }
+    // Drags output 1 of `von` onto input `eingang` of `nach`, as the user wires.
+    void Verbinden(const sim::TBauElement& von, const sim::TBauElement& nach, int eingang)
+    {
+        QWidget* a = blatt->BlockWidget(&von)->AnschlussWidget(von.Ausgaenge[1].get());
+        QWidget* e = blatt->BlockWidget(&nach)->AnschlussWidget(nach.Eingaenge[static_cast<std::size_t>(eingang)].get());
+        ASSERT_TRUE(a && e);
+        QTest::mousePress(a, Qt::LeftButton, {}, a->rect().center());
+        const QPoint ziel = a->mapFromGlobal(e->mapToGlobal(e->rect().center()));
+        QTest::mouseMove(a, ziel);
+        QTest::mouseRelease(a, Qt::LeftButton, {}, ziel);
+    }
+
     std::unique_ptr<THauptFormular> hf;
+    TKonstruktionsblatt* blatt = nullptr;
 };
 
 } // namespace simapp::test

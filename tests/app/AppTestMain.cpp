@@ -12,6 +12,9 @@ int main(int argc, char** argv)
 {
     // Also when started by hand or listed by test discovery without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A simulated USB device stands in for the interface library, which a test machine lacks: a
+    // USB sensor block placed by a test lists it instead of telling that the library is missing.
+    if (qEnvironmentVariableIsEmpty("SIMULATION_USB_SIM")) qputenv("SIMULATION_USB_SIM", "GoLink");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -60,6 +60,23 @@ protected:
     std::unique_ptr<THauptFormular> hf;
 };
 
+TEST_F(BalkenGrafikFormularTest, OpeningTheWizardLeavesTheMainWindowItsSize)
+{
+    hf->resize(1000, 600);
+    hf->Ansichten().PageControl1->setTabVisible(hf->Ansichten().PageControl1->indexOf(hf->Ansichten().BalkenGrafikTS), true);
+    hf->Ansichten().PageControl1->setCurrentWidget(hf->Ansichten().BalkenGrafikTS);
+    TBalkenGrafikFormular& f = Formular();
+    f.BalkenGrafikPC->setCurrentWidget(f.FormatTS);
+    QTest::qWait(10);
+    const QSize vorher = hf->size();
+    f.AssistentUmschalten();
+    QTest::qWait(10);
+    ASSERT_TRUE(f.AssistentOffen());
+    EXPECT_EQ(hf->size(), vorher);
+    EXPECT_LE(hf->minimumSizeHint().height(), 600);
+    EXPECT_TRUE(f.AssistentAnwendenButton->isVisible()) << "reachable, by scrolling if need be";
+}
+
 TEST_F(BalkenGrafikFormularTest, TheFormatTabHoldsTheModeTheTableMenuAndTheCollapsibleWizard)
 {
     TBalkenGrafikFormular& f = Formular();

@@ -41,44 +41,14 @@ namespace {
 
 using sim::TBauElement;
 
-class BearbeitenTest : public AppTest {
+class BearbeitenTest : public MitProgrammbloecken {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        sim::AlleBlocktypenEintragen();
-        AlleBlockInhalteEintragen();
-        hf = Fenster();
-        blatt = hf->Blatt();
-    }
     void TearDown() override
     {
         zweites.reset();
-        hf.reset();
-        for (int typ = 0; typ < sim::AnzahlTypen; ++typ) {
-            sim::BlocktypEintragen(typ, nullptr);
-            BlockInhaltEintragen(typ, {});
-        }
-        AppTest::TearDown();
+        MitProgrammbloecken::TearDown();
     }
 
-    static std::unique_ptr<THauptFormular> Fenster()
-    {
-        auto f = std::make_unique<THauptFormular>();
-        f->resize(1000, 600);
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-        return f;
-    }
-    static TBauElement& Anlegen(THauptFormular& f, const char* eintrag, QPoint punkt)
-    {
-        QAction* aktion = f.Blatt()->Menueeintrag(eintrag);
-        EXPECT_TRUE(aktion != nullptr && aktion->isEnabled()) << eintrag;
-        aktion->trigger();
-        QTest::mouseClick(f.Blatt()->Flaeche(), Qt::LeftButton, {}, punkt);
-        return f.Schaltung().Element(f.Schaltung().Anzahl() - 1);
-    }
-    TBauElement& Anlegen(const char* eintrag, QPoint punkt) { return Anlegen(*hf, eintrag, punkt); }
     TBlockWidget* Widget(const TBauElement& b) const { return blatt->BlockWidget(&b); }
     QWidget* Anschluss(const TBauElement& b, bool eingang, int nummer) const
     {
@@ -92,14 +62,6 @@ protected:
         QTest::mouseMove(von, ende);
         QTest::mouseRelease(von, Qt::LeftButton, tasten, ende);
     }
-    void Verbinden(const TBauElement& von, const TBauElement& nach, int eingang)
-    {
-        QWidget* a = Anschluss(von, false, 1);
-        QWidget* e = Anschluss(nach, true, eingang);
-        ASSERT_TRUE(a && e);
-        Ziehen(a, a->rect().center(), a->mapFromGlobal(e->mapToGlobal(e->rect().center())));
-    }
-    void Text(const TBauElement& b, const char* text) { Widget(b)->findChild<QPlainTextEdit*>("Memo")->setPlainText(text); }
     QAction* Eintrag(const char* name) const { return hf->findChild<QAction*>(name); }
     std::string Datei() const { return sim::ModellText(hf->Dokument(), hf->Modellumgebung(), hf->Dokument().Datei()); }
     // The block widgets on the sheet, once those of removed blocks are gone.
@@ -115,8 +77,7 @@ protected:
         return namen;
     }
 
-    std::unique_ptr<THauptFormular> hf, zweites;
-    TKonstruktionsblatt* blatt = nullptr;
+    std::unique_ptr<THauptFormular> zweites;
 };
 
 // Each edit made as the user makes it is exactly one step, named by the menu; all of them undone

@@ -27,40 +27,12 @@ using sim::TBauElement;
 
 class BloeckeLaufTest : public MitProgrammbloecken {
 protected:
-    void SetUp() override
-    {
-        MitProgrammbloecken::SetUp();
-        blatt = hf->Blatt();
-    }
-
-    TBauElement& Anlegen(const char* eintrag, QPoint punkt)
-    {
-        QAction* aktion = blatt->Menueeintrag(eintrag);
-        EXPECT_TRUE(aktion != nullptr && aktion->isEnabled()) << eintrag;
-        aktion->trigger();
-        QTest::mouseClick(blatt->Flaeche(), Qt::LeftButton, {}, punkt);
-        return hf->Schaltung().Element(hf->Schaltung().Anzahl() - 1);
-    }
-    template <class T> T* Kind(const TBauElement& b, const char* name) { return blatt->BlockWidget(&b)->findChild<T*>(name); }
-    void Text(const TBauElement& b, const char* text) { Kind<QPlainTextEdit>(b, "Memo")->setPlainText(text); }
-    void Verbinden(const TBauElement& von, const TBauElement& nach, int eingang)
-    {
-        QWidget* a = blatt->BlockWidget(&von)->AnschlussWidget(von.Ausgaenge[1].get());
-        QWidget* e = blatt->BlockWidget(&nach)->AnschlussWidget(nach.Eingaenge[static_cast<std::size_t>(eingang)].get());
-        ASSERT_TRUE(a && e);
-        QTest::mousePress(a, Qt::LeftButton, {}, a->rect().center());
-        const QPoint ziel = a->mapFromGlobal(e->mapToGlobal(e->rect().center()));
-        QTest::mouseMove(a, ziel);
-        QTest::mouseRelease(a, Qt::LeftButton, {}, ziel);
-    }
     // The label's text once the widgets have looked at the core again (they do so on a timer).
     QString Angezeigt(QLabel* label, const QString& erwartet)
     {
         for (int i = 0; i < 50 && label->text() != erwartet; ++i) QTest::qWait(20);
         return label->text();
     }
-
-    TKonstruktionsblatt* blatt = nullptr;
 };
 
 } // namespace

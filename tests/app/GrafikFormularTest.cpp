@@ -178,6 +178,7 @@ TEST_F(GrafikFormularTest, BuiltInWindowsLiveInTheirTabsAndFurtherOnesAreNumbere
 
 TEST_F(GrafikFormularTest, ARunDrawsTheCurveInterruptedWhereItLeavesThePlot)
 {
+    sim::Fensterliste(hf->Schaltung()).BereicheNachLaufAnpassen = false; // the ranges of a stored model
     ZeitgraphLaufen({1, 2, 20, 3, 4, 5});
     ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
     TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
@@ -195,6 +196,43 @@ TEST_F(GrafikFormularTest, ARunDrawsTheCurveInterruptedWhereItLeavesThePlot)
     for (int x = g.XPixel(1) + 3; x <= g.XPixel(3) - 3; ++x)
         for (int y = 0; y < bild.height(); ++y) rote += Rot(bild, x, y);
     EXPECT_EQ(rote, 0);
+}
+
+// A new model's first run fits the ranges to its values; a later curve out of sight comes into
+// view with "Bereich anpassen"; a model read from a file keeps its stored ranges.
+TEST_F(GrafikFormularTest, RangesFitTheFirstRunOfANewModelAndOnRequest)
+{
+    TGrafikFormular& f = hf->Grafiken().Eingebaut(sim::FensterZeit);
+    ZeitgraphLaufen({0, 20, 45, 80, 125, 180});
+    ASSERT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
+    EXPECT_EQ(f.yMinEdit->text(), "-20");
+    EXPECT_EQ(f.yMaxEdit->text(), "200");
+    EXPECT_EQ(f.xMinEdit->text(), "0") << "x follows the run's time range";
+    const sim::TGrafik& g = f.Fenster().Grafik;
+    const auto oben = QPoint((g.XPixel(4) + g.XPixel(5)) / 2, (g.YPixel(125) + g.YPixel(180)) / 2);
+    EXPECT_TRUE(Rot(f.Schnappschuss(), oben.x(), oben.y())) << "the curve's top is in the picture";
+
+    // The user's range stays for the next runs; the command fits again.
+    f.yMaxEdit->selectAll();
+    QTest::keyClicks(f.yMaxEdit, "50");
+    QTest::mouseClick(hf->Laufleiste().StartButton, Qt::LeftButton);
+    EXPECT_EQ(f.yMaxEdit->text(), "50");
+    EXPECT_FALSE(Rot(f.Schnappschuss(), oben.x(), oben.y()));
+    QTest::mouseClick(f.BereichAnpassenButton, Qt::LeftButton);
+    EXPECT_EQ(f.yMaxEdit->text(), "200");
+    EXPECT_TRUE(Rot(Gezeigt(f), oben.x(), oben.y())) << "drawn again at the fitted ranges";
+    EXPECT_TRUE(Meldungen.isEmpty());
+
+    // The mouse read-out and the fit belong to the model: both start again after "alles schließen".
+    QTest::mouseMove(f.findChild<QWidget*>("GrafikImage"), QPoint(200, 100));
+    EXPECT_FALSE(f.MausXEdit->text().isEmpty());
+    Antworten = {QMessageBox::No};
+    hf->Menues().AllesSchliessenMI->trigger();
+    EXPECT_TRUE(f.MausXEdit->text().isEmpty());
+    EXPECT_TRUE(f.MausYEdit->text().isEmpty());
+    EXPECT_TRUE(sim::Fensterliste(hf->Schaltung()).BereicheNachLaufAnpassen);
+    QTest::mouseClick(f.BereichAnpassenButton, Qt::LeftButton);
+    EXPECT_EQ(Meldungen, QStringList{"Die Grafik zeigt noch keine Werte: erst die Simulation starten."});
 }
 
 TEST_F(GrafikFormularTest, ThePictureIsSavedAsJpegBitmapPngAndSvgAndPrinted)
@@ -255,8 +293,9 @@ TEST_F(GrafikFormularTest, SavingFromTheMenuAddsJpgAndAsksBeforeOverwriting)
     Dateinamen = {ordner.filePath("Bild")};
     aktionen[2]->trigger();
     ASSERT_EQ(Dateidialoge.size(), 1u);
-    EXPECT_EQ(Dateidialoge[0].Vorschlag, "Simulation1");
+    EXPECT_EQ(QFileInfo(Dateidialoge[0].Vorschlag).fileName(), "Simulation1");
     EXPECT_TRUE(Dateidialoge[0].Filter.startsWith("JPEG-Grafikdatei (*.jpg);;Bitmaps (*.bmp)"));
+    EXPECT_EQ(LetzterOrdner("Bilder"), ordner.path()) << "the next picture dialog starts there";
     EXPECT_TRUE(Fragen.empty());
     ASSERT_TRUE(QFile::exists(jpg)) << "a name without extension is saved as JPEG";
     EXPECT_TRUE(QImage(jpg).format() != QImage::Format_Invalid);

@@ -265,12 +265,12 @@ TEST_F(HauptFormularLaufTest, DebugBoxShowsAndHidesTheValuesInTheTitles)
     EXPECT_EQ(Meldungen[0], "Eingabe von TEnde fehlt.");
 }
 
-TEST_F(HauptFormularLaufTest, ViewTabsFollowTheBlocksUnlessTheAnsichtItemIsChecked)
+TEST_F(HauptFormularLaufTest, ViewTabsFollowTheBlocksUntilTheUserTogglesThem)
 {
     auto& s = hf->Schaltung();
     auto& graph = s.Hinzufuegen(std::make_unique<TTestGraph>(s.NeuerBezeichner(8)));
     EXPECT_TRUE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
-    EXPECT_FALSE(hf->Ansichten().ZeitGrafikMI->isChecked());
+    EXPECT_TRUE(hf->Ansichten().ZeitGrafikMI->isChecked()) << "the mark shows the tab";
     s.Entfernen(&graph);
     EXPECT_FALSE(hf->Ansichten().TabSichtbar(hf->Ansichten().ZeitGrafikTS));
 

@@ -115,8 +115,8 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
          {{"rückgängig", false}, {"wiederholen", false}, {"ausschneiden", false}, {"kopieren", false},
           {"einfügen", false}, {"löschen", false}, {"alles auswählen", true}}},
         {"Funktions-Graphen",
-         {{"zeigen / bearbeiten...", false}, {"scannen...", false}, {"messen...", false}, {"aus Tabelle...", true}}},
-        {"Felder", {{"Richtungsfeld ...", false}, {"Vektorfeld...", false}}},
+         {{"zeigen / bearbeiten...", true}, {"scannen...", true}, {"messen...", true}, {"aus Tabelle...", true}}},
+        {"Felder", {{"Richtungsfeld ...", true}, {"Vektorfeld...", true}}},
         {"Grafiken",
          {{"neues Zeit-Grafik-Fenster", true}, {"neues XY-Grafik-Fenster", true},
           {"neues BalkenGrafik-Fenster", true}}},
@@ -159,6 +159,27 @@ TEST_F(HauptFormularTest, AnsichtItemsToggleTheirTabAndShowItsVisibility)
         EXPECT_FALSE(hf.Ansichten().TabSichtbar(p.tab));
         EXPECT_FALSE(p.eintrag->isChecked());
     }
+}
+
+TEST_F(HauptFormularTest, AnsichtMarksFollowTabsShownForTheirBlocks)
+{
+    THauptFormular hf;
+    struct TGraphblock : sim::TBauElement {
+        TGraphblock() : TBauElement(sim::TypZeitGraph, 1, 0, 10, 10, "Z1") {}
+    };
+    QAction* eintrag = hf.Ansichten().ZeitGrafikMI;
+    QWidget* tab = hf.Ansichten().ZeitGrafikTS;
+    hf.Schaltung().Hinzufuegen(std::make_unique<TGraphblock>());
+    EXPECT_TRUE(hf.Ansichten().TabSichtbar(tab));
+    EXPECT_TRUE(eintrag->isChecked()) << "shown for its block: checked";
+    eintrag->trigger();
+    EXPECT_FALSE(hf.Ansichten().TabSichtbar(tab));
+    EXPECT_FALSE(eintrag->isChecked());
+    hf.Schaltung().TabsAktualisieren();
+    EXPECT_FALSE(hf.Ansichten().TabSichtbar(tab)) << "hidden by the user, though the block is there";
+    hf.Schaltung().AllesLoeschen();
+    hf.Schaltung().Hinzufuegen(std::make_unique<TGraphblock>());
+    EXPECT_TRUE(eintrag->isChecked()) << "the next model's tabs follow its blocks again";
 }
 
 TEST_F(HauptFormularTest, EditingARunSettingMarksTheModelModified)

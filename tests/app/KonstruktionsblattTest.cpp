@@ -3,6 +3,7 @@
 // identifier dialog.
 
 #include "AppTestHilfen.h"
+#include "model/befehle/Umbenennen.h"
 #include "AppTestbloecke.h"
 #include "dialogs/BezeichnerWaehlenFormular.h"
 #include "sheet/BlockWidgets.h"
@@ -485,6 +486,29 @@ TEST_F(KonstruktionsblattTest, ATitleTooLongForItsBlockKeepsItsBeginningInView)
     EXPECT_TRUE(Widget(k)->Titel()->alignment() & Qt::AlignLeft) << Widget(k)->Titel()->text().toStdString();
 }
 
+
+// A rename carries the name into the formula that uses it; the function block grows to the lines
+// the longer formula wraps to, as after typing it, and undoing gives back name, text and size.
+TEST_F(KonstruktionsblattTest, ARenameShowsTheRewrittenFormulaWithAllItsLines)
+{
+    auto& k = Anlegen("Konstante", QPoint(20, 40));
+    auto& f = static_cast<sim::TEditierbaresElement&>(Anlegen("Funktion", QPoint(200, 40)));
+    Verbinden(k, f, 1);
+    auto* memo = Widget(f)->findChild<QPlainTextEdit*>("Memo");
+    ASSERT_NE(memo, nullptr);
+    memo->selectAll();
+    QTest::keyClicks(memo, "2*K1");
+    const int hoehe = f.Hoehe;
+    ASSERT_TRUE(hf->Dokument().Ausfuehren(std::make_unique<sim::TUmbenennen>(k, "Fallbeschleunigung_der_Erde")));
+    EXPECT_EQ(f.Memo.Text, "2*Fallbeschleunigung_der_Erde");
+    EXPECT_EQ(memo->toPlainText(), "2*Fallbeschleunigung_der_Erde");
+    EXPECT_GT(f.Hoehe, hoehe) << "the block shows every wrapped line";
+    EXPECT_EQ(Widget(f)->height(), f.Hoehe);
+    ASSERT_TRUE(hf->Dokument().Rueckgaengig());
+    EXPECT_EQ(memo->toPlainText(), "2*K1");
+    EXPECT_EQ(f.Hoehe, hoehe);
+    EXPECT_EQ(k.TypLabel.Bezeichner, "K1");
+}
 
 TEST_F(KonstruktionsblattTest, YesNoPropertiesAreChosenFromTheirPickList)
 {

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -129,6 +131,27 @@ TEST_F(ModellMenueTest, SaveAsThenOpenBringsTheModelBack)
     ASSERT_NE(hf->Grafiken().Formular(wieder), nullptr);
     EXPECT_TRUE(hf->Grafiken().Formular(wieder)->isVisible());
     EXPECT_TRUE(Meldungen.empty()) << Meldungen.join("|").toStdString();
+}
+
+TEST_F(ModellMenueTest, OpenStartsInTheExamplesThatShipWithTheProgram)
+{
+    // The installed layout beside the test program: <bin>/../share/simulation/beispiele.
+    const QString beispiele = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/simulation/beispiele");
+    ASSERT_TRUE(QDir().mkpath(beispiele));
+    struct TWeg {
+        QString ordner;
+        ~TWeg() { QDir(ordner).removeRecursively(); }
+    } weg{beispiele};
+    Dateinamen = {QString()};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, QDir(beispiele).canonicalPath());
+
+    QDir(beispiele).removeRecursively();
+    Dateinamen = {QString()};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 2u);
+    EXPECT_EQ(Dateidialoge[1].Vorschlag, LetzterOrdner("Modelle")) << "without examples: the documents folder, not the working one";
 }
 
 TEST_F(ModellMenueTest, OpeningAChangedModelAsksFirst)
@@ -249,6 +272,60 @@ TEST_F(ModellMenueTest, RecentModelsNewestFirstAndOpenedFromTheMenu)
     QFile::remove(Datei("B.SML"));
     zweites.Dateien().Oeffnen(Datei("B.SML"));
     EXPECT_EQ(zweites.Dateien().Zuletzt().Dateien(), QStringList{Datei("A.SML")});
+}
+
+// Whatever tab was in front, a model read, a failed read and "alles schließen" show the sheet.
+TEST_F(ModellMenueTest, TheSheetComesToTheFrontAfterOpeningClosingOrAFailedRead)
+{
+    ModellBauen();
+    Dateinamen = {Datei("A.SML")};
+    hf->Menues().SpeichernUnterMI->trigger();
+    QFile kaputt(Datei("Kaputt.SML"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("<Schaltung/>");
+    kaputt.close();
+    QTabWidget* tabs = hf->Ansichten().PageControl1;
+    const std::function<void()> befehle[] = {
+        [&] { hf->Dateien().Oeffnen(Datei("A.SML")); },
+        [&] { hf->Dateien().Oeffnen(Datei("Kaputt.SML")); },
+        [&] { hf->Menues().AllesSchliessenMI->trigger(); },
+    };
+    for (const auto& befehl : befehle) {
+        hf->Ansichten().ZeitGrafikMI->trigger(); // shown and in front
+        ASSERT_EQ(tabs->currentWidget(), hf->Ansichten().ZeitGrafikTS);
+        befehl();
+        EXPECT_EQ(tabs->currentWidget(), hf->Ansichten().KonstruktionTS);
+    }
+    EXPECT_EQ(Meldungen.size(), 1) << "the failed read";
+}
+
+// The model dialogs start where the user last took or put a model, also after a restart; before
+// that not in the folder the program happened to be started from.
+TEST_F(ModellMenueTest, FileDialogsRememberTheLastFolderOfModelsAcrossStarts)
+{
+    ModellBauen();
+    Dateinamen = {Datei("A.SML")};
+    hf->Menues().SpeichernUnterMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 1u);
+    EXPECT_NE(Dateidialoge[0].Vorschlag, QDir::currentPath());
+    EXPECT_EQ(Dateidialoge[0].Vorschlag, LetzterOrdner(QStringLiteral("Unbekannt"))) << "the documents folder at first";
+    Antworten = {QMessageBox::No};
+    hf->Menues().AllesSchliessenMI->trigger();
+    Dateinamen = {""};
+    hf->Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 2u);
+    EXPECT_EQ(Dateidialoge[1].Vorschlag, ordner.path());
+
+    THauptFormular naechsterStart;
+    Dateinamen = {""};
+    naechsterStart.Menues().OeffnenMI->trigger();
+    ASSERT_EQ(Dateidialoge.size(), 3u);
+    EXPECT_EQ(Dateidialoge[2].Vorschlag, ordner.path());
+    // A table saved elsewhere does not move the models' folder.
+    QTemporaryDir tabellen;
+    OrdnerMerken(QStringLiteral("Tabellen"), tabellen.filePath("t.csv"));
+    EXPECT_EQ(LetzterOrdner(QStringLiteral("Modelle")), ordner.path());
+    EXPECT_EQ(LetzterOrdner(QStringLiteral("Tabellen")), tabellen.path());
 }
 
 TEST_F(ModellMenueTest, ShortcutsOfTheFileCommands)

@@ -129,3 +129,21 @@ TEST_F(PascalFormularTest, KnoepfeDesBlocks)
 
 } // namespace
 } // namespace simapp::test
+
+namespace simapp::test {
+namespace {
+
+// A program taken over from the window shows in the block at once.
+TEST_F(PascalFormularTest, TheBlockShowsTheProgramTakenOverAtOnce)
+{
+    hf->Blatt()->Abgleichen();
+    auto* memo = hf->Blatt()->BlockWidget(pascal)->findChild<QPlainTextEdit*>("Memo");
+    ASSERT_NE(memo, nullptr);
+    pascal->EditorButtonClick();
+    formular->QuelltextMemo->setPlainText("var i: Integer;\nbegin\n i := 7;\n writeln('Schritt', i);\n Result := i;\nend;");
+    QTest::mouseClick(formular->UebernehmenButton, Qt::LeftButton);
+    EXPECT_EQ(memo->toPlainText(), "var i: Integer;\nbegin\n i := 7;\n writeln('Schritt', i);\n Result := i;\nend;");
+}
+
+} // namespace
+} // namespace simapp::test

@@ -70,7 +70,7 @@ TEST_F(ProgrammTest, TheHeadlessRunnerNeedsNoDisplay)
     };
     for (const Fall& fall : {Fall{{"--batch", modell}, 0, ""},
                              Fall{{"--batch", ordner.filePath("fehlt.SML")}, 1,
-                                  "Die Datei " + ordner.filePath("fehlt.SML") + " kann nicht gelesen werden: No such file or directory\n"},
+                                  "Die Datei " + ordner.filePath("fehlt.SML") + " kann nicht gelesen werden: Datei oder Verzeichnis nicht gefunden\n"},
                              Fall{{"--help"}, 0, ""}}) {
         SCOPED_TRACE(fall.argumente.join(' ').toStdString());
         QProcess programm;

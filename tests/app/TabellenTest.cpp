@@ -15,6 +15,7 @@
 #include "output/Haupttabelle.h"
 #include "output/Tabelle.h"
 #include "output/Zwischenablage.h"
+#include "tables/Fremdleser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace simapp::test {
 namespace {
@@ -129,6 +132,9 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
 
     TGitterAnsicht& tabelle = *hf.Tabellenseite()->Tabelle;
+    // The step numbers of a long run and their title fit their column.
+    for (const char* text : {"SchrittNr", "1000000"})
+        EXPECT_GT(tabelle.columnWidth(0), tabelle.fontMetrics().horizontalAdvance(text) + 4) << text;
     EXPECT_EQ(tabelle.model()->rowCount(), 101);   // 102 rows, one of them the fixed title row
     EXPECT_EQ(tabelle.model()->headerData(2, Qt::Horizontal).toString(), "T1");
     EXPECT_EQ(tabelle.model()->data(tabelle.model()->index(100, 1)).toString(), "10.000000");
@@ -150,7 +156,7 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
 
     EXPECT_TRUE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf"), 2));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.csv")));
-    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
+    EXPECT_EQ(hf.windowTitle(), "Simulation") << "the caption names the model, which has no file";
     EXPECT_FALSE(hf.Tabellenseite()->SpeichernUnter(Pfad("lauf.txt"), 1));
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
@@ -168,7 +174,7 @@ TEST_F(TabellenTest, MainTableFillsDuringARunAndSavesByExtension)
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("SchrittNr\tt\tT1\r\n0\t0.000000\t\r\n10\t0.100000\tnicht def.\r\n"));
 }
 
-TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsOnlyASave)
+TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionKeepsNamingTheModel)
 {
     THauptFormular hf;
     hf.Tabellenseite()->Vorbereiten();   // the title row, as when the tab is shown
@@ -207,7 +213,7 @@ TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsO
         EXPECT_EQ(Fragen[0].Text, "Datei existiert bereits. Überschreiben?");
         EXPECT_EQ(Fragen[0].Knoepfe, QMessageBox::Ok | QMessageBox::Cancel);
         EXPECT_EQ(inhalt(Pfad("lauf.csv")) == "alt", !fall.gespeichert);
-        EXPECT_EQ(hf.windowTitle(), fall.gespeichert ? Pfad("lauf.csv") : "vorher");
+        EXPECT_EQ(hf.windowTitle(), "vorher") << "the caption names the model, saved or not";
     }
     EXPECT_TRUE(inhalt(Pfad("lauf.csv")).startsWith("SchrittNr;t")) << inhalt(Pfad("lauf.csv")).left(40).toStdString();
 
@@ -217,7 +223,7 @@ TEST_F(TabellenTest, SavingOverAnExistingTableFileAsksFirstAndTheCaptionFollowsO
     EXPECT_TRUE(Fragen.empty());
     ASSERT_EQ(Meldungen.size(), 1);
     EXPECT_EQ(Meldungen[0], Pfad("lauf.txt") + " muss die Erweiterung .xls, .xlsx oder .csv haben");
-    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.csv"));
+    EXPECT_EQ(hf.windowTitle(), "vorher");
     EXPECT_EQ(inhalt(Pfad("lauf.txt")), "alt");
 
     // The table window asks the same before its file is replaced.
@@ -370,7 +376,7 @@ TEST_F(TabellenTest, TableWindowsOpenAndSaveExcel2007Workbooks)
     hf.Tabellenseite()->Speichern();
     EXPECT_EQ(filter, (QStringList{"EXCEL-Tabelle (*.xls)", "CSV-Datei (*.csv)", "EXCEL-Arbeitsmappe (*.xlsx)"}));
     EXPECT_TRUE(QFile::exists(Pfad("lauf.xlsx")));
-    EXPECT_EQ(hf.windowTitle(), Pfad("lauf.xlsx"));
+    EXPECT_EQ(hf.windowTitle(), "Simulation") << "the caption names the model";
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("|").toStdString();
 }
 
@@ -385,6 +391,23 @@ TEST_F(TabellenTest, DatabaseWithSeveralTablesShowsTheirNames)
     ASSERT_GE(index, 0);
     f.TabellenNamenCB->setCurrentIndex(index);
     EXPECT_EQ(f.Gitter.GetZelle(1, 1), "hijklmnop");
+}
+
+TEST_F(TabellenTest, AFileTheReaderCannotFinishGivesAMessageAndTheWindowLivesOn)
+{
+    // A FIFO named like a database: the reading child waits for a writer until its time limit.
+    const QString datei = Pfad("haengt.mdb");
+    ASSERT_EQ(::mkfifo(datei.toLocal8Bit().constData(), 0600), 0);
+    const sim::TKindgrenzen vorher = sim::Tabellenlesergrenzen();
+    sim::Tabellenlesergrenzen().Sekunden = 0.5;
+    TTabellenGrundFormular f;
+    f.Gitter.SetZelle(0, 0, "bleibt");
+    EXPECT_FALSE(f.Oeffnen(datei));
+    sim::Tabellenlesergrenzen() = vorher;
+    ASSERT_EQ(Meldungen.size(), 1);
+    EXPECT_EQ(Meldungen[0], "Tabelle haengt.mdb nicht lesbar\nDas Lesen dauerte länger als 0.5 Sekunden und wurde abgebrochen.");
+    EXPECT_EQ(f.Gitter.GetZelle(0, 0), "bleibt");
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 } // namespace

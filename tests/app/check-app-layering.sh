@@ -9,7 +9,11 @@ forbid() {
   local folder="$1"; shift
   [ -d "$app/$folder" ] || return 0
   for other in "$@"; do
-    hits=$(grep -rnE "#include\s+\"$other/" "$app/$folder" 2>/dev/null)
+    # Only headers of the app's family count: the core has a folder "tables" of its own.
+    hits=$(grep -rnE "#include\s+\"$other/" "$app/$folder" 2>/dev/null | while IFS= read -r hit; do
+      header=$(printf '%s\n' "$hit" | sed -E 's/.*#include[[:space:]]+"([^"]+)".*/\1/')
+      [ -f "$app/$header" ] && printf '%s\n' "$hit"
+    done)
     if [ -n "$hits" ]; then
       echo "app/$folder must not include from app/$other:"; echo "$hits"; status=1
     fi

@@ -1,12 +1,12 @@
 // Fuzz target: arbitrary bytes as a Pascal program. Compiling must give a statement tree or an
-// EFehler, never a crash, a stack overflow or a hang; a tree then runs twice under a loop budget
-// (its variables kept between the runs, as a block keeps them) without undefined behaviour.
+// EFehler, never a crash, a stack overflow or a hang; a tree then runs twice under a budget of
+// statements and loop iterations (its variables kept between the runs, as a block keeps them)
+// without undefined behaviour.
 // The text also goes to the statement compiler directly, without a declaration part.
 
 #include "pascal/Kontext.h"
 #include "pascal/Uebersetzer.h"
 #include "base/Fehler.h"
-#include "base/Massstab.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ void ausfuehren(const sim::TAnweisung& programm)
     kontext.Lokalwerte[2] = -1e30L;
     for (int lauf = 0; lauf < 2; ++lauf) {
         kontext.Durchlaufbudget = 20000;
-        programm.Ausfuehren(kontext);
+        kontext.Ausfuehren(programm);
     }
 }
 
@@ -39,7 +39,6 @@ void ausfuehren(const sim::TAnweisung& programm)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    sim::Massstab() = sim::TMassstab{};
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     try {
         ausfuehren(*sim::UebersetzeProgramm(text, {"Weg", "E1"}, "P1"));

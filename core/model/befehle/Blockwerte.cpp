@@ -1,5 +1,8 @@
 #include "model/befehle/Blockwerte.h"
 
+#include "model/Dokument.h"
+#include "model/Schaltung.h"
+
 #include <exception>
 
 namespace sim {
@@ -19,15 +22,24 @@ TEigenschaften Lesen(const TBauElement& block)
 
 TEigenschaftenSetzen::TEigenschaftenSetzen(TBauElement& block, TEigenschaften neu) : block_(&block), neu_(std::move(neu)) {}
 
-bool TEigenschaftenSetzen::Ausfuehren(TDokument&)
+bool TEigenschaftenSetzen::Ausfuehren(TDokument& dokument)
 {
     vorher_ = Lesen(*block_);
     geometrieVorher_ = TBlockgeometrie::Von(*block_);
     teilweise_ = false;
+    const std::string alt = block_->TypLabel.Bezeichner;
+    const std::string name = neu_.Lesen("Name");
+    if (name != alt && !BezeichnerEingabePruefen(dokument.Schaltung(), name)) return false;
+    verweise_.Vorher(*block_);
+    const auto nachfuehren = [&] {
+        if (block_->TypLabel.Bezeichner != alt) verweise_.Nachher(dokument.Schaltung(), *block_);
+    };
     bool ok = false;
     try {
         ok = block_->SetEigenschaften(neu_);
+        nachfuehren();
     } catch (...) {
+        nachfuehren();
         geometrieNachher_ = TBlockgeometrie::Von(*block_);
         teilweise_ = !Gleich(Lesen(*block_), vorher_) || geometrieNachher_ != geometrieVorher_;
         neu_ = Lesen(*block_); // what took effect is what a redo makes again
@@ -39,6 +51,7 @@ bool TEigenschaftenSetzen::Ausfuehren(TDokument&)
 
 void TEigenschaftenSetzen::Zuruecknehmen(TDokument&)
 {
+    verweise_.Zuruecknehmen();
     block_->SetEigenschaften(vorher_);
     geometrieVorher_.Anwenden(*block_);
 }
@@ -50,6 +63,7 @@ void TEigenschaftenSetzen::Wiederholen(TDokument&)
     } catch (const std::exception&) {
         // Only values that were read once come back; a failure here changes nothing more.
     }
+    verweise_.Wiederholen();
     geometrieNachher_.Anwenden(*block_);
 }
 

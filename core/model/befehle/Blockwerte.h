@@ -6,6 +6,7 @@
 #include "model/Befehl.h"
 #include "model/Eigenschaften.h"
 #include "model/befehle/Blockgeometrie.h"
+#include "model/befehle/Umbenennen.h"
 
 #include <string>
 
@@ -14,8 +15,9 @@ namespace sim {
 class TEigenschaftenSetzen : public TBefehl {
 public:
     TEigenschaftenSetzen(TBauElement& block, TEigenschaften neu);
-    // The block's SetEigenschaften: false when it refused (a rename refused). A value it could
-    // not read raises its message; what was applied until then stays, and stays undoable.
+    // The block's SetEigenschaften: false when it refused (a rename refused, or a name no formula
+    // could use). A value it could not read raises its message; what was applied until then
+    // stays, and stays undoable. A new name is carried into the formulas that use the block.
     bool Ausfuehren(TDokument& dokument) override;
     void Zuruecknehmen(TDokument& dokument) override;
     void Wiederholen(TDokument& dokument) override;
@@ -26,6 +28,7 @@ private:
     TBauElement* block_;
     TEigenschaften vorher_, neu_;
     TBlockgeometrie geometrieVorher_, geometrieNachher_;
+    TVerweiseNachfuehren verweise_;
     bool teilweise_ = false;
 };
 

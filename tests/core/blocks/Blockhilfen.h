@@ -36,6 +36,7 @@ public:
         zeile_ += "∫[" + (unten ? termtest::Baum(*unten) : "") + "," + (oben ? termtest::Baum(*oben) : "") + "]";
     }
     void NeueZeile() override { Zeilen.push_back(std::exchange(zeile_, {})); }
+    void Zeichen(int code) override { zeile_ += "{" + std::to_string(code) + "}"; }
     std::vector<std::string> Zeilen;
 
 private:

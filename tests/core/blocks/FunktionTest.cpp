@@ -80,6 +80,31 @@ TEST_F(Funktion, FehlerMeldungen)
     EXPECT_EQ(FehlerVon([&] { schaltung.Initialisieren(); }), "Eingang 2 von Funktion F1 offen");
 }
 
+TEST_F(Funktion, FormelfehlerNennenDieFormelWieGeschrieben)
+{
+    auto& s = Konstante("s", "1");
+    auto& weg = Konstante("Weg", "2");
+    auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");
+    f.PlusLabelClick();
+    Verbinde(s, 1, f, 1);
+    Verbinde(weg, 1, f, 2);
+    const std::string nichtOk = " syntaktisch nicht OK\n\r";
+    const struct {
+        const char* formel;
+        std::string meldung;
+    } faelle[] = {
+        {"sin(s", "Term: sin(s" + nichtOk + "Klammerung ungültig " + termtest::Bei("sin(s", "")},
+        {"2*s+*3", "Term-Angabe fehlt." + termtest::Bei("2*s+", "*3")},
+        {"Weg * (s + q)", "Term: q" + nichtOk + "unbekannter Bezeichner:q" + termtest::Bei("Weg * (s + ", "q)")},
+        {"2s and Wge", "Term: Wge" + nichtOk + "unbekannter Bezeichner:Wge" + termtest::Bei("2s and ", "Wge")},
+        {"x1 +\r\n Weg)", "Term: x1 +\r\n Weg)" + nichtOk + "Klammerung ungültig " + termtest::Bei("x1 +\r\n Weg", ")")},
+    };
+    for (const auto& fall : faelle) {
+        f.Memo.Text = fall.formel;
+        EXPECT_EQ(FehlerVon([&] { schaltung.Initialisieren(); }), fall.meldung + "\n\r in Funktion F1") << fall.formel;
+    }
+}
+
 TEST_F(Funktion, EingaengeHinzufuegenUndEntfernen)
 {
     auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");

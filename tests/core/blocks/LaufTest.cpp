@@ -2,13 +2,20 @@
 
 #include "base/Fehler.h"
 #include "base/Zahltext.h"
+#include "blocks/Aggregierer.h"
 #include "blocks/Differenzierer.h"
 #include "blocks/Funktion.h"
 #include "blocks/Integrierer.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Gleichung.h"
 #include "blocks/Speicher.h"
+#include "blocks/Tafel.h"
+#include "blocks/Verfahrensbefehle.h"
 #include "blocks/Zeit.h"
+#include "measurement/GoIOElement.h"
+#include "measurement/GoIOSimulation.h"
+#include "measurement/GoIOStandard.h"
 #include "output/Anzeige.h"
 #include "output/Kennwerte.h"
 
@@ -40,8 +47,33 @@ private:
     std::uint64_t zustand_ = 12345;
 };
 
+// The clock of the simulated USB device: measurement k is due at step k of every run.
+struct TSchrittuhr : TMessUmgebung {
+    explicit TSchrittuhr(const TLaufzustand& lauf) : lauf_(lauf) {}
+    std::int64_t Uhr() override { return 1000 + static_cast<std::int64_t>(lauf_.SchrittNr) * 50 + 1; }
+
+private:
+    const TLaufzustand& lauf_;
+};
+
 class Lauf : public MitBloecken {
 protected:
+    void TearDown() override { schaltung.AllesLoeschen(); }
+
+    // A new device for every network: what it measured last before a start is its first value.
+    TGoIOGeraete& UsbGeraet()
+    {
+        usbGeraete.reset();
+        usb = std::make_unique<TGoIOSimulation>(uhr);
+        usb->Anstecken({"GoMotion", 4, BeispielRecord(4, 0.05F), [](long long n) { return static_cast<std::int32_t>((n * 37) % 101); }});
+        usbGeraete = std::make_unique<TGoIOGeraete>(*usb);
+        return *usbGeraete;
+    }
+
+    TSchrittuhr uhr{lauf_};
+    std::unique_ptr<TGoIOSimulation> usb;
+    std::unique_ptr<TGoIOGeraete> usbGeraete;
+
     // A small deterministic generator, the same on every platform.
     struct TWuerfel {
         std::uint64_t s;
@@ -70,6 +102,13 @@ protected:
         k2.Memo.Text = "0.25;-0.75";
         quellen = {&k1, &k2, &neu(TypZeit, "Z1")};
         if (saat % 2 == 0) quellen.push_back(&testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true));
+        // A USB sensor read by many blocks, smoothed over its last values: one value per step,
+        // however often the step asks.
+        Messgeraete(schaltung).UsbGeraeteSetzen(&UsbGeraet());
+        auto& u = dynamic_cast<TGoIOElement&>(neu(TypGoIOElement, "U1"));
+        u.GoIOSensor->GlaettungsTyp = 1;
+        u.GoIOSensor->GlaettungsLaenge = 3;
+        quellen.push_back(&u);
         std::vector<TBauElement*> zustaende;
         for (const char* name : {"I1", "I2"}) zustaende.push_back(&neu(TypIntegrierer, name));
         zustaende.push_back(&neu(TypSpeicher, "S1"));
@@ -112,6 +151,7 @@ protected:
         for (TBauElement* z : zustaende) Verbinde(*zufaellig(rechner), 1, *z, 1);
         Verbinde(k1, 1, *zustaende[0], 2);
         Verbinde(*zustaende[0], 1, kw, 1); // formulas read it: a loop refused unless through a state block
+        VerfahrenAnhaengen(w, saat, quellen, rechner);
         int n = 0;
         for (TBauElement* q : quellen) Verbinde(*q, 1, neu(TypAnzeige, "A" + std::to_string(++n)), 1);
     }
@@ -251,6 +291,58 @@ protected:
         }
     }
 
+    // The blocks that evaluate the network many times per read, reading from it and from each
+    // other: a function table, an equation whose loop runs through a function read twice, and an
+    // aggregator (two parameters in every third network) sweeping a function of its parameters,
+    // of the table and, in every other network, of the equation.
+    void VerfahrenAnhaengen(TWuerfel& w, std::uint64_t saat, std::vector<TBauElement*>& quellen, const std::vector<TBauElement*>& rechner)
+    {
+        auto zufaellig = [&](const std::vector<TBauElement*>& aus) { return aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))]; };
+        auto& t = Erzeuge<TTafel>(TypFunktionsTafel, "T1");
+        t.Zeilen = {{"]", "-oo", "-0.5", "[", "x1*K1"}, {"[", "-0.5", "0.5", "]", "sin(x1)"}, {"]", "0.5", "oo", "[", "x^2-K2"}};
+        Verbinde(*zufaellig(rechner), 1, t, 1);
+
+        auto& g = Erzeuge<TGleichung>(TypGleichung, "G1");
+        g.critical = false; // a source beyond the interval gives its middle, in both runs
+        auto& fg = Erzeuge<TFunktion>(TypFunktion, "FG");
+        fg.Memo.Text = "x1*x1*x1+x1-x2";
+        fg.PlusLabelClick();
+        Verbinde(g, 1, fg, 1);
+        Verbinde(*zufaellig(quellen), 1, fg, 2);
+        Verbinde(fg, 1, g, 1);
+        if (saat % 2 == 1) Verbinde(*quellen[0], 1, g, 2);
+
+        auto& a = Erzeuge<TAggregierer>(TypAggregierer, "AG");
+        a.ParameterNameX = "p";
+        a.xvon = 0;
+        a.xbis = 1;
+        a.xSchrittweite = 0.25L;
+        a.AggregatTypItemIndex = w.Zahl(5);
+        auto& fa = Erzeuge<TFunktion>(TypFunktion, "FA");
+        fa.Memo.Text = "p*x2+x3";
+        fa.PlusLabelClick();
+        fa.PlusLabelClick();
+        Verbinde(a, 2, fa, 1);
+        Verbinde(t, 1, fa, 2);
+        Verbinde(saat % 2 == 0 ? static_cast<TBauElement&>(g) : *zufaellig(quellen), 1, fa, 3);
+        if (saat % 3 == 0) {
+            ASSERT_TRUE(dokument.Ausfuehren(std::make_unique<TParameterHinzufuegen>(a)));
+            a.ybis = 0.5L;
+            a.yvon = 0;
+            a.ySchrittweite = 0.25L;
+            fa.Memo.Text = "p*x2+x3*y";
+            fa.PlusLabelClick();
+            Verbinde(a, 3, fa, 4);
+        }
+        Verbinde(fa, 1, a, 1);
+        // Read twice by one operator: the aggregator may answer the second read from memory.
+        auto& oa = Erzeuge<TOperator>(TypOperator, "OA");
+        oa.Memo.Text = "-";
+        Verbinde(a, 1, oa, 1);
+        Verbinde(a, 1, oa, 2);
+        for (TBauElement* b : std::initializer_list<TBauElement*>{&t, &g, &fg, &a, &fa, &oa}) quellen.push_back(b);
+    }
+
     // Every value of the network after the initialisation and after every step of every run of
     // the series.
     std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen, const char* tEnde = "1")
@@ -279,6 +371,7 @@ protected:
             }
         };
         lauf_.StartInit = true;
+        lauf_.Geraetelauf = true; // a run that ends with Abschliessen: the USB device starts
         schaltung.Initialisieren();
         // The steps as the run loop reckons them. AnzahlSchritte stays 0: the statistics then
         // refresh their output at every step, not only at the last.
@@ -294,6 +387,7 @@ protected:
             schaltung.Initialisieren();
         }
         schaltung.Abschliessen();
+        lauf_.Geraetelauf = false;
         festhalten();
         lauf_.StartInit = true;
         return werte;

@@ -21,6 +21,15 @@
 
 namespace termtest {
 
+// The last line of a formula message: where the reading stopped, between `vorher` and `nachher`.
+inline std::string Bei(const std::string& vorher, const std::string& nachher)
+{
+    std::size_t zeichen = 1;
+    for (unsigned char c : vorher)
+        if ((c & 0xC0) != 0x80) ++zeichen;
+    return "\n\rbei Zeichen " + std::to_string(zeichen) + ": " + vorher + "\u25B8" + nachher;
+}
+
 // The constant table the formulas of these tests read (a circuit's in the program).
 inline sim::TKonstantentabelle& Konstanten()
 {

@@ -293,7 +293,7 @@ TEST(Term, KurznamenWaehlenDieErsteFunktionDieSoBeginnt)
     EXPECT_EQ(StelligkeitVon("Ar"), 1);
     EXPECT_EQ(StelligkeitVon("sin;cos"), 0);
     EXPECT_EQ(StelligkeitVon(""), 0);
-    EXPECT_EQ(termtest::MeldungVon("A(0)"), "Term: A syntaktisch nicht OK\n\runbekannter Bezeichner:A");
+    EXPECT_EQ(termtest::MeldungVon("A(0)"), "Term: A syntaktisch nicht OK\n\runbekannter Bezeichner:A" + termtest::Bei("", "A(0)"));
 }
 
 TEST(Term, UnbekannteStandardfunktionWirdAbgelehnt)

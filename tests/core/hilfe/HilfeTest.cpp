@@ -7,6 +7,7 @@
 #include "model/Element.h"
 #include "output/Grafikfenster.h"
 #include "persistence/Hilfe.h"
+#include "persistence/Programmdaten.h"
 #include "base/Zeichensatz.h"
 
 #include <gtest/gtest.h>
@@ -190,20 +191,52 @@ TEST(Hilfeseiten, EveryLinkResolvesAndEveryPageIsReachableFromTheContents)
     for (const auto& [pfad, seite] : seiten) EXPECT_TRUE(erreicht.count(pfad)) << pfad << " cannot be reached from the contents";
 }
 
+TEST_F(HilfeOrdner, ExamplesAreFoundBesideTheProgramAsTheHelpIs)
+{
+    Schreiben(ordner / "usr/bin/simulation", "");
+    Schreiben(ordner / "usr/share/simulation/beispiele/Beispiel.SML", "");
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "usr/bin/simulation").string(), Beispielordner),
+              (ordner / "usr/share/simulation/beispiele").string());
+    fs::create_directories(ordner / "portabel/beispiele");
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "portabel/simulation").string(), Beispielordner),
+              (ordner / "portabel/beispiele").string());
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "leer/simulation").string(), Beispielordner), "");
+    // A file of that name is no folder; with a required file, a folder without it is passed over.
+    Schreiben(ordner / "datei/beispiele", "");
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "datei/simulation").string(), Beispielordner), "");
+    fs::create_directories(ordner / "zwei/share/simulation/hilfe");
+    Schreiben(ordner / "zwei/bin/hilfe/kontexte.txt", "");
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "zwei/bin/simulation").string(), "hilfe", HilfeKontextdatei),
+              (ordner / "zwei/bin/hilfe").string());
+    EXPECT_EQ(ProgrammordnerSuchen((ordner / "zwei/bin/simulation").string(), "hilfe"),
+              (ordner / "zwei/share/simulation/hilfe").string());
+}
+
+// The program in <build>/app finds the copies the build makes of docs/hilfe and examples/, and
+// they are the sources as they stand (no stale files).
 TEST(Hilfeseiten, TheBuildTreeHoldsACopyWhereTheProgramLooks)
 {
-    const fs::path kopie = HilfeordnerSuchen(std::string(SIM_BUILDORDNER) + "/app/simulation");
-    EXPECT_EQ(kopie, fs::canonical(fs::path(SIM_BUILDORDNER) / "share/simulation/hilfe"));
-    const fs::path quelle = SIM_HILFE_QUELLE;
-    std::set<fs::path> dateien;
-    for (const auto& e : fs::recursive_directory_iterator(quelle)) {
-        if (!e.is_regular_file()) continue;
-        const fs::path pfad = fs::relative(e.path(), quelle);
-        dateien.insert(pfad);
-        EXPECT_EQ(Inhalt(kopie / pfad), Inhalt(e.path())) << pfad << " differs in the build tree";
-    }
-    for (const auto& e : fs::recursive_directory_iterator(kopie))
-        if (e.is_regular_file()) {
-            EXPECT_TRUE(dateien.count(fs::relative(e.path(), kopie))) << e.path() << " is stale";
+    const std::string programm = std::string(SIM_BUILDORDNER) + "/app/simulation";
+    const struct {
+        const char* name;
+        fs::path quelle;
+        fs::path kopie;
+    } faelle[] = {{"hilfe", SIM_HILFE_QUELLE, HilfeordnerSuchen(programm)},
+                  {"beispiele", SIM_BEISPIELE_QUELLE, ProgrammordnerSuchen(programm, Beispielordner)}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(fall.kopie, fs::canonical(fs::path(SIM_BUILDORDNER) / "share/simulation" / fall.name));
+        std::set<fs::path> dateien;
+        for (const auto& e : fs::recursive_directory_iterator(fall.quelle)) {
+            if (!e.is_regular_file()) continue;
+            const fs::path pfad = fs::relative(e.path(), fall.quelle);
+            dateien.insert(pfad);
+            EXPECT_EQ(Inhalt(fall.kopie / pfad), Inhalt(e.path())) << pfad << " differs in the build tree";
         }
+        EXPECT_FALSE(dateien.empty());
+        for (const auto& e : fs::recursive_directory_iterator(fall.kopie))
+            if (e.is_regular_file()) {
+                EXPECT_TRUE(dateien.count(fs::relative(e.path(), fall.kopie))) << e.path() << " is stale";
+            }
+    }
 }

@@ -8,13 +8,24 @@
 #include "blocks/Funktion.h"
 #include "blocks/Konstante.h"
 #include "blocks/Operator.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
 #include "listing/Gleichungsausgabe.h"
+#include "measurement/CommElement.h"
+#include "measurement/GoIOSimulation.h"
+#include "measurement/GoIOStandard.h"
 #include "listing/Gleichungsdokument.h"
 #include "output/Anzeige.h"
 #include "output/Display.h"
+#include "output/FunktionsGraph.h"
 #include "output/Tabelle.h"
+#include "model/Eigenschaften.h"
+#include "tables/Record.h"
 
 #include <gtest/gtest.h>
+
+#include <pty.h>
+#include <unistd.h>
 
 using namespace sim;
 using namespace testbloecke;
@@ -44,7 +55,21 @@ protected:
         return dok.Klartext();
     }
     // One block of every type built so far, each read by another or by an output.
+    void TearDown() override
+    {
+        // The sensor blocks go before the devices they were listed from.
+        schaltung.AllesLoeschen();
+        for (int fd : {terminal, gegenstelle})
+            if (fd >= 0) ::close(fd);
+    }
     void AlleBlockarten();
+
+    // A serial port for the serial sensor block (a pseudo-terminal) and a USB device for the USB
+    // sensor block: a run takes them, the listing must not.
+    int terminal = -1, gegenstelle = -1;
+    std::string ptyPfad;
+    TGoIOSimulation usb{StandardMessUmgebung()};
+    TGoIOGeraete usbGeraete{usb};
     static std::string Zeilen(std::initializer_list<std::string> zeilen)
     {
         std::string text;
@@ -143,9 +168,16 @@ TEST_F(Gleichungen, JedeBlockartSchreibtIhreZeileImRichtigenAbschnitt)
     const std::string liste = Liste();
     // Computing blocks in dependency order (the corner shows as the block feeding it), then the
     // state blocks; outputs only in their sections.
-    const std::string elemente = Zeilen({"Elemente:", "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
+    // The sensor blocks describe their devices: the USB block with the computing blocks, the serial
+    // block (a state block) indented under its title.
+    const std::string elemente = Zeilen({"Elemente:", "GoIOElement U1", " VendorID: 2295", " ProductID: 2", "DeviceName = GoTemp", "",
+                                         "P1 = Pascal-Programm", "O1 = K1 * Z1", "F1 = O1 + 1", "Zeit: Z1 = t",
                                          "S1 := F1;  Startwert: S1(0) := K1", "I1 = ∫_0^t F1 dt ,  bzw. d/dt I1 = F1  mit  I1(0 ) = 0",
-                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja", ""});
+                                         "D1 = d/dt I1 ; Anzahl herangezogener Werte = 2 ; beidseitige Ausgleichsgerade = ja",
+                                         "CommElement C1:",
+                                         "      CommSensor: Typ = 0 commName = " + ptyPfad +
+                                             ";  BaudRate = 9600;  Parity = no parity;  ByteSize = 8;  StopBits = 1 StopBit",
+                                         "      ", ""});
     EXPECT_NE(liste.find(elemente), std::string::npos) << liste;
     for (const char* zeile : {"\n    G1 = Graph(t,I1(t))\n", "\n    X1 = Graph(Z1(t), I1(t))\n", "\nIn  Balken-Grafik :\n",
                               "\n    T1 = D1,  in Tabellen-Spalte 2\n"})
@@ -186,6 +218,60 @@ void Gleichungen::AlleBlockarten()
     Verbinde(z, 1, xy, 1);
     Verbinde(i, 1, xy, 2);
     Verbinde(f, 1, b, 1);
+
+    char pfad[256] = {};
+    ASSERT_EQ(::openpty(&gegenstelle, &terminal, pfad, nullptr, nullptr), 0);
+    auto& c = dynamic_cast<TCommElement&>(Block(TypCommElement, "C1"));
+    ptyPfad = pfad;
+    c.SensorWaehlen(ptyPfad, "neu");
+    usb.Anstecken({"GoTemp", 2, BeispielRecord(2, 0.01F), [](long long) { return 100; }});
+    Messgeraete(schaltung).UsbGeraeteSetzen(&usbGeraete);
+    auto& u = Block(TypGoIOElement, "U1");
+    Verbinde(u, 1, Block(TypTabelle, "T2"), 1);
+}
+
+TEST_F(Gleichungen, EinFunktionsGraphStehtAlsGleichungUnterDenElementen)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& f = Block(TypFunktion, "F2", "x1+1");
+    auto& g = dynamic_cast<TFunktionsGraph&>(Block(TypFunktionsGraph, "F1"));
+    g.DateiEdit.Text = "kurve.dat";
+    g.Daten.xMin = 0.5L;
+    g.Daten.xMax = 4;
+    Verbinde(z, 1, g, 1);
+    Verbinde(g, 1, f, 1);
+    Block(TypFunktionsGraph, "F3"); // its input open: no function of anything
+    const std::string liste = Liste();
+    // F3 reads nothing: the front of the order; F1 before the function that reads it.
+    EXPECT_NE(liste.find(Zeilen({"Elemente:", "FunktionsGraph F3", " Definitionsbereich: xMin = 0 , xMax = 10",
+                                 "FunktionsGraph F1 = f(Z1),  f gegeben durch die Wertetabelle: kurve.dat",
+                                 " Definitionsbereich: xMin = 0.5 , xMax = 4", "F2 = F1 + 1", "Zeit: Z1 = t", ""})),
+              std::string::npos)
+        << liste;
+}
+
+TEST_F(Gleichungen, GleichungAggregiererUndTafel)
+{
+    auto& z = Block(TypZeit, "Z1");
+    auto& t = Block(TypFunktionsTafel, "T1");
+    auto& g = Block(TypGleichung, "G1");
+    auto& f = Block(TypFunktion, "F1", "G1*G1-T1");
+    f.NeuerEingang();
+    auto& a = Block(TypAggregierer, "A1");
+    auto& fa = Block(TypFunktion, "", "x*G1");
+    fa.NeuerEingang();
+    Verbinde(z, 1, t, 1);
+    Verbinde(g, 1, f, 1);
+    Verbinde(t, 1, f, 2);
+    Verbinde(f, 1, g, 1);
+    Verbinde(a, 2, fa, 1);
+    Verbinde(g, 1, fa, 2);
+    Verbinde(fa, 1, a, 1);
+    const std::string liste = Liste();
+    for (const char* zeile : {"\nFunktions-Tafel T1:\n  für Z1∈]-oo ; 0[   ist T1(Z1 ) = 0\n  für Z1∈[0 ; oo[   ist T1(Z1 ) = 1\n",
+                              "\nF1 = G1 * G1 - T1\n", "\nGleichung G1 ist Lösung der Gleichung F1 = 0\n",
+                              "\nA1 = Summe von x * G1 über x=1..10(1)\n"})
+        EXPECT_NE(liste.find(zeile), std::string::npos) << zeile << " in\n" << liste;
 }
 
 TEST_F(Gleichungen, EineFehlgeschlageneVorbereitungSchreibtNichts)
@@ -371,4 +457,29 @@ TEST_F(Beispielmodelle, RaeuberBeute)
                       "R = ∫_0^t dR dt  + R0,  bzw. d/dt R = dR  mit  R(0 ) = R0", "", "ZeitGraphen:  ",
                       "In  Zeit-Grafik :  t von 0 bis  30,  y von 0 bis  60", "    Z1 = Graph(t,B(t))", "    Z2 = Graph(t,R(t))", "",
                       "XYGraphen:  ", "In  xy-Grafik :,  x von 0 bis  60,  y von 0 bis  30", "    X1 = Graph(B(t), R(t))", ""}));
+}
+
+TEST_F(Gleichungen, ReglerUndRecordfelderBeiDenKonstantenZufallBeiDenZustaenden)
+{
+    auto& s = dynamic_cast<TSchiebeRegler&>(Block(TypSchiebeRegler, "S1"));
+    TEigenschaften e;
+    s.GetEigenschaften(e);
+    e.Schreiben("vmin", "0");
+    e.Schreiben("vmax", "1");
+    e.Schreiben("V0", "1");
+    e.Schreiben("Step Pfeiltasten <-  ->", "0.3");
+    ASSERT_TRUE(s.SetEigenschaften(e));
+    auto& r = dynamic_cast<TRecord&>(Block(TypRecord, "Auto"));
+    r.SchluesselSetzen(0, "Masse");
+    r.WertSetzen(0, "2,5");
+    auto& z = dynamic_cast<TRandom&>(Block(TypRandom, "R1"));
+    z.EinstellungSetzen({TRandom::Normal, true, "0", "1"});
+    auto& f = Block(TypFunktion, "F1", "x1 + Auto.Masse");
+    Verbinde(z, 1, f, 1);
+    schaltung.Initialisieren(); // the record's values in the constant table
+    const std::string liste = Liste();
+    EXPECT_NE(liste.find("Konstanten:\nS1 = 0.9, einstellbar von 0 bis 1\nAuto.Masse = 2.5\n\n\nElemente:\n"
+                         "F1 = R1 + Auto.Masse\nR1 = Zufallszahl (Normalv., μ = 0, σ = 1)\n\n"),
+              std::string::npos)
+        << liste;
 }

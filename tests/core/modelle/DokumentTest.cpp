@@ -126,7 +126,8 @@ TEST_F(Dokumente, EveryEditUndoesToTheStartAndRedoesToTheEnd)
     const std::string anfang = ModellText(d);
     const std::size_t vorher = d.Verlaufslaenge();
 
-    auto& f = static_cast<TEditierbaresElement&>(Neu(d, TypFunktion, 100, 200, "x1*x2"));
+    auto& f = static_cast<TEditierbaresElement&>(Neu(d, TypFunktion, 100, 200, "K1*I1"));
+    auto& doppelt = static_cast<TEditierbaresElement&>(Neu(d, TypKonstante, 20, 300, "2*K1"));
     ASSERT_TRUE(d.Ausfuehren(std::make_unique<TEingangHinzufuegen>(f)));
     Draht(d, *r.k, f, 1);
     Draht(d, *r.i, f, 2);
@@ -139,6 +140,9 @@ TEST_F(Dokumente, EveryEditUndoesToTheStartAndRedoesToTheEnd)
     r.i->GetEigenschaften(e);
     e.Schreiben("Name", "Weg");
     ASSERT_TRUE(d.Ausfuehren(std::make_unique<TEigenschaftenSetzen>(*r.i, e)));
+    // Both renames carried the names into the formula and the value list that use them.
+    EXPECT_EQ(f.Memo.Text, "Steigung*Weg");
+    EXPECT_EQ(doppelt.Memo.Text, "2*Steigung");
     ASSERT_TRUE(d.Ausfuehren(std::make_unique<TFarbeSetzen>(graph, FarbeRot)));
     ASSERT_TRUE(d.Ausfuehren(std::make_unique<TGrafikVerknuepfen>(static_cast<TDisplay&>(graph), zweites.Caption)));
     TLaufEinstellungen lauf = d.Laufeinstellungen();
@@ -153,13 +157,67 @@ TEST_F(Dokumente, EveryEditUndoesToTheStartAndRedoesToTheEnd)
     EXPECT_TRUE(d.Geaendert());
 
     const std::size_t edits = d.Verlaufslaenge() - vorher;
-    EXPECT_EQ(edits, 17u);
+    EXPECT_EQ(edits, 19u);
     for (std::size_t i = 0; i < edits; ++i) ASSERT_TRUE(d.Rueckgaengig()) << i;
     EXPECT_EQ(ModellText(d), anfang);
     EXPECT_FALSE(d.Geaendert()) << "back where the file was saved";
     while (d.KannWiederholen()) ASSERT_TRUE(d.Wiederholen());
     EXPECT_EQ(ModellText(d), ende);
     EXPECT_TRUE(d.Geaendert());
+}
+
+// A rename rewrites the name, as a whole word, in the texts of the blocks that use the block,
+// and nowhere else; it is refused before anything changes when no formula could name it.
+TEST_F(Dokumente, RenamingCarriesTheNameIntoTheFormulasThatUseIt)
+{
+    TDokument d;
+    std::vector<std::string> meldungen;
+    struct TMitschrift : TMeldungen {
+        std::vector<std::string>* ziel;
+        void Meldung(const std::string& text) override { ziel->push_back(text); }
+    } mitschrift;
+    mitschrift.ziel = &meldungen;
+    d.Schaltung().MeldungenSetzen(&mitschrift);
+    auto& k = static_cast<TEditierbaresElement&>(Neu(d, TypKonstante, 20, 40, "3"));
+    auto& z = Neu(d, TypZeit, 20, 140);
+    auto& f = static_cast<TEditierbaresElement&>(Neu(d, TypFunktion, 140, 40, "K1*Z1 + sin(Z1)"));
+    ASSERT_TRUE(d.Ausfuehren(std::make_unique<TEingangHinzufuegen>(f)));
+    Draht(d, k, f, 1);
+    Draht(d, z, f, 2);
+    auto& fremd = static_cast<TEditierbaresElement&>(Neu(d, TypFunktion, 140, 200, "Z1+K12")); // reads Z1 not
+    auto& p = static_cast<TEditierbaresElement&>(Neu(d, TypPascalFunktion, 300, 40, "begin writeln('K1',K1); Result:=K1; end;"));
+    const std::string anfang = ModellText(d);
+
+    ASSERT_TRUE(d.Ausfuehren(std::make_unique<TUmbenennen>(z, "t")));
+    ASSERT_TRUE(d.Ausfuehren(std::make_unique<TUmbenennen>(k, "Masse")));
+    EXPECT_EQ(f.Memo.Text, "Masse*t + sin(t)");
+    EXPECT_EQ(fremd.Memo.Text, "Z1+K12") << "no input from Z1 here, and K12 is another word";
+    EXPECT_EQ(p.Memo.Text, "begin writeln('K1',Masse); Result:=Masse; end;") << "a constant is read by name; quoted texts stay";
+    EXPECT_NO_THROW(static_cast<TFunktion&>(f).FormelLesen()) << "the inputs' new names";
+
+    EXPECT_EQ(d.RueckgaengigName(), "Umbenennen von K1 in Masse");
+    ASSERT_TRUE(d.Rueckgaengig());
+    ASSERT_TRUE(d.Rueckgaengig());
+    EXPECT_EQ(ModellText(d), anfang);
+
+    // Refused before anything changes: a name no formula can use, a name that is taken.
+    const std::size_t lang = d.Verlaufslaenge();
+    for (const char* name : {"Masse m", "a+b", "f(x)", "x;y", "1,5", "Weg'", "v\u00B0"})
+        EXPECT_FALSE(d.Ausfuehren(std::make_unique<TUmbenennen>(k, name))) << name;
+    EXPECT_FALSE(d.Ausfuehren(std::make_unique<TUmbenennen>(k, "Z1")));
+    TEigenschaften e;
+    k.GetEigenschaften(e);
+    e.Schreiben("Name", "a b");
+    EXPECT_FALSE(d.Ausfuehren(std::make_unique<TEigenschaftenSetzen>(k, e)));
+    EXPECT_EQ(d.Verlaufslaenge(), lang);
+    EXPECT_EQ(ModellText(d), anfang);
+    ASSERT_EQ(meldungen.size(), 9u);
+    EXPECT_EQ(meldungen[0], "Bezeichner \"Masse m\" ist in Formeln nicht verwendbar: Leerzeichen, Komma, Apostroph, "
+                            "Klammern, Semikolon und Rechenzeichen sind in Bezeichnern nicht erlaubt.");
+    EXPECT_EQ(meldungen[7], "Bezeichner \"Z1 bereits vergeben.");
+    // Names that formulas can use, typed or stored.
+    for (const char* name : {"v_0", "A1.x", "Höhe", "2a"}) EXPECT_TRUE(d.Ausfuehren(std::make_unique<TUmbenennen>(k, name))) << name;
+    d.Schaltung().MeldungenSetzen(nullptr);
 }
 
 TEST_F(Dokumente, TypingIntoOneFieldIsOneEditUnlessTheFileWasSavedBetween)

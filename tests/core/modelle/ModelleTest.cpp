@@ -6,9 +6,16 @@
 #include "Blocktypen.h"
 #include "Stapellauf.h"
 #include "persistence/Modelldatei.h"
+#include "base/Zahltext.h"
+#include "blocks/Aggregierer.h"
+#include "blocks/Gleichung.h"
+#include "blocks/Tafel.h"
+#include "blocks/Verfahrensbefehle.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -251,7 +258,7 @@ TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
         EXPECT_EQ(Stapel({"--batch", e.path().string()}), 0) << fehler.str();
         EXPECT_EQ(fehler.str(), "");
     }
-    EXPECT_EQ(anzahl, 4);
+    EXPECT_EQ(anzahl, 5);
 }
 
 TEST_F(Modelle, DampedOscillationHasOneCsvRowPerStep)
@@ -278,3 +285,71 @@ TEST_F(Modelle, DampedOscillationHasOneCsvRowPerStep)
 }
 
 } // namespace
+
+TEST_F(Modelle, EquationAggregatorAndTableRunAlikeLoadedAndHeadless)
+{
+    // T1 = a table of the time, G1 solves y² = 2 + T1 (input 2 open), A1 integrates p·q·G1 over
+    // a 2-D grid of its two parameters.
+    auto& z = Block(TypZeit, 40, 40, "Z1");
+    auto& t = static_cast<TTafel&>(Block(TypFunktionsTafel, 160, 40, "T1"));
+    t.Zeilen = {{"]", "-oo", "0.5", "[", "Z1"}, {"[", "0.5", "oo", "[", "1-x^2"}};
+    auto& g = static_cast<TGleichung&>(Block(TypGleichung, 360, 40, "G1"));
+    g.yMin = 0;
+    g.epsilon = 1E-9L;
+    auto& fg = Block(TypFunktion, 360, 160, "F1");
+    fg.NeuerEingang();
+    Text(fg, "G1*G1-2-T1");
+    auto& a = static_cast<TAggregierer&>(Block(TypAggregierer, 520, 40, "A1"));
+    ASSERT_TRUE(dokument.Ausfuehren(std::make_unique<TParameterHinzufuegen>(a)));
+    a.ParameterNameX = "p";
+    a.ParameterNameY = "q";
+    a.xvon = a.yvon = 0;
+    a.xbis = a.ybis = 1;
+    a.xSchrittweite = 0.25L;
+    a.ySchrittweite = 0.5L;
+    a.AggregatTypItemIndex = 4;
+    auto& fa = Block(TypFunktion, 520, 200, "F2");
+    fa.NeuerEingang();
+    fa.NeuerEingang();
+    Text(fa, "p*q*G1");
+    Verbinde(z, 1, t, 1);
+    Verbinde(g, 1, fg, 1);
+    Verbinde(t, 1, fg, 2);
+    Verbinde(fg, 1, g, 1);
+    Verbinde(a, 2, fa, 1);
+    Verbinde(a, 3, fa, 2);
+    Verbinde(g, 1, fa, 3);
+    Verbinde(fa, 1, a, 1);
+    dokument.Laufeinstellungen().tEnde = "1";
+    dokument.Laufeinstellungen().deltaT = "0.1";
+    const fs::path datei = ordner / "Verfahren.SML";
+    Speichern(datei.string(), dokument, umgebung);
+
+    const auto [erster, zweiter] = Rundreise();
+    const auto schaltungsteil = [](const std::string& text) { return text.substr(text.find("<Schaltung>")); };
+    EXPECT_EQ(schaltungsteil(zweiter), schaltungsteil(erster));
+    EXPECT_NE(erster.find("    <Sources>5.2;5.3;3</Sources>\r\n"), std::string::npos) << erster;
+
+    ASSERT_EQ(Stapel({"--batch", datei.string()}), 0) << fehler.str();
+    // At t = 1: T1 = 1 - 1 = 0, G1 = √2, A1 = ∫∫ p·q·√2 = √2/4.
+    const std::string batch = aus.str();
+    EXPECT_EQ(batch.substr(0, batch.find("G1")), "Z1 = 1\nT1 = 0\n");
+    long double gWert = 0, aWert = 0;
+    std::sscanf(batch.substr(batch.find("G1 = ")).c_str(), "G1 = %Lf", &gWert);
+    std::sscanf(batch.substr(batch.find("A1 = ")).c_str(), "A1 = %Lf", &aWert);
+    EXPECT_NEAR(static_cast<double>(gWert), std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(static_cast<double>(aWert), std::sqrt(2.0) / 4, 1e-9);
+
+    // The file loaded and run here prints the same, bit for bit.
+    TDokument geladen;
+    Fensterliste(geladen.Schaltung()).EingebauteAnlegen();
+    Laden(datei.string(), geladen, umgebung);
+    TOhneFenster ohne(fehler);
+    TSimulationslauf lauf(geladen.Schaltung(), ohne);
+    lauf.Starten();
+    std::string hier;
+    for (const auto& b : geladen.Schaltung().Elemente())
+        if (b->AnzahlAusgaenge > 0) hier += b->GetBezeichner() + " = " + ZahlAlsText(b->Ausgaenge[1]->Wert()) + "\n";
+    EXPECT_EQ(hier, batch);
+    Fensterliste(geladen.Schaltung()).Leeren();
+}

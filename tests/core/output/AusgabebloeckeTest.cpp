@@ -86,6 +86,15 @@ TEST_F(Ausgabe, StreuungGleicherWerteIstNull)
     }
 }
 
+TEST_F(Ausgabe, KennwerteOhneWerteZeigenNichts)
+{
+    // A run that failed before the block was initialised still ends it: no value, no "NAN".
+    kw.Zeigen = {true, true, true, true, true, true};
+    kw.Beenden();
+    for (int k = TKennwerte::Summe_; k <= TKennwerte::Maximum_; ++k) EXPECT_EQ(Label(k), "") << k;
+    EXPECT_EQ(kw.GetA(), 0);
+}
+
 TEST_F(Ausgabe, NurMedianGibtNullAlsAusgang)
 {
     kw.Zeigen = {false, false, false, false, false, true};

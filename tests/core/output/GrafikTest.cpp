@@ -1,5 +1,6 @@
 #include "output/Grafik.h"
 #include "output/Teilung.h"
+#include "base/Zahltext.h"
 
 #include "Zeichenprotokoll.h"
 
@@ -32,6 +33,24 @@ TEST(Teilung, OneTwoFiveSpacingWithinTheIntervalBounds)
         const TTeilung t = Teilung(f.pixel, f.faktor);
         EXPECT_EQ(t.fein, f.fein) << f.faktor;
         EXPECT_NEAR(static_cast<double>(t.Abstand()), static_cast<double>(f.abstand), 1e-12 * static_cast<double>(f.abstand)) << f.faktor;
+    }
+}
+
+TEST(Teilung, FittedRangesHaveAMarginAndOneTwoFiveLimits)
+{
+    const struct {
+        long double kleinster, groesster, von, bis;
+    } faelle[] = {
+        {0, 100, -10, 110}, {-3, 100, -20, 120}, {0.2L, 0.9L, 0.1L, 1}, {0, 0.5L, -0.05L, 0.55L},
+        {1000, 1003, 999.5L, 1003.5L}, {-9.81L, -9.81L, -11, -8.6L}, {0, 0, -1.2L, 1.2L}, {5, 2, 1.5L, 5.5L},
+        {0, 4.9e-5L, -5e-6L, 5e-5L},
+    };
+    for (const auto& f : faelle) {
+        const TBereich b = GerundeterBereich(f.kleinster, f.groesster);
+        EXPECT_EQ(ZahlAlsText(b.von, 15), ZahlAlsText(f.von, 15)) << f.kleinster << " .. " << f.groesster;
+        EXPECT_EQ(ZahlAlsText(b.bis, 15), ZahlAlsText(f.bis, 15)) << f.kleinster << " .. " << f.groesster;
+        EXPECT_LE(b.von, std::min(f.kleinster, f.groesster));
+        EXPECT_GE(b.bis, std::max(f.kleinster, f.groesster));
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace sim;
@@ -155,6 +157,96 @@ TEST_F(Graphen, APlotThatKeptTooManyStepsCannotDrawThemAgainUntilItIsCleared)
     g.Loeschen();
     EXPECT_TRUE(g.Vollstaendig());
     EXPECT_TRUE(g.Wiederholen());
+}
+
+// "Bereich anpassen" after a run whose values lay mostly outside the ranges: the ranges fit every
+// value, and the picture is the one a run at those ranges draws, the parts that were outside too.
+TEST_F(Graphen, FittedRangesShowTheWholeRunAsARunAtThoseRangesWould)
+{
+    auto& quelle = Neu<TFolge>(schaltung, "F1", std::vector<long double>{5, 40, 100, 60, -3, 20});
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    auto& punkte = Neu<TZeitGraph>(schaltung, 100, 200, "Z2");
+    punkte.GraphVerbinden = false;
+    Verbinde(quelle, 1, zeit, 1);
+    Verbinde(quelle, 1, punkte, 1);
+    TGrafikFenster& f = Fensterliste(schaltung).Eingebaut(FensterZeit);
+    TProtokollFlaeche eigene(600, 400); // this window's drawing alone
+    f.Grafik.Image = &eigene;
+    const auto lauf = [&] {
+        eigene.Leeren();
+        Fensterliste(schaltung).AlleNeuZeichnen();
+        schaltung.Initialisieren();
+        for (int i = 0; i < 5; ++i) schaltung.Takt();
+        schaltung.Abschliessen();
+    };
+    lauf();
+    const std::string xMin = f.xMinText, xMax = f.xMaxText;
+    EXPECT_EQ(f.yMaxText, "10");
+    eigene.Leeren();
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.yMinText, "-20");
+    EXPECT_EQ(f.yMaxText, "120");
+    EXPECT_EQ(f.xMinText, xMin) << "the x range follows the run's time range";
+    EXPECT_EQ(f.xMaxText, xMax);
+    const std::string angepasst = Gezeichnet(eigene);
+    lauf();
+    EXPECT_EQ(angepasst, Gezeichnet(eigene));
+    EXPECT_EQ(std::count_if(eigene.linien.begin(), eigene.linien.end(), [](const auto& l) { return l.breite == 2; }), 5)
+        << "every step joined";
+
+    // Without "autom." x fits too; an empty plot has nothing to fit.
+    f.xAutomatisch = false;
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.xMinText, "-0.5");
+    EXPECT_EQ(f.xMaxText, "5.5");
+    f.Grafik.Loeschen();
+    EXPECT_FALSE(f.BereichAnpassen());
+
+    // A bar window fits x and y to its bars; its x field is two classes short of what it shows.
+    TGrafikFenster& b = Fensterliste(schaltung).Eingebaut(FensterBalken);
+    TProtokollFlaeche balken(600, 400);
+    b.Grafik.Image = &balken;
+    b.BereicheAnwenden(true);
+    b.Grafik.Balken(0, 1, 0, 20, 5);
+    b.Grafik.Balken(39, 40, 0, 40, 5);
+    ASSERT_TRUE(b.BereichAnpassen());
+    EXPECT_EQ(b.xMinText, "-5");
+    EXPECT_EQ(b.xMaxText, "43");
+    EXPECT_EQ(b.yMinText, "-5");
+    EXPECT_EQ(b.yMaxText, "45");
+    EXPECT_EQ(b.Grafik.xMax, 45);
+}
+
+// Many steps on one pixel: drawn again at the fitted, finer ranges the curve has no gaps.
+TEST_F(Graphen, ADenseCurveDrawnAgainAtFinerRangesStaysJoined)
+{
+    std::vector<long double> werte;
+    for (int i = 0; i <= 400; ++i) werte.push_back(2 + std::sin(i / 40.0L));
+    auto& quelle = Neu<TFolge>(schaltung, "F1", werte);
+    auto& zeit = Neu<TZeitGraph>(schaltung, 100, 100, "Z1");
+    Verbinde(quelle, 1, zeit, 1);
+    TGrafikFenster& f = Fensterliste(schaltung).Eingebaut(FensterZeit);
+    TProtokollFlaeche eigene(600, 400);
+    f.Grafik.Image = &eigene;
+    f.xAutomatisch = false;
+    f.xMinText = "0";
+    f.xMaxText = "4000"; // ten steps to a pixel
+    f.yMinText = "-100";
+    f.yMaxText = "1000";
+    Fensterliste(schaltung).AlleNeuZeichnen();
+    schaltung.Initialisieren();
+    for (int i = 0; i < 400; ++i) schaltung.Takt();
+    schaltung.Abschliessen();
+    eigene.Leeren();
+    ASSERT_TRUE(f.BereichAnpassen());
+    EXPECT_EQ(f.yMinText, "0.8");
+    EXPECT_EQ(f.yMaxText, "3.2");
+    std::vector<zeichenprotokoll::TLinie> kurve;
+    for (const auto& l : eigene.linien)
+        if (l.breite == 2) kurve.push_back(l);
+    ASSERT_GT(kurve.size(), 20u);
+    for (std::size_t i = 1; i < kurve.size(); ++i)
+        ASSERT_TRUE(kurve[i].x1 == kurve[i - 1].x2 && kurve[i].y1 == kurve[i - 1].y2) << "gap before segment " << i;
 }
 
 TEST_F(Graphen, UnconnectedPointsAreDiscsOfTwiceThePenWidth)

@@ -40,16 +40,18 @@ public:
     void Text(int x, int y, const std::string& t, TFarbe) override { texte.push_back({x, y, t}); }
     int TextBreite(const std::string& t) const override { return 6 * static_cast<int>(t.size()); }
     int TextHoehe() const override { return 13; }
+    void BildZeichnen(const TBild& bild) override { bilder.push_back(bild); }
     void Geaendert() override { ++aenderungen; }
     void Leeren()
     {
-        linien.clear(), texte.clear(), rechtecke.clear(), pixel.clear();
+        linien.clear(), texte.clear(), rechtecke.clear(), pixel.clear(), bilder.clear();
     }
 
     std::vector<TLinie> linien;
     std::vector<TText> texte;
     std::vector<TRecht> rechtecke;
     std::vector<TPixel> pixel;
+    std::vector<TBild> bilder;        // pictures copied onto the surface (warped backgrounds)
     int aenderungen = 0;
 
 private:

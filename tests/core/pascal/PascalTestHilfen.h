@@ -47,7 +47,7 @@ public:
     // Runs the program once; returns "Result".
     long double Ausfuehren()
     {
-        programm->Ausfuehren(kontext);
+        kontext.Ausfuehren(*programm);
         return kontext.LiesWert(0);
     }
 

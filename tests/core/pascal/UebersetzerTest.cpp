@@ -101,10 +101,11 @@ TEST_F(PascalProgramm, Writeln)
                "begin s:=6; x:=2.5; b:=1;\n"
                "  writeln('Summe: ',s); writeln(x,'|',b,'|',s); b:=0; writeln(b);\n"
                "  writeln('a{b}c'); writeln(''); writeln(); x:=1/3; writeln(x);\n"
+               "  writeln( 'Schritt', s ); writeln(' s = ' ,  x);\n"
                "end;");
     lauf.Ausfuehren();
     EXPECT_EQ(lauf.umgebung.zeilen, (std::vector<std::string>{"Summe: 6", "2.5|true|6", "false", "abc", "", "",
-                                                              "0.333333333333333"}));
+                                                              "0.333333333333333", "Schritt6", " s = 0.333333333333333"}));
 }
 
 TEST_F(PascalProgramm, WritelnOhneAusgabefeldSchreibtNichts)
@@ -130,7 +131,7 @@ TEST_F(PascalProgramm, Uebersetzungsfehler)
         {"begin Result:=1;; end", "Fehlerhafte Zuweisung: :Zuweisung fehlt."},
         {"begin result:=1; end", "Fehlerhafte Zuweisung: result:=1:Unbekannte Variable result"},
         {"begin Result 1; end", "Fehlerhafte Zuweisung: Result 1:\":=\" fehlt"},
-        {"var s: Integer; begin s:=s+; end", "Fehlerhafte Zuweisung: s:=s+:Term-Angabe fehlt."},
+        {"var s: Integer; begin s:=s+; end", "Fehlerhafte Zuweisung: s:=s+:Term-Angabe fehlt.\n\rbei Zeichen 3: s+\u25B8"},
         {"begin if Result>0 Result:=1; end", "\"then\" fehlt"},
         {"var i: Integer; begin for i:=1 do Result:=i; end", "\"to\" fehlt"},
         {"var i: Integer; begin for i:=1 to 2 Result:=i; end", "\"do\" fehlt"},
@@ -144,27 +145,31 @@ TEST_F(PascalProgramm, Uebersetzungsfehler)
         {"begin case Result of 1: Result:=2; end; end", "\"case\" wird nicht unterstützt: case Result of 1: Result:=2; end"},
         {"var i: Integer; begin for i:=5 downto 1 do Result:=i; end",
          "\"downto\" wird nicht unterstützt, nur aufwärts zählende Schleifen mit \"to\": for i:=5 downto 1 do Result:=i"},
-        // Items are cut at every comma, also inside quotes, and not trimmed.
+        // Items are cut at every comma, also inside quotes; blanks around an item do not make it
+        // a name.
         {"begin writeln('a,b'); end", "Fehlerhafte Ausgabe: writeln('a,b'):\"'a\" ist weder ein Text in Apostrophen noch eine Variable"},
-        {"var s: Integer; begin writeln('Summe: ', s); end",
-         "Fehlerhafte Ausgabe: writeln('Summe: ', s):\" s\" ist weder ein Text in Apostrophen noch eine Variable"},
+        {"var s: Integer; begin writeln('Summe: ', s t); end",
+         "Fehlerhafte Ausgabe: writeln('Summe: ', s t):\"s t\" ist weder ein Text in Apostrophen noch eine Variable"},
+        {"begin writeln('a', ); end", "Fehlerhafte Ausgabe: writeln('a', ):\"\" ist weder ein Text in Apostrophen noch eine Variable"},
         {"begin writeln(Result+1); end", "Fehlerhafte Ausgabe: writeln(Result+1):\"Result+1\" ist weder ein Text in Apostrophen noch eine Variable"},
         {"var a,b,c,d,e,f,g,h,i,j,k,l,m,n,o: Integer; begin end", "Zu viele Variablen in P1"},
     };
     for (const auto& f : faelle) EXPECT_EQ(UebersetzungsFehler(f.quelltext), f.meldung) << f.quelltext;
 }
 
-TEST_F(PascalProgramm, FormelfehlerInBedingungenKommenUnverpackt)
+TEST_F(PascalProgramm, FormelfehlerInBedingungenKommenUnverpacktUndNennenDieNamen)
 {
     std::string meldung;
     try {
-        LiesTerm("x0>(1");
+        LiesTerm("Result>(1");
     } catch (const EFehler& e) {
         meldung = e.what();
     }
-    ASSERT_FALSE(meldung.empty());
+    ASSERT_EQ(meldung, "Term: Result>(1 syntaktisch nicht OK\n\rKlammerung ungültig \n\rbei Zeichen 10: Result>(1\u25B8");
     EXPECT_EQ(UebersetzungsFehler("begin if Result>(1 then Result:=1; end"), meldung);
     EXPECT_EQ(UebersetzungsFehler("begin while Result>(1 do Result:=1; end"), meldung);
+    EXPECT_EQ(UebersetzungsFehler("var Weg: Integer; begin Weg:=2*Weg+*3; end"),
+              "Fehlerhafte Zuweisung: Weg:=2*Weg+*3:Term-Angabe fehlt.\n\rbei Zeichen 7: 2*Weg+\u25B8*3");
 }
 
 TEST_F(PascalProgramm, HoechstensVierzehnEingaengeUndVariablen)
@@ -215,8 +220,16 @@ TEST_F(PascalProgramm, AbbrechenBeendetEndloseSchleifen)
         {"begin while 1 do Result:=Result+1; end", 3, 299},
         {"var n: Integer; begin repeat Result:=Result+1; until 0; end", 2, 199},
         {"var i: Integer; begin for i:=1 to 2000000000 do Result:=Result+1; end", 2, 199},
-        // Inner loops stop at their own next check, the outer one at its next.
-        {"var i: Integer; begin while 1 do for i:=1 to 1000 do Result:=Result+1; end", 1, 99 * 99},
+        // Statements and iterations count together, and the whole program stops at the first check
+        // after "Abbrechen": the 100th count is the inner loop's 99th iteration.
+        {"var i: Integer; begin while 1 do for i:=1 to 1000 do Result:=Result+1; end", 1, 98},
+        // Loops that each end below 100 iterations are reached too (the four of them would run
+        // 96 million times).
+        {"var i, j, k, l: Integer; begin for i:=1 to 99 do for j:=1 to 99 do for k:=1 to 99 do "
+         "for l:=1 to 99 do Result:=Result+1; end",
+         1, 96},
+        {"var i, j: Integer; begin for i:=1 to 99 do begin for j:=1 to 50 do Result:=Result+1; Result:=Result+1000; end; end",
+         2, 3 * (50 + 1000) + 39},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.quelltext);

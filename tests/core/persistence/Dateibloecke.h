@@ -80,14 +80,9 @@ inline void Eintragen()
 // The windows' hooks, recorded.
 class TFakeModellUmgebung : public TModellUmgebung {
 public:
-    std::vector<std::string> geladeneFelder;
     int aufgeraeumt = 0, geladen = 0, schriftGesetzt = 0, fensterGeladen = 0;
 
     void GrafikFensterGeladen() override { ++fensterGeladen; }
-    void FeldLaden(const TGespeichertesElement& feld) override
-    {
-        geladeneFelder.push_back(feld.Name() + ":" + feld.Attribut("TermString"));
-    }
     void SchriftGroesseGesetzt() override { ++schriftGesetzt; }
     void LadefehlerAufraeumen() override { ++aufgeraeumt; }
     void ModellGeladen() override { ++geladen; }

@@ -8,6 +8,7 @@
 #include "model/Elementtypen.h"
 #include "output/BalkenGrafikFenster.h"
 #include "output/Display.h"
+#include "output/Felder.h"
 #include "output/Grafikfenster.h"
 #include "persistence/Modelldatei.h"
 
@@ -281,7 +282,8 @@ TEST_F(Modelldatei, SectionsAreReadByPositionAndName)
     EXPECT_EQ(liste[3]->Grafik.BackGround.TopLeft.y, 2);
     EXPECT_EQ(liste[3]->Grafik.BackGround.x1, -1);
     EXPECT_EQ(umgebung.fensterGeladen, 1);
-    EXPECT_EQ(umgebung.geladeneFelder, (std::vector<std::string>{"RichtungsFeld:x1*x2"}));
+    EXPECT_TRUE(Felder(schaltung).Richtungsfeld.BenutzerDefiniert);
+    EXPECT_EQ(Felder(schaltung).Richtungsfeld.TermString, "x1*x2");
     EXPECT_EQ(dokument.Laufeinstellungen().tAnfang, "1");
     EXPECT_EQ(dokument.Laufeinstellungen().deltaT, "0.5");
     EXPECT_EQ(Haupttabelle(schaltung).TriggerEdit.Text(), "3");
@@ -395,6 +397,18 @@ TEST_F(Modelldatei, TheTabsFollowAReadModelOnce)
     EXPECT_EQ(fenster.tabs, vorher + 1);
 }
 
+TEST_F(Modelldatei, AStoredModelKeepsItsRangesAfterItsFirstRun)
+{
+    TDokument d;
+    TFensterliste& liste = Fensterliste(d.Schaltung());
+    liste.EingebauteAnlegen();
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "a new model fits its first run";
+    ModellLesen(Text(), "m.SML", d, umgebung);
+    EXPECT_FALSE(liste.BereicheNachLaufAnpassen);
+    liste.AlleZuruecksetzen(d.Schaltung());
+    EXPECT_TRUE(liste.BereicheNachLaufAnpassen) << "closed: the next model is new";
+}
+
 TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
 {
     // A function of four inputs in its minimum height writes no Height and comes back as high.
@@ -409,6 +423,21 @@ TEST_F(Modelldatei, StoredSizesAreAppliedAfterTheInputs)
     ModellLesen(text, "m.SML", ds, umgebung);
     EXPECT_EQ(s.Element(0).Hoehe, hoehe);
     EXPECT_EQ(s.Element(0).AnzahlEingaenge, 4);
+
+    // A formula that grew the block while it was typed (the app's word wrap made it four lines)
+    // keeps its height, though the file's text has no line break.
+    auto& g = Neu<TFunktionsblock>(schaltung, "F2");
+    g.Memo.Text = "Weg*sin(Winkel)+Geschwindigkeit*Zeit-Reibung";
+    g.Memo.AngezeigteZeilen = 4;
+    g.TextGeaendert();
+    const int gewachsen = g.Hoehe;
+    ASSERT_GT(gewachsen, g.MinHoeheBeimLaden());
+    text = Text();
+    EXPECT_NE(text.find("Height=\"" + std::to_string(gewachsen) + "\""), std::string::npos);
+    TDokument dg;
+    ModellLesen(text, "m.SML", dg, umgebung);
+    EXPECT_EQ(dg.Schaltung().Element(1).Hoehe, gewachsen);
+    EXPECT_EQ(dg.Schaltung().Element(0).Hoehe, hoehe);
 
     // A size below the minimum grows to it.
     TDokument dt;

@@ -35,6 +35,23 @@ TEST(Pfade, StoredPathsStayInTheModelsFolder)
     EXPECT_EQ(PfadImModellordner("/", "/x"), "/x");
 }
 
+TEST(Pfade, WrittenPathsAreRelativeToTheModelsFolder)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"/m/f.dat", "f.dat"},
+        {"/m/daten/f.dat", "daten/f.dat"},
+        {"/mx/f.dat", "f.dat"},                   // a folder whose name only begins like the model's
+        {"/anderswo/f.dat", "f.dat"},             // outside: looked for in the model's folder
+        {"daten\\f.dat", "daten/f.dat"},          // relative already
+        {"../f.dat", "f.dat"},
+    };
+    for (const auto& [pfad, geschrieben] : faelle) EXPECT_EQ(PfadZumSpeichern(pfad, "/m"), geschrieben) << pfad;
+    EXPECT_EQ(PfadZumSpeichern("/m/f.dat", "/m/"), "f.dat");
+    EXPECT_EQ(PfadZumSpeichern("/m/f.dat", ""), "f.dat");
+    // What is written reads back to the same file.
+    EXPECT_EQ(PfadImModellordner("/m", PfadZumSpeichern("/m/a/b.dat", "/m")), "/m/a/b.dat");
+}
+
 TEST(Pfade, FolderNameAndExtension)
 {
     EXPECT_EQ(OrdnerVon("/a/b/c.SML"), "/a/b");

@@ -3,15 +3,24 @@
 #include "Dateibloecke.h"
 
 #include "Stapellauf.h"
+#include "blocks/Funktion.h"
+#include "blocks/Random.h"
+#include "blocks/Schieberegler.h"
+#include "tables/Record.h"
 #include "output/Haupttabelle.h"
 #include "output/Tabelle.h"
+#include "pascal/PascalFunktion.h"
 #include "persistence/Modelldatei.h"
 #include "tables/Datenbank.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <cstdio>
+#include <set>
 #include <sstream>
 
 using namespace dateibloecke;
@@ -122,7 +131,13 @@ TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
         {{"--batch", (ordner / "M.SML").string()}, 1, "Eingang 1 von Speicher S1 offen\n"},
         {{"--batch", (ordner / "fehlt.SML").string()}, 1, "Die Datei " + (ordner / "fehlt.SML").string() + " kann nicht gelesen werden"},
         {{"--batch", (ordner / "M.SML").string(), "--csv", (ordner / "nicht" / "da.csv").string()}, 1,
-         "Die Datei " + (ordner / "nicht" / "da.csv").string() + " kann nicht geschrieben werden\n"},
+         "Die Datei " + (ordner / "nicht" / "da.csv").string() + " konnte nicht gespeichert werden: Datei oder Verzeichnis nicht gefunden."},
+        {{"--batch", (ordner / "M.SML").string(), "--zeitlimit", "0"}, 2,
+         "simulation: --zeitlimit braucht eine Zahl von Sekunden größer als 0, nicht 0\n"},
+        {{"--batch", (ordner / "M.SML").string(), "--zeitlimit", "1,5"}, 2,
+         "simulation: --zeitlimit braucht eine Zahl von Sekunden größer als 0, nicht 1,5\n"},
+        {{"--batch", "a", "--zeitlimit"}, 2, "simulation: zu --zeitlimit fehlt die Sekundenzahl oder sie steht doppelt"},
+        {{"--pascal-ausgabe", "p.txt"}, 2, "simulation: --pascal-ausgabe nur zusammen mit --batch"},
         {{"--batch"}, 2, "simulation: zu --batch fehlt der Dateiname"},
         {{"--csv", "x.csv"}, 2, "simulation: --csv nur zusammen mit --batch"},
         {{"--batch", "a", "--batch", "b"}, 2, "simulation: zu --batch fehlt der Dateiname oder er steht doppelt"},
@@ -220,6 +235,162 @@ TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
         EXPECT_FALSE(fs::exists(csv)) << "no run, no CSV file";
         EXPECT_FALSE(fs::exists(xls));
     }
+}
+
+TEST_F(Stapellauf, SeedGivesTheSameRandomNumbersEveryRun)
+{
+    // The real random, slider, record and function blocks; the fixture's stand-ins come back after.
+    BlocktypEintragen(TypRandom, &ErzeugeBlock<TRandom>);
+    BlocktypEintragen(TypSchiebeRegler, &ErzeugeBlock<TSchiebeRegler>);
+    BlocktypEintragen(TypFunktion, &ErzeugeBlock<TFunktion>);
+    RecordEintragen();
+    auto& r = dynamic_cast<TRandom&>(schaltung.Hinzufuegen(BlockErzeugen(TypRandom, 10, 10, "R1")));
+    r.EinstellungSetzen({TRandom::Normal, true, "0", "1"});
+    auto& s = dynamic_cast<TSchiebeRegler&>(schaltung.Hinzufuegen(BlockErzeugen(TypSchiebeRegler, 10, 10, "S1")));
+    s.PositionSetzen(215); // 1.5
+    auto& auto_ = dynamic_cast<TRecord&>(schaltung.Hinzufuegen(BlockErzeugen(TypRecord, 10, 10, "Auto")));
+    auto_.SchluesselSetzen(0, "Masse");
+    auto_.WertSetzen(0, "2,5");
+    auto& f = dynamic_cast<TFunktion&>(schaltung.Hinzufuegen(BlockErzeugen(TypFunktion, 10, 10, "F1")));
+    f.Memo.Text = "x1 + S1 + Auto.Masse";
+    Verbinde(r, 1, f, 1);
+    dokument.Laufeinstellungen().deltaT = "0.1";
+    dokument.Laufeinstellungen().tEnde = "1";
+    const fs::path csv = ordner / "werte.csv";
+    const auto lauf = [&](const char* seed) {
+        EXPECT_EQ(Starten({"--batch", Modell(), "--seed", seed, "--csv", csv.string()}), 0) << fehler.str();
+        std::ifstream datei(csv);
+        std::stringstream zeilen;
+        zeilen << datei.rdbuf();
+        return aus.str() + zeilen.str();
+    };
+    const std::string erster = lauf("7");
+    EXPECT_EQ(lauf("7"), erster);
+    EXPECT_NE(lauf("8"), erster);
+    // Every step: F1 = R1 + the slider + the record's field, with R1 drawn anew.
+    std::istringstream ein(lauf("7"));
+    std::string zeile;
+    std::set<std::string> zufall;
+    while (std::getline(ein, zeile))
+        if (zeile.size() > 2 && zeile[0] >= '0' && zeile[0] <= '9') {
+            double t, r1, s1, f1;
+            ASSERT_EQ(std::sscanf(zeile.c_str(), "%lf;%lf;%lf;%lf", &t, &r1, &s1, &f1), 4) << zeile;
+            EXPECT_NEAR(f1 - r1, 1.5 + 2.5, 1e-12) << zeile;
+            zufall.insert(zeile.substr(zeile.find(';')));
+        }
+    EXPECT_EQ(zufall.size(), 10u);
+    EXPECT_EQ(Starten({"--batch", Modell(), "--seed", "-3"}), 2);
+    EXPECT_EQ(fehler.str(), "simulation: --seed erwartet eine ganze Zahl von 0 bis 4294967295, nicht -3\n");
+    Eintragen();
+    for (int typ : {TypRandom, TypSchiebeRegler, TypRecord}) BlocktypEintragen(typ, nullptr);
+}
+
+// A clock for the time limit that advances a second at every reading, and can press Ctrl+C.
+struct TSchrittuhr {
+    double jetzt = 0;
+    int signalBeim = -1, signal = 0;
+    int gelesen = 0;
+    double operator()()
+    {
+        if (++gelesen == signalBeim) std::raise(signal);
+        return jetzt++;
+    }
+};
+
+TEST_F(Stapellauf, TheTimeLimitAndSignalsStopTheRunWithTheValuesSoFar)
+{
+    // 2^31 steps: without a limit the runner would not end.
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    dokument.Laufeinstellungen().deltaT = "1";
+    dokument.Laufeinstellungen().tEnde = "1e12";
+    const fs::path csv = ordner / "werte.csv";
+    sim::Speichern(Modell(), dokument, umgebung);
+
+    // The limit is checked where the run processes messages, every 100 steps: the fifth check
+    // finds 5 seconds gone.
+    TSchrittuhr uhr;
+    EXPECT_EQ(sim::Stapellauf({"--batch", Modell(), "--zeitlimit", "5", "--csv", csv.string()}, aus, fehler, std::ref(uhr)), 3);
+    EXPECT_EQ(aus.str(), "Z1 = 500\nS1 = 499\n");
+    EXPECT_EQ(fehler.str(), "simulation: Zeitlimit von 5 Sekunden erreicht; der Lauf endete bei t = 500, die Werte bis dahin "
+                            "sind ausgegeben\n");
+    std::ifstream f(csv);
+    int zeilen = 0;
+    for (std::string z; std::getline(f, z);) ++zeilen;
+    EXPECT_EQ(zeilen, 501); // the header and the 500 steps
+
+    for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, std::pair{SIGTERM, "SIGTERM"}}) {
+        aus.str("");
+        fehler.str("");
+        TSchrittuhr mitSignal{0, 3, signal};
+        EXPECT_EQ(sim::Stapellauf({"--batch", Modell(), "--zeitlimit", "1000"}, aus, fehler, std::ref(mitSignal)), 3);
+        EXPECT_EQ(fehler.str(), std::string("simulation: durch das Signal ") + name +
+                                    " abgebrochen; der Lauf endete bei t = 300, die Werte bis dahin sind ausgegeben\n");
+        EXPECT_EQ(aus.str(), "Z1 = 300\nS1 = 299\n");
+    }
+}
+
+TEST_F(Stapellauf, PascalOutputGoesToStderrOrItsFileAndEndlessProgramsStop)
+{
+    sim::PascalBlockEintragen();
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& p = dynamic_cast<sim::TPascalFunktion&>(schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypPascalFunktion, 10, 10, "P1")));
+    auto& a = Neu<TGespeicherteAnzeige>(schaltung, "A1");
+    Verbinde(z, 1, p, 1);
+    Verbinde(p, 1, a, 1);
+    p.Memo.Text = "begin writeln('t = ',Z1); Result:=Z1; end;";
+    dokument.Laufeinstellungen().deltaT = "1";
+    dokument.Laufeinstellungen().tEnde = "2";
+    ASSERT_EQ(Starten({"--batch", Modell()}), 0) << fehler.str();
+    // One line per evaluation: the display's at the start and after each step, and the value
+    // printed at the end.
+    EXPECT_EQ(fehler.str(), "t = 0\nt = 1\nt = 2\nt = 2\n");
+    const fs::path datei = ordner / "pascal.txt";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--pascal-ausgabe", datei.string()}), 0) << fehler.str();
+    EXPECT_EQ(fehler.str(), "");
+    EXPECT_EQ(Inhalt(datei), "t = 0\nt = 1\nt = 2\nt = 2\n");
+
+    // A program that never ends is stopped by the limit at its own checks (every 100 counts),
+    // already while the model is initialised.
+    p.Memo.Text = "begin while 1 do Result:=Result+1; end";
+    sim::Speichern(Modell(), dokument, umgebung);
+    TSchrittuhr uhr;
+    EXPECT_EQ(sim::Stapellauf({"--batch", Modell(), "--zeitlimit", "3"}, aus, fehler, std::ref(uhr)), 3);
+    EXPECT_EQ(fehler.str().rfind("simulation: Zeitlimit von 3 Sekunden erreicht; der Lauf endete bei t = 0", 0), 0u) << fehler.str();
+}
+
+TEST_F(Stapellauf, OutputsNeverReplaceTheModelAndReplaceOldFilesOnlyWhenComplete)
+{
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    (void)z;
+    sim::Speichern(Modell(), dokument, umgebung);
+    const std::string modell = Inhalt(Modell());
+    fs::create_symlink(Modell(), ordner / "Verweis.SML");
+    const std::string csv = (ordner / "w.csv").string();
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        {{"--batch", Modell(), "--csv", Modell()}, "simulation: --csv " + Modell() + " ist das Modell selbst; es würde überschrieben\n"},
+        {{"--batch", Modell(), "--xls", (ordner / "Verweis.SML").string()},
+         "simulation: --xls " + (ordner / "Verweis.SML").string() + " ist das Modell selbst; es würde überschrieben\n"},
+        {{"--batch", (ordner / "Verweis.SML").string(), "--pascal-ausgabe", Modell()},
+         "simulation: --pascal-ausgabe " + Modell() + " ist das Modell selbst; es würde überschrieben\n"},
+        {{"--batch", Modell(), "--csv", csv, "--xls", csv}, "simulation: --csv und --xls nennen dieselbe Datei\n"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Stapel(f.argumente), 2);
+        EXPECT_EQ(fehler.str(), f.meldung);
+    }
+    EXPECT_EQ(Inhalt(Modell()), modell);
+
+    // A run that fails leaves an existing output as it was.
+    std::ofstream(csv) << "alt";
+    Neu<TSpeicherblock>(schaltung, "S1"); // its input 1 is open: the run fails
+    EXPECT_EQ(Starten({"--batch", Modell(), "--csv", csv}), 1);
+    EXPECT_EQ(Inhalt(csv), "alt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 4) << "M.SML, M.~sml, Verweis.SML, w.csv";
 }
 
 } // namespace

@@ -18,6 +18,10 @@ class QPainter;
 namespace simapp {
 
 QColor AlsQColor(sim::TFarbe farbe);
+sim::TFarbe AlsFarbe(const QColor& farbe);
+// A core picture as a QImage (RGB32) and back.
+QImage AlsQImage(const sim::TBild& bild);
+sim::TBild AlsBild(const QImage& bild);
 
 class TQtZeichenflaeche : public sim::TZeichenflaeche {
 public:
@@ -47,6 +51,7 @@ public:
     void Rechteck(int links, int oben, int rechts, int unten, sim::TFarbe farbe) override;
     void Linie(int x1, int y1, int x2, int y2, sim::TFarbe farbe, int breite) override;
     void Pixel(int x, int y, sim::TFarbe farbe) override;
+    void BildZeichnen(const sim::TBild& bild) override;
     void Text(int x, int y, const std::string& text, sim::TFarbe farbe) override;
     int TextBreite(const std::string& text) const override;
     int TextHoehe() const override;

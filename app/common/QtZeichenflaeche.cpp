@@ -1,10 +1,44 @@
-#include "graphics/QtZeichenflaeche.h"
+#include "common/QtZeichenflaeche.h"
 
 #include <QPainter>
 
 namespace simapp {
 
 QColor AlsQColor(sim::TFarbe farbe) { return QColor(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF); }
+
+sim::TFarbe AlsFarbe(const QColor& farbe)
+{
+    return sim::Farbwert(static_cast<unsigned>(farbe.red()), static_cast<unsigned>(farbe.green()), static_cast<unsigned>(farbe.blue()));
+}
+
+QImage AlsQImage(const sim::TBild& bild)
+{
+    QImage q(std::max(bild.Breite, 1), std::max(bild.Hoehe, 1), QImage::Format_RGB32);
+    q.fill(Qt::white);
+    for (int y = 0; y < bild.Hoehe; ++y) {
+        auto* ziel = reinterpret_cast<QRgb*>(q.scanLine(y));
+        const sim::TFarbe* quelle = bild.Zeile(y);
+        for (int x = 0; x < bild.Breite; ++x) {
+            const sim::TFarbe f = quelle[x];
+            ziel[x] = qRgb(static_cast<int>(f & 0xFF), static_cast<int>((f >> 8) & 0xFF), static_cast<int>((f >> 16) & 0xFF));
+        }
+    }
+    return q;
+}
+
+sim::TBild AlsBild(const QImage& bild)
+{
+    const QImage q = bild.convertToFormat(QImage::Format_RGB32);
+    sim::TBild b(q.width(), q.height(), 0);
+    for (int y = 0; y < q.height(); ++y) {
+        const auto* quelle = reinterpret_cast<const QRgb*>(q.constScanLine(y));
+        sim::TFarbe* ziel = b.Zeile(y);
+        for (int x = 0; x < q.width(); ++x)
+            ziel[x] = sim::Farbwert(static_cast<unsigned>(qRed(quelle[x])), static_cast<unsigned>(qGreen(quelle[x])),
+                                    static_cast<unsigned>(qBlue(quelle[x])));
+    }
+    return b;
+}
 
 TQtZeichenflaeche::TQtZeichenflaeche() : schrift_("DejaVu Sans", 8), metrik_(schrift_) { Neu(600, 400); }
 
@@ -73,6 +107,13 @@ void TQtZeichenflaeche::Pixel(int x, int y, sim::TFarbe farbe)
         maler_->fillRect(QRect(x, y, 1, 1), AlsQColor(farbe));
     else
         bild_.setPixelColor(x, y, AlsQColor(farbe));
+}
+
+void TQtZeichenflaeche::BildZeichnen(const sim::TBild& bild)
+{
+    KurveZeichnen();
+    const QImage q = AlsQImage(bild);
+    Malen([&](QPainter& p) { p.drawImage(0, 0, q); });
 }
 
 void TQtZeichenflaeche::Text(int x, int y, const std::string& text, sim::TFarbe farbe)
