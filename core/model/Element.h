@@ -249,18 +249,22 @@ public:
     // a sensor): neither it nor any block computing from it on demand may answer from memory.
     // A block whose answer changes during a run raises Verdrahtungsstand.
     virtual bool NeuBeiJederAnfrage() const { return false; }
+    // True for a block whose outputs are computed from its inputs when asked; false for one whose
+    // outputs hold what its own step set (state blocks, and output blocks, whose Clock sets
+    // them). Only the former pass a change of their sources on to what reads them.
+    virtual bool RechnetAufAnfrage() const { return true; }
     // A value this block reads on demand has changed: it forgets what it remembers (GetA,
     // GetfutA). False only when nothing of it counted any more, and then nothing computed from it
     // on demand can count either, so AbhaengigeVergessen need not look further. The default, for
     // a block that remembers nothing but may compute from its inputs on demand, forgets nothing
-    // and returns true. State and output blocks are never asked: they hold their values.
+    // and returns true. Blocks that hold their values are never asked.
     virtual bool WerteVergessen() { return true; }
-    // The blocks that read this block's outputs on demand (every reader but the state and output
-    // blocks), each once; set by the circuit for a fast run, with WertMerkbar.
+    // The blocks that read this block's outputs on demand (every reader that computes on demand,
+    // RechnetAufAnfrage), each once; set by the circuit for a fast run, with WertMerkbar.
     std::vector<TBauElement*> Bedarfsleser;
-    // An input of this block is fed by a block that computes on demand (no state or output
-    // block), whose answer may be remembered: set by the circuit with Bedarfsleser. A block that
-    // reads only held values need not wait for what changed to be forgotten.
+    // An input of this block is fed by a block that computes on demand, whose answer may be
+    // remembered: set by the circuit with Bedarfsleser. A block that reads only held values need
+    // not wait for what changed to be forgotten.
     bool LiestBerechnetes = false;
 
 private:
@@ -453,6 +457,7 @@ public:
     void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
     void Einordnen(std::vector<TBauElement*>& liste) override;
     void up() override;                               // latch every input
+    bool RechnetAufAnfrage() const override { return false; }
 };
 
 // Output block: records or shows its input in Clock, called last in every step.
@@ -465,6 +470,7 @@ public:
     virtual void Clock() = 0;
     void up() final { Clock(); }
     void down() final {}
+    bool RechnetAufAnfrage() const override { return false; }
     void Store(std::vector<std::string>& zeilen) const override; // + "Stellen"
     void Laden(const TGespeicherteKinder& kinder) override;
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Stellen"

@@ -396,12 +396,12 @@ void TSchaltung::VerdrahtungAuswerten()
     // who reads such a block.
     for (const auto& e : elemente_) {
         auto& liste = e->Bedarfsleser;
-        const bool rechnet = !Ist<TSynchronElement>(*e) && !Ist<TAusgabeElement>(*e);
+        const bool rechnet = e->RechnetAufAnfrage();
         for (int a = 1; a <= e->AnzahlAusgaenge; ++a)
             for (const TEingang* ziel : e->Ausgaenge[static_cast<std::size_t>(a)]->Ziele()) {
                 TBauElement& leser = ziel->Block();
                 if (rechnet) leser.LiestBerechnetes = true;
-                if (!Ist<TSynchronElement>(leser) && !Ist<TAusgabeElement>(leser)) liste.push_back(&leser);
+                if (leser.RechnetAufAnfrage()) liste.push_back(&leser);
             }
         std::sort(liste.begin(), liste.end());
         liste.erase(std::unique(liste.begin(), liste.end()), liste.end());

@@ -17,6 +17,7 @@
 #include "measurement/GoIOSimulation.h"
 #include "measurement/GoIOStandard.h"
 #include "output/Anzeige.h"
+#include "output/FunktionsGraph.h"
 #include "output/Kennwerte.h"
 
 #include <cstdint>
@@ -341,6 +342,34 @@ protected:
         Verbinde(a, 1, oa, 1);
         Verbinde(a, 1, oa, 2);
         for (TBauElement* b : std::initializer_list<TBauElement*>{&t, &g, &fg, &a, &fa, &oa}) quellen.push_back(b);
+
+        // A function graph computes its output from its input when asked, though it is an output
+        // block; a function reads it, and so does a display that shows it before the graph's own
+        // Clock. Its samples span the run's time.
+        auto& vorher = Erzeuge<TAnzeige>(TypAnzeige, "AK");
+        auto& kurve = Erzeuge<TFunktionsGraph>(TypFunktionsGraph, "K3");
+        kurve.Daten = {0, 1, 0.125L, 0, 0, {}};
+        for (int i = 0; i <= 8; ++i) kurve.Daten.Werte.push_back(static_cast<long double>(w.Zahl(100)) / 25);
+        kurve.mittelwertTyp = w.Zahl(4);
+        Verbinde(saat % 2 == 0 ? *quellen[2] : *zufaellig(rechner), 1, kurve, 1);
+        auto& fk = Erzeuge<TFunktion>(TypFunktion, "FK");
+        fk.Memo.Text = "x1*K1";
+        Verbinde(kurve, 1, fk, 1);
+        Verbinde(fk, 1, vorher, 1);
+        // State blocks latch what these blocks compute before the step changes their sources,
+        // so that a value they remembered in the latch must be forgotten for the later phases.
+        const struct {
+            int typ;
+            TBauElement* quelle;
+        } leser[] = {{TypSpeicher, &t},        {TypIntegrierer, &oa}, {TypSpeicher, &fk},
+                     {TypDifferenzierer, &fk}, {TypSpeicher, &g},     {TypIntegrierer, &fa}};
+        int k = 0;
+        for (const auto& l : leser) {
+            TBauElement& z = Erzeuge<TBauElement>(l.typ, "V" + std::to_string(++k));
+            Verbinde(*l.quelle, 1, z, 1);
+            quellen.push_back(&z);
+        }
+        for (TBauElement* b : std::initializer_list<TBauElement*>{&kurve, &fk}) quellen.push_back(b);
     }
 
     // Every value of the network after the initialisation and after every step of every run of
