@@ -74,7 +74,6 @@ private:
     bool sweep_ = false;                 // a sweep is running (a read of output 1 from inside it)
     bool abgebrochen_ = false;
     int punkte_ = 0;
-    std::uint64_t eigeneStaende_ = 0;    // Wertstand raises of the running sweep
 };
 
 } // namespace sim

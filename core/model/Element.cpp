@@ -454,7 +454,7 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
     return false;
 }
 
-void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert)
+void AbhaengigeVergessen(std::span<TBauElement* const> geaendert)
 {
     // Mostly the readers of a state block are a few functions whose own readers hold their
     // values: those need no stack. The stack lives on, so a step does not allocate.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -268,7 +269,7 @@ public:
     bool LiestBerechnetes = false;
 
 private:
-    friend void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);
+    friend void AbhaengigeVergessen(std::span<TBauElement* const> geaendert);
     unsigned vergessenMarke_ = 0;                     // the last AbhaengigeVergessen that visited it
 };
 
@@ -482,7 +483,7 @@ public:
 // (TElement::WerteVergessen). The search stops at blocks that had nothing remembered, so it costs
 // no more than the computations that filled what it forgets; a block reached from several of
 // them is looked at once.
-void AbhaengigeVergessen(const std::vector<TBauElement*>& geaendert);
+void AbhaengigeVergessen(std::span<TBauElement* const> geaendert);
 
 inline long double TAusgang::Wert() const
 {

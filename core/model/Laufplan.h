@@ -19,7 +19,9 @@
 // block that reads a computing block: TElement::LiestBerechnetes), or all at once at the end of
 // the step. A block computes on demand unless it holds what its step set
 // (TElement::RechnetAufAnfrage: the state blocks and the output blocks, except an output block
-// that computes its output when asked, the function graph). A state block with TSynchronElement::EulerSchritt is stepped in place: phase 1 sets
+// that computes its output when asked, the function graph). A block that changes its own
+// outputs while it computes (an aggregator's parameters) has what reads them forgotten at once
+// (TSchaltung::AusgaengeGeaendert). A state block with TSynchronElement::EulerSchritt is stepped in place: phase 1 sets
 // Eingangswerte[1] := the value of EulerQuelle (its input 1), phase 3 sets
 // A[1] := A[1] + deltaT · Eingangswerte[1]; both are exactly what its up and down would do.
 //

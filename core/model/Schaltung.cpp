@@ -435,6 +435,17 @@ inline void TSchaltung::Geaendert(TBauElement& block)
     if (!block.Bedarfsleser.empty()) geaendert_.push_back(&block);
 }
 
+void TSchaltung::AusgaengeGeaendert(TBauElement& block)
+{
+    if (merkVerdrahtung_ != Verdrahtungsstand) {
+        // The lists of readers are those of an older wiring.
+        WerteGeaendert();
+        return;
+    }
+    TBauElement* geaendert[] = {&block};
+    if (!block.Bedarfsleser.empty()) AbhaengigeVergessen(geaendert);
+}
+
 inline void TSchaltung::Vergessen()
 {
     if (geaendert_.empty()) return;

@@ -151,6 +151,10 @@ public:
 
     void Initialisieren();
     void Takt();
+    // `block` changed its outputs while it computed, outside the phases of a step (an
+    // aggregator moving its parameters): what reads them on demand forgets its remembered
+    // values now. Everything else stays remembered.
+    void AusgaengeGeaendert(TBauElement& block);
     // The phases of a step as the run's initialisation prepared them (Schnell); outside a run
     // the next step prepares them afresh when blocks have come or gone.
     const TLaufplan& Laufplan() const { return plan_; }
