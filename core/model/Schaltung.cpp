@@ -415,6 +415,7 @@ void TSchaltung::VerdrahtungAuswerten()
             e->WertMerkbar = false;
             offen.push_back(e.get());
         }
+    if (offen.empty()) return;
     while (!offen.empty()) {
         TBauElement* quelle = offen.back();
         offen.pop_back();
@@ -426,6 +427,10 @@ void TSchaltung::VerdrahtungAuswerten()
                 offen.push_back(&leser);
             }
     }
+    // Such a reader has nothing to forget, nor has anything that reads it on demand (which
+    // computes from it too): a change need not look at it (an equation's search, say, then
+    // costs its step no walk).
+    for (const auto& e : elemente_) std::erase_if(e->Bedarfsleser, [](const TBauElement* leser) { return !leser->WertMerkbar; });
 }
 
 // The outputs of `block` have changed: what they reach on demand is forgotten before the next
