@@ -161,7 +161,8 @@ protected:
     // blocks: computing links (functions, operators, corners that remember nothing) and state
     // blocks of every kind (integrators, stores, differentiators with and without look-ahead),
     // statistics that change their output in the clock phase and feed formulas, and either a
-    // source that is new on every request (even seeds) or displays on every third link.
+    // source that is new on every request (even seeds) or displays on every third link; and the
+    // blocks that evaluate what they read many times per read, reading links of the shape.
     enum class TForm {
         Kamm,        // a chain from the time where every link also feeds its own state block, and
                      // some links read an earlier link's state block
@@ -184,6 +185,7 @@ protected:
         const bool anzeigen = saat % 2 == 1;
         const char* formeln[] = {"0.5*x1+0.25*x2", "sin(x1)-x2/3", "cos(x2)*x1", "x1-x2*K2", "0.9*x1+K1/10", "sqrt(abs(x1))-x2"};
         const char* operatoren[] = {"+", "-", "*", "max", "min", "<"};
+        std::vector<TBauElement*> glieder;
         // A computing link of `a` and `b`; every third one shown by a display.
         const auto glied = [&](TBauElement& a, TBauElement& b) -> TBauElement& {
             TBauElement* g = nullptr;
@@ -212,6 +214,7 @@ protected:
             }
             }
             if (anzeigen && nummer % 3 == 0) Verbinde(*g, 1, Erzeuge<TAnzeige>(TypAnzeige, name("A")), 1);
+            glieder.push_back(g);
             return *g;
         };
         // A state block (or statistics) of `quelle`.
@@ -290,12 +293,16 @@ protected:
             break;
         }
         }
+        std::vector<TBauElement*> quellen{&k1, &k2, &zeit};
+        quellen.insert(quellen.end(), zustaende.begin(), zustaende.end());
+        VerfahrenAnhaengen(w, saat, quellen, glieder);
     }
 
     // The blocks that evaluate the network many times per read, reading from it and from each
     // other: a function table, an equation whose loop runs through a function read twice, and an
     // aggregator (two parameters in every third network) sweeping a function of its parameters,
-    // of the table and, in every other network, of the equation.
+    // of the table and, in every other network, of the equation. `quellen` begins with K1, K2
+    // and the time.
     void VerfahrenAnhaengen(TWuerfel& w, std::uint64_t saat, std::vector<TBauElement*>& quellen, const std::vector<TBauElement*>& rechner)
     {
         auto zufaellig = [&](const std::vector<TBauElement*>& aus) { return aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))]; };
