@@ -95,12 +95,6 @@ TEST_F(Aggregierer, WasNichtVomParameterAbhaengtWirdJeSweepEinmalBerechnet)
     // F1 = x·F2 with F2 = 2·Q1: F2 does not read the parameter, so the fast run computes it
     // once per sweep of the 10 points; the plain protocol at every point. A display of F1 read
     // after the sweep sees the value at the last point in both.
-    struct TZaehler : TBauElement {
-        TZaehler() : TBauElement(TypRandom, 0, 1, 10, 10, "Q1") {}
-        void Init() override {}
-        long double GetA() override { return ++anfragen, 1; }
-        long long anfragen = 0;
-    };
     auto& q = testbloecke::Neu<TZaehler>(schaltung);
     auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
     f2.Memo.Text = "2*x1";
