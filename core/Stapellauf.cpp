@@ -15,6 +15,7 @@
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
+#include "tables/Biff8.h"
 #include "tables/ExcelDatei.h"
 #include "tables/XlsxDatei.h"
 
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -98,21 +100,36 @@ public:
             *csv_ << "t";
             for (const TBauElement* block : benannte_) *csv_ << ';' << block->GetBezeichner();
             *csv_ << '\n';
+            spalten_.assign(benannte_.size(), TSpalte{});
         }
     }
     bool Gedruckt() const { return laeufe_ > 0; }
 
+    // One row per step, built in a buffer of many rows that is written when full.
     void NachTakt() override
     {
         if (!csv_) return;
+        // Room for the longest row: every number at its longest, a separator or line feed after each.
+        const std::size_t zeile = (benannte_.size() + 1) * (ZahlAlsTextLaenge + 1);
+        if (puffer_.size() - belegt_ < zeile) CsvSchreiben();
+        if (puffer_.size() < zeile) puffer_.resize(std::max(zeile, PufferGroesse));
+        char* p = puffer_.data() + belegt_;
         const TLaufzustand& g = *lauf_;
-        *csv_ << ZahlAlsText(g.tAnfang + g.SchrittNr * g.deltaT);
-        for (TBauElement* block : benannte_) {
-            *csv_ << ';';
+        p = ZahlAlsTextIn(p, g.tAnfang + g.SchrittNr * g.deltaT);
+        for (std::size_t i = 0; i < benannte_.size(); ++i) {
+            *p++ = ';';
             long double wert = 0;
-            if (Wert(*block, wert)) *csv_ << ZahlAlsText(wert);
+            if (Wert(*benannte_[i], wert)) p = spalten_[i].Anhaengen(wert, p);
         }
-        *csv_ << '\n';
+        *p++ = '\n';
+        belegt_ = static_cast<std::size_t>(p - puffer_.data());
+    }
+
+    // The rows not yet written go to the file.
+    void CsvSchreiben()
+    {
+        if (csv_ && belegt_ > 0) csv_->write(puffer_.data(), static_cast<std::streamsize>(belegt_));
+        belegt_ = 0;
     }
 
     void LaufFertig() override { WerteDrucken(); }
@@ -130,6 +147,26 @@ public:
     void TabelleKopfzeilenAnwenden() override { tabelle_->KopfzeilenAnwenden(); }
 
 private:
+    // A column of the CSV file remembers its last value's text: a column that keeps its value (a
+    // constant, a state at rest) is formatted once. Equal values have equal texts (0 and -0 alike).
+    struct TSpalte {
+        long double wert = 0;
+        char text[ZahlAlsTextLaenge];
+        std::size_t laenge = 0;
+        bool bekannt = false;
+
+        char* Anhaengen(long double neu, char* ziel)
+        {
+            if (!bekannt || neu != wert) {
+                laenge = static_cast<std::size_t>(ZahlAlsTextIn(text, neu) - text);
+                wert = neu;
+                bekannt = true;
+            }
+            std::memcpy(ziel, text, laenge);
+            return ziel + laenge;
+        }
+    };
+
     // Output 1 of the block; false when it cannot be computed (an unused block with an open input).
     static bool Wert(TBauElement& block, long double& wert)
     {
@@ -150,6 +187,10 @@ private:
     THaupttabelle* tabelle_ = nullptr;
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
+    std::vector<TSpalte> spalten_;
+    static constexpr std::size_t PufferGroesse = 1 << 16;
+    std::vector<char> puffer_;
+    std::size_t belegt_ = 0;
     int laeufe_ = 0;
 };
 
@@ -180,6 +221,23 @@ struct TAusgabedatei {
         datei->Uebernehmen();
     }
 };
+
+} // namespace
+
+namespace {
+
+// Refuses, before the run, a main table that the run would fill beyond what an EXCEL sheet holds.
+void ExcelGroessePruefen(TDokument& dokument)
+{
+    const TLaufEinstellungen& e = dokument.Laufeinstellungen();
+    TSchaltung& schaltung = dokument.Schaltung();
+    const TTabellenmass mass = Haupttabelle(schaltung).MassNachLauf(schaltung, FeldLesen(e, TLauffeld::tAnfang),
+                                                                    FeldLesen(e, TLauffeld::tEnde), FeldLesen(e, TLauffeld::deltaT));
+    if (mass.Zeilen > Biff8MaxZeilen || mass.Spalten > Biff8MaxSpalten)
+        throw EFehler("Die Tabelle würde für eine EXCEL-Datei zu groß: " + std::to_string(mass.Zeilen) + " Zeilen und " +
+                      std::to_string(mass.Spalten) + " Spalten (höchstens " + std::to_string(Biff8MaxZeilen) + " Zeilen und " +
+                      std::to_string(Biff8MaxSpalten) + " Spalten); der Lauf unterbleibt");
+}
 
 } // namespace
 
@@ -351,6 +409,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         // As fast as it computes, without single steps, whatever the model's switches say.
         dokument.Laufeinstellungen().Sekunden = false;
         dokument.Laufeinstellungen().Debug = false;
+        if (xls.gesetzt) ExcelGroessePruefen(dokument);
         std::unique_ptr<TAusgabedatei> csvDatei, pascalDatei;
         if (csv.gesetzt) csvDatei = std::make_unique<TAusgabedatei>(csv.datei);
         if (pascal.gesetzt) {
@@ -363,7 +422,10 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
         // deltaT = 0 ends a run before its steps: the initial values are its result. A run
         // stopped early shows the values it reached.
         if (!umgebung.Gedruckt() || !umgebung.Abbruchgrund().empty()) umgebung.WerteDrucken();
-        if (csvDatei) csvDatei->Fertig(csv.datei);
+        if (csvDatei) {
+            umgebung.CsvSchreiben();
+            csvDatei->Fertig(csv.datei);
+        }
         if (pascalDatei) pascalDatei->Fertig(pascal.datei);
         if (xls.gesetzt) SaveToExcelFile(Haupttabelle(schaltung).Gitter, xls.datei);
         if (xlsx.gesetzt) SaveToXlsxFile(Haupttabelle(schaltung).Gitter, xlsx.datei);

@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace simapp {
 
@@ -416,29 +417,29 @@ void TKonstruktionsblatt::MenueAktualisieren()
 
 TBlockWidget* TKonstruktionsblatt::BlockWidget(const sim::TBauElement* block) const
 {
-    for (TBlockWidget* w : bloecke_)
-        if (w->Block() == block) return w;
-    return nullptr;
+    const auto it = widgetVon_.find(block);
+    return it == widgetVon_.end() ? nullptr : it->second;
 }
 
 void TKonstruktionsblatt::Abgleichen()
 {
     sim::TSchaltung& s = Schaltung();
-    for (auto it = bloecke_.begin(); it != bloecke_.end();) {
-        if (s.IndexVon((*it)->Block()) < 0) {
-            (*it)->Vergessen();
-            (*it)->hide();
-            (*it)->deleteLater();
-            it = bloecke_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::unordered_set<const sim::TBauElement*> imModell;
+    for (const auto& e : s.Elemente()) imModell.insert(e.get());
+    std::erase_if(bloecke_, [&](TBlockWidget* w) {
+        if (imModell.count(w->Block()) != 0) return false;
+        widgetVon_.erase(w->Block());
+        w->Vergessen();
+        w->hide();
+        w->deleteLater();
+        return true;
+    });
     for (const auto& e : s.Elemente())
         if (!BlockWidget(e.get())) {
             auto* w = new TBlockWidget(*this, *e, flaeche_);
             w->show();
             bloecke_.push_back(w);
+            widgetVon_.emplace(e.get(), w);
         }
     Neuzeichnen();
 }
@@ -473,6 +474,7 @@ void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
     w->hide();
     w->deleteLater(); // it may be inside its own menu's event
     bloecke_.erase(std::find(bloecke_.begin(), bloecke_.end(), w));
+    widgetVon_.erase(&block);
 }
 
 void TKonstruktionsblatt::Abmessen()

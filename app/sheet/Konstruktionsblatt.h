@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QMenu;
@@ -218,6 +219,7 @@ private:
     TBlattdienste& dienste_;
     TBlattflaeche* flaeche_;
     std::vector<TBlockWidget*> bloecke_;
+    std::unordered_map<const sim::TBauElement*, TBlockWidget*> widgetVon_; // the same, by block
     std::vector<QAction*> eintraege_;
     sim::TVerdrahtung verdrahtung_;
     int ausstehend_ = 0;

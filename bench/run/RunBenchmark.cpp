@@ -1,13 +1,16 @@
 // Runs two models headless through the program's own run loop and compares each with the same
-// recurrence written by hand in long double, measured in the same run:
+// recurrence in long double, measured in the same run: first (the headline) with the plain loop
+// a programmer would write, compiled with -O2 in a file of its own, then with the loop written in
+// a lambda of this file that records its state in captured variables:
 //   (a) a damped oscillator: constants k = 4 and d = 0.1, the function "-k*x-d*v" of the two
 //       integrators x and v, deltaT 1e-5, t 0..10 (10^6 steps), a display on x;
 //   (b) a chain of 25 integrators, each fed by a function "sin(x1)" of the one before (the first
 //       of the time), deltaT 1e-4, t 0..10 (10^5 steps).
 // Prints ns per step and the ratios with their targets; fails when a final value differs from the
-// hand-written loop's by more than 1e-15 relative.
+// loops' by more than 1e-15 relative.
 
 #include "Blocktypen.h"
+#include "Rekurrenz.h"
 #include "Stapellauf.h"
 #include "base/Massstab.h"
 #include "common/Modellbau.h"
@@ -41,19 +44,20 @@ double NsProSchritt(const std::function<void()>& lauf, long long schritte)
 }
 
 struct TErgebnis {
-    double programm = 1e300, hand = 1e300;
-    long double endwertProgramm = 0, endwertHand = 0;
+    double programm = 1e300, schlicht = 1e300, hand = 1e300;
+    long double endwertProgramm = 0, endwertSchlicht = 0, endwertHand = 0;
 };
 
 bool Bericht(const char* name, const TErgebnis& e, double ziel)
 {
-    const long double abstand = std::fabs(e.endwertProgramm - e.endwertHand);
-    const bool gleich = abstand <= 1e-15L * std::fabs(e.endwertHand);
-    const double verhaeltnis = e.programm / e.hand;
-    std::printf("%-44s %9.2f ns/step  hand-written %8.2f ns/step  ratio %5.2f (target <= %.1f%s)\n", name, e.programm, e.hand,
-                verhaeltnis, ziel, verhaeltnis <= ziel ? "" : ", MISSED");
-    std::printf("%-44s final value %.18Lg, hand-written %.18Lg%s\n", "", e.endwertProgramm, e.endwertHand, gleich ? "" : "  DIFFERENT");
-    return gleich;
+    const auto gleich = [&](long double w) { return std::fabs(e.endwertProgramm - w) <= 1e-15L * std::fabs(w); };
+    const double verhaeltnis = e.programm / e.schlicht;
+    std::printf("%-44s %9.2f ns/step  plain -O2 loop %8.2f ns/step  ratio %5.2f (target <= %.1f%s)\n", name, e.programm,
+                e.schlicht, verhaeltnis, ziel, verhaeltnis <= ziel ? "" : ", MISSED");
+    std::printf("%-44s %9s          loop in a lambda %6.2f ns/step  ratio %5.2f\n", "", "", e.hand, e.programm / e.hand);
+    std::printf("%-44s final value %.18Lg, plain %.18Lg, lambda %.18Lg%s\n", "", e.endwertProgramm, e.endwertSchlicht, e.endwertHand,
+                gleich(e.endwertSchlicht) && gleich(e.endwertHand) ? "" : "  DIFFERENT");
+    return gleich(e.endwertSchlicht) && gleich(e.endwertHand);
 }
 
 // (a) The damped oscillator.
@@ -86,6 +90,9 @@ TErgebnis Oszillator()
                                       },
                                       schritte));
         e.endwertHand = xw;
+        long double schlicht = 0;
+        e.schlicht = std::min(e.schlicht, NsProSchritt([&] { schlicht = bench::Oszillator(schritte, k, d, dt); }, schritte));
+        e.endwertSchlicht = schlicht;
         if (schritte != 1000000) std::printf("(a) ran %lld steps\n", schritte);
     }
     return e;
@@ -127,6 +134,9 @@ TErgebnis Kette()
                                       },
                                       schritte));
         e.endwertHand = y.back();
+        long double schlicht = 0;
+        e.schlicht = std::min(e.schlicht, NsProSchritt([&] { schlicht = bench::Kette(schritte, Glieder, t0, dt); }, schritte));
+        e.endwertSchlicht = schlicht;
         if (schritte != 100000) std::printf("(b) ran %lld steps\n", schritte);
     }
     return e;
@@ -139,8 +149,8 @@ int main(int argc, char** argv)
 {
     const std::string nur = argc > 1 ? argv[1] : "";
     AlleBlocktypenEintragen();
-    std::printf("Whole runs through the program's run loop against hand-written long double loops (best of %d):\n", Runden);
-    const bool a = nur == "b" || Bericht("(a) damped oscillator, 7 blocks, 10^6 steps", Oszillator(), 5.0);
+    std::printf("Whole runs through the program's run loop against long double loops (best of %d):\n", Runden);
+    const bool a = nur == "b" || Bericht("(a) damped oscillator, 7 blocks, 10^6 steps", Oszillator(), 4.0);
     const bool b = nur == "a" || Bericht("(b) chain of 25 sine-fed integrators, 10^5", Kette(), 1.3);
     return a && b ? 0 : 1;
 }

@@ -107,19 +107,20 @@ long double TAggregierer::Wert(long double x, long double y)
 {
     A[2] = x;
     if (Dimension() == 2) A[3] = y;
-    WerteGeaendert(); // the blocks in the loop read the new parameters
-    ++eigeneStaende_;
+    // What reads the parameters computes anew; what the input computes from outside the loop
+    // stays remembered across the grid.
+    if (Schaltung) Schaltung->AusgaengeGeaendert(*this);
+    else WerteGeaendert();
     return Eingangswert(1);
 }
 
 long double TAggregierer::GetA()
 {
-    if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
+    if (merker_.Gueltig()) return merker_.Wert();
     // Output 1 wired back into the input would sweep inside its own sweep without end.
     if (sweep_)
         throw EFehler("Aggregierer " + TypLabel.Bezeichner + " liest sein eigenes Ergebnis (Ausgang 1 führt zu seinem Eingang zurück)");
     const std::uint64_t stand = Wertstand;
-    eigeneStaende_ = 0;
     abgebrochen_ = false;
     long double ergebnis = 0;
     {
@@ -127,13 +128,14 @@ long double TAggregierer::GetA()
         ergebnis = Sweep();
     }
     A[1] = ergebnis;
-    WerteGeaendert(); // the parameters rest at their last values
-    ++eigeneStaende_;
-    // Sweeping again would give the same value and leave the parameters where they are, unless
-    // something else changed a value meanwhile (a slider moved while messages were processed).
-    if (Wertstand == stand + eigeneStaende_) return merker_.Merken(WertMerkbar, ergebnis, Wertstand);
-    return ergebnis;
+    // The parameters rest at their last values, which is what the readers of them last computed
+    // from. Sweeping again would give the same value and leave the parameters where they are,
+    // unless something else changed a value meanwhile (a slider moved while messages were
+    // processed): then the stand has moved and the value is not remembered.
+    return merker_.Merken(WertMerkbar, ergebnis, stand);
 }
+
+bool TAggregierer::WerteVergessen() { return merker_.Vergessen(); }
 
 long double TAggregierer::Sweep()
 {

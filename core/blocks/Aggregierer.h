@@ -48,6 +48,7 @@ public:
     void Init() override;
     // The aggregate over the whole grid; 0 when the user stops the run during the sweep.
     long double GetA() override;
+    bool WerteVergessen() override;
     // Presupposes nothing: the input reads the parameter outputs (that is the sweep).
     bool SetztVoraus(const TElementBasis* other) const override;
     std::string AusgangsnameVon(int nummer) const override;
@@ -73,7 +74,6 @@ private:
     bool sweep_ = false;                 // a sweep is running (a read of output 1 from inside it)
     bool abgebrochen_ = false;
     int punkte_ = 0;
-    std::uint64_t eigeneStaende_ = 0;    // Wertstand raises of the running sweep
 };
 
 } // namespace sim

@@ -104,7 +104,9 @@ bool TDifferenzierer::CanRandomAccess(int a)
     if (!moeglich) return false;
     Puffer.Mindestens(AnzahlWerte + a);
     for (int k = 1; k <= weit; ++k) Puffer.Put(quelle->GetfutA(k));
-    WerteGeaendert(); // the history changed: future values read before are void
+    // The history changed: future values read before are void, and so is what was said ahead.
+    WerteGeaendert();
+    ++Vorausstand;
     return true;
 }
 

@@ -89,7 +89,8 @@ void TFunktion::SchnellbaumBauen()
             const std::string kennung = std::string("x") + HexZiffer(i);
             baum = baum->Ersetze(TVariable(kennung, i), TWertVerweis(kennung, &block.A[1]));
         } else {
-            kopierte_[k++] = i;
+            kopierteQuellen_[k] = TQuelle(*quelle);
+            kopierte_[k++] = static_cast<std::uint8_t>(i);
         }
     }
     schnellbaum_ = std::move(baum);
@@ -101,8 +102,11 @@ bool TFunktion::SetztVoraus(const TElementBasis* other) const { return other == 
 bool TFunktion::CanRandomAccess(int n)
 {
     StapelPruefen(); // asked along a chain of blocks
-    if (WertMerkbar && zugriffStand_ == Wertstand && zugriffSchritte_ == n) return zugriff_;
-    const std::uint64_t stand = Wertstand;
+    // Asked by every function of a chain at its Init: an answer counts for the whole
+    // initialisation, unless a differentiator's history changed meanwhile.
+    if (WertMerkbar && zugriffStand_ == Vorausstand && zugriffVerdrahtung_ == Verdrahtungsstand && zugriffSchritte_ == n)
+        return zugriff_;
+    const std::uint64_t stand = Vorausstand;
     bool moeglich = true;
     for (int i = 1; i <= AnzahlEingaenge && moeglich; ++i) {
         TBauElement* quelle = Quellblock(i);
@@ -111,6 +115,7 @@ bool TFunktion::CanRandomAccess(int n)
     zugriff_ = moeglich;
     zugriffSchritte_ = n;
     zugriffStand_ = stand;
+    zugriffVerdrahtung_ = Verdrahtungsstand;
     return moeglich;
 }
 
@@ -123,12 +128,12 @@ long double TFunktion::Auswerten() const
 
 long double TFunktion::GetA()
 {
-    if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
+    if (merker_.Gueltig()) return merker_.Wert();
     const std::uint64_t stand = Wertstand;
     if (schnellbaum_ && schnellVerdrahtung_ == Verdrahtungsstand) {
         // Reading a held value has no effect of its own: those inputs are read where the tree
         // needs them, the others as usual.
-        for (const int* i = kopierte_.data(); *i != 0; ++i) Argumente[static_cast<std::size_t>(*i)] = Eingangswert(*i);
+        for (std::size_t k = 0; kopierte_[k] != 0; ++k) Argumente[static_cast<std::size_t>(kopierte_[k])] = kopierteQuellen_[k].Wert();
         bool ok = true;
         return merker_.Merken(WertMerkbar, schnellbaum_->Auswerten(Argumente, ok), stand);
     }
@@ -139,7 +144,7 @@ long double TFunktion::GetA()
 long double TFunktion::GetfutA(int n)
 {
     StapelPruefen(); // asked along a chain of blocks
-    if (zukunftMerker_.Gueltig(WertMerkbar) && zukunftSchritte_ == n) return zukunftMerker_.Wert();
+    if (zukunftMerker_.Gueltig() && zukunftSchritte_ == n) return zukunftMerker_.Wert();
     const std::uint64_t stand = Wertstand;
     for (int i = 1; i <= AnzahlEingaenge; ++i) {
         TBauElement* quelle = Quellblock(i);
@@ -148,6 +153,12 @@ long double TFunktion::GetfutA(int n)
     }
     zukunftSchritte_ = n;
     return zukunftMerker_.Merken(WertMerkbar, Auswerten(), stand);
+}
+
+bool TFunktion::WerteVergessen()
+{
+    const bool wert = merker_.Vergessen();
+    return zukunftMerker_.Vergessen() || wert;
 }
 
 void TFunktion::Resizing()

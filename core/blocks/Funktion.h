@@ -41,6 +41,9 @@ public:
     long double GetA() override;
     // The formula on the inputs' values n steps ahead.
     long double GetfutA(int n) override;
+    // Forgets the remembered value and future value. A derived block that computes otherwise
+    // and may be remembered by what reads it returns true instead.
+    bool WerteVergessen() override;
     void Resizing() override;
 
     // The formula over the connected blocks' terms (equations view); an open input stays its
@@ -69,13 +72,17 @@ private:
     // A[1] (no copy into the argument vector just before it is read again); valid while the
     // wiring is the one it was built for. The others are still copied, in input order.
     void SchnellbaumBauen();
+    // What GetA reads in a step, side by side.
+    TWertMerker merker_;
     TTermZeiger schnellbaum_;
     std::uint64_t schnellVerdrahtung_ = 0;
-    std::array<int, MaxEingaenge + 1> kopierte_{};   // the inputs copied, then 0
-    TWertMerker merker_;
+    // The inputs copied, in input order, with the outputs feeding them; then 0.
+    std::array<std::uint8_t, MaxEingaenge + 1> kopierte_{};
+    std::array<TQuelle, MaxEingaenge> kopierteQuellen_{};
     TWertMerker zukunftMerker_;
     int zukunftSchritte_ = 0;             // the n of the remembered GetfutA
-    std::uint64_t zugriffStand_ = 0;      // the Wertstand of the remembered CanRandomAccess
+    std::uint64_t zugriffStand_ = 0;      // the Vorausstand and the wiring of the remembered
+    std::uint64_t zugriffVerdrahtung_ = 0; // CanRandomAccess
     int zugriffSchritte_ = 0;
     bool zugriff_ = false;
 };

@@ -32,11 +32,9 @@ public:
     // Presupposes nothing: the inputs may read the output (that is the equation).
     bool SetztVoraus(const TElementBasis* other) const override;
     // Each search starts where the last ended, so two reads of the same state may differ in the
-    // last bits: no reader may answer from memory.
+    // last bits: no reader may answer from memory. What the inputs compute from outside the
+    // loop is remembered as anywhere else, and so computed once per search.
     bool NeuBeiJederAnfrage() const override { return true; }
-    // A search reads the inputs dozens of times: what they compute from outside the loop is
-    // worth remembering.
-    bool LiestEingaengeWiederholt() const override { return true; }
     // Appended to the order without looking at its inputs, which depend on it.
     void Einordnen(std::vector<TBauElement*>& liste) override;
     // "Gleichung G1 ist Lösung der Gleichung <input 1> = <input 2 or 0>"

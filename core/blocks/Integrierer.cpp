@@ -15,6 +15,8 @@ TTermZeiger DnachDt() { return TOperatorTerm::Neu(std::make_unique<TVariable>("d
 TIntegrierer::TIntegrierer(int x, int y, const std::string& bezeichner) : TSynchronElement(TypIntegrierer, 2, 1, x, y, bezeichner)
 {
     GetAIstA1 = true;
+    EulerSchritt = true;
+    DownOhneAnfragen = true;
     Hilfekontext = 1017;
     Eingaenge[1]->Beschriftung = "o f(t)";
     Eingaenge[2]->Beschriftung = "x";

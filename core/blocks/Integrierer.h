@@ -17,7 +17,7 @@ public:
 
     void Init() override;                      // as the store's
     void up() override;                        // latches input 1
-    void down() override;                      // one Euler step
+    void down() override;                      // one Euler step (the circuit's step does both in place: EulerSchritt)
     void Resizing() override;                  // the output stays 40 units from the right edge
     void Ausgeben(TGleichungsListe& liste) override;
 

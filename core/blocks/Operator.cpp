@@ -89,7 +89,7 @@ long double TOperator::Anwenden(char32_t op, long double a, long double b)
 
 long double TOperator::GetA()
 {
-    if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
+    if (merker_.Gueltig()) return merker_.Wert();
     const std::uint64_t stand = Wertstand;
     const long double a = Eingangswert(1);
     const long double b = Eingangswert(2);

@@ -22,6 +22,7 @@ public:
     bool SetztVoraus(const TElementBasis* other) const override;
     // input 1 Op input 2, with 0 wherever the value is undefined.
     long double GetA() override;
+    bool WerteVergessen() override { return merker_.Vergessen(); }
     // The operator term of the two sources' terms, or none while an input is open.
     TTermZeiger OperatorTerm() const;
     TTermZeiger AusgangsTerm() const override; // the name, or inline the operator term

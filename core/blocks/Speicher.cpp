@@ -16,6 +16,7 @@ void StartwertSetzen(TSynchronElement& block, long double& zustand)
 TSpeicher::TSpeicher(int x, int y, const std::string& bezeichner) : TSynchronElement(TypSpeicher, 2, 1, x, y, bezeichner)
 {
     GetAIstA1 = true;
+    DownOhneAnfragen = true;
     Hilfekontext = 1014;
     Eingaenge[2]->Beschriftung = std::string(1, 'x'); // not = "x": g++ 12 warns wrongly (-Wrestrict)
 }

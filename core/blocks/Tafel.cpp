@@ -184,10 +184,12 @@ long double TTafel::Wert(long double x) const
 
 long double TTafel::GetA()
 {
-    if (merker_.Gueltig(WertMerkbar)) return merker_.Wert();
+    if (merker_.Gueltig()) return merker_.Wert();
     const std::uint64_t stand = Wertstand;
     return merker_.Merken(WertMerkbar, Wert(Eingangswert(1)), stand);
 }
+
+bool TTafel::WerteVergessen() { return merker_.Vergessen(); }
 
 long double TTafel::GetfutA(int n)
 {

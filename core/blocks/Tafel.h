@@ -38,6 +38,7 @@ public:
     // The formula of the interval holding the input's value; 0 when none holds it or the formula
     // is not defined there.
     long double GetA() override;
+    bool WerteVergessen() override;
     long double GetfutA(int n) override;
     bool CanRandomAccess(int n) override;
     bool SetztVoraus(const TElementBasis* other) const override;

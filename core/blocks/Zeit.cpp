@@ -9,6 +9,7 @@ namespace sim {
 TZeit::TZeit(int x, int y, const std::string& bezeichner) : TSynchronElement(TypZeit, 0, 1, x, y, bezeichner)
 {
     GetAIstA1 = true;
+    DownOhneAnfragen = true;
     Hilfekontext = 1015;
     Vorausberechenbar = true;
     SetzeGrundgroesse(50, 50);

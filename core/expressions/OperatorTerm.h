@@ -36,14 +36,18 @@ public:
     char32_t Op() const { return op_; }
 
     // How an operand is read by the specialised evaluation (details of this class's evaluation).
+    // Each kind of operand reads one member of the union; 32 bytes, so that a node's operands
+    // share a cache line with its virtual table pointer or with each other.
     struct TOperand {
-        const TTerm* term;
+        union {
+            const TTerm* term = nullptr;           // a sub-term
+            std::size_t slot;                      // a variable's slot
+            const long double* ort;                // a value referred to
+            const TKonstantentabelle* tabelle;     // a named constant's table
+            double wert64;                         // a number a double holds exactly (a shorter load)
+        };
+        std::int32_t index = 0;                    // a named constant's slot in its table
         long double wert = 0;                      // a number's value
-        double wert64 = 0;                         // the same, when a double holds it exactly (a shorter load)
-        std::size_t slot = 0;                      // a variable's slot
-        const long double* ort = nullptr;          // a value referred to
-        const TKonstantentabelle* tabelle = nullptr; // a named constant's table
-        std::int32_t index = 0;                    // and its slot there
     };
 
 protected:

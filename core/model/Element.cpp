@@ -39,7 +39,7 @@ void TEingang::Loesen()
     ziele.erase(std::remove(ziele.begin(), ziele.end(), this), ziele.end());
     if (ziele.empty()) quelle_->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle_->Nummer)] = false;
     quelle_ = nullptr;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
 }
 
 void TEingang::Platzieren()
@@ -54,7 +54,7 @@ TAusgang::~TAusgang()
 {
     // The consumers' wires end here; their inputs become open.
     for (TEingang* ziel : ziele_) ziel->quelle_ = nullptr;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
     // A removed output leaves no used-mark behind for the output that may later take its number;
     // a successor already in its place keeps the mark of its own wires.
     const auto nummer = static_cast<std::size_t>(Nummer);
@@ -184,7 +184,8 @@ void TBauElement::Store(std::vector<std::string>& zeilen) const
 void TBauElement::Verbinden(int index, TAusgang* quelle)
 {
     if (index < 1 || index > AnzahlEingaenge || quelle == nullptr) return;
-    if (quelle->Besitzer().SetztVoraus(this)) SelbstVoraussetzung();
+    const bool geprueft = Schaltung != nullptr && Schaltung->VerdrahtungGeprueft();
+    if (!geprueft && quelle->Besitzer().SetztVoraus(this)) SelbstVoraussetzung();
     VerbindenOhnePruefung(index, quelle);
 }
 
@@ -197,7 +198,7 @@ void TBauElement::VerbindenOhnePruefung(int index, TAusgang* quelle)
     eingang.quelle_ = quelle;
     quelle->ziele_.push_back(&eingang);
     quelle->Besitzer().AusgangBenutzt[static_cast<std::size_t>(quelle->Nummer)] = true;
-    ++Verdrahtungsstand;
+    VerdrahtungGeaendert();
 }
 
 void TBauElement::Trennen(int index)
@@ -451,6 +452,28 @@ bool TBauElement::QuellenSetzenVoraus(const TElementBasis* other) const
         }
     }
     return false;
+}
+
+void AbhaengigeVergessen(std::span<TBauElement* const> geaendert)
+{
+    // Mostly the readers of a state block are a few functions whose own readers hold their
+    // values: those need no stack. The stack lives on, so a step does not allocate.
+    thread_local std::vector<TBauElement*> offen;
+    thread_local unsigned suche = 0;
+    if (++suche == 0) ++suche;
+    const auto ansehen = [](TBauElement& leser) {
+        // A block reached along two paths is looked at once.
+        if (leser.vergessenMarke_ == suche) return;
+        leser.vergessenMarke_ = suche;
+        if (leser.WerteVergessen() && !leser.Bedarfsleser.empty()) offen.push_back(&leser);
+    };
+    for (const TBauElement* block : geaendert)
+        for (TBauElement* leser : block->Bedarfsleser) ansehen(*leser);
+    while (!offen.empty()) {
+        TBauElement& block = *offen.back();
+        offen.pop_back();
+        for (TBauElement* leser : block.Bedarfsleser) ansehen(*leser);
+    }
 }
 
 // ---- TEditierbaresElement ----

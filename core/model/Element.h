@@ -5,9 +5,9 @@
 //
 // Values flow by demand: an input asks its source output, which asks the source block's GetA.
 // Combinational blocks compute in GetA on every request; blocks that hold a value (constants,
-// sliders, state blocks, sensors) end the request. A computing block may remember its value while
-// Wertstand stays the same (see there), which keeps the results of the plain protocol and saves
-// the repeated evaluations of shared sources.
+// sliders, state blocks, sensors) end the request. A computing block may remember its value until
+// Wertstand moves on or a value it computes from changes (AbhaengigeVergessen), which keeps the
+// results of the plain protocol and saves the repeated evaluations of shared sources.
 //
 // Index conventions follow the model: inputs 1..10, outputs 1..3, A[1..3]; slot 0 of those arrays
 // is unused.
@@ -19,26 +19,42 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace sim {
 
-// The value stand: raised before every block operation of a run that may change a value another
-// block reads (each Init, up, down and Clock), before the value display, and by anything that
-// changes a value outside those (a slider moved, a buffer refilled). While it is unchanged, every
-// deterministic computing block would compute the same value again, so it may answer from memory.
+// The value stand: raised where values may have changed in ways the circuit does not follow
+// block by block: before every Init, at the start of every step, before the value display, and by
+// anything that changes a value outside a run's block operations (a slider moved, a buffer
+// refilled). Within a step the circuit forgets only what a changed block's outputs reach
+// (AbhaengigeVergessen). A remembered value counts while the stand it was computed at is current.
 inline std::uint64_t Wertstand = 1;
 inline void WerteGeaendert() { ++Wertstand; }
 
 // Raised by every connection and disconnection: whatever was derived from the wiring (which
 // blocks may remember their values) is derived again.
 inline std::uint64_t Verdrahtungsstand = 1;
+// A wire came or went: besides, no value computed over the old wiring counts.
+inline void VerdrahtungGeaendert()
+{
+    ++Verdrahtungsstand;
+    WerteGeaendert();
+}
+
+// The look-ahead stand: raised at the start of every initialisation and whenever a block changed
+// what it says ahead of time (a differentiator filled its history for a question). Whether a
+// block can say its future values (CanRandomAccess) depends only on the wiring, the blocks'
+// settings and those histories, so an answer counts while this stand and the wiring are unchanged.
+inline std::uint64_t Vorausstand = 1;
 
 // A computing block's remembered value and the stand it was computed at.
 class TWertMerker {
 public:
-    bool Gueltig(bool merkbar) const { return merkbar && stand_ == Wertstand; }
+    // Only a block that may remember fills it (Merken), and the circuit raises Wertstand when it
+    // changes which blocks may: the stand alone tells whether the value counts.
+    bool Gueltig() const { return stand_ == Wertstand; }
     long double Wert() const { return wert_; }
     // Remembers `wert` if `merkbar` and returns it. `stand` is Wertstand as it was when the
     // computation began: a change during it (messages processed by a long computation) leaves
@@ -51,7 +67,13 @@ public:
         }
         return wert;
     }
-    void Vergessen() { stand_ = 0; }
+    // Forgets the value; true when it counted until now.
+    bool Vergessen()
+    {
+        const bool gueltig = stand_ == Wertstand;
+        stand_ = 0;
+        return gueltig;
+    }
 
 private:
     long double wert_ = 0;
@@ -154,6 +176,19 @@ private:
     std::vector<TEingang*> ziele_;
 };
 
+// An output as a block and its number, read as TAusgang::Wert reads it: a reader that keeps
+// these for its wiring reads its sources without visiting the connector objects.
+struct TQuelle {
+    TBauElement* Block = nullptr;
+    int Nummer = 1;
+    bool IstA1 = false;                               // output 1 of a block with GetAIstA1
+
+    TQuelle() = default;
+    inline explicit TQuelle(const TAusgang& ausgang);
+    explicit operator bool() const { return Block != nullptr; }
+    inline long double Wert() const;
+};
+
 // Root of the block tree: type, title, sizes and placement in sheet pixels.
 class TElementBasis {
 public:
@@ -187,9 +222,9 @@ public:
     TElement(int typ, int x, int y, const std::string& bezeichner);
 
     bool Vorausberechenbar = false;                   // CanRandomAccess(0), cached where it depends on wiring
-    // The block may answer GetA from memory while Wertstand is unchanged: it and every block it
-    // reads on demand give the same value to repeated requests, and its output feeds more than
-    // one input (else nothing asks twice). Set by the circuit for each run.
+    // The block may answer GetA from memory while Wertstand is unchanged and nothing it reads has
+    // changed: it and every block it reads on demand give the same value to repeated requests.
+    // Set by the circuit for each run.
     bool WertMerkbar = false;
     // GetA is A[1], always: a block that holds its value sets it in its constructor, and its
     // consumers then read A[1] without the virtual call. A class overriding GetA never sets it.
@@ -215,9 +250,27 @@ public:
     // a sensor): neither it nor any block computing from it on demand may answer from memory.
     // A block whose answer changes during a run raises Verdrahtungsstand.
     virtual bool NeuBeiJederAnfrage() const { return false; }
-    // True for a block that reads its inputs many times for one request of its own (an
-    // equation's search): the blocks it reaches upstream are worth remembering.
-    virtual bool LiestEingaengeWiederholt() const { return false; }
+    // True for a block whose outputs are computed from its inputs when asked; false for one whose
+    // outputs hold what its own step set (state blocks, and output blocks, whose Clock sets
+    // them). Only the former pass a change of their sources on to what reads them.
+    virtual bool RechnetAufAnfrage() const { return true; }
+    // A value this block reads on demand has changed: it forgets what it remembers (GetA,
+    // GetfutA). False only when nothing of it counted any more, and then nothing computed from it
+    // on demand can count either, so AbhaengigeVergessen need not look further. The default, for
+    // a block that remembers nothing but may compute from its inputs on demand, forgets nothing
+    // and returns true. Blocks that hold their values are never asked.
+    virtual bool WerteVergessen() { return true; }
+    // The blocks that read this block's outputs on demand (every reader that computes on demand,
+    // RechnetAufAnfrage), each once; set by the circuit for a fast run, with WertMerkbar.
+    std::vector<TBauElement*> Bedarfsleser;
+    // An input of this block is fed by a block that computes on demand, whose answer may be
+    // remembered: set by the circuit with Bedarfsleser. A block that reads only held values need
+    // not wait for what changed to be forgotten.
+    bool LiestBerechnetes = false;
+
+private:
+    friend void AbhaengigeVergessen(std::span<TBauElement* const> geaendert);
+    unsigned vergessenMarke_ = 0;                     // the last AbhaengigeVergessen that visited it
 };
 
 // A block with connectors. The circuit owns blocks; a block owns its connectors.
@@ -381,16 +434,31 @@ public:
 
 // State block: latches its inputs in up, computes its new state in down. Its output at a step
 // depends only on the previous step, so loops through it are allowed.
+//
+// Contract of the step: up only latches inputs and changes no output (A[1..3]); the outputs change
+// in down. The circuit relies on it: what one state block's up computes is remembered for the
+// others.
 class TSynchronElement : public TBauElement {
 public:
     TSynchronElement(int typ, int eingaenge, int ausgaenge, int x, int y, const std::string& bezeichner);
 
+    // The block is an explicit Euler integrator of input 1: up latches Eingangswerte[1] and down
+    // sets A[1] := A[1] + deltaT · Eingangswerte[1], nothing else. The circuit's step then does
+    // both in place without the virtual calls (the class's up and down must do exactly that).
+    bool EulerSchritt = false;
+    // Its down asks no other block for a value (it computes from what up latched and from the
+    // run state): the circuit need not forget, before it, what the downs before it changed.
+    bool DownOhneAnfragen = false;
+    // The output feeding input 1 of an EulerSchritt block, kept by the circuit for a fast run
+    // with the wiring (empty while the input is open).
+    TQuelle EulerQuelle;
     std::array<long double, MaxEingaenge + 1> Eingangswerte{}; // [1..10]
 
     void Init() override;                             // only Eingeordnet := false
     void Verbinden(int index, TAusgang* quelle) override; // no self-dependency check
     void Einordnen(std::vector<TBauElement*>& liste) override;
     void up() override;                               // latch every input
+    bool RechnetAufAnfrage() const override { return false; }
 };
 
 // Output block: records or shows its input in Clock, called last in every step.
@@ -403,11 +471,19 @@ public:
     virtual void Clock() = 0;
     void up() final { Clock(); }
     void down() final {}
+    bool RechnetAufAnfrage() const override { return false; }
     void Store(std::vector<std::string>& zeilen) const override; // + "Stellen"
     void Laden(const TGespeicherteKinder& kinder) override;
     void GetEigenschaften(TEigenschaften& editor) const override; // + "Stellen"
     bool SetEigenschaften(const TEigenschaften& editor) override;
 };
+
+// The outputs of the blocks `geaendert` have new values: every block that computes from them on
+// demand (Bedarfsleser), directly or through other such blocks, forgets what it remembers
+// (TElement::WerteVergessen). The search stops at blocks that had nothing remembered, so it costs
+// no more than the computations that filled what it forgets; a block reached from several of
+// them is looked at once.
+void AbhaengigeVergessen(std::span<TBauElement* const> geaendert);
 
 inline long double TAusgang::Wert() const
 {
@@ -416,6 +492,18 @@ inline long double TAusgang::Wert() const
     // A value asked along a chain of computing blocks: one level of recursion per block.
     StapelPruefen();
     return block_->GetA();
+}
+
+inline TQuelle::TQuelle(const TAusgang& ausgang)
+    : Block(&ausgang.Besitzer()), Nummer(ausgang.Nummer), IstA1(ausgang.Nummer == 1 && ausgang.Besitzer().GetAIstA1)
+{
+}
+
+inline long double TQuelle::Wert() const
+{
+    if (Nummer != 1 || IstA1) return Block->A[static_cast<std::size_t>(Nummer)];
+    StapelPruefen(); // as TAusgang::Wert
+    return Block->GetA();
 }
 
 } // namespace sim

@@ -8,6 +8,7 @@
 #include "model/Punkt.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace sim {
@@ -27,13 +28,18 @@ struct TStrecke {
     bool operator==(const TStrecke&) const = default;
 };
 
+// Which obstacles a search of a wire sums: those a grid of cells finds in the rectangle all paths
+// of the search lie in (the others add nothing to any cost, so the routes stay the same), or
+// every obstacle (the reference for tests and benchmarks: the router as it was).
+enum class TSuche { Raster, AlleHindernisse };
+
 class TRouter {
 public:
-    explicit TRouter(int bildOben = 0) : bildOben_(bildOben) {}
+    explicit TRouter(int bildOben = 0, TSuche suche = TSuche::Raster) : bildOben_(bildOben), suche_(suche) {}
 
     // The block's rectangle grown by 3 pixels on every side, in picture coordinates.
     void Hindernis(const TElementBasis& block);
-    void Hindernis(const TRechteck& r) { hindernisse_.push_back(r); }
+    void Hindernis(const TRechteck& r);
 
     // Routes one wire from (x1, y1) to (x2, y2): three segments through a free column when the
     // end lies more than 20 pixels to the right, else five segments through a free row.
@@ -62,8 +68,21 @@ public:
     const std::vector<TPunkt>& Punkte() const { return punkte_; }
 
 private:
+    // The obstacles that may touch the rectangle [links, rechts] x [oben, unten], each once, in no
+    // particular order (the costs are sums): an obstacle drawn right to left or bottom to top
+    // overlaps nothing and is never among them. With TSuche::AlleHindernisse every obstacle.
+    const std::vector<int>& Kandidaten(int links, int oben, int rechts, int unten) const;
+
     int bildOben_;
+    TSuche suche_;
     std::vector<TRechteck> hindernisse_;
+    // The grid: cell (x >> Zellbits, y >> Zellbits) lists the obstacles that reach into it; an
+    // obstacle over very many cells is listed in grosse_ instead.
+    std::unordered_map<std::int64_t, std::vector<int>> zellen_;
+    std::vector<int> grosse_;
+    mutable std::vector<int> kandidaten_;
+    mutable std::vector<std::uint32_t> gesehen_;   // per obstacle: the query that found it last
+    mutable std::uint32_t abfrage_ = 0;
     std::vector<TStrecke> strecken_;
     std::vector<TPunkt> punkte_;
 };
@@ -77,6 +96,6 @@ struct TVerdrahtung {
 // Routes every wire of the circuit, in circuit order and input order, from the middle of the
 // source output's "o" to the middle of the input's "o". Connectors parked in a block's
 // AbgehaengterAnschluss are destroyed on the way.
-TVerdrahtung VerbindungenZeichnen(TSchaltung& schaltung, int bildOben);
+TVerdrahtung VerbindungenZeichnen(TSchaltung& schaltung, int bildOben, TSuche suche = TSuche::Raster);
 
 } // namespace sim

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 namespace sim {
 
@@ -132,10 +131,15 @@ void TSchaltung::NamenEintragen(TBauElement& block)
     Namen.push_back(block.TypLabel.Bezeichner);
     if (IstKonstanteOderRegler(block)) KonstanteEintragen(Konstantentabelle, block.TypLabel.Bezeichner);
     if (GueltigerTyp(block.Typ) && Elementtyp(block.Typ).Wertreihe) {
-        // In circuit order: a block put back by an undo takes its old place in the odometer.
-        auto vor = std::find_if(Konstanten.begin(), Konstanten.end(),
-                                [&](const TBauElement* k) { return IndexVon(k) > IndexVon(&block); });
-        Konstanten.insert(vor, &block);
+        // In circuit order: a block put back by an undo takes its old place in the odometer; one
+        // appended (created, read) comes last.
+        if (!elemente_.empty() && elemente_.back().get() == &block) {
+            Konstanten.push_back(&block);
+        } else {
+            const int index = IndexVon(&block);
+            auto vor = std::find_if(Konstanten.begin(), Konstanten.end(), [&](const TBauElement* k) { return IndexVon(k) > index; });
+            Konstanten.insert(vor, &block);
+        }
     }
     for (const auto& name : block.ZusaetzlicheNamen()) ZusatznameEintragen(name);
 }
@@ -179,8 +183,38 @@ TBauElement& TSchaltung::Einfuegen(std::unique_ptr<TBauElement> block, int index
     NamenEintragen(neu);
     neu.Eingefuegt();
     Benachrichtigen([&neu](TSchaltungsbeobachter& b) { b.ElementHinzugefuegt(neu); });
-    TabsAktualisieren();
+    TabsFolgen();
     return neu;
+}
+
+void TSchaltung::TabsFolgen()
+{
+    if (sammeln_ > 0)
+        tabsAusstehend_ = true;
+    else
+        TabsAktualisieren();
+}
+
+TSchaltung::TSammeln::~TSammeln()
+{
+    if (--schaltung_.sammeln_ > 0 || !schaltung_.tabsAusstehend_) return;
+    schaltung_.tabsAusstehend_ = false;
+    // Also when a failure unwinds the reading: the tabs must show what the circuit holds.
+    try {
+        schaltung_.TabsAktualisieren();
+    } catch (...) {
+    }
+}
+
+void TSchaltung::Verdrahten(const std::vector<TVerbindung>& verbindungen)
+{
+    const bool geprueft = !SchleifeOhneZustandMoeglich(*this, verbindungen);
+    struct TZuruecksetzen {
+        bool& flag;
+        ~TZuruecksetzen() { flag = false; }
+    } zuruecksetzen{verdrahtungGeprueft_};
+    verdrahtungGeprueft_ = geprueft;
+    for (const TVerbindung& v : verbindungen) v.nach->Verbinden(v.eingang, v.von);
 }
 
 std::unique_ptr<TBauElement> TSchaltung::Herausnehmen(TBauElement* block)
@@ -200,7 +234,7 @@ std::unique_ptr<TBauElement> TSchaltung::Herausnehmen(TBauElement* block)
     for (int i = 1; i <= weg->AnzahlEingaenge; ++i)
         if (!weg->Eingaenge[static_cast<std::size_t>(i)]->Offen()) weg->Trennen(i);
     weg->Schaltung = nullptr;
-    TabsAktualisieren();
+    TabsFolgen();
     return weg;
 }
 
@@ -257,6 +291,7 @@ std::string TSchaltung::NeuerBezeichner(int typ) const
 void TSchaltung::Initialisieren()
 {
     TLaufzustand& g = Lauf;
+    ++Vorausstand; // the blocks' settings may have changed since the last run
     const bool grafikNeu = dokument_ && dokument_->Laufeinstellungen().GrafikNeu;
     if (g.StartInit && dokument_) {
         const TLaufEinstellungen& e = dokument_->Laufeinstellungen();
@@ -282,7 +317,7 @@ void TSchaltung::Initialisieren()
         PhasenVorbereiten(n);
     }
     merkVerdrahtung_ = 0; // a block's kind of answer may have changed with its properties
-    MerkbarkeitBestimmen();
+    VerdrahtungAuswerten();
     // Every Init may change what later blocks read.
     auto jeder = [&](auto&& aktion) {
         FuerJeden(n, [&](TBauElement& e) {
@@ -318,37 +353,59 @@ void TSchaltung::Initialisieren()
     jeder([](TBauElement& e) {
         if (Ist<TAusgabeElement>(e)) e.Init();
     });
+    WerteGeaendert(); // the last Init may have changed what its readers computed
 }
 
 void TSchaltung::LaufartSetzen(TLaufart art)
 {
     laufart_ = art;
     merkVerdrahtung_ = 0;
-    MerkbarkeitBestimmen();
+    VerdrahtungAuswerten();
 }
 
 void TSchaltung::PhasenVorbereiten(std::size_t n)
 {
-    ups_.clear();
-    zeitDowns_.clear();
-    andereDowns_.clear();
-    clocks_.clear();
+    plan_.Leeren();
     FuerJeden(n, [this](TBauElement& e) {
-        if (Ist<TSynchronElement>(e)) {
-            ups_.push_back(&e);
-            (Zeittakt(e) ? zeitDowns_ : andereDowns_).push_back(&e);
+        if (auto* zustand = dynamic_cast<TSynchronElement*>(&e)) {
+            plan_.Zustaende.push_back(zustand);
+            (Zeittakt(e) ? plan_.Zeitbloecke : plan_.AndereZustaende).push_back(zustand);
         }
-        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) clocks_.push_back(ausgabe);
+        if (auto* ausgabe = dynamic_cast<TAusgabeElement*>(&e)) plan_.Ausgaben.push_back(ausgabe);
     });
     phasenAufbau_ = aufbau_;
 }
 
-void TSchaltung::MerkbarkeitBestimmen()
+void TSchaltung::VerdrahtungAuswerten()
 {
     if (merkVerdrahtung_ == Verdrahtungsstand) return;
     merkVerdrahtung_ = Verdrahtungsstand;
-    for (const auto& e : elemente_) e->WertMerkbar = laufart_ == TLaufart::Schnell;
+    // A value remembered before counts no more: the block may no longer be allowed to remember.
+    WerteGeaendert();
+    for (const auto& e : elemente_) {
+        e->WertMerkbar = laufart_ == TLaufart::Schnell;
+        e->Bedarfsleser.clear();
+        e->LiestBerechnetes = false;
+        if (auto* zustand = dynamic_cast<TSynchronElement*>(e.get())) {
+            const TAusgang* quelle = zustand->AnzahlEingaenge >= 1 ? zustand->Eingaenge[1]->Quelle() : nullptr;
+            zustand->EulerQuelle = quelle && zustand->EulerSchritt ? TQuelle(*quelle) : TQuelle();
+        }
+    }
     if (laufart_ != TLaufart::Schnell) return;
+    // Who must forget when a block's outputs change: the readers that compute on demand. And
+    // who reads such a block.
+    for (const auto& e : elemente_) {
+        auto& liste = e->Bedarfsleser;
+        const bool rechnet = e->RechnetAufAnfrage();
+        for (int a = 1; a <= e->AnzahlAusgaenge; ++a)
+            for (const TEingang* ziel : e->Ausgaenge[static_cast<std::size_t>(a)]->Ziele()) {
+                TBauElement& leser = ziel->Block();
+                if (rechnet) leser.LiestBerechnetes = true;
+                if (leser.RechnetAufAnfrage()) liste.push_back(&leser);
+            }
+        std::sort(liste.begin(), liste.end());
+        liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    }
     // A block that gives something new on every request, and every block that computes from it
     // on demand, must compute anew. The new values spread along the wires and stop at the state
     // blocks, which answer with their stored value.
@@ -358,6 +415,7 @@ void TSchaltung::MerkbarkeitBestimmen()
             e->WertMerkbar = false;
             offen.push_back(e.get());
         }
+    if (offen.empty()) return;
     while (!offen.empty()) {
         TBauElement* quelle = offen.back();
         offen.pop_back();
@@ -369,24 +427,40 @@ void TSchaltung::MerkbarkeitBestimmen()
                 offen.push_back(&leser);
             }
     }
-    // Remembering pays only where a value is asked for more than once: an output that feeds one
-    // input is asked once by each evaluation of its reader, which remembers or must compute anew
-    // itself; a chain of such blocks is computed once per request of its end. A block that reads
-    // its inputs many times per request asks everything upstream of it that often, up to the
-    // state blocks.
-    std::vector<const TBauElement*> offenOben;
-    for (const auto& e : elemente_)
-        if (e->LiestEingaengeWiederholt()) offenOben.push_back(e.get());
-    std::unordered_set<const TBauElement*> gefragt;
-    while (!offenOben.empty()) {
-        const TBauElement* leser = offenOben.back();
-        offenOben.pop_back();
-        for (int j = 1; j <= leser->AnzahlEingaenge; ++j)
-            if (const TBauElement* q = leser->Quellblock(j); q && !Ist<TSynchronElement>(*q) && gefragt.insert(q).second)
-                offenOben.push_back(q);
+    // Such a reader has nothing to forget, nor has anything that reads it on demand (which
+    // computes from it too): a change need not look at it (an equation's search, say, then
+    // costs its step no walk).
+    for (const auto& e : elemente_) std::erase_if(e->Bedarfsleser, [](const TBauElement* leser) { return !leser->WertMerkbar; });
+}
+
+// The outputs of `block` have changed: what they reach on demand is forgotten before the next
+// operation that may ask for it.
+inline void TSchaltung::Geaendert(TBauElement& block)
+{
+    if (!block.Bedarfsleser.empty()) geaendert_.push_back(&block);
+}
+
+void TSchaltung::AusgaengeGeaendert(TBauElement& block)
+{
+    if (merkVerdrahtung_ != Verdrahtungsstand) {
+        // The lists of readers are those of an older wiring.
+        WerteGeaendert();
+        return;
     }
-    for (const auto& e : elemente_)
-        if ((e->AnzahlAusgaenge < 1 || e->Ausgaenge[1]->Ziele().size() < 2) && !gefragt.count(e.get())) e->WertMerkbar = false;
+    TBauElement* geaendert[] = {&block};
+    if (!block.Bedarfsleser.empty()) AbhaengigeVergessen(geaendert);
+}
+
+inline void TSchaltung::Vergessen()
+{
+    if (geaendert_.empty()) return;
+    // Wires changed within the step (messages processed by a long computation): the lists of
+    // readers are those of the old wiring, so nothing remembered counts.
+    if (merkVerdrahtung_ == Verdrahtungsstand)
+        AbhaengigeVergessen(geaendert_);
+    else
+        WerteGeaendert();
+    geaendert_.clear();
 }
 
 void TSchaltung::Takt()
@@ -399,26 +473,45 @@ void TSchaltung::Takt()
     // During a run the lists hold the blocks its fresh initialisation prepared; outside one (a
     // single step from a test or the listing) every block, as the circuit is now.
     if (!laufAktiv_ && phasenAufbau_ != aufbau_) PhasenVorbereiten(elemente_.size());
-    if (merkVerdrahtung_ != Verdrahtungsstand) MerkbarkeitBestimmen();
-    // All state blocks latch at the old time, then time advances, then the other states follow,
-    // then the outputs see the new state. Each operation may change what the next one reads.
-    for (TBauElement* e : ups_) {
-        WerteGeaendert();
-        e->up();
-    }
-    for (TBauElement* e : zeitDowns_) {
-        WerteGeaendert();
-        e->down();
-    }
-    for (TBauElement* e : andereDowns_) {
-        WerteGeaendert();
-        e->down();
-    }
-    for (TAusgabeElement* e : clocks_) {
-        WerteGeaendert();
-        e->Clock();
-    }
+    if (merkVerdrahtung_ != Verdrahtungsstand) VerdrahtungAuswerten();
+    // Between two steps values may have changed that the circuit does not follow (an
+    // initialisation, a moved slider, the step number a look-ahead reads).
     WerteGeaendert();
+    const long double deltaT = Lauf.deltaT;
+    // All state blocks latch at the old time, then time advances, then the other states follow,
+    // then the outputs see the new state (TLaufplan). Latching changes no output: a chain read
+    // by several state blocks is computed once. A changed output makes what it reaches forget
+    // its remembered values, before the next operation that may ask for them.
+    for (TSynchronElement* e : plan_.Zustaende) {
+        if (e->EulerQuelle && merkVerdrahtung_ == Verdrahtungsstand)
+            e->Eingangswerte[1] = e->EulerQuelle.Wert();
+        else
+            e->up();
+    }
+    for (TSynchronElement* e : plan_.Zeitbloecke) {
+        if (!e->DownOhneAnfragen && e->LiestBerechnetes) Vergessen();
+        e->down();
+        Geaendert(*e);
+    }
+    for (TSynchronElement* e : plan_.AndereZustaende) {
+        if (e->EulerSchritt) {
+            e->A[1] = e->A[1] + deltaT * e->Eingangswerte[1];
+        } else {
+            if (!e->DownOhneAnfragen && e->LiestBerechnetes) Vergessen();
+            e->down();
+        }
+        Geaendert(*e);
+    }
+    for (TAusgabeElement* e : plan_.Ausgaben) {
+        if (e->LiestBerechnetes) Vergessen();
+        e->Clock();
+        Geaendert(*e);
+    }
+    // Nothing asks within the step any more: what is read after it is computed afresh.
+    if (!geaendert_.empty()) {
+        geaendert_.clear();
+        WerteGeaendert();
+    }
 }
 
 void TSchaltung::TaktNachfrage()

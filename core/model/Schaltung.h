@@ -7,8 +7,10 @@
 #include "model/Dienste.h"
 #include "model/Element.h"
 #include "model/Laufeinstellungen.h"
+#include "model/Laufplan.h"
 #include "model/Laufzustand.h"
 #include "model/Teile.h"
+#include "model/Verdrahtung.h"
 
 #include <array>
 #include <cstdint>
@@ -59,9 +61,10 @@ struct TAnsichtTab {
     bool AnsichtGeprueft = false;   // toggled by its "Ansicht" menu item: the user decides
 };
 
-// How a run evaluates the network. Schnell walks lists of each step's phases prepared in the
-// initialisation and lets computing blocks remember values within a phase; Nachfrage walks every
-// block in every phase and computes every request anew. Both give the same values, bit for bit.
+// How a run evaluates the network. Schnell walks the lists of each step's phases prepared in the
+// initialisation (TLaufplan) and lets computing blocks remember values until what they read
+// changes; Nachfrage walks every block in every phase and computes every request anew. Both give
+// the same values, bit for bit.
 enum class TLaufart { Schnell, Nachfrage };
 
 class TSchaltung {
@@ -118,6 +121,27 @@ public:
     // Removes and destroys the block; inputs it fed become open. Deferred while a run is active.
     // Outside the document's history: its edits can no longer be undone (use TLoeschen to keep them).
     void Entfernen(TBauElement* block);
+    // Makes the wires in list order as Verbinden one by one would, refusing the same wire with
+    // the same message. When none of them can be refused (SchleifeOhneZustandMoeglich), the
+    // search for a loop that each Verbinden makes is skipped: a whole model is wired in time
+    // linear in its blocks and wires.
+    void Verdrahten(const std::vector<TVerbindung>& verbindungen);
+    // Inside Verdrahten, when no wire can close a loop: TBauElement::Verbinden need not search.
+    bool VerdrahtungGeprueft() const { return verdrahtungGeprueft_; }
+
+    // While one exists, blocks come and go without the view tabs following each (a model being
+    // read): the tabs are decided once, when the last one ends.
+    class TSammeln {
+    public:
+        explicit TSammeln(TSchaltung& schaltung) : schaltung_(schaltung) { ++schaltung_.sammeln_; }
+        ~TSammeln();
+        TSammeln(const TSammeln&) = delete;
+        TSammeln& operator=(const TSammeln&) = delete;
+
+    private:
+        TSchaltung& schaltung_;
+    };
+
     // Table blocks in the circuit.
     int AnzahlTabellen() const { return anzahlTabellen_; }
     // Destroys all blocks and empties all lists (and the document's history). Deferred while a
@@ -127,6 +151,13 @@ public:
 
     void Initialisieren();
     void Takt();
+    // `block` changed its outputs while it computed, outside the phases of a step (an
+    // aggregator moving its parameters): what reads them on demand forgets its remembered
+    // values now. Everything else stays remembered.
+    void AusgaengeGeaendert(TBauElement& block);
+    // The phases of a step as the run's initialisation prepared them (Schnell); outside a run
+    // the next step prepares them afresh when blocks have come or gone.
+    const TLaufplan& Laufplan() const { return plan_; }
     TLaufart Laufart() const { return laufart_; }
     void LaufartSetzen(TLaufart art);
     bool NaechsterLauf(bool beschriften);
@@ -165,13 +196,21 @@ private:
     std::size_t Vorbereitete() const;
     // The blocks of each phase of a step among the first n, in circuit order.
     void PhasenVorbereiten(std::size_t n);
-    // Which blocks may answer from memory (TElement::WertMerkbar), from the wiring.
-    void MerkbarkeitBestimmen();
+    // What a fast run derives from the wiring: which blocks may answer from memory
+    // (TElement::WertMerkbar), who reads whom on demand (Bedarfsleser), the sources of the
+    // Euler steps (TSynchronElement::EulerQuelle).
+    void VerdrahtungAuswerten();
+    // In a step: `block`'s outputs changed; what changed so far is forgotten (before an operation
+    // that may ask for it).
+    void Geaendert(TBauElement& block);
+    void Vergessen();
     void TaktNachfrage();
 
     friend class TDokument;
     template <class F> void Benachrichtigen(F&& hinweis);
     void Nummernkreis(const TBauElement& block, int richtung);
+    // The tabs follow the blocks now, or when the last TSammeln ends.
+    void TabsFolgen();
 
     TDokument* dokument_ = nullptr;
     TMeldungen* meldungen_ = nullptr;
@@ -184,15 +223,17 @@ private:
     std::size_t initialisierteKonstanten_ = 0;        // and constants
     std::vector<std::function<void()>> nachLauf_;
     int abbauten_ = 0;                                // AllesLoeschen done so far
+    int sammeln_ = 0;                                 // TSammeln alive
+    bool tabsAusstehend_ = false;                     // blocks came or went meanwhile
+    bool verdrahtungGeprueft_ = false;
 
     TLaufart laufart_ = TLaufart::Schnell;
     std::uint64_t aufbau_ = 1;                        // raised when a block comes or goes
     std::uint64_t phasenAufbau_ = 0;                  // the aufbau_ the phase lists were made for
-    std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand WertMerkbar was set for
-    std::vector<TBauElement*> ups_;                   // state blocks
-    std::vector<TBauElement*> zeitDowns_;             // time blocks
-    std::vector<TBauElement*> andereDowns_;           // the other state blocks
-    std::vector<TAusgabeElement*> clocks_;            // output blocks
+    std::uint64_t merkVerdrahtung_ = 0;               // the Verdrahtungsstand VerdrahtungAuswerten saw
+    TLaufplan plan_;
+    // The blocks whose outputs changed in this step since what they reach was last forgotten.
+    std::vector<TBauElement*> geaendert_;
 };
 
 // The constant blocks' value series: the odometer of NaechsterLauf advances them.

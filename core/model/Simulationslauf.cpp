@@ -8,6 +8,7 @@
 #include "base/Umwandlung.h"
 #include "model/Dokument.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -179,10 +180,19 @@ void TSimulationslauf::Lauf()
 TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
 {
     TLaufzustand& g = schaltung_.Lauf;
-    const int n = g.AnzahlSchritte;
-    // round(i * 100 / n) with ties to even, kept as quotient and remainder of i * 100 by n and
-    // carried from step to step: exact, and no division per step.
-    long long quotient = 0, rest = 0;
+    const long long n = g.AnzahlSchritte;
+    // The progress bar shows round(i * 100 / n) with ties to even after step i. It is set at the
+    // steps where that changes, each found when the one before is reached: no arithmetic per step.
+    const auto prozent = [n](long long i) {
+        const long long q = i * 100 / n, r = i * 100 % n;
+        return q + ((2 * r > n || (2 * r == n && q % 2 != 0)) ? 1 : 0);
+    };
+    // The first step after which the bar shows more than p: 200 i > (2p + 1) n, or equal for odd p.
+    const auto nachProzent = [n](long long p) {
+        const long long m = (2 * p + 1) * n;
+        return m / 200 + ((p % 2 != 0 && m % 200 == 0) ? 0 : 1);
+    };
+    long long naechsteAnzeige = 1;
     // The switches change only while messages are processed: read again after each time; the
     // single-step time is parsed at its first use after that, not at every step.
     const TLaufEinstellungen& e = Einstellungen();
@@ -206,13 +216,11 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
         }
         schaltung_.Takt();
         umgebung_.NachTakt();
-        rest += 100;
-        while (rest >= n) {
-            rest -= n;
-            ++quotient;
+        if (i == naechsteAnzeige) {
+            const long long p = prozent(i);
+            umgebung_.FortschrittSetzen(static_cast<int>(p));
+            naechsteAnzeige = std::max(i + 1, nachProzent(p));
         }
-        const bool aufrunden = 2 * rest > n || (2 * rest == n && quotient % 2 != 0);
-        umgebung_.FortschrittSetzen(static_cast<int>(quotient + (aufrunden ? 1 : 0)));
         if (i % 100 == 0) nachrichten();
         if (sekunden && (taktung.k == 1 || i % taktung.k == 0)) {
             umgebung_.Schlafen(taktung.Pause);

@@ -47,6 +47,8 @@ public:
     std::string Modellordner() const;
 
     long double GetA() override;
+    // Output 1 is computed from the input when asked, though the block records in Clock.
+    bool RechnetAufAnfrage() const override { return true; }
     long double GetfutA(int n) override;
     bool CanRandomAccess(int n) override;
     bool SetztVoraus(const TElementBasis* other) const override;

@@ -36,6 +36,11 @@ private:
     std::string name_, text_;
 };
 
+// The size of the main table.
+struct TTabellenmass {
+    long long Zeilen = 0, Spalten = 0;
+};
+
 // A part of the circuit's document; it follows the numbering of the table blocks.
 class THaupttabelle : public TTeil, public TSchaltungsbeobachter {
 public:
@@ -70,6 +75,12 @@ public:
     // Prepares the table for a run of `schaltung` (run start, showing the tab): rows, the
     // parameter header rows, one column set per run, the title row. Raises LiesZahl's messages.
     void Vorbereiten(TSchaltung& schaltung);
+    // The size of the table once `schaltung` has run completely (every run of a sweep) from
+    // tAnfang to tEnde in steps of deltaT, computed before the run from the same fields and
+    // arithmetic the run uses: the rows the preparation reckons, or more where the run tabulates
+    // more steps (the table then grows), and one column set per run. Without table blocks the
+    // table stays as it is. Raises LiesZahl's messages.
+    TTabellenmass MassNachLauf(TSchaltung& schaltung, long double tAnfang, long double tEnde, long double deltaT);
     // After a run: the header rows and the title row become the fixed rows.
     void KopfzeilenAnwenden();
     // "autom." on: tMin and tMax take the texts of tAnfang and tEnde.

@@ -63,7 +63,7 @@ void TTabelle::Init()
     } else {
         Spalte += Schaltung->AnzahlTabellen();
     }
-    if (!Eingaenge[1]->Offen()) h.Gitter.SetCells(Spalte, h.KopfZeilen + 1, ZahlFest(Eingangswert(1), Stellen));
+    if (!Eingaenge[1]->Offen()) h.Gitter.SetCells(Spalte, h.KopfZeilen + 1, Zelltext(Eingangswert(1)));
     h.Gitter.SetTopRow(0);
     h.Zeilenzaehler = 1;
 }
@@ -86,8 +86,23 @@ void TTabelle::Clock()
         h.Gitter.SetCells(1, h.KopfZeilen + h.Zeilenzaehler, ZahlFest(t, Stellen));
     }
     const int zeile = h.KopfZeilen + h.Zeilenzaehler;
-    h.Gitter.SetCells(Spalte, zeile, Eingaenge[1]->Offen() ? "nicht def." : ZahlFest(Eingangswert(1), Stellen));
+    if (Eingaenge[1]->Offen()) {
+        h.Gitter.SetCells(Spalte, zeile, "nicht def.");
+    } else {
+        h.Gitter.SetCells(Spalte, zeile, Zelltext(Eingangswert(1)));
+    }
     if (h.Zeilenzaehler > h.Sichtbar()) h.Gitter.SetTopRow(h.Zeilenzaehler - h.Sichtbar() + 2);
+}
+
+const std::string& TTabelle::Zelltext(long double wert)
+{
+    // Equal values have equal texts (0 and -0 alike); NaN never equals and is formatted each time.
+    if (merkStellen_ != Stellen || wert != merkWert_) {
+        merkText_ = ZahlFest(wert, Stellen);
+        merkWert_ = wert;
+        merkStellen_ = Stellen;
+    }
+    return merkText_;
 }
 
 void TTabelle::Ausgeben(TGleichungsListe& liste)

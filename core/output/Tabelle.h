@@ -28,6 +28,13 @@ public:
     void Entnommen() override;
 
 private:
+    // The cell text of a value: the last one is remembered, so a column that keeps its value (a
+    // constant, a state at rest) is formatted once.
+    const std::string& Zelltext(long double wert);
+
+    long double merkWert_ = 0;
+    int merkStellen_ = -1;                            // none remembered yet
+    std::string merkText_;
     THaupttabelle* tabelle_ = nullptr;                // the document's, bound at Init
 };
 

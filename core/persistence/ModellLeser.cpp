@@ -227,7 +227,10 @@ public:
         } catch (const std::exception& fehler) {
             Abbruch(Meldungstext(fehler) + "\n\rModell fehlerhaft gespeichert");
         }
-        if (const pugi::xml_node schaltung = abschnitt(2, "Schaltung")) SchaltungLesen(schaltung);
+        if (const pugi::xml_node schaltung = abschnitt(2, "Schaltung")) {
+            const TSchaltung::TSammeln sammeln(schaltung_);
+            SchaltungLesen(schaltung);
+        }
         // A missing data file leaves its block without data, not the user without the model.
         for (const auto& block : schaltung_.Elemente()) {
             try {
@@ -305,13 +308,15 @@ private:
             }
         }
         // A refused connection (a self-dependency) propagates with its own message.
+        std::vector<TVerbindung> verbindungen;
         for (std::size_t p = 0; p < elemente.size(); ++p)
             for (std::size_t k = 0; k < quellen[p].size(); ++k) {
                 const TQuelle& q = quellen[p][k];
                 if (q.position == 0 || !bloecke[static_cast<std::size_t>(q.position - 1)]) continue;
                 TBauElement& quelle = *bloecke[static_cast<std::size_t>(q.position - 1)];
-                bloecke[p]->Verbinden(static_cast<int>(k) + 1, quelle.Ausgaenge[static_cast<std::size_t>(q.ausgang)].get());
+                verbindungen.push_back({bloecke[p], static_cast<int>(k) + 1, quelle.Ausgaenge[static_cast<std::size_t>(q.ausgang)].get()});
             }
+        schaltung_.Verdrahten(verbindungen);
     }
 
     TBauElement* BlockLesen(const TXmlElement& element)

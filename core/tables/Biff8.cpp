@@ -132,7 +132,7 @@ void Globale(TPuffer& strom, const std::u16string& blatt, std::uint32_t blattPos
 
 std::string Biff8Arbeitsmappe(const std::string& blatt, const TSubGrid& zellen)
 {
-    if (zellen.Zeilen() > 65536 || zellen.Spalten() > 256)
+    if (zellen.Zeilen() > Biff8MaxZeilen || zellen.Spalten() > Biff8MaxSpalten)
         throw EFehler("Die Tabelle ist für eine EXCEL-Datei zu groß (höchstens 65536 Zeilen und 256 Spalten)");
 
     std::vector<std::u16string> texte;

@@ -9,6 +9,9 @@
 
 namespace sim {
 
+// The most rows and columns a sheet of the format holds.
+inline constexpr long long Biff8MaxZeilen = 65536, Biff8MaxSpalten = 256;
+
 // The stream "Workbook" for one sheet named `blatt` holding `zellen` ([column][row], UTF-8).
 // Raises EFehler beyond the format's 65536 rows or 256 columns.
 std::string Biff8Arbeitsmappe(const std::string& blatt, const TSubGrid& zellen);

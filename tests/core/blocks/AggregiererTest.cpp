@@ -90,6 +90,29 @@ TEST_F(Aggregierer, EinParameter)
     EXPECT_EQ(a.A[2], 0.7L);
 }
 
+TEST_F(Aggregierer, WasNichtVomParameterAbhaengtWirdJeSweepEinmalBerechnet)
+{
+    // F1 = x·F2 with F2 = 2·Q1: F2 does not read the parameter, so the fast run computes it
+    // once per sweep of the 10 points; the plain protocol at every point. A display of F1 read
+    // after the sweep sees the value at the last point in both.
+    auto& q = testbloecke::Neu<TZaehler>(schaltung);
+    auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
+    f2.Memo.Text = "2*x1";
+    Verbinde(q, 1, f2, 1);
+    f.PlusLabelClick();
+    Verbinde(f2, 1, f, 2);
+    for (TLaufart art : {TLaufart::Schnell, TLaufart::Nachfrage}) {
+        schaltung.LaufartSetzen(art);
+        EXPECT_EQ(Wert(Summe, "x1*x2", {1, 10, 1}), 110);
+        EXPECT_EQ(f.GetA(), 20);
+        q.anfragen = 0;
+        WerteGeaendert(); // a new phase
+        EXPECT_EQ(a.GetA(), 110);
+        if (art == TLaufart::Schnell) EXPECT_EQ(q.anfragen, 1);
+        else EXPECT_EQ(q.anfragen, 10);
+    }
+}
+
 TEST_F(Aggregierer, ZweiParameter)
 {
     f.PlusLabelClick();

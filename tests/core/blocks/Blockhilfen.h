@@ -92,6 +92,14 @@ protected:
     TSimulationslauf lauf{schaltung, fenster};
 };
 
+// A source "Q1" of the value 1 that counts how often it is asked.
+struct TZaehler : TBauElement {
+    TZaehler() : TBauElement(TypRandom, 0, 1, 10, 10, "Q1") {}
+    void Init() override {}
+    long double GetA() override { return ++anfragen, 1; }
+    long long anfragen = 0;
+};
+
 // Bitwise equal, NaN equal to NaN: what "the same value" means between two runs.
 inline bool Gleich(long double a, long double b)
 {

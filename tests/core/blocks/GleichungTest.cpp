@@ -81,12 +81,6 @@ TEST_F(Gleichung, WasVonAussenKommtWirdJeSucheEinmalBerechnet)
 {
     // F1 = G1·G1 - F2 with F2 = 2·Q1: what F2 computes does not depend on the trial value, so
     // the fast run computes it once per search; the plain protocol at every trial.
-    struct TZaehler : TBauElement {
-        TZaehler() : TBauElement(TypRandom, 0, 1, 10, 10, "Q1") {}
-        void Init() override {}
-        long double GetA() override { return ++anfragen, 1; }
-        long long anfragen = 0;
-    };
     auto& q = testbloecke::Neu<TZaehler>(schaltung);
     auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
     f2.Memo.Text = "2*x1";

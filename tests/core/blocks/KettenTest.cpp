@@ -107,6 +107,7 @@ TEST_F(Ketten, WiringChecksAndTheDependencyOrderNeedNoStack)
 TEST_F(Ketten, ValuesAskedWithoutALargeStackEndInAMessage)
 {
     lauf.Starten();
+    WerteGeaendert(); // what the run remembered counts no more: the chain is computed anew
     // Asked directly on the small stack, the chain is too deep: a message, no crash.
     AufKleinemStapel([&] {
         EXPECT_EQ(FehlerVon([&] { (void)kette.back()->Ausgaenge[1]->Wert(); }), "Modell zu tief verschachtelt");

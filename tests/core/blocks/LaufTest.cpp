@@ -1,5 +1,6 @@
 #include "Blockhilfen.h"
 
+#include "base/Fehler.h"
 #include "base/Zahltext.h"
 #include "blocks/Aggregierer.h"
 #include "blocks/Differenzierer.h"
@@ -16,6 +17,7 @@
 #include "measurement/GoIOSimulation.h"
 #include "measurement/GoIOStandard.h"
 #include "output/Anzeige.h"
+#include "output/FunktionsGraph.h"
 #include "output/Kennwerte.h"
 
 #include <cstdint>
@@ -155,10 +157,152 @@ protected:
         for (TBauElement* q : quellen) Verbinde(*q, 1, neu(TypAnzeige, "A" + std::to_string(++n)), 1);
     }
 
+    // The shapes whose cost grew with their size, built of the generated networks' kinds of
+    // blocks: computing links (functions, operators, corners that remember nothing) and state
+    // blocks of every kind (integrators, stores, differentiators with and without look-ahead),
+    // statistics that change their output in the clock phase and feed formulas, and either a
+    // source that is new on every request (even seeds) or displays on every third link; and the
+    // blocks that evaluate what they read many times per read, reading links of the shape.
+    enum class TForm {
+        Kamm,        // a chain from the time where every link also feeds its own state block, and
+                     // some links read an earlier link's state block
+        Faecher,     // a binary tree of links from the time to state blocks at its leaves, whose
+                     // values a second tree sums pairwise to a root that feeds back into the first
+        TiefeKette,  // a chain of links that begins and ends at an integrator (a loop through it),
+                     // differentiators and integrators reading it along the way
+    };
+    void FormBauen(TForm form, int bloecke, std::uint64_t saat)
+    {
+        TWuerfel w{saat};
+        int nummer = 0;
+        const auto name = [&](const char* buchstabe) { return buchstabe + std::to_string(++nummer); };
+        auto& k1 = Erzeuge<TKonstante>(TypKonstante, "K1");
+        k1.Memo.Text = "0.75";
+        auto& k2 = Erzeuge<TKonstante>(TypKonstante, "K2");
+        k2.Memo.Text = "0.25;-0.5";
+        auto& zeit = Erzeuge<TZeit>(TypZeit, "Z1");
+        TBauElement* neu = saat % 2 == 0 ? &testbloecke::Neu<TZaehlquelle>(schaltung, "R1", true) : nullptr;
+        const bool anzeigen = saat % 2 == 1;
+        const char* formeln[] = {"0.5*x1+0.25*x2", "sin(x1)-x2/3", "cos(x2)*x1", "x1-x2*K2", "0.9*x1+K1/10", "sqrt(abs(x1))-x2"};
+        const char* operatoren[] = {"+", "-", "*", "max", "min", "<"};
+        std::vector<TBauElement*> glieder;
+        // A computing link of `a` and `b`; every third one shown by a display.
+        const auto glied = [&](TBauElement& a, TBauElement& b) -> TBauElement& {
+            TBauElement* g = nullptr;
+            switch (w.Zahl(5)) {
+            case 0: {
+                auto& o = Erzeuge<TOperator>(TypOperator, name("O"));
+                o.Memo.Text = operatoren[w.Zahl(6)];
+                Verbinde(a, 1, o, 1);
+                Verbinde(b, 1, o, 2);
+                g = &o;
+                break;
+            }
+            case 1: {
+                auto& e = Erzeuge<TBauElement>(TypEcke, name("E"));
+                Verbinde(a, 1, e, 1);
+                g = &e;
+                break;
+            }
+            default: {
+                auto& f = Erzeuge<TFunktion>(TypFunktion, name("F"));
+                f.Memo.Text = formeln[w.Zahl(6)];
+                f.PlusLabelClick();
+                Verbinde(a, 1, f, 1);
+                Verbinde(b, 1, f, 2);
+                g = &f;
+            }
+            }
+            if (anzeigen && nummer % 3 == 0) Verbinde(*g, 1, Erzeuge<TAnzeige>(TypAnzeige, name("A")), 1);
+            glieder.push_back(g);
+            return *g;
+        };
+        // A state block (or statistics) of `quelle`.
+        const auto zustand = [&](TBauElement& quelle) -> TBauElement& {
+            TBauElement* z = nullptr;
+            switch (w.Zahl(6)) {
+            case 0: z = &Erzeuge<TSpeicher>(TypSpeicher, name("S")); break;
+            case 1: {
+                auto& d = Erzeuge<TDifferenzierer>(TypDifferenzierer, name("D"));
+                d.AnzahlWerte = 3 + w.Zahl(2);
+                d.BeidseitigeSteigung = w.Zahl(3) != 0;
+                z = &d;
+                break;
+            }
+            case 2: {
+                auto& kw = Erzeuge<TKennwerte>(TypKennwerte, name("W"));
+                kw.Zeigen = {w.Zahl(2) == 0, true, false, w.Zahl(2) == 0, false, false};
+                z = &kw;
+                break;
+            }
+            default: z = &Erzeuge<TIntegrierer>(TypIntegrierer, name("I"));
+            }
+            Verbinde(quelle, 1, *z, 1);
+            return *z;
+        };
+        const auto beliebig = [&](const std::vector<TBauElement*>& aus, TBauElement& sonst) -> TBauElement& {
+            return aus.empty() ? sonst : *aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))];
+        };
+        std::vector<TBauElement*> zustaende;
+        switch (form) {
+        case TForm::Kamm: {
+            TBauElement* vorige = &zeit;
+            for (int i = 0; nummer < bloecke; ++i) {
+                TBauElement& zweite = w.Zahl(4) == 0 ? beliebig(zustaende, k1) : i == 7 && neu ? *neu : k2;
+                TBauElement& g = glied(*vorige, zweite);
+                zustaende.push_back(&zustand(g));
+                vorige = &g;
+            }
+            break;
+        }
+        case TForm::Faecher: {
+            std::vector<TBauElement*> ebene{&zeit};
+            while (nummer < bloecke / 2) {
+                std::vector<TBauElement*> naechste;
+                for (TBauElement* knoten : ebene)
+                    for (int kind = 0; kind < 2; ++kind) naechste.push_back(&glied(*knoten, kind == 0 ? k1 : k2));
+                ebene = std::move(naechste);
+            }
+            for (TBauElement* blatt : ebene) zustaende.push_back(&zustand(*blatt));
+            std::vector<TBauElement*> summen = zustaende;
+            if (neu) summen.push_back(neu);
+            while (summen.size() > 1) {
+                std::vector<TBauElement*> naechste;
+                for (std::size_t i = 0; i + 1 < summen.size(); i += 2) naechste.push_back(&glied(*summen[i], *summen[i + 1]));
+                if (summen.size() % 2 == 1) naechste.push_back(summen.back());
+                summen = std::move(naechste);
+            }
+            // The root's integrator feeds the first link of the first tree: a loop through a state block.
+            auto& wurzel = Erzeuge<TIntegrierer>(TypIntegrierer, name("I"));
+            Verbinde(*summen.front(), 1, wurzel, 1);
+            TBauElement& erstes = *ebene.front()->Quellblock(1);
+            if (erstes.AnzahlEingaenge >= 2) Verbinde(wurzel, 1, erstes, 2);
+            break;
+        }
+        case TForm::TiefeKette: {
+            auto& anfang = Erzeuge<TIntegrierer>(TypIntegrierer, name("I"));
+            Verbinde(k1, 1, anfang, 2);
+            TBauElement* vorige = &anfang;
+            for (int i = 0; nummer < bloecke; ++i) {
+                TBauElement& zweite = i % 50 == 25 && neu ? *neu : w.Zahl(3) == 0 ? zeit : beliebig(zustaende, k2);
+                TBauElement& g = glied(*vorige, zweite);
+                if (w.Zahl(8) == 0) zustaende.push_back(&zustand(g));
+                vorige = &g;
+            }
+            Verbinde(*vorige, 1, anfang, 1);
+            break;
+        }
+        }
+        std::vector<TBauElement*> quellen{&k1, &k2, &zeit};
+        quellen.insert(quellen.end(), zustaende.begin(), zustaende.end());
+        VerfahrenAnhaengen(w, saat, quellen, glieder);
+    }
+
     // The blocks that evaluate the network many times per read, reading from it and from each
     // other: a function table, an equation whose loop runs through a function read twice, and an
     // aggregator (two parameters in every third network) sweeping a function of its parameters,
-    // of the table and, in every other network, of the equation.
+    // of the table and, in every other network, of the equation. `quellen` begins with K1, K2
+    // and the time.
     void VerfahrenAnhaengen(TWuerfel& w, std::uint64_t saat, std::vector<TBauElement*>& quellen, const std::vector<TBauElement*>& rechner)
     {
         auto zufaellig = [&](const std::vector<TBauElement*>& aus) { return aus[static_cast<std::size_t>(w.Zahl(static_cast<int>(aus.size())))]; };
@@ -205,20 +349,58 @@ protected:
         Verbinde(a, 1, oa, 1);
         Verbinde(a, 1, oa, 2);
         for (TBauElement* b : std::initializer_list<TBauElement*>{&t, &g, &fg, &a, &fa, &oa}) quellen.push_back(b);
+
+        // A function graph computes its output from its input when asked, though it is an output
+        // block; a function reads it, and so does a display that shows it before the graph's own
+        // Clock. Its samples span the run's time.
+        auto& vorher = Erzeuge<TAnzeige>(TypAnzeige, "AK");
+        auto& kurve = Erzeuge<TFunktionsGraph>(TypFunktionsGraph, "K3");
+        kurve.Daten = {0, 1, 0.125L, 0, 0, {}};
+        for (int i = 0; i <= 8; ++i) kurve.Daten.Werte.push_back(static_cast<long double>(w.Zahl(100)) / 25);
+        kurve.mittelwertTyp = w.Zahl(4);
+        Verbinde(saat % 2 == 0 ? *quellen[2] : *zufaellig(rechner), 1, kurve, 1);
+        auto& fk = Erzeuge<TFunktion>(TypFunktion, "FK");
+        fk.Memo.Text = "x1*K1";
+        Verbinde(kurve, 1, fk, 1);
+        Verbinde(fk, 1, vorher, 1);
+        // State blocks latch what these blocks compute before the step changes their sources,
+        // so that a value they remembered in the latch must be forgotten for the later phases.
+        const struct {
+            int typ;
+            TBauElement* quelle;
+        } leser[] = {{TypSpeicher, &t},        {TypIntegrierer, &oa}, {TypSpeicher, &fk},
+                     {TypDifferenzierer, &fk}, {TypSpeicher, &g},     {TypIntegrierer, &fa}};
+        int k = 0;
+        for (const auto& l : leser) {
+            TBauElement& z = Erzeuge<TBauElement>(l.typ, "V" + std::to_string(++k));
+            Verbinde(*l.quelle, 1, z, 1);
+            quellen.push_back(&z);
+        }
+        for (TBauElement* b : std::initializer_list<TBauElement*>{&kurve, &fk}) quellen.push_back(b);
     }
 
     // Every value of the network after the initialisation and after every step of every run of
     // the series.
-    std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen)
+    std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen, const char* tEnde = "1")
     {
         schaltung.AllesLoeschen();
         schaltung.LaufartSetzen(art);
         bauen();
-        Lauffelder("0", "1", "0.05");
+        Lauffelder("0", tEnde, "0.05");
         std::vector<long double> werte;
         auto festhalten = [&] {
+            std::size_t index = 0;
             for (const auto& e : schaltung.Elemente()) {
                 werte.insert(werte.end(), e->A.begin() + 1, e->A.end());
+                // Output 1 as the headless runner reads it after a step (none where an input is
+                // open), of every fifth block: the plain protocol computes a chain anew for each.
+                if (e->AnzahlAusgaenge > 0 && index++ % 5 == 0) {
+                    try {
+                        werte.push_back(e->Ausgaenge[1]->Wert());
+                    } catch (const EFehler&) {
+                        werte.push_back(-1234.5L);
+                    }
+                }
                 if (auto* a = dynamic_cast<TAnzeige*>(e.get())) werte.push_back(a->WertLabel.Wert);
                 if (auto* k = dynamic_cast<TKennwerte*>(e.get()))
                     werte.insert(werte.end(), {k->Summe, k->QuadratSumme, k->Minimum, k->Maximum});
@@ -227,10 +409,13 @@ protected:
         lauf_.StartInit = true;
         lauf_.Geraetelauf = true; // a run that ends with Abschliessen: the USB device starts
         schaltung.Initialisieren();
+        // The steps as the run loop reckons them. AnzahlSchritte stays 0: the statistics then
+        // refresh their output at every step, not only at the last.
+        const int schritte = TSimulationslauf::Schrittzahl(lauf_.tAnfang, lauf_.tEnde, lauf_.deltaT);
         lauf_.StartInit = false;
         for (;;) {
             festhalten();
-            for (int k = 0; k < 20; ++k) {
+            for (int k = 0; k < schritte; ++k) {
                 schaltung.Takt();
                 festhalten();
             }
@@ -244,10 +429,10 @@ protected:
         return werte;
     }
     // How many values differ between the two ways of running the network.
-    std::size_t Abweichungen(const std::function<void()>& bauen)
+    std::size_t Abweichungen(const std::function<void()>& bauen, const char* tEnde = "1")
     {
-        const auto nachfrage = Laufen(TLaufart::Nachfrage, bauen);
-        const auto schnell = Laufen(TLaufart::Schnell, bauen);
+        const auto nachfrage = Laufen(TLaufart::Nachfrage, bauen, tEnde);
+        const auto schnell = Laufen(TLaufart::Schnell, bauen, tEnde);
         EXPECT_EQ(schnell.size(), nachfrage.size());
         std::size_t abweichend = 0;
         for (std::size_t i = 0; i < schnell.size() && i < nachfrage.size(); ++i)
@@ -284,6 +469,62 @@ TEST_F(Lauf, StreckeDerUebersicht)
 TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerte)
 {
     for (std::uint64_t saat = 1; saat <= 24; ++saat) EXPECT_EQ(Abweichungen([&] { NetzBauen(saat); }), 0u) << "network " << saat;
+}
+
+TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerteAuchInGrossenFormen)
+{
+    const struct {
+        TForm form;
+        const char* name;
+    } formen[] = {{TForm::Kamm, "comb"}, {TForm::Faecher, "fan"}, {TForm::TiefeKette, "deep chain"}};
+    for (const auto& f : formen)
+        for (const int bloecke : {60, 300, 1000})
+            for (std::uint64_t saat = 1; saat <= 2; ++saat) {
+                // The plain protocol's cost grows with the square of a chain: few steps for the big ones.
+                const char* tEnde = bloecke >= 1000 ? "0.15" : bloecke > 100 ? "0.3" : "1";
+                EXPECT_EQ(Abweichungen([&] { FormBauen(f.form, bloecke, saat); }, tEnde), 0u)
+                    << f.name << " of " << bloecke << " blocks, network " << saat;
+            }
+}
+
+TEST_F(Lauf, UmverdrahtenImLaufGiltAbDemNaechstenSchritt)
+{
+    // At the first message processing (after step 100) G1, I1 and the display change their
+    // sources: the fast run must follow the new wiring as the plain protocol does.
+    std::vector<long double> ende;
+    for (const TLaufart art : {TLaufart::Nachfrage, TLaufart::Schnell}) {
+        schaltung.AllesLoeschen();
+        schaltung.LaufartSetzen(art);
+        auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+        auto& f1 = Erzeuge<TFunktion>(TypFunktion, "F1");
+        auto& f2 = Erzeuge<TFunktion>(TypFunktion, "F2");
+        auto& g = Erzeuge<TFunktion>(TypFunktion, "G1");
+        auto& i1 = Erzeuge<TIntegrierer>(TypIntegrierer, "I1");
+        auto& a1 = Erzeuge<TAnzeige>(TypAnzeige, "A1");
+        f1.Memo.Text = "2*x1";
+        f2.Memo.Text = "x1+1";
+        g.Memo.Text = "x1*x1";
+        Verbinde(z, 1, f1, 1);
+        Verbinde(z, 1, f2, 1);
+        Verbinde(f1, 1, g, 1);
+        Verbinde(g, 1, i1, 1);
+        Verbinde(f1, 1, a1, 1);
+        bool umverdrahtet = false;
+        fenster.skript = [&] {
+            if (umverdrahtet) return;
+            umverdrahtet = true;
+            Verbinde(f2, 1, g, 1);
+            Verbinde(f1, 1, i1, 1);
+            Verbinde(i1, 1, a1, 1);
+        };
+        Lauffelder("0", "1", "0.004");
+        lauf.Starten();
+        fenster.skript = nullptr;
+        EXPECT_TRUE(umverdrahtet);
+        ende.insert(ende.end(), {i1.A[1], a1.WertLabel.Wert, g.GetA()});
+    }
+    ASSERT_EQ(ende.size(), 6u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Gleich(ende[k], ende[k + 3])) << k << ": " << ende[k] << " " << ende[k + 3];
 }
 
 TEST_F(Lauf, EinDifferenziererschrittErneuertDieZukunftswerteSeinerLeser)

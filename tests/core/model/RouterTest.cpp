@@ -95,6 +95,41 @@ TEST(Router, SucheGibtDieWerteDerKostenformeln)
     }
 }
 
+TEST(Router, RasterGibtDieWegeAllerHindernisse)
+{
+    // Whole drawings: every wire routed among the blocks and the wires before it, once through the
+    // grid of cells and once looking at every obstacle, must give the same segments. Crowded and
+    // sparse sheets, negative coordinates, wires backwards, blocks far apart (the search by
+    // formula) and obstacles over very many cells (the list every query looks at).
+    std::mt19937 zufall(11);
+    for (int szene = 0; szene < 40; ++szene) {
+        const int weite = szene % 4 == 0 ? 400 : szene % 4 == 1 ? 3000 : szene % 4 == 2 ? 20000 : 300000;
+        std::uniform_int_distribution<int> ort(-weite / 4, weite);
+        TRouter raster(30), alle(30, TSuche::AlleHindernisse);
+        std::vector<TRechteck> bloecke;
+        for (int i = 0; i < 30; ++i) {
+            const int x = ort(zufall), y = ort(zufall);
+            bloecke.push_back({x, y, x + 60 + static_cast<int>(zufall() % 40), y + 40 + static_cast<int>(zufall() % 30)});
+        }
+        if (szene % 5 == 0) bloecke.push_back({-5000, 100, 6000, 6000}); // over thousands of cells
+        for (const TRechteck& b : bloecke) {
+            raster.Hindernis(b);
+            alle.Hindernis(b);
+        }
+        // Far apart, a search tries every column one by one: a few wires there.
+        for (int i = 0, n = weite > 100000 ? 4 : 60; i < n; ++i) {
+            const TRechteck& von = bloecke[zufall() % bloecke.size()];
+            const TRechteck& nach = bloecke[zufall() % bloecke.size()];
+            const int x1 = von.Rechts - 2, y1 = von.Oben + 5 + static_cast<int>(zufall() % 30);
+            const int x2 = nach.Links + 3, y2 = nach.Oben + 5 + static_cast<int>(zufall() % 30);
+            raster.Verlege(x1, y1, x2, y2);
+            alle.Verlege(x1, y1, x2, y2);
+        }
+        ASSERT_EQ(raster.Strecken(), alle.Strecken()) << "scene " << szene;
+        EXPECT_EQ(raster.Punkte(), alle.Punkte()) << "scene " << szene;
+    }
+}
+
 TEST(Router, Ueberlappungen)
 {
     const TRechteck r{10, 20, 30, 40};

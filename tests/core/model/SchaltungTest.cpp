@@ -207,6 +207,27 @@ TEST_F(Schaltung, TabsFolgenDenBlocktypen)
     EXPECT_GT(fenster.tabs, 0);
 }
 
+TEST_F(Schaltung, TabsFolgenGesammeltenBloeckenEinmal)
+{
+    const int vorher = fenster.tabs;
+    {
+        const TSchaltung::TSammeln aussen(schaltung);
+        {
+            const TSchaltung::TSammeln innen(schaltung);
+            for (int i = 1; i <= 5; ++i) Neu<TRekorder>(schaltung, "Z" + std::to_string(i), TypZeitGraph);
+            schaltung.Entfernen(&schaltung.Element(0));
+        }
+        EXPECT_EQ(fenster.tabs, vorher) << "the outer one still collects";
+        EXPECT_FALSE(schaltung.Tab("Zeit-Grafik")->Sichtbar);
+    }
+    EXPECT_EQ(fenster.tabs, vorher + 1);
+    EXPECT_TRUE(schaltung.Tab("Zeit-Grafik")->Sichtbar);
+    {
+        const TSchaltung::TSammeln nichts(schaltung);
+    }
+    EXPECT_EQ(fenster.tabs, vorher + 1) << "nothing came or went";
+}
+
 TEST_F(Schaltung, AllesLoeschen)
 {
     auto& k = Neu<TWert>(schaltung, "K1", "1");

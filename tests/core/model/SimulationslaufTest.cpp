@@ -181,6 +181,35 @@ TEST_F(Lauf, FortschrittJedenSchritt)
     EXPECT_EQ(fenster.pascalGeloescht, 2);
 }
 
+TEST_F(Lauf, FortschrittWoErSichAendert)
+{
+    // After step i the bar shows round(i * 100 / n), ties to even; it is set exactly at the steps
+    // where that differs from the step before (and at the start and the end, to 0).
+    Neu<TZeitblock>(schaltung, "Z1");
+    fenster.deltaT.text = "1";
+    for (const int n : {1, 7, 99, 100, 101, 200, 333, 1000, 1001, 4096}) {
+        SCOPED_TRACE(n);
+        fenster.tEnde.text = std::to_string(n);
+        fenster.fortschritt.clear();
+        fenster.fortschrittBeiSchritt.clear();
+        lauf.Starten();
+        // The first 0 comes before the initialisation, at the old run's step number.
+        std::vector<int> werte{0}, schritte{fenster.fortschrittBeiSchritt.empty() ? -1 : fenster.fortschrittBeiSchritt[0]};
+        for (long long i = 1, vorher = -1; i <= n; ++i) {
+            const long long q = i * 100 / n, r = i * 100 % n;
+            const long long p = q + ((2 * r > n || (2 * r == n && q % 2 == 1)) ? 1 : 0);
+            if (p == vorher) continue;
+            werte.push_back(static_cast<int>(p));
+            schritte.push_back(static_cast<int>(i));
+            vorher = p;
+        }
+        werte.push_back(0);
+        schritte.push_back(n);
+        EXPECT_EQ(fenster.fortschritt, werte);
+        EXPECT_EQ(fenster.fortschrittBeiSchritt, schritte);
+    }
+}
+
 TEST_F(Lauf, SerieZweiMalDreiKonstanten)
 {
     auto& k1 = Neu<TWert>(schaltung, "K1", "1;2");

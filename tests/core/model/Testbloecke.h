@@ -44,14 +44,7 @@ public:
     void Init() override
     {
         Protokoll().push_back(TypLabel.Bezeichner + ".Init");
-        if (Laufzustand().StartInit) {
-            liste.clear();
-            std::string rest = Memo.Text;
-            for (std::size_t pos; (pos = rest.find(';')) != std::string::npos; rest.erase(0, pos + 1))
-                if (pos > 0) liste.push_back(rest.substr(0, pos));
-            if (!rest.empty()) liste.push_back(rest);
-            index = 0;
-        }
+        if (Laufzustand().StartInit) WertlisteVorbereiten();
         long double v = 0;
         TextAlsZahl(liste.at(static_cast<std::size_t>(index)), v);
         SetA(v);
@@ -60,6 +53,15 @@ public:
         if (slot >= 0) tabelle.KonstantenWerte[static_cast<std::size_t>(slot)] = v;
     }
     void Beenden() override { Protokoll().push_back(TypLabel.Bezeichner + ".Beenden"); }
+    void WertlisteVorbereiten() override
+    {
+        liste.clear();
+        std::string rest = Memo.Text;
+        for (std::size_t pos; (pos = rest.find(';')) != std::string::npos; rest.erase(0, pos + 1))
+            if (pos > 0) liste.push_back(rest.substr(0, pos));
+        if (!rest.empty()) liste.push_back(rest);
+        index = 0;
+    }
     bool NaechsterWert() override
     {
         if (index + 1 < static_cast<int>(liste.size())) {
@@ -203,6 +205,7 @@ public:
     TFeld deltaT, tAnfang, tEnde, debugAb;
     bool &grafikNeu, &debug, &sekunden;
     std::vector<int> fortschritt;          // every value given to the progress bar
+    std::vector<int> fortschrittBeiSchritt; // SchrittNr at each of them
     std::vector<int> schlaf;               // every sleep, in ms
     std::vector<int> schlafBeiSchritt;     // SchrittNr at each sleep
     std::int64_t uhr = 0;
@@ -243,7 +246,11 @@ public:
         uhr += ms;
     }
     std::int64_t Uhr() override { return uhr; }
-    void FortschrittSetzen(int p) override { fortschritt.push_back(p); }
+    void FortschrittSetzen(int p) override
+    {
+        fortschritt.push_back(p);
+        fortschrittBeiSchritt.push_back(lauf_.SchrittNr);
+    }
     void PascalAusgabeLoeschen() override { ++pascalGeloescht; }
     void GrafikBilderSpeichern() override { ++bilderGespeichert; }
 

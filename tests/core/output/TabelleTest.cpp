@@ -101,6 +101,64 @@ TEST_F(TabelleTest, ATwoValuedConstantGivesTwoColumnSets)
     EXPECT_EQ(Haupttabelle(schaltung).Gitter.Cells(6, 0), "3");
 }
 
+TEST_F(TabelleTest, AConstantColumnFollowsTheDigitsOfTheNextRun)
+{
+    auto& k = Neu<sim::TKonstante>(schaltung, 10, 10, "K1");
+    k.Memo.Text = "0.5";
+    auto& t = Neu<TTabelle>(schaltung, 10, 10, "T1");
+    Verbinde(k, 1, t, 1);
+    fenster.tEnde.text = "0.01";
+    t.Stellen = 2;
+    Starten();
+    t.Stellen = 3;
+    Starten();
+    EXPECT_EQ(Haupttabelle(schaltung).Gitter.CellsToStr(), "SchrittNr;t;T1|0;0.000;0.500|1;0.010;0.500");
+}
+
+TEST_F(TabelleTest, TheSizeReckonedBeforeARunIsTheSizeAfterIt)
+{
+    // Two table blocks, K1 with two values (a header row and two column sets) in some cases.
+    auto& k = Neu<sim::TKonstante>(schaltung, 10, 10, "K1");
+    auto& t1 = Neu<TTabelle>(schaltung, 10, 10, "T1");
+    auto& t2 = Neu<TTabelle>(schaltung, 10, 10, "T2");
+    Verbinde(k, 1, t1, 1);
+    Verbinde(k, 1, t2, 1);
+    struct Fall {
+        const char *deltaT, *tAnfang, *tEnde, *jeder, *tMin, *tMax, *werte;
+    } const faelle[] = {
+        {"0.01", "0", "1", "1", "0", "1", "1"},
+        {"0.01", "0", "1", "3", "0", "1", "1;2"},       // the preparation reckons 35 rows, 34 are used
+        {"0.1", "0", "1", "1", "0.25", "0.5", "1"},     // tMin after tAnfang: the table grows
+        {"0.1", "0", "5", "1", "0", "1", "1"},          // the run goes beyond tMax
+        {"0.01", "0", "0.5", "1", "0", "1", "1"},       // and ends before it
+        {"0.1", "0", "2", "1", "1.5", "0.5", "1;2"},    // an empty range
+        {"-0.1", "1", "0", "1", "0.2", "0.75", "1"},    // backwards in time
+        {"0.1", "0", "1", "-2", "0", "1", "1"},         // a negative step width
+        {"0.1", "0", "1", "0", "0", "1", "1"},          // 0: every step
+        {"0", "0", "1", "1", "0", "1", "1"},            // no steps at all
+        {"0.001", "2", "3", "7", "2.5", "2.9", "4;5;6"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.deltaT) + " " + f.tAnfang + ".." + f.tEnde + " every " + f.jeder + " in " + f.tMin + ".." +
+                     f.tMax + " K1 " + f.werte);
+        fenster.deltaT.text = f.deltaT;
+        fenster.tAnfang.text = f.tAnfang;
+        fenster.tEnde.text = f.tEnde;
+        Haupttabelle(schaltung).TriggerEdit.SetzeText(f.jeder);
+        Haupttabelle(schaltung).TabelleTMinEdit.SetzeText(f.tMin);
+        Haupttabelle(schaltung).TabelleTMaxEdit.SetzeText(f.tMax);
+        k.Memo.Text = f.werte;
+        long double tAnfang = 0, tEnde = 0, deltaT = 0;
+        sim::TextAlsZahl(f.tAnfang, tAnfang);
+        sim::TextAlsZahl(f.tEnde, tEnde);
+        sim::TextAlsZahl(f.deltaT, deltaT);
+        const sim::TTabellenmass mass = Haupttabelle(schaltung).MassNachLauf(schaltung, tAnfang, tEnde, deltaT);
+        Starten();
+        EXPECT_EQ(mass.Zeilen, Haupttabelle(schaltung).Gitter.RowCount());
+        EXPECT_EQ(mass.Spalten, Haupttabelle(schaltung).Gitter.ColCount());
+    }
+}
+
 struct TKinder : sim::TGespeicherteKinder {
     std::map<std::string, std::string, std::less<>> werte;
     bool Hat(std::string_view n) const override { return werte.find(n) != werte.end(); }

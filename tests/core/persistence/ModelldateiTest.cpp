@@ -386,6 +386,17 @@ TEST_F(Modelldatei, SelfDependencyWhileWiringKeepsTheBlocks)
     EXPECT_EQ(fenster.geloescht, 0);
 }
 
+TEST_F(Modelldatei, TheTabsFollowAReadModelOnce)
+{
+    std::string bloecke;
+    for (int i = 1; i <= 20; ++i)
+        bloecke += R"(<Konstante Typ="1" Bezeichner="K)" + std::to_string(i) + R"(" X="0" Y="0"><Text>1</Text></Konstante>)";
+    const int vorher = fenster.tabs;
+    Lesen(Modell(bloecke));
+    EXPECT_EQ(schaltung.Anzahl(), 20);
+    EXPECT_EQ(fenster.tabs, vorher + 1);
+}
+
 TEST_F(Modelldatei, AStoredModelKeepsItsRangesAfterItsFirstRun)
 {
     TDokument d;

@@ -39,6 +39,13 @@ protected:
         return Stapel(argumente);
     }
     std::string Modell() const { return (ordner / "M.SML").string(); }
+    static std::string Inhalt(const fs::path& datei)
+    {
+        std::ifstream f(datei);
+        std::stringstream inhalt;
+        inhalt << f.rdbuf();
+        return inhalt.str();
+    }
 };
 
 TEST_F(Stapellauf, PrintsEveryNamedBlockWithAnOutputOncePerRun)
@@ -77,11 +84,40 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
     dokument.Laufeinstellungen().tEnde = "2";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
-    std::ifstream f(csv);
-    std::stringstream inhalt;
-    inhalt << f.rdbuf();
-    EXPECT_EQ(inhalt.str(), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
+    EXPECT_EQ(Inhalt(csv), "t;Z1;S1\n1.25;1.25;1\n1.5;1.5;1.25\n1.75;1.75;1.5\n2;2;1.75\n");
     EXPECT_EQ(aus.str(), "Z1 = 2\nS1 = 1.75\n");
+}
+
+TEST_F(Stapellauf, ALongCsvHasEveryRowOnce)
+{
+    // Far more rows than the runner gathers before it writes them.
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    dokument.Laufeinstellungen().deltaT = "1";
+    dokument.Laufeinstellungen().tEnde = "20000";
+    const fs::path csv = ordner / "werte.csv";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
+    std::string erwartet = "t;Z1;S1\n";
+    for (int i = 1; i <= 20000; ++i) erwartet += std::to_string(i) + ";" + std::to_string(i) + ";" + std::to_string(i - 1) + "\n";
+    EXPECT_EQ(Inhalt(csv), erwartet);
+}
+
+TEST_F(Stapellauf, CsvColumnOfAConstantFollowsItsValueFromRunToRun)
+{
+    // K1's column keeps its value for a run and changes with the next: its text must follow.
+    auto& k = Neu<TWert>(schaltung, "K1", "2;-0.125");
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& s = Neu<TSpeicherblock>(schaltung, "S1");
+    Verbinde(z, 1, s, 1);
+    (void)k;
+    dokument.Laufeinstellungen().deltaT = "0.5";
+    dokument.Laufeinstellungen().tEnde = "1.5";
+    const fs::path csv = ordner / "werte.csv";
+    ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
+    EXPECT_EQ(Inhalt(csv), "t;K1;Z1;S1\n"
+                           "0.5;2;0.5;0\n1;2;1;0.5\n1.5;2;1.5;1\n"
+                           "0.5;-0.125;0.5;0\n1;-0.125;1;0.5\n1.5;-0.125;1.5;1\n");
 }
 
 TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
@@ -162,6 +198,43 @@ TEST_F(Stapellauf, XlsHoldsTheMainTableAsTheTableBlockFilledIt)
     EXPECT_EQ(fehler.str().rfind("simulation: --xls nur zusammen mit --batch", 0), 0u) << fehler.str();
     EXPECT_EQ(Starten({"--xlsx", xlsx.string()}), 2);
     EXPECT_EQ(fehler.str().rfind("simulation: --xlsx nur zusammen mit --batch", 0), 0u) << fehler.str();
+}
+
+TEST_F(Stapellauf, XlsRefusesATableTooLargeBeforeTheRun)
+{
+    // Z1 into the table block T1, every step from 0 to tEnde with deltaT 1: tEnde + 2 rows.
+    sim::TabellenBlocktypEintragen();
+    auto& z = Neu<TZeitblock>(schaltung, "Z1");
+    auto& t = schaltung.Hinzufuegen(sim::BlockErzeugen(sim::TypTabelle, 10, 10, "T1"));
+    Verbinde(z, 1, t, 1);
+    dokument.Laufeinstellungen().deltaT = "1";
+    const fs::path xls = ordner / "tabelle.xls", csv = ordner / "werte.csv";
+    std::string werte255 = "1";
+    for (int i = 2; i <= 255; ++i) werte255 += ";" + std::to_string(i);
+    struct Fall {
+        const char* tEnde;
+        std::string werte; // of a constant K1: one run and column set per value
+        std::string meldung;
+    } const faelle[] = {
+        {"65535", "1", "65537 Zeilen und 3 Spalten"},
+        {"10", werte255, "13 Zeilen und 257 Spalten"}, // one header row for K1
+    };
+    auto& k = Neu<TWert>(schaltung, "K1", "1");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        dokument.Laufeinstellungen().tEnde = f.tEnde;
+        k.Memo.Text = f.werte;
+        fs::remove(xls);
+        fs::remove(csv);
+        EXPECT_EQ(Starten({"--batch", Modell(), "--csv", csv.string(), "--xls", xls.string()}), 1);
+        EXPECT_NE(fehler.str().find("Die Tabelle würde für eine EXCEL-Datei zu groß: " + f.meldung +
+                                    " (höchstens 65536 Zeilen und 256 Spalten); der Lauf unterbleibt"),
+                  std::string::npos)
+            << fehler.str();
+        EXPECT_EQ(aus.str(), "") << "no run, no values";
+        EXPECT_FALSE(fs::exists(csv)) << "no run, no CSV file";
+        EXPECT_FALSE(fs::exists(xls));
+    }
 }
 
 TEST_F(Stapellauf, SeedGivesTheSameRandomNumbersEveryRun)
