@@ -147,9 +147,12 @@ public:
     int AusstehenderCode() const { return ausstehend_; }
     const sim::TVerdrahtung& Verdrahtung() const { return verdrahtung_; }
 
-    // A widget for every block of the circuit and none for others; then the wires.
+    // No widget for a block that left the circuit; then as Neuzeichnen.
     void Abgleichen();
-    // Every block widget from the core, then all wires rerouted (parked connectors go) and
+    // Blocks have widgets only in and near the visible part of the sheet (a model may have
+    // thousands): this many pixels around the view they are built, three times as far they go.
+    static constexpr int Vorlauf = 200;
+    // Widgets for the blocks in view, every block widget from the core, then all wires rerouted (parked connectors go) and
     // repainted: after any change of the model, a rescale included.
     void Neuzeichnen();
     // Every block's title from the core (value display).
@@ -173,6 +176,7 @@ public:
     void BlockLosgelassen(TBlockWidget& block);
     void AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnschluss& ziel);
     void BlockmenueZeigen(TBlockWidget& block, QPoint global);
+    void BlockmenueZeigen(sim::TBauElement& block, QPoint global);
     void TitelmenueZeigen(TBlockWidget& block, QPoint global);
     // The connector widget under a point of the screen, or none.
     TAnschlussWidget* AnschlussBei(QPoint global) const;
@@ -212,6 +216,15 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // Builds the widgets of blocks that came near the view and drops those far from it; true when
+    // a new widget changed its block (a memo grew to show its lines).
+    bool SichtbareAbgleichen();
+    bool SichtbareAbgleichen(const QRect& sichtbar);
+    // Drops the widgets `weg` chooses.
+    void WidgetsWegwerfen(const std::function<bool(const TBlockWidget&)>& weg);
+    void Gescrollt();
+    // The connectors' widths of the blocks without a widget, which the wires need.
+    void AnschluesseAbmessen();
     void Abmessen();
     void BlockLoeschen(sim::TBauElement* block);
     bool LaufAktiv() const;
@@ -223,6 +236,7 @@ private:
     std::vector<QAction*> eintraege_;
     sim::TVerdrahtung verdrahtung_;
     int ausstehend_ = 0;
+    bool abgleichen_ = false; // inside SichtbareAbgleichen
     // The mouse protocol of one press on a block.
     bool gedrueckt_ = false;
     sim::TDruckart druckart_ = sim::TDruckart::Verschieben;
