@@ -721,6 +721,8 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
         anderer->Oben = std::max(geometrie.Oben + dy, sim::WerkzeugleisteHoehe);
         if (TBlockWidget* w = BlockWidget(anderer)) w->Anwenden();
     }
+    // Selected blocks from beyond the view may come into it.
+    if (!mitVorher_.empty()) SichtbareAbgleichen();
 }
 
 void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)

@@ -22,8 +22,8 @@ class GrossesBlattTest : public MitProgrammbloecken {
 protected:
     static constexpr int Spalten = 30, Zeilen = 30, Dx = 150, Dy = 90;
 
-    // A chain of Spalten x Zeilen function blocks "0.5*x1+<n>" in rows, saved and opened with
-    // "öffnen" as the user would.
+    // A chain of Spalten x Zeilen function blocks "0.5*x1+<n>" in rows, closed into a loop by an
+    // integrator in the row below, saved and opened with "öffnen" as the user would.
     void Oeffnen()
     {
         sim::TDokument d;
@@ -36,15 +36,19 @@ protected:
             if (vorige) f.Verbinden(1, vorige->Ausgaenge[1].get());
             vorige = &f;
         }
+        sim::TBauElement& i = s.Hinzufuegen(sim::BlockErzeugen(sim::TypIntegrierer, 20, 40 + Zeilen * Dy, "I1"));
+        i.Verbinden(1, vorige->Ausgaenge[1].get());
+        s.Element(0).Verbinden(1, i.Ausgaenge[1].get());
         ASSERT_TRUE(ordner.isValid());
         const QString datei = ordner.filePath("Gross.SML");
         std::ofstream(datei.toStdString(), std::ios::binary) << sim::ModellText(d, hf->Modellumgebung());
         hf->Dateien().Oeffnen(datei);
-        ASSERT_EQ(hf->Schaltung().Anzahl(), Spalten * Zeilen);
+        ASSERT_EQ(hf->Schaltung().Anzahl(), Spalten * Zeilen + 1);
         QApplication::processEvents();
     }
     sim::TFunktion& Block(int i) { return dynamic_cast<sim::TFunktion&>(hf->Schaltung().Element(i)); }
     sim::TFunktion& Letzter() { return Block(Spalten * Zeilen - 1); }
+    sim::TBauElement& Integrierer() { return hf->Schaltung().Element(Spalten * Zeilen); }
     QPlainTextEdit* Memo(const sim::TBauElement& b)
     {
         TBlockWidget* w = blatt->BlockWidget(&b);
@@ -92,7 +96,7 @@ TEST_F(GrossesBlattTest, OpenBuildsWidgetsOnlyNearTheViewAndScrollingBringsTheRe
 
     // Every block in view shows the model's text, as far as the view reaches.
     for (const auto& e : hf->Schaltung().Elemente()) {
-        if (!ImBlick(*e)) continue;
+        if (!ImBlick(*e) || e.get() == &Integrierer()) continue;
         ASSERT_NE(Memo(*e), nullptr) << e->TypLabel.Bezeichner;
         EXPECT_EQ(Memo(*e)->toPlainText().toStdString(), static_cast<sim::TFunktion&>(*e).Memo.Text);
         EXPECT_TRUE(blatt->BlockWidget(e.get())->isVisible());
@@ -108,20 +112,21 @@ TEST_F(GrossesBlattTest, OpenBuildsWidgetsOnlyNearTheViewAndScrollingBringsTheRe
     EXPECT_EQ(Memo(Block(0))->toPlainText(), "0.5*x1+0");
 }
 
-// A connector's width decides where its wire ends: a block without a widget must have the width
-// its widget would give it, or the wires jump when it scrolls into view.
+// A connector's width decides where its wire leaves: a block without a widget must have the width
+// its widget would give it ("Sf(t)dt o" of the integrator), or the wires jump when it scrolls into
+// view.
 TEST_F(GrossesBlattTest, WiresStayWhereTheyAreWhenBlocksScrollIntoView)
 {
     Oeffnen();
-    ASSERT_EQ(blatt->BlockWidget(&Letzter()), nullptr);
-    const int breite = Letzter().Ausgaenge[1]->Breite, links = Letzter().Ausgaenge[1]->Links;
-    EXPECT_GT(breite, 0);
+    ASSERT_EQ(blatt->BlockWidget(&Integrierer()), nullptr);
+    const sim::TAnschluss& ausgang = *Integrierer().Ausgaenge[1];
+    const int breite = ausgang.Breite, links = ausgang.Links;
     const std::vector<sim::TStrecke> vorher = blatt->Verdrahtung().Strecken;
-    ZumEnde();
-    ASSERT_NE(blatt->BlockWidget(&Letzter()), nullptr);
+    blatt->verticalScrollBar()->setValue(blatt->verticalScrollBar()->maximum());
+    ASSERT_TRUE(ImBlick(Integrierer()));
     blatt->Neuzeichnen();
-    EXPECT_EQ(Letzter().Ausgaenge[1]->Breite, breite);
-    EXPECT_EQ(Letzter().Ausgaenge[1]->Links, links);
+    EXPECT_EQ(ausgang.Breite, breite);
+    EXPECT_EQ(ausgang.Links, links);
     const std::vector<sim::TStrecke>& nachher = blatt->Verdrahtung().Strecken;
     ASSERT_EQ(nachher.size(), vorher.size());
     for (std::size_t i = 0; i < vorher.size(); ++i) {
@@ -179,6 +184,28 @@ TEST_F(GrossesBlattTest, BlocksComingIntoViewStackInTheModelsOrder)
     ASSERT_NE(dort, nullptr);
     TBlockWidget* oben = blatt->BlockWidget(&spaeter);
     EXPECT_TRUE(dort == oben || oben->isAncestorOf(dort)) << dort->objectName().toStdString();
+}
+
+// Moving a selection brings its blocks from beyond the view into it while the mouse moves.
+TEST_F(GrossesBlattTest, ASelectionDraggedIntoViewShowsAllItsBlocks)
+{
+    Oeffnen();
+    sim::TFunktion& gezogen = Block(6);
+    sim::TFunktion& mit = Block(9);
+    ASSERT_NE(blatt->BlockWidget(&gezogen), nullptr);
+    ASSERT_EQ(blatt->BlockWidget(&mit), nullptr);
+    blatt->AuswahlSetzen({&gezogen, &mit});
+    TBlockWidget* w = blatt->BlockWidget(&gezogen);
+    const QPoint griff(w->width() / 2, 3); // on the title
+    QTest::mousePress(w, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(w, griff - QPoint(600, 0));
+    EXPECT_EQ(mit.Links, 20 + 9 * Dx - 600);
+    ASSERT_TRUE(ImBlick(mit)) << "before the mouse is released";
+    EXPECT_EQ(blatt->BlockWidget(&mit)->geometry().topLeft(), QPoint(mit.Links, mit.Oben - sim::WerkzeugleisteHoehe));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, griff - QPoint(600, 0));
+    EXPECT_EQ(mit.Links, 20 + 9 * Dx - 600);
+    ASSERT_TRUE(hf->Dokument().Rueckgaengig());
+    EXPECT_EQ(mit.Links, 20 + 9 * Dx);
 }
 
 } // namespace
