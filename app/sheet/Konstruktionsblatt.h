@@ -143,6 +143,7 @@ public:
     // An edit of the sheet or of a block's controls, through the document's history; false when
     // refused (a run holds the circuit, or the edit changed nothing). A raised message is shown.
     bool Ausfuehren(std::unique_ptr<sim::TBefehl> befehl);
+    // The widget of `block`; none while the block is far from the view.
     TBlockWidget* BlockWidget(const sim::TBauElement* block) const;
     int AusstehenderCode() const { return ausstehend_; }
     const sim::TVerdrahtung& Verdrahtung() const { return verdrahtung_; }
@@ -152,8 +153,8 @@ public:
     // Blocks have widgets only in and near the visible part of the sheet (a model may have
     // thousands): this many pixels around the view they are built, three times as far they go.
     static constexpr int Vorlauf = 200;
-    // Widgets for the blocks in view, every block widget from the core, then all wires rerouted (parked connectors go) and
-    // repainted: after any change of the model, a rescale included.
+    // Widgets for the blocks in view, every block widget from the core, then all wires rerouted
+    // (parked connectors go) and repainted: after any change of the model, a rescale included.
     void Neuzeichnen();
     // Every block's title from the core (value display).
     void TitelAnwenden();
