@@ -73,6 +73,25 @@ protected:
         memo->selectAll();
         QTest::keyClicks(memo, text);
     }
+    // Every block the view shows by its place in the core has its widget there, with the model's
+    // text: no hole in the view. Returns how many there are.
+    int ImBlickGezeigt()
+    {
+        const QRect blick(blatt->horizontalScrollBar()->value(), blatt->verticalScrollBar()->value(), blatt->viewport()->width(),
+                          blatt->viewport()->height());
+        int gezeigt = 0;
+        for (const auto& e : hf->Schaltung().Elemente()) {
+            if (!QRect(e->Links, e->Oben - sim::WerkzeugleisteHoehe, e->Breite, e->Hoehe).intersects(blick)) continue;
+            ++gezeigt;
+            TBlockWidget* w = blatt->BlockWidget(e.get());
+            EXPECT_TRUE(w && w->isVisible() && w->geometry().topLeft() == QPoint(e->Links, e->Oben - sim::WerkzeugleisteHoehe))
+                << e->TypLabel.Bezeichner;
+            if (auto* f = dynamic_cast<sim::TFunktion*>(e.get()); f && Memo(*f)) {
+                EXPECT_EQ(Memo(*f)->toPlainText().toStdString(), f->Memo.Text);
+            }
+        }
+        return gezeigt;
+    }
     // Where the widget of `b` is, within the view (the scroll area's viewport).
     bool ImBlick(const sim::TBauElement& b)
     {
@@ -94,19 +113,21 @@ TEST_F(GrossesBlattTest, OpenBuildsWidgetsOnlyNearTheViewAndScrollingBringsTheRe
     EXPECT_EQ(blatt->BlockWidget(&Letzter()), nullptr);
     EXPECT_GE(blatt->Flaeche()->width(), Letzter().Links + Letzter().Breite) << "the sheet still scrolls to every block";
 
-    // Every block in view shows the model's text, as far as the view reaches.
-    for (const auto& e : hf->Schaltung().Elemente()) {
-        if (!ImBlick(*e) || e.get() == &Integrierer()) continue;
-        ASSERT_NE(Memo(*e), nullptr) << e->TypLabel.Bezeichner;
-        EXPECT_EQ(Memo(*e)->toPlainText().toStdString(), static_cast<sim::TFunktion&>(*e).Memo.Text);
-        EXPECT_TRUE(blatt->BlockWidget(e.get())->isVisible());
-    }
+    EXPECT_GT(ImBlickGezeigt(), 20);
 
     ZumEnde();
+    EXPECT_GT(ImBlickGezeigt(), 20);
     ASSERT_TRUE(ImBlick(Letzter()));
     EXPECT_EQ(Memo(Letzter())->toPlainText(), QString("0.5*x1+%1").arg(Spalten * Zeilen - 1));
     EXPECT_EQ(blatt->BlockWidget(&Block(0)), nullptr) << "a widget far from the view goes";
     EXPECT_LT(widgets(), std::size_t(Spalten * Zeilen / 4));
+    // Half way down and across, a step at a time as the wheel scrolls.
+    ZumAnfang();
+    for (int schritt = 0; schritt < 20; ++schritt) {
+        blatt->verticalScrollBar()->setValue(blatt->verticalScrollBar()->value() + 60);
+        blatt->horizontalScrollBar()->setValue(blatt->horizontalScrollBar()->value() + 90);
+    }
+    EXPECT_GT(ImBlickGezeigt(), 20);
     ZumAnfang();
     ASSERT_TRUE(ImBlick(Block(0)));
     EXPECT_EQ(Memo(Block(0))->toPlainText(), "0.5*x1+0");
