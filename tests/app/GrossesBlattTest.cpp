@@ -4,10 +4,14 @@
 
 #include "AppTestHilfen.h"
 #include "blocks/Funktion.h"
+#include "blocks/Schieberegler.h"
+#include "main/Reglerleiste.h"
 #include "model/Dokument.h"
 #include "model/Schaltung.h"
 #include "persistence/Modelldatei.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -227,6 +231,25 @@ TEST_F(GrossesBlattTest, ASelectionDraggedIntoViewShowsAllItsBlocks)
     EXPECT_EQ(mit.Links, 20 + 9 * Dx - 600);
     ASSERT_TRUE(hf->Dokument().Rueckgaengig());
     EXPECT_EQ(mit.Links, 20 + 9 * Dx);
+}
+
+// The track bar of a slider stands in the main window wherever its block is: its menu reaches the
+// block though the block is far from the view.
+TEST_F(GrossesBlattTest, ASlidersTrackBarOpensTheMenuOfItsBlockFarFromTheView)
+{
+    Oeffnen();
+    auto& regler = dynamic_cast<sim::TSchiebeRegler&>(
+        hf->Schaltung().Hinzufuegen(sim::BlockErzeugen(sim::TypSchiebeRegler, 20 + Spalten * Dx, 40 + Zeilen * Dy, "S1")));
+    blatt->Abgleichen();
+    ASSERT_EQ(blatt->BlockWidget(&regler), nullptr);
+    TLabeledTrackBar* leiste = hf->Reglerleiste().TrackBar(&regler);
+    ASSERT_NE(leiste, nullptr);
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), leiste->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(leiste, &klick);
+    EXPECT_TRUE(blatt->Blockmenue->isVisible());
+    blatt->Blockmenue->hide();
+    blatt->LoeschenMI->trigger();
+    EXPECT_EQ(hf->Schaltung().Anzahl(), Spalten * Zeilen + 1) << "the slider is gone";
 }
 
 } // namespace
