@@ -454,6 +454,7 @@ void TKonstruktionsblatt::Abgleichen()
     std::unordered_set<const sim::TBauElement*> imModell;
     for (const auto& e : s.Elemente()) imModell.insert(e.get());
     WidgetsWegwerfen([&](const TBlockWidget& w) { return imModell.count(w.Block()) == 0; });
+    std::erase_if(texte_, [&](const auto& eintrag) { return imModell.count(eintrag.first) == 0; });
     Neuzeichnen();
 }
 
@@ -494,7 +495,11 @@ bool TKonstruktionsblatt::SichtbareAbgleichen(const QRect& sichtbar)
     const QRect fern = sichtbar.adjusted(-3 * Vorlauf, -3 * Vorlauf, 3 * Vorlauf, 3 * Vorlauf);
     // Far from the view a widget goes, unless the user is in it; between near and far it stays,
     // so that scrolling to and fro does not build the same widgets again and again.
-    WidgetsWegwerfen([&](const TBlockWidget& w) { return !w.geometry().intersects(fern) && !InGebrauch(w); });
+    WidgetsWegwerfen([&](const TBlockWidget& w) {
+        if (w.geometry().intersects(fern) || InGebrauch(w)) return false;
+        if (const auto* e = dynamic_cast<const sim::TEditierbaresElement*>(w.Block())) texte_[e] = e->Memo.Text;
+        return true;
+    });
     // New widgets stack in the model's order, as if all had been built at once: a later block lies
     // above an earlier one.
     bool veraendert = false;
@@ -508,25 +513,44 @@ bool TKonstruktionsblatt::SichtbareAbgleichen(const QRect& sichtbar)
         }
         if (!FlaecheVon(b).intersects(nah)) continue;
         const sim::TBlockgeometrie vorher = sim::TBlockgeometrie::Von(b);
+        MemoNachfuehren(b);
+        texte_.erase(&b);
         auto* w = new TBlockWidget(*this, b, flaeche_);
         if (darueber) w->stackUnder(darueber);
         w->show();
         bloecke_.push_back(w);
         widgetVon_.emplace(&b, w);
         darueber = w;
-        // A memo that wraps its text to more lines than the block had shows them all.
+        // A text changed while the block had no widget: the block grew to show all its lines.
         veraendert = veraendert || !(sim::TBlockgeometrie::Von(b) == vorher);
     }
     return veraendert;
 }
 
-void TKonstruktionsblatt::AnschluesseAbmessen()
+void TKonstruktionsblatt::MemoNachfuehren(sim::TBauElement& block)
 {
-    // Blocks without a widget: their connector labels as wide as a widget would make them.
+    auto* e = dynamic_cast<sim::TEditierbaresElement*>(&block);
+    if (!e) return;
+    // A text first seen is laid out as it is, as a new memo takes it.
+    const auto [it, neu] = texte_.try_emplace(e, e->Memo.Text);
+    if (neu || it->second == e->Memo.Text) return;
+    it->second = e->Memo.Text;
+    const QString text = QString::fromStdString(e->Memo.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (const int zeilen = MemoZeilen(e->Memo, text, flaeche_->font()); zeilen != e->Memo.AngezeigteZeilen) {
+        e->Memo.AngezeigteZeilen = zeilen;
+        e->TextGeaendert();
+    }
+}
+
+void TKonstruktionsblatt::OhneWidgetNachfuehren()
+{
+    // Blocks without a widget: what their widget would do to them, their memo's lines and their
+    // connector labels as wide as a widget would make them.
     const QFontMetrics schrift(flaeche_->font());
     std::unordered_map<std::string, int> breiten;
     for (const auto& e : Schaltung().Elemente()) {
         if (BlockWidget(e.get())) continue;
+        MemoNachfuehren(*e);
         const auto abmessen = [&](sim::TAnschluss& a) {
             auto [it, neu] = breiten.try_emplace(a.Beschriftung, 0);
             if (neu) it->second = schrift.horizontalAdvance(QString::fromStdString(a.Beschriftung));
@@ -542,7 +566,7 @@ void TKonstruktionsblatt::Neuzeichnen()
     SichtbareAbgleichen();
     // Widgets of parked connectors let go first: the drawing destroys those connectors.
     for (TBlockWidget* w : bloecke_) w->Anwenden();
-    AnschluesseAbmessen();
+    OhneWidgetNachfuehren();
     verdrahtung_ = sim::VerbindungenZeichnen(Schaltung(), sim::WerkzeugleisteHoehe);
     Abmessen();
     flaeche_->update();
@@ -562,6 +586,7 @@ void TKonstruktionsblatt::TitelAnwenden()
 void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
 {
     if (menueBlock_ == &block) menueBlock_ = nullptr;
+    texte_.erase(&block);
     if (const auto it = std::find(auswahl_.begin(), auswahl_.end(), &block); it != auswahl_.end()) {
         auswahl_.erase(it);
         if (AuswahlGeaendert) AuswahlGeaendert();

@@ -224,8 +224,11 @@ private:
     // Drops the widgets `weg` chooses.
     void WidgetsWegwerfen(const std::function<bool(const TBlockWidget&)>& weg);
     void Gescrollt();
-    // The connectors' widths of the blocks without a widget, which the wires need.
-    void AnschluesseAbmessen();
+    // The blocks without a widget as their widget would keep them: the lines of a text that
+    // changed meanwhile (an undo, a rename, the Pascal window), the connectors' widths, which the
+    // wires need.
+    void OhneWidgetNachfuehren();
+    void MemoNachfuehren(sim::TBauElement& block);
     void Abmessen();
     void BlockLoeschen(sim::TBauElement* block);
     bool LaufAktiv() const;
@@ -234,6 +237,8 @@ private:
     TBlattflaeche* flaeche_;
     std::vector<TBlockWidget*> bloecke_;
     std::unordered_map<const sim::TBauElement*, TBlockWidget*> widgetVon_; // the same, by block
+    // The texts of blocks without a widget as their lines were last counted.
+    std::unordered_map<const sim::TBauElement*, std::string> texte_;
     std::vector<QAction*> eintraege_;
     sim::TVerdrahtung verdrahtung_;
     int ausstehend_ = 0;

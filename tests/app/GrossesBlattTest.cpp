@@ -6,6 +6,8 @@
 #include "blocks/Funktion.h"
 #include "blocks/Schieberegler.h"
 #include "main/Reglerleiste.h"
+#include "model/befehle/Blockwerte.h"
+#include "model/befehle/Umbenennen.h"
 #include "model/Dokument.h"
 #include "model/Schaltung.h"
 #include "persistence/Modelldatei.h"
@@ -186,6 +188,30 @@ TEST_F(GrossesBlattTest, ABlockScrolledIntoViewIsEditedAndTheEditUndone)
     ZumAnfang();
     EXPECT_EQ(Memo(Block(0))->toPlainText(), "0.5*x1+0");
     EXPECT_FALSE(hf->Dokument().Geaendert());
+}
+
+// A rename rewrites the formulas that use the name, far from the view too: such a block grows to
+// the lines its longer formula wraps to, as one with a widget does, and its widget agrees later.
+TEST_F(GrossesBlattTest, ARenameGrowsAFormulaFarFromTheViewAsItsWidgetWould)
+{
+    Oeffnen();
+    sim::TFunktion& f = Letzter();
+    ASSERT_EQ(blatt->BlockWidget(&f), nullptr);
+    ASSERT_TRUE(hf->Dokument().Ausfuehren(std::make_unique<sim::TTextSetzen>(f, "2*F899", 1)));
+    const int hoehe = f.Hoehe;
+    ASSERT_TRUE(hf->Dokument().Ausfuehren(std::make_unique<sim::TUmbenennen>(Block(Spalten * Zeilen - 2), "Fallbeschleunigung_der_Erde")));
+    ASSERT_EQ(f.Memo.Text, "2*Fallbeschleunigung_der_Erde");
+    EXPECT_GT(f.Hoehe, hoehe) << "the block shows every wrapped line";
+    const int gewachsen = f.Hoehe;
+    ZumEnde();
+    ASSERT_TRUE(ImBlick(f));
+    EXPECT_EQ(f.Hoehe, gewachsen) << "the widget counts the same lines";
+    EXPECT_EQ(blatt->BlockWidget(&f)->height(), f.Hoehe);
+    ZumAnfang();
+    ASSERT_EQ(blatt->BlockWidget(&f), nullptr);
+    ASSERT_TRUE(hf->Dokument().Rueckgaengig());
+    EXPECT_EQ(f.Memo.Text, "2*F899");
+    EXPECT_EQ(f.Hoehe, hoehe);
 }
 
 // Overlapping blocks whose widgets came at different times stack as the model orders them: the
