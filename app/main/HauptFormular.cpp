@@ -130,7 +130,7 @@ void THauptFormular::FormularAufbauen()
     blatt_ = new TKonstruktionsblatt(*this, ansichten_->KonstruktionTS);
     reglerleiste_ = new TReglerleiste(*dokument_, ansichten_->PageControl1, ansichten_->TextTS, zentrum);
     reglerleiste_->Blockmenue = [this](sim::TBauElement& block, QPoint ort) {
-        if (TBlockWidget* widget = blatt_->BlockWidget(&block)) blatt_->BlockmenueZeigen(*widget, ort);
+        blatt_->BlockmenueZeigen(block, ort);
     };
     // The track bars start right of the "*.txt" caption, which names the documentation file once
     // it is loaded or saved.

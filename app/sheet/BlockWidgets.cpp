@@ -72,8 +72,8 @@ public:
     {
         memo_->setObjectName("Memo");
         memo_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        memo_->setLineWidth(1);
-        memo_->document()->setDocumentMargin(1);
+        memo_->setLineWidth(MemoRahmen);
+        memo_->document()->setDocumentMargin(MemoRand);
         memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -120,28 +120,7 @@ private:
         Bearbeiten(std::make_unique<sim::TTextSetzen>(block_, memo_->toPlainText().toStdString(), Zeilen()));
     }
 
-    // The lines the text takes after word wrap at the memo's width (the block grows to show
-    // them all).
-    int Zeilen() const
-    {
-        const qreal breite = block_.Memo.Breite - 2 * memo_->frameWidth() - 2 * memo_->document()->documentMargin();
-        int zeilen = 0;
-        for (const QString& absatz : memo_->toPlainText().split(QLatin1Char('\n'))) {
-            QTextLayout layout(absatz, memo_->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            int n = 0;
-            for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
-                zeile.setLineWidth(std::max<qreal>(breite, 1));
-                ++n;
-            }
-            layout.endLayout();
-            zeilen += std::max(1, n);
-        }
-        return zeilen;
-    }
+    int Zeilen() const { return MemoZeilen(block_.Memo, memo_->toPlainText(), memo_->font()); }
 
     sim::TEditierbaresElement& block_;
     QPlainTextEdit* memo_;
@@ -323,6 +302,27 @@ private:
 };
 
 } // namespace
+
+int MemoZeilen(const sim::TMemo& memo, const QString& text, const QFont& schrift)
+{
+    const qreal breite = memo.Breite - 2 * MemoRahmen - 2 * MemoRand;
+    int zeilen = 0;
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(absatz, schrift);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int n = 0;
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(std::max<qreal>(breite, 1));
+            ++n;
+        }
+        layout.endLayout();
+        zeilen += std::max(1, n);
+    }
+    return zeilen;
+}
 
 void Platzieren(QWidget* w, const sim::TLage& lage) { w->setGeometry(lage.Links, lage.Oben, lage.Breite, lage.Hoehe); }
 

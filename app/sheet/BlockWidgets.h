@@ -7,11 +7,14 @@
 #include <functional>
 #include <memory>
 
+class QFont;
+class QString;
 class QWidget;
 
 namespace sim {
 class TBauElement;
 struct TLage;
+struct TMemo;
 class TBefehl;
 class TEditierbaresElement;
 }
@@ -65,6 +68,11 @@ std::unique_ptr<TBlockInhalt> BlockInhaltErzeugen(sim::TBauElement& block, QWidg
 // The word-wrapping memo of an editable block, the controls of a block without a maker of its own;
 // a block kind with more controls builds on it.
 std::unique_ptr<TBlockInhalt> MemoInhaltErzeugen(sim::TEditierbaresElement& block, QWidget* eltern);
+// The memo's frame and the margin inside it, in pixels.
+constexpr int MemoRahmen = 1, MemoRand = 1;
+// The lines `text` takes after word wrap in `memo` drawn in `schrift` (the block grows to show
+// them all).
+int MemoZeilen(const sim::TMemo& memo, const QString& text, const QFont& schrift);
 // The program's makers, entered once at start (each block kind adds its line in BlockInhalte.cpp).
 void AlleBlockInhalteEintragen();
 // The makers of this file's controls.

@@ -16,6 +16,7 @@
 #include "persistence/Fragment.h"
 #include "persistence/Modelldatei.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -47,6 +49,35 @@ void Zeiger(QWidget& block, sim::TDruckart art, Qt::CursorShape verschieben)
 
 // Block positions are in tab coordinates; the canvas starts below the tool bar.
 QPoint AufFlaeche(const sim::TElementBasis& b) { return {b.Links, b.Oben - sim::WerkzeugleisteHoehe}; }
+QRect FlaecheVon(const sim::TBauElement& b) { return {AufFlaeche(b), QSize(b.Breite, b.Hoehe)}; }
+
+void AnschlussAbmessen(sim::TAnschluss& anschluss, int breite)
+{
+    // The label is as wide as its text ("o", "Sf(t)dt o"): a wire leaves an output at the right
+    // end of its label, so the core learns the width before the wires are routed.
+    anschluss.Breite = breite;
+    // An output label placed for a narrower font would stick out of the block and lose its "o":
+    // it keeps inside, 2 pixels from the right edge, as a new connector is placed.
+    const int rechts = anschluss.Block().Breite - anschluss.Breite - 2;
+    if (!anschluss.IstEingang() && anschluss.Links > rechts && anschluss.Links + anschluss.Breite > anschluss.Block().Breite)
+        anschluss.Links = rechts;
+}
+
+// Whether the user is inside `w` now: typing in one of its controls, or holding the mouse on it.
+bool InGebrauch(const TBlockWidget& w)
+{
+    const QWidget* fokus = QApplication::focusWidget();
+    const QWidget* maus = QWidget::mouseGrabber();
+    return (fokus && w.isAncestorOf(fokus)) || (maus && (maus == &w || w.isAncestorOf(maus)));
+}
+
+// A widget whose block left the sheet or the view; it may be inside its own event, so it goes later.
+void Wegwerfen(TBlockWidget* w)
+{
+    w->Vergessen();
+    w->hide();
+    w->deleteLater();
+}
 
 } // namespace
 
@@ -100,14 +131,7 @@ void TAnschlussWidget::Anwenden()
     if (anschluss_ == nullptr) return;
     const QString text = QString::fromStdString(anschluss_->Beschriftung);
     setText(text);
-    // The label is as wide as its text ("o", "Sf(t)dt o"): a wire leaves an output at the right
-    // end of its label, so the core learns the width before the wires are routed.
-    anschluss_->Breite = fontMetrics().horizontalAdvance(text);
-    // An output label placed for a narrower font would stick out of the block and lose its "o":
-    // it keeps inside, 2 pixels from the right edge, as a new connector is placed.
-    const int rechts = anschluss_->Block().Breite - anschluss_->Breite - 2;
-    if (!anschluss_->IstEingang() && anschluss_->Links > rechts && anschluss_->Links + anschluss_->Breite > anschluss_->Block().Breite)
-        anschluss_->Links = rechts;
+    AnschlussAbmessen(*anschluss_, fontMetrics().horizontalAdvance(text));
     setGeometry(anschluss_->Links, anschluss_->Oben, anschluss_->Breite, anschluss_->Hoehe);
 }
 
@@ -345,6 +369,9 @@ TKonstruktionsblatt::TKonstruktionsblatt(TBlattdienste& dienste, QWidget* eltern
         if (menueBlock_) dienste_.BezeichnerWaehlen(*menueBlock_);
     });
     Abmessen();
+    // Scrolling brings blocks into view that may have no widget yet.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TKonstruktionsblatt::Gescrollt);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TKonstruktionsblatt::Gescrollt);
 
     // Displays and statistics change during a run without telling anyone; a look a few times a
     // second costs nothing when nothing changed.
@@ -426,31 +453,129 @@ void TKonstruktionsblatt::Abgleichen()
     sim::TSchaltung& s = Schaltung();
     std::unordered_set<const sim::TBauElement*> imModell;
     for (const auto& e : s.Elemente()) imModell.insert(e.get());
+    WidgetsWegwerfen([&](const TBlockWidget& w) { return imModell.count(w.Block()) == 0; });
+    std::erase_if(texte_, [&](const auto& eintrag) { return imModell.count(eintrag.first) == 0; });
+    Neuzeichnen();
+}
+
+void TKonstruktionsblatt::WidgetsWegwerfen(const std::function<bool(const TBlockWidget&)>& weg)
+{
+    // Out of the lists before they go: hiding a widget with the focus moves the focus, and the
+    // scroll area scrolls to the new one, which comes back here.
+    std::vector<TBlockWidget*> fort;
     std::erase_if(bloecke_, [&](TBlockWidget* w) {
-        if (imModell.count(w->Block()) != 0) return false;
+        if (!weg(*w)) return false;
         widgetVon_.erase(w->Block());
-        w->Vergessen();
-        w->hide();
-        w->deleteLater();
+        fort.push_back(w);
         return true;
     });
-    for (const auto& e : s.Elemente())
-        if (!BlockWidget(e.get())) {
-            auto* w = new TBlockWidget(*this, *e, flaeche_);
-            w->show();
-            bloecke_.push_back(w);
-            widgetVon_.emplace(e.get(), w);
+    for (TBlockWidget* w : fort) Wegwerfen(w);
+}
+
+bool TKonstruktionsblatt::SichtbareAbgleichen()
+{
+    // A widget going may scroll the view (see WidgetsWegwerfen), which calls here again: the
+    // outer call looks at the view once more instead.
+    if (abgleichen_) return false;
+    abgleichen_ = true;
+    bool veraendert = false;
+    QPoint ort;
+    int runden = 0;
+    do {
+        ort = flaeche_->pos();
+        veraendert = SichtbareAbgleichen(QRect(-ort, viewport()->size())) || veraendert;
+    } while (ort != flaeche_->pos() && ++runden < 3);
+    abgleichen_ = false;
+    return veraendert;
+}
+
+bool TKonstruktionsblatt::SichtbareAbgleichen(const QRect& sichtbar)
+{
+    const QRect nah = sichtbar.adjusted(-Vorlauf, -Vorlauf, Vorlauf, Vorlauf);
+    const QRect fern = sichtbar.adjusted(-3 * Vorlauf, -3 * Vorlauf, 3 * Vorlauf, 3 * Vorlauf);
+    // Far from the view a widget goes, unless the user is in it; between near and far it stays,
+    // so that scrolling to and fro does not build the same widgets again and again.
+    WidgetsWegwerfen([&](const TBlockWidget& w) {
+        if (w.geometry().intersects(fern) || InGebrauch(w)) return false;
+        if (const auto* e = dynamic_cast<const sim::TEditierbaresElement*>(w.Block())) texte_[e] = e->Memo.Text;
+        return true;
+    });
+    // New widgets stack in the model's order, as if all had been built at once: a later block lies
+    // above an earlier one.
+    bool veraendert = false;
+    TBlockWidget* darueber = nullptr;
+    const auto& elemente = Schaltung().Elemente();
+    for (auto it = elemente.rbegin(); it != elemente.rend(); ++it) {
+        sim::TBauElement& b = **it;
+        if (TBlockWidget* w = BlockWidget(&b)) {
+            darueber = w;
+            continue;
         }
-    Neuzeichnen();
+        if (!FlaecheVon(b).intersects(nah)) continue;
+        const sim::TBlockgeometrie vorher = sim::TBlockgeometrie::Von(b);
+        MemoNachfuehren(b);
+        texte_.erase(&b);
+        auto* w = new TBlockWidget(*this, b, flaeche_);
+        if (darueber) w->stackUnder(darueber);
+        w->show();
+        bloecke_.push_back(w);
+        widgetVon_.emplace(&b, w);
+        darueber = w;
+        // A text changed while the block had no widget: the block grew to show all its lines.
+        veraendert = veraendert || !(sim::TBlockgeometrie::Von(b) == vorher);
+    }
+    return veraendert;
+}
+
+void TKonstruktionsblatt::MemoNachfuehren(sim::TBauElement& block)
+{
+    auto* e = dynamic_cast<sim::TEditierbaresElement*>(&block);
+    if (!e) return;
+    // A text first seen is laid out as it is, as a new memo takes it.
+    const auto [it, neu] = texte_.try_emplace(e, e->Memo.Text);
+    if (neu || it->second == e->Memo.Text) return;
+    it->second = e->Memo.Text;
+    const QString text = QString::fromStdString(e->Memo.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (const int zeilen = MemoZeilen(e->Memo, text, flaeche_->font()); zeilen != e->Memo.AngezeigteZeilen) {
+        e->Memo.AngezeigteZeilen = zeilen;
+        e->TextGeaendert();
+    }
+}
+
+void TKonstruktionsblatt::OhneWidgetNachfuehren()
+{
+    // Blocks without a widget: what their widget would do to them, their memo's lines and their
+    // connector labels as wide as a widget would make them.
+    const QFontMetrics schrift(flaeche_->font());
+    std::unordered_map<std::string, int> breiten;
+    for (const auto& e : Schaltung().Elemente()) {
+        if (BlockWidget(e.get())) continue;
+        MemoNachfuehren(*e);
+        const auto abmessen = [&](sim::TAnschluss& a) {
+            auto [it, neu] = breiten.try_emplace(a.Beschriftung, 0);
+            if (neu) it->second = schrift.horizontalAdvance(QString::fromStdString(a.Beschriftung));
+            AnschlussAbmessen(a, it->second);
+        };
+        for (int i = 1; i <= e->AnzahlEingaenge; ++i) abmessen(*e->Eingaenge[static_cast<std::size_t>(i)]);
+        for (int i = 1; i <= e->AnzahlAusgaenge; ++i) abmessen(*e->Ausgaenge[static_cast<std::size_t>(i)]);
+    }
 }
 
 void TKonstruktionsblatt::Neuzeichnen()
 {
+    SichtbareAbgleichen();
     // Widgets of parked connectors let go first: the drawing destroys those connectors.
     for (TBlockWidget* w : bloecke_) w->Anwenden();
+    OhneWidgetNachfuehren();
     verdrahtung_ = sim::VerbindungenZeichnen(Schaltung(), sim::WerkzeugleisteHoehe);
     Abmessen();
     flaeche_->update();
+}
+
+void TKonstruktionsblatt::Gescrollt()
+{
+    // Only new widgets may have changed a block (see SichtbareAbgleichen); then the wires follow.
+    if (SichtbareAbgleichen()) Neuzeichnen();
 }
 
 void TKonstruktionsblatt::TitelAnwenden()
@@ -461,6 +586,7 @@ void TKonstruktionsblatt::TitelAnwenden()
 void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
 {
     if (menueBlock_ == &block) menueBlock_ = nullptr;
+    texte_.erase(&block);
     if (const auto it = std::find(auswahl_.begin(), auswahl_.end(), &block); it != auswahl_.end()) {
         auswahl_.erase(it);
         if (AuswahlGeaendert) AuswahlGeaendert();
@@ -470,11 +596,9 @@ void TKonstruktionsblatt::ElementWirdEntfernt(sim::TBauElement& block)
     if (!w) return;
     gedrueckt_ = false;
     Rahmen = QRect();
-    w->Vergessen();
-    w->hide();
-    w->deleteLater(); // it may be inside its own menu's event
     bloecke_.erase(std::find(bloecke_.begin(), bloecke_.end(), w));
     widgetVon_.erase(&block);
+    Wegwerfen(w); // it may be inside its own menu's event
 }
 
 void TKonstruktionsblatt::Abmessen()
@@ -482,9 +606,10 @@ void TKonstruktionsblatt::Abmessen()
     // Large enough for every block, at least the visible area: the sheet scrolls to blocks
     // beyond it.
     int breite = viewport()->width(), hoehe = viewport()->height();
-    for (TBlockWidget* w : bloecke_) {
-        breite = std::max(breite, w->geometry().right() + 20);
-        hoehe = std::max(hoehe, w->geometry().bottom() + 20);
+    for (const auto& e : Schaltung().Elemente()) {
+        const QRect r = FlaecheVon(*e);
+        breite = std::max(breite, r.right() + 20);
+        hoehe = std::max(hoehe, r.bottom() + 20);
     }
     if (flaeche_->size() != QSize(breite, hoehe)) flaeche_->resize(breite, hoehe);
 }
@@ -493,6 +618,7 @@ void TKonstruktionsblatt::resizeEvent(QResizeEvent* ereignis)
 {
     QScrollArea::resizeEvent(ereignis);
     Abmessen();
+    Gescrollt();
 }
 
 void TKonstruktionsblatt::Vormerken(int code)
@@ -546,8 +672,8 @@ void TKonstruktionsblatt::FlaecheLosgelassen(QPoint punkt)
     Band = QRect();
     std::vector<sim::TBauElement*> neu = auswahl_;
     if (band.width() > 2 || band.height() > 2)
-        for (TBlockWidget* w : bloecke_)
-            if (w->Block() && w->geometry().intersects(band) && !Ausgewaehlt(w->Block())) neu.push_back(w->Block());
+        for (const auto& e : Schaltung().Elemente())
+            if (FlaecheVon(*e).intersects(band) && !Ausgewaehlt(e.get())) neu.push_back(e.get());
     AuswahlSetzen(std::move(neu));
 }
 
@@ -620,6 +746,8 @@ void TKonstruktionsblatt::BlockBewegt(TBlockWidget& block, QPoint punkt, bool ge
         anderer->Oben = std::max(geometrie.Oben + dy, sim::WerkzeugleisteHoehe);
         if (TBlockWidget* w = BlockWidget(anderer)) w->Anwenden();
     }
+    // Selected blocks from beyond the view may come into it.
+    if (!mitVorher_.empty()) SichtbareAbgleichen();
 }
 
 void TKonstruktionsblatt::BlockLosgelassen(TBlockWidget& block)
@@ -666,7 +794,12 @@ TAnschlussWidget* TKonstruktionsblatt::AnschlussBei(QPoint global) const
 
 void TKonstruktionsblatt::BlockmenueZeigen(TBlockWidget& block, QPoint global)
 {
-    menueBlock_ = block.Block();
+    if (block.Block()) BlockmenueZeigen(*block.Block(), global);
+}
+
+void TKonstruktionsblatt::BlockmenueZeigen(sim::TBauElement& block, QPoint global)
+{
+    menueBlock_ = &block;
     Blockmenue->popup(global);
 }
 

@@ -143,14 +143,18 @@ public:
     // An edit of the sheet or of a block's controls, through the document's history; false when
     // refused (a run holds the circuit, or the edit changed nothing). A raised message is shown.
     bool Ausfuehren(std::unique_ptr<sim::TBefehl> befehl);
+    // The widget of `block`; none while the block is far from the view.
     TBlockWidget* BlockWidget(const sim::TBauElement* block) const;
     int AusstehenderCode() const { return ausstehend_; }
     const sim::TVerdrahtung& Verdrahtung() const { return verdrahtung_; }
 
-    // A widget for every block of the circuit and none for others; then the wires.
+    // No widget for a block that left the circuit; then as Neuzeichnen.
     void Abgleichen();
-    // Every block widget from the core, then all wires rerouted (parked connectors go) and
-    // repainted: after any change of the model, a rescale included.
+    // Blocks have widgets only in and near the visible part of the sheet (a model may have
+    // thousands): this many pixels around the view they are built, three times as far they go.
+    static constexpr int Vorlauf = 200;
+    // Widgets for the blocks in view, every block widget from the core, then all wires rerouted
+    // (parked connectors go) and repainted: after any change of the model, a rescale included.
     void Neuzeichnen();
     // Every block's title from the core (value display).
     void TitelAnwenden();
@@ -173,6 +177,7 @@ public:
     void BlockLosgelassen(TBlockWidget& block);
     void AnschlussAbgelegt(sim::TAnschluss& quelle, sim::TAnschluss& ziel);
     void BlockmenueZeigen(TBlockWidget& block, QPoint global);
+    void BlockmenueZeigen(sim::TBauElement& block, QPoint global);
     void TitelmenueZeigen(TBlockWidget& block, QPoint global);
     // The connector widget under a point of the screen, or none.
     TAnschlussWidget* AnschlussBei(QPoint global) const;
@@ -212,6 +217,18 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // Builds the widgets of blocks that came near the view and drops those far from it; true when
+    // a new widget changed its block (a memo grew to show its lines).
+    bool SichtbareAbgleichen();
+    bool SichtbareAbgleichen(const QRect& sichtbar);
+    // Drops the widgets `weg` chooses.
+    void WidgetsWegwerfen(const std::function<bool(const TBlockWidget&)>& weg);
+    void Gescrollt();
+    // The blocks without a widget as their widget would keep them: the lines of a text that
+    // changed meanwhile (an undo, a rename, the Pascal window), the connectors' widths, which the
+    // wires need.
+    void OhneWidgetNachfuehren();
+    void MemoNachfuehren(sim::TBauElement& block);
     void Abmessen();
     void BlockLoeschen(sim::TBauElement* block);
     bool LaufAktiv() const;
@@ -220,9 +237,12 @@ private:
     TBlattflaeche* flaeche_;
     std::vector<TBlockWidget*> bloecke_;
     std::unordered_map<const sim::TBauElement*, TBlockWidget*> widgetVon_; // the same, by block
+    // The texts of blocks without a widget as their lines were last counted.
+    std::unordered_map<const sim::TBauElement*, std::string> texte_;
     std::vector<QAction*> eintraege_;
     sim::TVerdrahtung verdrahtung_;
     int ausstehend_ = 0;
+    bool abgleichen_ = false; // inside SichtbareAbgleichen
     // The mouse protocol of one press on a block.
     bool gedrueckt_ = false;
     sim::TDruckart druckart_ = sim::TDruckart::Verschieben;

@@ -2,7 +2,9 @@
 // the sheet's block widgets, the wires, the view tabs), until the window has painted it, for the
 // shapes of bench_scale at 1,000 and 10,000 blocks; against reading the same file headless in the
 // same run. Prints ms of both, the growth per ten times the blocks and the target (10,000 blocks
-// in at most 1 s). Fails when the window's circuit differs from the file's.
+// in at most 1 s). Then, in the opened model, a keystroke into a block's memo (the edit, the wires
+// rerouted, the paint) and a page of scrolling through the sheet from top to bottom, for what the
+// user feels after the open. Fails when the window's circuit differs from the file's.
 // Arguments: a shape name and a size to measure only those (for a profiler).
 
 #include "Blocktypen.h"
@@ -11,9 +13,15 @@
 #include "main/Dateibefehle.h"
 #include "main/HauptFormular.h"
 #include "model/Dokument.h"
+#include "model/Element.h"
+#include "model/Elementtypen.h"
 #include "persistence/Modelldatei.h"
+#include "sheet/BlockWidgets.h"
+#include "sheet/Konstruktionsblatt.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +66,52 @@ std::string Modelltext(bench::TForm form, int bloecke)
     return sim::ModellText(d, u);
 }
 
+// A keystroke into the memo of the first block with a text, scrolled into view, undone again;
+// best of 3.
+double Tastendruck(simapp::THauptFormular& haupt, QApplication& app)
+{
+    const auto& elemente = haupt.Schaltung().Elemente();
+    const auto it = std::find_if(elemente.begin(), elemente.end(),
+                                 [](const auto& e) { return dynamic_cast<const sim::TEditierbaresElement*>(e.get()) != nullptr; });
+    if (it == elemente.end()) return 0;
+    const sim::TBauElement& block = **it;
+    haupt.Blatt()->ensureVisible(block.Links + block.Breite / 2, block.Oben - sim::WerkzeugleisteHoehe + block.Hoehe / 2);
+    app.processEvents();
+    simapp::TBlockWidget* w = haupt.Blatt()->BlockWidget(&block);
+    QPlainTextEdit* memo = w ? w->findChild<QPlainTextEdit*>("Memo") : nullptr;
+    if (!memo) return 0;
+    double best = 1e300;
+    for (int r = 0; r < 3; ++r) {
+        best = std::min(best, Sekunden([&] {
+                            memo->insertPlainText("1");
+                            haupt.repaint();
+                            app.processEvents();
+                        }));
+        haupt.Dokument().Rueckgaengig();
+    }
+    haupt.Dokument().AlsGespeichertMarkieren();
+    return best;
+}
+
+// The sheet scrolled from its top to its bottom a page at a time, each page painted; per page.
+double Seitenweise(simapp::THauptFormular& haupt, QApplication& app)
+{
+    QScrollBar* leiste = haupt.Blatt()->verticalScrollBar();
+    leiste->setValue(0);
+    app.processEvents();
+    int seiten = 0;
+    const double zeit = Sekunden([&] {
+        for (; leiste->value() < leiste->maximum(); ++seiten) {
+            leiste->setValue(leiste->value() + leiste->pageStep());
+            haupt.repaint();
+            app.processEvents();
+        }
+    });
+    leiste->setValue(0);
+    app.processEvents();
+    return seiten > 0 ? zeit / seiten : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +119,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     sim::AlleBlocktypenEintragen();
+    simapp::AlleBlockInhalteEintragen(); // the blocks' own controls, as the program has them
     const std::string nurForm = argc > 1 ? argv[1] : "";
     const int nurGroesse = argc > 2 ? std::atoi(argv[2]) : 0;
     const fs::path datei = fs::temp_directory_path() / ("bench_gui_open_" + std::to_string(getpid()) + ".SML");
@@ -75,7 +130,7 @@ int main(int argc, char** argv)
     app.processEvents();
 
     std::printf("Opening a model in the main window (offscreen) and reading it headless, ms (best of 3):\n");
-    std::printf("%-13s %6s %-22s %-22s\n", "shape", "blocks", "window", "headless read");
+    std::printf("%-13s %6s %-22s %-22s %10s %10s\n", "shape", "blocks", "window", "headless read", "keystroke", "page");
     bool gleich = true, ziel = true;
     for (const bench::TForm form : {bench::TForm::Kette, bench::TForm::Gitter, bench::TForm::FaecherAus, bench::TForm::Kamm}) {
         const std::string name = bench::Name(form);
@@ -106,8 +161,9 @@ int main(int argc, char** argv)
                     std::snprintf(zeile, sizeof zeile, "%10.1f       ", ms);
                 return std::string(zeile);
             };
-            std::printf("%-13s %6d %-22s %-22s\n", name.c_str(), bloecke, mitWachstum(fenster * 1e3, fensterVorher).c_str(),
-                        mitWachstum(lesen * 1e3, lesenVorher).c_str());
+            const double taste = Tastendruck(haupt, app), seite = Seitenweise(haupt, app);
+            std::printf("%-13s %6d %-22s %-22s %10.1f %10.1f\n", name.c_str(), bloecke, mitWachstum(fenster * 1e3, fensterVorher).c_str(),
+                        mitWachstum(lesen * 1e3, lesenVorher).c_str(), taste * 1e3, seite * 1e3);
             std::fflush(stdout);
             if (groesse == 10000 && fenster > 1.0) ziel = false;
             fensterVorher = fenster * 1e3;
