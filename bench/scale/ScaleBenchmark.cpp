@@ -10,7 +10,8 @@
 // each with its growth per ten times the blocks (10 is linear, 1 constant per block), and for the
 // damped oscillator the run with --csv against the run without output.
 // Arguments: a shape name ("chain", "grid", "fan-out", "fan-in", "comb") and a size to measure only
-// those (for a profiler), or "oscillator" for the --csv ratio alone.
+// those (for a profiler), or "oscillator" for the --csv ratio alone (with a number of steps, 10^4
+// unless given).
 
 #include "Formen.h"
 
@@ -219,20 +220,20 @@ std::string MitWachstum(double wert, double vorher, const char* format)
     return s;
 }
 
-// The damped oscillator headless, with --csv against without output.
-void Oszillator()
+// The damped oscillator headless, with --csv against without output, over `schritte` steps.
+void Oszillator(int schritte)
 {
     TUmgebung u;
     TBenchDokument d(u);
-    d.Laufeinstellungen().tEnde = "10";
+    d.Laufeinstellungen().tEnde = std::to_string(schritte / 1000.0);
     bench::Oszillator(d.Schaltung(), TypAnzeige, "A1");
     const TDatei modell(".SML"), csv(".csv");
     Speichern(modell.Name(), d, u);
     std::ostringstream aus, fehler;
     const double ohne = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name()}, aus, fehler); });
     const double mit = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name(), "--csv", csv.Name()}, aus, fehler); });
-    std::printf("damped oscillator, 10^4 steps headless: %.2f ms, with --csv %.2f ms: ratio %.2f (target <= 3%s)\n", ohne * 1e3,
-                mit * 1e3, mit / ohne, mit / ohne <= 3 ? "" : ", MISSED");
+    std::printf("damped oscillator, %d steps headless: %.2f ms, with --csv %.2f ms: ratio %.2f (target <= 3%s)\n", schritte,
+                ohne * 1e3, mit * 1e3, mit / ohne, mit / ohne <= 3 ? "" : ", MISSED");
 }
 
 } // namespace
@@ -263,6 +264,6 @@ int main(int argc, char** argv)
             vorher = m;
         }
     }
-    if (nurForm.empty() || nurForm == "oscillator") Oszillator();
+    if (nurForm.empty() || nurForm == "oscillator") Oszillator(nurGroesse > 0 ? nurGroesse : 10000);
     return 0;
 }
