@@ -1,5 +1,7 @@
 #include "expressions/Konstantentabelle.h"
 
+#include <algorithm>
+
 namespace sim {
 
 void TKonstantentabelle::Eintragen(const std::string& name, long double wert)
@@ -14,12 +16,21 @@ void TKonstantentabelle::Austragen(int slot)
 {
     if (slot < 0 || static_cast<std::size_t>(slot) >= namen_.size()) return;
     const auto stelle = static_cast<std::size_t>(slot);
+    const std::string name = std::move(namen_[stelle]);
     namen_.erase(namen_.begin() + slot);
     if (stelle < KonstantenWerte.size()) KonstantenWerte.erase(KonstantenWerte.begin() + slot);
     KonstantenWerte.resize(namen_.size(), 0.0L);
-    // The slots behind move, and a later duplicate of the removed name may now come first.
-    index_.clear();
-    for (std::size_t i = 0; i < namen_.size(); ++i) index_.emplace(namen_[i], static_cast<int>(i));
+    // The slots behind move down; where the removed slot was the first of its name, a later one
+    // of that name takes its place.
+    for (auto& [n, s] : index_)
+        if (s > slot) --s;
+    const auto erster = index_.find(name);
+    if (erster->second != slot) return;
+    const auto spaeter = std::find(namen_.begin() + slot, namen_.end(), name);
+    if (spaeter == namen_.end())
+        index_.erase(erster);
+    else
+        erster->second = static_cast<int>(spaeter - namen_.begin());
 }
 
 void TKonstantentabelle::Leeren()

@@ -16,7 +16,7 @@ namespace sim {
 
 class TKonstantentabelle {
 public:
-    std::vector<long double> KonstantenWerte; // by slot; kept as long as the names by Eintragen
+    std::vector<long double> KonstantenWerte; // by slot (Eintragen fills it up to the names)
 
     // The names by slot, case-sensitive.
     const std::vector<std::string>& KonstantenNamen() const { return namen_; }
