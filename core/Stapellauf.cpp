@@ -203,7 +203,7 @@ private:
     std::vector<TSpalte> spalten_;
     std::vector<long double> werte_; // of the row: the time, then the named blocks
     std::vector<char> gueltig_;
-    static constexpr std::size_t PufferGroesse = 1 << 16;
+    static constexpr std::size_t PufferGroesse = 1 << 20; // larger pieces cost the system less per byte
     std::vector<char> puffer_;
     std::size_t belegt_ = 0;
     int laeufe_ = 0;
