@@ -100,7 +100,9 @@ public:
             *csv_ << "t";
             for (const TBauElement* block : benannte_) *csv_ << ';' << block->GetBezeichner();
             *csv_ << '\n';
-            spalten_.assign(benannte_.size(), TSpalte{});
+            spalten_.assign(benannte_.size() + 1, TSpalte{});
+            werte_.assign(benannte_.size() + 1, 0.0L);
+            gueltig_.assign(benannte_.size() + 1, 1);
         }
     }
     bool Gedruckt() const { return laeufe_ > 0; }
@@ -113,13 +115,17 @@ public:
         const std::size_t zeile = (benannte_.size() + 1) * (ZahlAlsTextLaenge + 1);
         if (puffer_.size() - belegt_ < zeile) CsvSchreiben();
         if (puffer_.size() < zeile) puffer_.resize(std::max(zeile, PufferGroesse));
-        char* p = puffer_.data() + belegt_;
+        // First all values of the row, then their texts. A value computed in the floating-point
+        // unit reaches memory in a store that a text read right after it would wait for; gathered
+        // first, the values are in memory when their texts begin, and they are passed on by
+        // reference so that no copy goes through the unit again.
         const TLaufzustand& g = *lauf_;
-        p = ZahlAlsTextIn(p, g.tAnfang + g.SchrittNr * g.deltaT);
-        for (std::size_t i = 0; i < benannte_.size(); ++i) {
+        werte_[0] = g.tAnfang + g.SchrittNr * g.deltaT;
+        for (std::size_t i = 0; i < benannte_.size(); ++i) gueltig_[i + 1] = Wert(*benannte_[i], werte_[i + 1]);
+        char* p = spalten_[0].Anhaengen(werte_[0], puffer_.data() + belegt_);
+        for (std::size_t i = 1; i < spalten_.size(); ++i) {
             *p++ = ';';
-            long double wert = 0;
-            if (Wert(*benannte_[i], wert)) p = spalten_[i].Anhaengen(wert, p);
+            if (gueltig_[i]) p = spalten_[i].Anhaengen(werte_[i], p);
         }
         *p++ = '\n';
         belegt_ = static_cast<std::size_t>(p - puffer_.data());
@@ -147,22 +153,29 @@ public:
     void TabelleKopfzeilenAnwenden() override { tabelle_->KopfzeilenAnwenden(); }
 
 private:
-    // A column of the CSV file remembers its last value's text: a column that keeps its value (a
-    // constant, a state at rest) is formatted once. Equal values have equal texts (0 and -0 alike).
+    // A column of the CSV file (the time first) remembers its last value and text: a column that
+    // keeps its value (a constant, a state at rest) is formatted once. Values are compared by their
+    // bits (equal bits, equal texts); texts are copied in blocks of fixed length, for which the row
+    // and the memo leave room.
     struct TSpalte {
+        static constexpr std::size_t Bits = 10; // an x87 extended value; the rest is padding
+        static constexpr std::size_t Block = 32;
+        static_assert(Block <= ZahlAlsTextLaenge);
         long double wert = 0;
         char text[ZahlAlsTextLaenge];
         std::size_t laenge = 0;
         bool bekannt = false;
 
-        char* Anhaengen(long double neu, char* ziel)
+        char* Anhaengen(const long double& neu, char* ziel)
         {
-            if (!bekannt || neu != wert) {
-                laenge = static_cast<std::size_t>(ZahlAlsTextIn(text, neu) - text);
-                wert = neu;
+            if (bekannt && std::memcmp(&neu, &wert, Bits) == 0) {
+                std::memcpy(ziel, text, Block);
+            } else {
+                laenge = static_cast<std::size_t>(ZahlAlsTextIn(ziel, neu) - ziel);
+                std::memcpy(text, ziel, Block);
+                std::memcpy(&wert, &neu, Bits);
                 bekannt = true;
             }
-            std::memcpy(ziel, text, laenge);
             return ziel + laenge;
         }
     };
@@ -188,7 +201,9 @@ private:
     std::ofstream* csv_ = nullptr;
     std::vector<TBauElement*> benannte_;
     std::vector<TSpalte> spalten_;
-    static constexpr std::size_t PufferGroesse = 1 << 16;
+    std::vector<long double> werte_; // of the row: the time, then the named blocks
+    std::vector<char> gueltig_;
+    static constexpr std::size_t PufferGroesse = 1 << 20; // larger pieces cost the system less per byte
     std::vector<char> puffer_;
     std::size_t belegt_ = 0;
     int laeufe_ = 0;

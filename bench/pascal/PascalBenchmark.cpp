@@ -113,8 +113,7 @@ int main()
         }
         // The block in a circuit of its own, whose constant "Anzahl" the program reads.
         sim::TSchaltung schaltung;
-        schaltung.Konstantentabelle.KonstantenNamen = {"Anzahl"};
-        schaltung.Konstantentabelle.KonstantenWerte = {static_cast<long double>(p.n)};
+        schaltung.Konstantentabelle.Eintragen("Anzahl", static_cast<long double>(p.n));
         auto& block = static_cast<sim::TPascalFunktion&>(schaltung.Hinzufuegen(std::make_unique<sim::TPascalFunktion>(0, 0, "P1")));
         block.Memo.Text = p.text;
         try {

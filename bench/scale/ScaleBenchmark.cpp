@@ -10,7 +10,8 @@
 // each with its growth per ten times the blocks (10 is linear, 1 constant per block), and for the
 // damped oscillator the run with --csv against the run without output.
 // Arguments: a shape name ("chain", "grid", "fan-out", "fan-in", "comb") and a size to measure only
-// those (for a profiler), or "oscillator" for the --csv ratio alone.
+// those (for a profiler), or "oscillator" for the --csv ratio alone (with a number of steps, 10^4
+// unless given).
 
 #include "Formen.h"
 
@@ -219,20 +220,37 @@ std::string MitWachstum(double wert, double vorher, const char* format)
     return s;
 }
 
-// The damped oscillator headless, with --csv against without output.
-void Oszillator()
+// The damped oscillator headless over `schritte` steps, without output and with --csv (seconds).
+struct TOszillatorlauf {
+    double ohne, mit;
+};
+TOszillatorlauf OszillatorLauf(int schritte)
 {
     TUmgebung u;
     TBenchDokument d(u);
-    d.Laufeinstellungen().tEnde = "10";
+    d.Laufeinstellungen().tEnde = std::to_string(schritte / 1000.0);
     bench::Oszillator(d.Schaltung(), TypAnzeige, "A1");
     const TDatei modell(".SML"), csv(".csv");
     Speichern(modell.Name(), d, u);
     std::ostringstream aus, fehler;
     const double ohne = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name()}, aus, fehler); });
     const double mit = Bestzeit(5, [&] { Stapellauf({"--batch", modell.Name(), "--csv", csv.Name()}, aus, fehler); });
-    std::printf("damped oscillator, 10^4 steps headless: %.2f ms, with --csv %.2f ms: ratio %.2f (target <= 3%s)\n", ohne * 1e3,
-                mit * 1e3, mit / ohne, mit / ohne <= 3 ? "" : ", MISSED");
+    return {ohne, mit};
+}
+
+// The ratio of --csv to no output; for the usual 10^4 steps also what the file costs per run (it
+// is written beside its target, flushed to the disk and renamed) and a row against a step, from
+// runs of one step and of 10^6 steps.
+void Oszillator(int schritte)
+{
+    const TOszillatorlauf lauf = OszillatorLauf(schritte);
+    std::printf("damped oscillator, %d steps headless: %.2f ms, with --csv %.2f ms: ratio %.2f (target <= 3%s)\n", schritte,
+                lauf.ohne * 1e3, lauf.mit * 1e3, lauf.mit / lauf.ohne, lauf.mit / lauf.ohne <= 3 ? "" : ", MISSED");
+    if (schritte != 10000) return;
+    const TOszillatorlauf kurz = OszillatorLauf(1), lang = OszillatorLauf(1000000);
+    const double datei = std::max(0.0, kurz.mit - kurz.ohne);
+    std::printf("  of which the file %.2f ms per run; a row %.0f ns against a step of %.0f ns (10^6 steps: ratio %.2f)\n",
+                datei * 1e3, (lang.mit - lang.ohne - datei) * 1e3, lang.ohne * 1e3, lang.mit / lang.ohne);
 }
 
 } // namespace
@@ -263,6 +281,6 @@ int main(int argc, char** argv)
             vorher = m;
         }
     }
-    if (nurForm.empty() || nurForm == "oscillator") Oszillator();
+    if (nurForm.empty() || nurForm == "oscillator") Oszillator(nurGroesse > 0 ? nurGroesse : 10000);
     return 0;
 }

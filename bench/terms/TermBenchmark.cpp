@@ -115,8 +115,8 @@ int main()
         x1Werte.push_back(-3 + 6.0L * static_cast<long double>(i) / Eingaben);
         x2Werte.push_back(2 - 4.0L * static_cast<long double>((i * 7919) % Eingaben) / Eingaben);
     }
-    Konstanten().KonstantenNamen = {"K1"};
-    Konstanten().KonstantenWerte = {k1};
+    Konstanten().Leeren();
+    Konstanten().Eintragen("K1", k1);
 
     std::printf("bench_terms: %zu evaluations per variant with changing inputs, ns per evaluation (fastest of %d)\n"
                 "  tree: term tree (long double); LD: native long double inlined (the limit); LD call: the same behind a\n"

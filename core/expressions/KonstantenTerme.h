@@ -9,7 +9,7 @@
 
 namespace sim {
 
-struct TKonstantentabelle;
+class TKonstantentabelle;
 
 // Zaehler / Nenner; Kennung "Zaehler/Nenner". A zero denominator evaluates as not ok.
 class TRationaleKonstante final : public TKonstantenTerm {

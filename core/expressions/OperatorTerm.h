@@ -13,7 +13,7 @@
 
 namespace sim {
 
-struct TKonstantentabelle;
+class TKonstantentabelle;
 
 inline constexpr char32_t OpKleinerGleich = U'\u00A7'; // "§", written "<="
 inline constexpr char32_t OpWurzel = U'\u00B0';        // "°", the root a°n; not an operator term

@@ -26,22 +26,9 @@ bool EntferneErstes(std::vector<std::string>& liste, const std::string& name)
     return true;
 }
 
-// KonstantenNamen and KonstantenWerte keep the same index.
-void KonstanteEintragen(TKonstantentabelle& tabelle, const std::string& name)
-{
-    tabelle.KonstantenNamen.push_back(name);
-    tabelle.KonstantenWerte.resize(tabelle.KonstantenNamen.size(), 0.0L);
-}
+void KonstanteEintragen(TKonstantentabelle& tabelle, const std::string& name) { tabelle.Eintragen(name); }
 
-void KonstanteAustragen(TKonstantentabelle& tabelle, const std::string& name)
-{
-    const int slot = tabelle.IndexVon(name);
-    if (slot < 0) return;
-    tabelle.KonstantenNamen.erase(tabelle.KonstantenNamen.begin() + slot);
-    if (static_cast<std::size_t>(slot) < tabelle.KonstantenWerte.size())
-        tabelle.KonstantenWerte.erase(tabelle.KonstantenWerte.begin() + slot);
-    tabelle.KonstantenWerte.resize(tabelle.KonstantenNamen.size(), 0.0L);
-}
+void KonstanteAustragen(TKonstantentabelle& tabelle, const std::string& name) { tabelle.Austragen(tabelle.IndexVon(name)); }
 
 } // namespace
 
@@ -303,7 +290,7 @@ void TSchaltung::Initialisieren()
         Benachrichtigen([](TSchaltungsbeobachter& b) { b.SeriellePortsOeffnen(); });
     }
     g.SchrittNr = 0;
-    Konstantentabelle.KonstantenWerte.assign(Konstantentabelle.KonstantenNamen.size(), 0.0L);
+    Konstantentabelle.KonstantenWerte.assign(Konstantentabelle.KonstantenNamen().size(), 0.0L);
 
     // Constants first, because terms read KonstantenWerte; outputs last, because they read
     // everything else. Within a group, circuit order.

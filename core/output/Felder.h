@@ -18,7 +18,7 @@ namespace sim {
 
 class TFensterliste;
 class TGrafikFenster;
-struct TKonstantentabelle;
+class TKonstantentabelle;
 
 struct TRichtungsfeld {
     bool BenutzerDefiniert = false;   // confirmed with OK, or read from a model

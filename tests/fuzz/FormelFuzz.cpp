@@ -34,8 +34,10 @@ sim::TKonstantentabelle& Konstanten()
 void bereiteVor()
 {
     auto& tabelle = Konstanten();
-    tabelle.KonstantenNamen = {"K1", "Weg", "x3", "v", "g"};
-    tabelle.KonstantenWerte = {2.5L, -1e300L, 3, 0, std::numeric_limits<long double>::infinity()};
+    tabelle.Leeren();
+    for (const auto& [name, wert] : {std::pair<const char*, long double>{"K1", 2.5L}, {"Weg", -1e300L}, {"x3", 3}, {"v", 0},
+                                     {"g", std::numeric_limits<long double>::infinity()}})
+        tabelle.Eintragen(name, wert);
 }
 
 } // namespace

@@ -44,6 +44,43 @@ TEST_F(Konstante, WertInAusgangUndKonstantentabelle)
     EXPECT_EQ(k1.GetfutA(7), 0.75L);
 }
 
+// Thousands of constants, each reading another by name, some removed before the run: every name
+// still resolves to its own slot and value.
+TEST_F(Konstante, VieleKonstantenFindenIhreNamen)
+{
+    constexpr int Anzahl = 3000;
+    std::vector<TKonstante*> bloecke;
+    for (int i = 1; i <= Anzahl; ++i) {
+        auto& k = Erzeuge<TKonstante>(TypKonstante, "K" + std::to_string(i));
+        // K(i) = K(i/2) + (i - i/2) = i, through a name filled before it.
+        k.Memo.Text = i == 1 ? "1" : "K" + std::to_string(i / 2) + "+" + std::to_string(i - i / 2);
+        bloecke.push_back(&k);
+    }
+    // No constant reads one of the upper half: every fifth of them goes, and the slots behind move.
+    for (int i = Anzahl / 2 + 1; i <= Anzahl; i += 5) {
+        schaltung.Entfernen(bloecke[static_cast<std::size_t>(i - 1)]);
+        bloecke[static_cast<std::size_t>(i - 1)] = nullptr;
+    }
+    schaltung.Initialisieren();
+    const auto& tabelle = schaltung.Konstantentabelle;
+    int geprueft = 0;
+    for (int i = 1; i <= Anzahl; ++i) {
+        TKonstante* k = bloecke[static_cast<std::size_t>(i - 1)];
+        const std::string name = "K" + std::to_string(i);
+        if (!k) {
+            EXPECT_EQ(tabelle.IndexVon(name), -1) << name;
+            continue;
+        }
+        ASSERT_GE(k->KonstantenSlot, 0) << name;
+        EXPECT_EQ(tabelle.KonstantenNamen().at(static_cast<std::size_t>(k->KonstantenSlot)), name);
+        EXPECT_EQ(tabelle.IndexVon(name), k->KonstantenSlot);
+        EXPECT_EQ(k->GetA(), i) << name;
+        EXPECT_EQ(tabelle.Wert(k->KonstantenSlot), i) << name;
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, Anzahl - Anzahl / 10);
+}
+
 TEST_F(Konstante, UndefinierterWertLaesstAusgangStehenUndSchreibtNull)
 {
     auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");

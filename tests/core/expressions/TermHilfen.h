@@ -99,16 +99,12 @@ protected:
     void TearDown() override { Leeren(); }
     static void Leeren()
     {
-        Konstanten().KonstantenNamen.clear();
-        Konstanten().KonstantenWerte.clear();
+        Konstanten().Leeren();
     }
     static void Setze(std::vector<std::pair<std::string, long double>> konstanten)
     {
         Leeren();
-        for (auto& [name, wert] : konstanten) {
-            Konstanten().KonstantenNamen.push_back(name);
-            Konstanten().KonstantenWerte.push_back(wert);
-        }
+        for (auto& [name, wert] : konstanten) Konstanten().Eintragen(name, wert);
     }
 };
 

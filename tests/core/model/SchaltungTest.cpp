@@ -37,14 +37,14 @@ TEST_F(Schaltung, NamenUndKonstantenlisten)
     Neu<TSumme>(schaltung, "O1");
     auto& k2 = Neu<TWert>(schaltung, "K2", "2");
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"K1", "O1", "K2"}));
-    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K2"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen(), (std::vector<std::string>{"K1", "K2"}));
     EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte.size(), 2u);
     EXPECT_EQ(schaltung.Konstanten, (std::vector<TBauElement*>{&k1, &k2}));
     EXPECT_EQ(k1.Schaltung, &schaltung);
 
     schaltung.Entfernen(&k1);
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"O1", "K2"}));
-    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K2"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen(), (std::vector<std::string>{"K2"}));
     EXPECT_EQ(schaltung.Konstanten, (std::vector<TBauElement*>{&k2}));
     TSumme fremd("X9");
     schaltung.Entfernen(&fremd); // not in the circuit: nothing happens
@@ -238,7 +238,7 @@ TEST_F(Schaltung, AllesLoeschen)
     EXPECT_EQ(schaltung.Anzahl(), 0);
     EXPECT_TRUE(schaltung.Namen.empty());
     EXPECT_TRUE(schaltung.Konstanten.empty());
-    EXPECT_TRUE(schaltung.Konstantentabelle.KonstantenNamen.empty());
+    EXPECT_TRUE(schaltung.Konstantentabelle.KonstantenNamen().empty());
     EXPECT_TRUE(schaltung.Konstantentabelle.KonstantenWerte.empty());
     for (const auto& tab : schaltung.Tabs) {
         EXPECT_FALSE(tab.Sichtbar) << tab.Name;
@@ -395,12 +395,12 @@ TEST_F(Schaltung, RecordfelderAlsNamen)
     auto& k = Neu<TWert>(schaltung, "K1", "1");
     auto& r = Neu<TRecordblock>(schaltung);
     EXPECT_EQ(schaltung.Namen, (std::vector<std::string>{"K1", "R1", "R1.Masse", "R1.Weg"}));
-    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, (std::vector<std::string>{"K1", "R1.Masse", "R1.Weg"}));
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen(), (std::vector<std::string>{"K1", "R1.Masse", "R1.Weg"}));
     schaltung.Initialisieren();
     EXPECT_EQ(Protokoll(), (std::vector<std::string>{"R1.Init", "K1.Init"})) << "records before constants";
     schaltung.Entfernen(&r);
     EXPECT_EQ(schaltung.Namen, std::vector<std::string>{"K1"});
-    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen, std::vector<std::string>{"K1"});
+    EXPECT_EQ(schaltung.Konstantentabelle.KonstantenNamen(), std::vector<std::string>{"K1"});
     EXPECT_EQ(schaltung.Konstantentabelle.KonstantenWerte.size(), 1u);
     schaltung.Entfernen(&k);
 }
@@ -526,6 +526,6 @@ TEST_F(Schaltung, UmbenannteKonstanteBehaeltIhrenWert)
     schaltung.Initialisieren();
     ASSERT_TRUE(schaltung.Umbenennen(k2, "Masse"));
     const auto& tabelle = schaltung.Konstantentabelle;
-    EXPECT_EQ(tabelle.KonstantenNamen, (std::vector<std::string>{"K1", "K3", "Masse"}));
+    EXPECT_EQ(tabelle.KonstantenNamen(), (std::vector<std::string>{"K1", "K3", "Masse"}));
     EXPECT_EQ(tabelle.KonstantenWerte, (std::vector<long double>{3, 5, 4}));
 }

@@ -110,7 +110,7 @@ TEST_F(Dokumente, TwoDocumentsRunSideBySideWithTheirOwnConstantsTablesAndSetting
     }
     laufB.Starten();
     EXPECT_EQ(rb.i->A[1], 15);
-    EXPECT_EQ(b.Schaltung().Konstantentabelle.KonstantenNamen, std::vector<std::string>{"K1"});
+    EXPECT_EQ(b.Schaltung().Konstantentabelle.KonstantenNamen(), std::vector<std::string>{"K1"});
 }
 
 // Every kind of edit, then undone back to the file of the start and made again to the file of the end.

@@ -90,16 +90,19 @@ TEST_F(Stapellauf, CsvHasAHeaderAndOneRowPerStep)
 
 TEST_F(Stapellauf, ALongCsvHasEveryRowOnce)
 {
-    // Far more rows than the runner gathers before it writes them.
+    // Far more rows than the runner gathers before it writes them (1 MiB), with a column that keeps
+    // its value: its remembered text is copied in a block longer than these rows.
+    Neu<TWert>(schaltung, "K1", "-0.375");
     auto& z = Neu<TZeitblock>(schaltung, "Z1");
     auto& s = Neu<TSpeicherblock>(schaltung, "S1");
     Verbinde(z, 1, s, 1);
     dokument.Laufeinstellungen().deltaT = "1";
-    dokument.Laufeinstellungen().tEnde = "20000";
+    dokument.Laufeinstellungen().tEnde = "100000";
     const fs::path csv = ordner / "werte.csv";
     ASSERT_EQ(Starten({"--batch", Modell(), "--csv", csv.string()}), 0) << fehler.str();
-    std::string erwartet = "t;Z1;S1\n";
-    for (int i = 1; i <= 20000; ++i) erwartet += std::to_string(i) + ";" + std::to_string(i) + ";" + std::to_string(i - 1) + "\n";
+    std::string erwartet = "t;K1;Z1;S1\n";
+    for (int i = 1; i <= 100000; ++i)
+        erwartet += std::to_string(i) + ";-0.375;" + std::to_string(i) + ";" + std::to_string(i - 1) + "\n";
     EXPECT_EQ(Inhalt(csv), erwartet);
 }
 

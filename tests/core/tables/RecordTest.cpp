@@ -71,7 +71,7 @@ protected:
         EXPECT_GE(slot, 0) << name;
         return t.Wert(slot);
     }
-    const std::vector<std::string>& Konstantennamen() const { return schaltung.Konstantentabelle.KonstantenNamen; }
+    const std::vector<std::string>& Konstantennamen() const { return schaltung.Konstantentabelle.KonstantenNamen(); }
     // Field names and their values, one per row of the field list.
     static std::vector<TRecordFeld> Felder(std::initializer_list<TRecordFeld> f) { return f; }
     // Cells by rows, "" for an empty one.
@@ -273,7 +273,7 @@ TEST_F(RecordTest, ModelldateiMitTabelleImModellordner)
         EXPECT_NE(gelesen, nullptr);
         TRecordDaten d = gelesen ? gelesen->Daten() : TRecordDaten{};
         if (gelesen) {
-            EXPECT_EQ(neu.Schaltung().Konstantentabelle.KonstantenNamen.size(), gelesen->KeyList().size());
+            EXPECT_EQ(neu.Schaltung().Konstantentabelle.KonstantenNamen().size(), gelesen->KeyList().size());
         }
         return d;
     };
