@@ -44,7 +44,6 @@ namespace {
 struct TTestuhr : sim::TMessUmgebung {
     std::int64_t Zeit = 1000;
     std::function<void()> BeimPumpen;
-    std::function<void()> BeimSchlafen; // after the clock moved, before the devices get their moment
     void NachrichtenVerarbeiten() override
     {
         if (BeimPumpen) BeimPumpen();
@@ -52,7 +51,6 @@ struct TTestuhr : sim::TMessUmgebung {
     void Schlafen(int ms) override
     {
         Zeit += std::max(ms, 0);
-        if (BeimSchlafen) BeimSchlafen();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::int64_t Uhr() override { return Zeit; }
@@ -161,24 +159,15 @@ TEST_F(MessenFormularTest, SeriesFromTheBoardAndTheMultimetersAreSavedForTheGrap
         SCOPED_TRACE(typ);
         const bool vc8 = typ[2] == '8';
         instruments::MultimeterSimulator meter(vc8 ? instruments::Family::Vc8x0 : instruments::Family::Vc9x0);
-        const auto rahmen = [vc8](int n) {
+        meter.StartStreaming(20, [vc8](int n) {
             const std::string anzeige = std::to_string(1000 + 10 * n);
             return vc8 ? instruments::Vc8x0Frame(anzeige.substr(0, 1) + "." + anzeige.substr(1), instruments::Vc8x0RangeNamed("V DC 4.000"))
                        : instruments::Vc9x0Frame(anzeige.substr(0, 1) + "." + anzeige.substr(1) + "0",
                                                  instruments::Vc9x0RangeNamed("V DC 4.0000"));
-        };
-        // The meter streams on the test's clock, a frame every 50 ms of it: a meter on a thread of
-        // its own may send nothing new for a whole series on a loaded machine, and a series of equal
-        // values draws the same picture at every length.
-        int gesendet = 0;
-        std::int64_t naechster = uhr.Zeit;
-        uhr.BeimSchlafen = [&] {
-            for (; naechster <= uhr.Zeit; naechster += 50) meter.Send(rahmen(gesendet++));
-        };
-        uhr.BeimSchlafen();
+        });
         Seriell(QString::fromStdString(meter.SlavePath()), typ);
         ReiheSpeichernUndZeigen(typ);
-        uhr.BeimSchlafen = nullptr;
+        meter.StopStreaming();
         EXPECT_EQ(meter.Baudrate(), 2400) << "at the meter's rate from the first series";
     }
     fenster->close();
