@@ -100,9 +100,11 @@ protected:
     // it runs, and the saved file is what the graph editor then shows.
     void ReiheSpeichernUndZeigen(const QString& name, double periode = 0.1, const QString& dauer = "1", int werte = 10)
     {
-        int gezeichnet = -1;
+        // The picture after the third value. Its axes span the values so far, so it differs from
+        // the picture of the whole series by its scale even when all values lie on one line.
+        QImage waehrend;
         uhr.BeimPumpen = [&] {
-            if (fenster->Memo1->blockCount() >= 3 && gezeichnet < 0) gezeichnet = Kurvenpunkte(fenster->Kurvenflaeche().Bild());
+            if (fenster->Memo1->blockCount() >= 3 && waehrend.isNull()) waehrend = fenster->Kurvenflaeche().Bild().copy();
         };
         fenster->SamplePeriodEdit->setText(QString::number(periode).replace('.', ','));
         fenster->MessdauerEdit->setText(dauer);
@@ -115,8 +117,9 @@ protected:
         EXPECT_EQ(zeilen[0], "xMin=0");
         EXPECT_EQ(zeilen[1], "xMax=" + QString::number((werte - 1) * periode));
         EXPECT_EQ(fenster->Messung().Kurve.Werte().size(), static_cast<std::size_t>(werte));
-        EXPECT_GT(gezeichnet, 0) << "the curve was drawn during the series";
-        EXPECT_GT(Kurvenpunkte(fenster->Kurvenflaeche().Bild()), gezeichnet);
+        EXPECT_GT(Kurvenpunkte(waehrend), 0) << "the curve was drawn during the series";
+        EXPECT_GT(Kurvenpunkte(fenster->Kurvenflaeche().Bild()), 0);
+        EXPECT_NE(fenster->Kurvenflaeche().Bild(), waehrend) << "the whole series is drawn at its end";
 
         const QString datei = ordner.filePath(name);
         Dateinamen.push_back(datei);
