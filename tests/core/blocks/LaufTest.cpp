@@ -16,6 +16,7 @@
 #include "measurement/GoIOElement.h"
 #include "measurement/GoIOSimulation.h"
 #include "measurement/GoIOStandard.h"
+#include "native/Nativuebersetzer.h"
 #include "output/Anzeige.h"
 #include "output/FunktionsGraph.h"
 #include "output/Kennwerte.h"
@@ -379,10 +380,20 @@ protected:
         for (TBauElement* b : std::initializer_list<TBauElement*>{&kurve, &fk}) quellen.push_back(b);
     }
 
+    // How a network is run: by the plain protocol, by the fast interpreter, or compiled (one
+    // step per call, or each run of the series in one batch).
+    enum class TWeg { Nachfrage, Schnell, Uebersetzt, UebersetztImStapel };
+
     // Every value of the network after the initialisation and after every step of every run of
-    // the series.
+    // the series (in one batch: after the initialisation and each run).
     std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen, const char* tEnde = "1")
     {
+        return Laufen(art == TLaufart::Schnell ? TWeg::Schnell : TWeg::Nachfrage, bauen, tEnde);
+    }
+    std::vector<long double> Laufen(TWeg weg, const std::function<void()>& bauen, const char* tEnde = "1", bool jederSchritt = true)
+    {
+        jederSchritt = jederSchritt && weg != TWeg::UebersetztImStapel;
+        const TLaufart art = weg == TWeg::Nachfrage ? TLaufart::Nachfrage : TLaufart::Schnell;
         schaltung.AllesLoeschen();
         schaltung.LaufartSetzen(art);
         bauen();
@@ -413,11 +424,27 @@ protected:
         // refresh their output at every step, not only at the last.
         const int schritte = TSimulationslauf::Schrittzahl(lauf_.tAnfang, lauf_.tEnde, lauf_.deltaT);
         lauf_.StartInit = false;
+        // Compiled whatever the run's length.
+        nativ::TNativuebersetzer uebersetzer(0);
         for (;;) {
             festhalten();
-            for (int k = 0; k < schritte; ++k) {
-                schaltung.Takt();
-                festhalten();
+            if (weg == TWeg::Uebersetzt || weg == TWeg::UebersetztImStapel) {
+                const auto code = uebersetzer.Uebersetzen(schaltung, schritte);
+                EXPECT_TRUE(code) << "the run was not compiled";
+                if (!code) return werte;
+                if (weg == TWeg::UebersetztImStapel) {
+                    EXPECT_EQ(code->Schritte(schritte), schritte);
+                } else {
+                    for (int k = 0; k < schritte; ++k) {
+                        EXPECT_EQ(code->Schritte(1), 1);
+                        festhalten();
+                    }
+                }
+            } else {
+                for (int k = 0; k < schritte; ++k) {
+                    schaltung.Takt();
+                    if (jederSchritt) festhalten();
+                }
             }
             if (!schaltung.NaechsterLauf(false)) break;
             schaltung.Initialisieren();
@@ -431,13 +458,24 @@ protected:
     // How many values differ between the two ways of running the network.
     std::size_t Abweichungen(const std::function<void()>& bauen, const char* tEnde = "1")
     {
-        const auto nachfrage = Laufen(TLaufart::Nachfrage, bauen, tEnde);
-        const auto schnell = Laufen(TLaufart::Schnell, bauen, tEnde);
-        EXPECT_EQ(schnell.size(), nachfrage.size());
+        return Abweichungen(TWeg::Nachfrage, TWeg::Schnell, bauen, tEnde);
+    }
+    std::size_t Abweichungen(TWeg weg1, TWeg weg2, const std::function<void()>& bauen, const char* tEnde = "1")
+    {
+        const auto erste = Laufen(weg1, bauen, tEnde, weg2 != TWeg::UebersetztImStapel);
+        const auto zweite = Laufen(weg2, bauen, tEnde);
+        EXPECT_EQ(zweite.size(), erste.size());
         std::size_t abweichend = 0;
-        for (std::size_t i = 0; i < schnell.size() && i < nachfrage.size(); ++i)
-            if (!Gleich(schnell[i], nachfrage[i])) ++abweichend;
+        for (std::size_t i = 0; i < zweite.size() && i < erste.size(); ++i)
+            if (!Gleich(zweite[i], erste[i])) ++abweichend;
         return abweichend;
+    }
+    // Compiled and interpreted runs of the network differ in this many values, step by step and
+    // in batches.
+    std::size_t UebersetztAbweichungen(const std::function<void()>& bauen, const char* tEnde = "1")
+    {
+        return Abweichungen(TWeg::Schnell, TWeg::Uebersetzt, bauen, tEnde) +
+               Abweichungen(TWeg::Schnell, TWeg::UebersetztImStapel, bauen, tEnde);
     }
 };
 
@@ -485,6 +523,24 @@ TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerteAuchInGrossenFormen)
                 EXPECT_EQ(Abweichungen([&] { FormBauen(f.form, bloecke, saat); }, tEnde), 0u)
                     << f.name << " of " << bloecke << " blocks, network " << saat;
             }
+}
+
+// The compiled step against the interpreter's, every value of every step, on the generated
+// networks and shapes: every block type the compiler computes itself, mixed with those it calls.
+TEST_F(Lauf, UebersetztGibtDieselbenWerte)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    for (std::uint64_t saat = 1; saat <= 24; ++saat)
+        EXPECT_EQ(UebersetztAbweichungen([&] { NetzBauen(saat); }), 0u) << "network " << saat;
+    const struct {
+        TForm form;
+        const char* name;
+    } formen[] = {{TForm::Kamm, "comb"}, {TForm::Faecher, "fan"}, {TForm::TiefeKette, "deep chain"}};
+    for (const auto& f : formen)
+        for (const int bloecke : {60, 300})
+            for (std::uint64_t saat = 1; saat <= 2; ++saat)
+                EXPECT_EQ(UebersetztAbweichungen([&] { FormBauen(f.form, bloecke, saat); }, "0.3"), 0u)
+                    << f.name << " of " << bloecke << " blocks, network " << saat;
 }
 
 TEST_F(Lauf, UmverdrahtenImLaufGiltAbDemNaechstenSchritt)
