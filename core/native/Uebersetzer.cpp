@@ -51,9 +51,13 @@ public:
         };
         for (std::int32_t i = 0; i < p_.Register; ++i) r_.push_back(lokal(ld_, 'r', static_cast<std::size_t>(i)));
         for (std::int32_t i = 0; i < p_.OkFlags; ++i) ok_.push_back(lokal(bool_, 'o', static_cast<std::size_t>(i)));
+        // With calls the states stay in the blocks: kept in locals they would have to be written
+        // back before every call and at every exit, which costs more than it saves.
+        imSpeicher_ = p_.Aufrufe;
         for (std::size_t z = 0; z < p_.Zustaende.size(); ++z) {
-            s_.push_back(lokal(ld_, 's', z));
-            l_.push_back(lokal(ld_, 'l', z));
+            const TZustandsort& ort = p_.Zustaende[z];
+            s_.push_back(imSpeicher_ ? Ort(ldp_, ort.Wert) : lokal(ld_, 's', z));
+            l_.push_back(imSpeicher_ ? Ort(ldp_, ort.Riegel) : lokal(ld_, 'l', z));
         }
         gcc_jit_lvalue* i = g_.function_new_local(f_, nullptr, ll_, "i");
         k_ = g_.function_new_local(f_, nullptr, int_, "k");
@@ -67,7 +71,7 @@ public:
 
         // Entry: the blocks' values into the locals.
         b_ = eintritt;
-        for (std::size_t z = 0; z < p_.Zustaende.size(); ++z) {
+        for (std::size_t z = 0; z < p_.Zustaende.size() && !imSpeicher_; ++z) {
             Setzen(s_[z], R(Ort(ldp_, p_.Zustaende[z].Wert)));
             Setzen(l_[z], R(Ort(ldp_, p_.Zustaende[z].Riegel)));
         }
@@ -98,7 +102,7 @@ public:
 
         // Exit, also after a call raised: the locals back into the blocks.
         b_ = ausgang_;
-        for (std::size_t z = 0; z < p_.Zustaende.size(); ++z) {
+        for (std::size_t z = 0; z < p_.Zustaende.size() && !imSpeicher_; ++z) {
             Zurueck(static_cast<std::int32_t>(z));
             Setzen(Ort(ldp_, p_.Zustaende[z].Riegel), R(l_[z]));
         }
@@ -165,10 +169,11 @@ private:
             ausgang_, weiter);
         b_ = weiter;
     }
+    // The block of state z gets its value (output and state).
     void Zurueck(std::int32_t z)
     {
         const TZustandsort& ort = p_.Zustaende[static_cast<std::size_t>(z)];
-        Setzen(Ort(ldp_, ort.Wert), R(s_[static_cast<std::size_t>(z)]));
+        if (!imSpeicher_) Setzen(Ort(ldp_, ort.Wert), R(s_[static_cast<std::size_t>(z)]));
         if (ort.Zustand) Setzen(Ort(ldp_, ort.Zustand), R(s_[static_cast<std::size_t>(z)]));
     }
     gcc_jit_rvalue* Zahl(long double w)
@@ -255,8 +260,13 @@ private:
             Setzen(s, Binaer(BinaerPlus, ld_, R(s), Binaer(BinaerMal, ld_, R(dt_), R(l_[static_cast<std::size_t>(b.A)]))));
             break;
         }
-        case TArt::Halten: Setzen(s_[static_cast<std::size_t>(b.A)], R(l_[static_cast<std::size_t>(b.A)])); break;
-        case TArt::Zurueckschreiben: Zurueck(b.A); break;
+        case TArt::Halten:
+            Setzen(s_[static_cast<std::size_t>(b.A)], R(l_[static_cast<std::size_t>(b.A)]));
+            if (imSpeicher_) Zurueck(b.A); // a store's state beside its output
+            break;
+        case TArt::Zurueckschreiben:
+            if (!imSpeicher_) Zurueck(b.A);
+            break;
         case TArt::Wertstand: {
             gcc_jit_lvalue* stand = Ort(u64p_, p_.Lauf.Wertstand);
             Setzen(stand, Binaer(BinaerPlus, u64_, R(stand), g_.context_new_rvalue_from_int(c_, u64_, 1)));
@@ -281,6 +291,7 @@ private:
     gcc_jit_block* ausgang_ = nullptr;
     std::vector<gcc_jit_lvalue*> r_, ok_, s_, l_;
     gcc_jit_lvalue *k_ = nullptr, *dt_ = nullptr, *t0_ = nullptr;
+    bool imSpeicher_ = false;                         // the states are read and written in the blocks
 };
 
 } // namespace

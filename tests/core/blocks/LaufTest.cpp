@@ -28,6 +28,21 @@ using namespace blocktest;
 
 namespace {
 
+// A deterministic source whose request number `bis` raises.
+class TWerfer : public TBauElement {
+public:
+    TWerfer(const std::string& name, long long bis) : TBauElement(TypRandom, 0, 1, 10, 10, name), bis_(bis) {}
+    void Init() override {}
+    long double GetA() override
+    {
+        if (++anfragen_ == bis_) throw EFehler("Quelle " + GetBezeichner() + " versagt");
+        return static_cast<long double>(anfragen_ % 7) / 8;
+    }
+
+private:
+    long long bis_, anfragen_ = 0;
+};
+
 // A source that gives a new value on every request (as a free random source does), from a fixed
 // sequence so that two runs can be compared; it counts the requests.
 class TZaehlquelle : public TBauElement {
@@ -541,6 +556,141 @@ TEST_F(Lauf, UebersetztGibtDieselbenWerte)
             for (std::uint64_t saat = 1; saat <= 2; ++saat)
                 EXPECT_EQ(UebersetztAbweichungen([&] { FormBauen(f.form, bloecke, saat); }, "0.3"), 0u)
                     << f.name << " of " << bloecke << " blocks, network " << saat;
+}
+
+TEST_F(Lauf, UebersetztRechnetJedenTermWieDerBaum)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    // x1 runs through the integers -10 … 10 (0 included), x2 through -0.5 … 0.5, x3 is an
+    // integrator of x2. Each formula and each operator is latched by a store, so the compiled
+    // step computes it; the undefined cases (division by 0, roots and logarithms of negatives,
+    // 0 to a negative power) must give 0 as the tree does.
+    const char* formeln[] = {
+        "x1/x2+x2/x1", "1/x1", "x1 div 3", "x1 mod 3", "x1 div x1", "7 mod x1", "x1<x2", "x1>x2", "x1=0", "x1<=x2",
+        "x1>=x2", "x1<>x2", "(x1>0) and (x2>0)", "(x1>0) or (x2<0)", "(x1>0) xor (x2>0)", "not(x1>0)", "max(x1,x2)",
+        "min(x1,x3)", "x2^3", "x1^-2", "x2^0.5", "x2^x1", "2^x2", "x1^70", "x2°3", "x1°2", "ln(x1)+sqrt(x2)",
+        "arcsin(3*x2)+arccos(x2)", "tan(x2)*cot(x1)", "exp(x1)/gauss(x2)", "round(x2*3)+trunc(x2*3)+int(x2*3)+frac(x2*3)",
+        "sinh(x2)+cosh(x2)*tanh(x2)", "Arsinh(x2)+Arcosh(x1)+Artanh(x2)", "SIN(x1)+COS(x1)*TAN(x2)", "K1*x1-pi*x2", "0.1*x2+1/3",
+        "x1*x2*x3-(x1+x2)*(x3-x1)", "-x1*x3", "e^x2", "1/0+x1", "x4+x1"};
+    const char* operatoren[] = {"!", "#", "$", "%", "&", "*", "+", "-", "/", ":", "<", "=", ">", "M", "m", "|", "§"};
+    const auto bauen = [&] {
+        auto& k1 = Erzeuge<TKonstante>(TypKonstante, "K1");
+        k1.Memo.Text = "0.75";
+        auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+        auto& x1 = Erzeuge<TFunktion>(TypFunktion, "X1");
+        x1.Memo.Text = "round(20*x1)-10";
+        auto& x2 = Erzeuge<TFunktion>(TypFunktion, "X2");
+        x2.Memo.Text = "x1-0.5";
+        auto& x3 = Erzeuge<TIntegrierer>(TypIntegrierer, "X3");
+        Verbinde(z, 1, x1, 1);
+        Verbinde(z, 1, x2, 1);
+        Verbinde(x2, 1, x3, 1);
+        int n = 0;
+        for (const char* formel : formeln) {
+            auto& f = Erzeuge<TFunktion>(TypFunktion, "F" + std::to_string(++n));
+            f.Memo.Text = formel;
+            f.PlusLabelClick();
+            f.PlusLabelClick();
+            Verbinde(x1, 1, f, 1);
+            Verbinde(x2, 1, f, 2);
+            Verbinde(x3, 1, f, 3);
+            Verbinde(f, 1, Erzeuge<TSpeicher>(TypSpeicher, "S" + std::to_string(n)), 1);
+        }
+        for (const char* op : operatoren)
+            for (TBauElement* zweite : {static_cast<TBauElement*>(&x2), static_cast<TBauElement*>(&x1)}) {
+                auto& o = Erzeuge<TOperator>(TypOperator, "O" + std::to_string(++n));
+                o.Memo.Text = op;
+                Verbinde(x1, 1, o, 1);
+                Verbinde(*zweite, 1, o, 2);
+                Verbinde(o, 1, Erzeuge<TSpeicher>(TypSpeicher, "S" + std::to_string(n)), 1);
+            }
+    };
+    EXPECT_EQ(UebersetztAbweichungen(bauen), 0u);
+}
+
+// The run loop with compiled steps: the same progress, message processing, pauses, end and
+// error as with interpreted ones, with the batches ending where the loop has something to do.
+TEST_F(Lauf, UebersetzterLaufWieDerInterpretierte)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    const struct {
+        bool sekunden;
+        int abbruchBeiNachricht;   // 0: none
+        long long werferBis;       // the request of the source that raises; 0: none
+        const char* tEnde;
+        const char* deltaT;
+    } faelle[] = {
+        {false, 0, 0, "2.345", "0.001"}, // 2,345 steps of two runs: batches to the messages and the progress steps
+        {false, 7, 0, "2.345", "0.001"}, // Abbrechen in the 7th message processing
+        {true, 0, 0, "2.345", "0.002"},  // paced: a pause after every 20th step
+        {false, 0, 1500, "2.345", "0.001"},
+        {false, 0, 0, "0.004", "0.001"}, // fewer steps than a batch
+    };
+    for (const auto& fall : faelle) {
+        struct TErgebnis {
+            std::vector<int> fortschritt, fortschrittBeiSchritt, schlafBeiSchritt;
+            int nachrichten = 0;
+            std::string fehler;
+            std::vector<long double> werte;
+        } ergebnis[2];
+        int uebersetzt = 0;
+        for (int weg = 0; weg < 2; ++weg) {
+            schaltung.AllesLoeschen();
+            fenster.fortschritt.clear();
+            fenster.fortschrittBeiSchritt.clear();
+            fenster.schlafBeiSchritt.clear();
+            fenster.nachrichten = 0;
+            lauf_.SchrittNr = 0; // the first progress is set before the run's initialisation
+            auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+            k.Memo.Text = "0.5;0.25";
+            auto& x = Erzeuge<TIntegrierer>(TypIntegrierer, "X");
+            auto& v = Erzeuge<TIntegrierer>(TypIntegrierer, "V");
+            auto& a = Erzeuge<TFunktion>(TypFunktion, "A");
+            a.Memo.Text = "-x1*4-K1*x2+x3";
+            a.PlusLabelClick();
+            a.PlusLabelClick();
+            auto& w = Erzeuge<TKennwerte>(TypKennwerte, "W");
+            auto& d = Erzeuge<TAnzeige>(TypAnzeige, "D");
+            TBauElement& q = fall.werferBis > 0 ? static_cast<TBauElement&>(testbloecke::Neu<TWerfer>(schaltung, "Q", fall.werferBis))
+                                                : Erzeuge<TKonstante>(TypKonstante, "Q");
+            Verbinde(x, 1, a, 1);
+            Verbinde(v, 1, a, 2);
+            Verbinde(q, 1, a, 3);
+            Verbinde(a, 1, v, 1);
+            Verbinde(v, 1, x, 1);
+            Verbinde(k, 1, x, 2);
+            Verbinde(x, 1, w, 1);
+            Verbinde(a, 1, d, 1);
+            Lauffelder("0", fall.tEnde, fall.deltaT);
+            fenster.sekunden = fall.sekunden;
+            int nachrichten = 0;
+            fenster.skript = [&] {
+                if (++nachrichten == fall.abbruchBeiNachricht) lauf.Abbrechen();
+            };
+            nativ::TNativuebersetzer uebersetzer(0);
+            if (weg == 1) lauf.UebersetzerSetzen(&uebersetzer);
+            TErgebnis& e = ergebnis[weg];
+            e.fehler = FehlerVon([&] { lauf.Starten(); });
+            lauf.UebersetzerSetzen(nullptr);
+            if (weg == 1) uebersetzt = uebersetzer.Uebersetzte();
+            e.fortschritt = fenster.fortschritt;
+            e.fortschrittBeiSchritt = fenster.fortschrittBeiSchritt;
+            e.schlafBeiSchritt = fenster.schlafBeiSchritt;
+            e.nachrichten = fenster.nachrichten;
+            e.werte = {x.A[1], v.A[1], v.Eingangswerte[1], w.Summe, w.Maximum, d.WertLabel.Wert, static_cast<long double>(lauf_.SchrittNr)};
+        }
+        const std::string fallname = std::string("case t = ") + fall.tEnde + (fall.sekunden ? ", paced" : "");
+        // One program serves both runs of the series, which differ in K1 only.
+        EXPECT_EQ(uebersetzt, 1) << fallname;
+        EXPECT_EQ(ergebnis[1].fehler, ergebnis[0].fehler) << fallname;
+        EXPECT_EQ(ergebnis[1].fortschritt, ergebnis[0].fortschritt) << fallname;
+        EXPECT_EQ(ergebnis[1].fortschrittBeiSchritt, ergebnis[0].fortschrittBeiSchritt) << fallname;
+        EXPECT_EQ(ergebnis[1].schlafBeiSchritt, ergebnis[0].schlafBeiSchritt) << fallname;
+        EXPECT_EQ(ergebnis[1].nachrichten, ergebnis[0].nachrichten) << fallname;
+        ASSERT_EQ(ergebnis[1].werte.size(), ergebnis[0].werte.size());
+        for (std::size_t i = 0; i < ergebnis[0].werte.size(); ++i)
+            EXPECT_TRUE(Gleich(ergebnis[1].werte[i], ergebnis[0].werte[i])) << fallname << ", value " << i;
+    }
 }
 
 TEST_F(Lauf, UmverdrahtenImLaufGiltAbDemNaechstenSchritt)
