@@ -62,6 +62,7 @@ public:
     bool Aktiv() const { return aktiv_; }
     // The compiler of the runs' steps; none (the default): every run is interpreted.
     void UebersetzerSetzen(TUebersetzer* uebersetzer) { uebersetzer_ = uebersetzer; }
+    TUebersetzer* Uebersetzer() const { return uebersetzer_; }
     // Closing the main window: Abbruch := true, which ends a running loop. True when the window
     // may close now; while a run is active false, and `schliessen` is called once the loop has
     // unwound (the save question and the tear-down then find the model intact and idle).
