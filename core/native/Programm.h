@@ -48,6 +48,7 @@ enum class TArt : std::uint8_t {
     Zurueckschreiben, // the block of S[A] gets S[A] (output and state)
     Wertstand,    // Wertstand := Wertstand + 1
     Vergessen,    // what the blocks of Vergessenslisten[Code] reach on demand forgets its values
+    Anzeigen,     // display Anzeigen[Code] shows R[A]
 };
 
 enum TAufrufart : std::uint32_t { AufrufUp = 1, AufrufDown = 2, AufrufClock = 3 };
@@ -69,6 +70,15 @@ struct TZustandsort {
     long double* Zustand = nullptr;
 
     bool operator==(const TZustandsort&) const = default;
+};
+
+// A display the native code clocks: where its value, its flag and its change count are kept.
+struct TAnzeigeort {
+    long double* Wert = nullptr;
+    bool* HatWert = nullptr;
+    std::uint64_t* Stand = nullptr;
+
+    bool operator==(const TAnzeigeort&) const = default;
 };
 
 // Where the run's data are kept that the program reads besides the blocks.
@@ -95,6 +105,7 @@ struct TLaufort {
 struct TProgramm {
     TLaufort Lauf;
     std::vector<TZustandsort> Zustaende;
+    std::vector<TAnzeigeort> Anzeigen;
     std::vector<TBefehl> Schritt;          // one step, in order
     // The blocks whose outputs changed since what they reach was last forgotten, at each Vergessen.
     std::vector<std::vector<TBauElement*>> Vergessenslisten;

@@ -7,6 +7,7 @@
 #include "blocks/Speicher.h"
 #include "blocks/Zeit.h"
 #include "model/Schaltung.h"
+#include "output/Anzeige.h"
 #include "native/Aufrufe.h"
 #include "native/Termbau.h"
 #include "expressions/OperatorTerm.h"
@@ -71,6 +72,10 @@ private:
     // Before a call of a block's interface: what the native code changed goes back to the blocks.
     void VorAufruf();
     void Aufruf(TBauElement& b, TAufrufart art, bool liest);
+    // What the blocks changed so far reach forgets its values, before an operation that may read them.
+    void VergessenVorLesen();
+    // A display clocked by the native code itself; false when it must be called.
+    bool Anzeigen(TAusgabeElement& a);
     // The interpreter's step notes a changed block that has readers computing on demand.
     void Geaendert(TBauElement& b);
 
@@ -244,6 +249,37 @@ std::int32_t TProgrammbau::Rechnen(TBauElement& b, const TSlots& x)
     return schreiber_.Wert({.Art = TArt::Ergebnis, .A = wert, .Ok = ok});
 }
 
+bool TProgrammbau::Anzeigen(TAusgabeElement& a)
+{
+    if (!Genau<TAnzeige>(a)) return false;
+    const TAusgang* quelle = a.Eingaenge[1]->Quelle();
+    if (!quelle) return false; // its Clock raises
+    // What its Clock reads now, after the states have stepped: the value a state slot or a
+    // block holds (a computing source would have to be computed anew: the display is called).
+    TBauElement& b = quelle->Besitzer();
+    const TInfo& i = info_[&b];
+    std::int32_t wert = -1;
+    if (i.zustand >= 0 && quelle->Nummer == 1) wert = schreiber_.Wert({.Art = TArt::Zustand, .A = i.zustand});
+    else if (Gehalten(*quelle)) wert = schreiber_.Wert({.Art = TArt::Lesen, .Adresse = &b.A[static_cast<std::size_t>(quelle->Nummer)]});
+    else return false;
+    auto& anzeige = static_cast<TAnzeige&>(a);
+    TProgramm& p = ergebnis_.Programm;
+    if (a.LiestBerechnetes) VergessenVorLesen();
+    schreiber_.Befehl({.Art = TArt::Anzeigen, .A = wert, .Code = static_cast<std::uint32_t>(p.Anzeigen.size())});
+    p.Anzeigen.push_back({.Wert = &anzeige.WertLabel.Wert, .HatWert = &anzeige.WertLabel.HatWert, .Stand = &anzeige.WertLabel.Stand});
+    ++ergebnis_.NativeBloecke;
+    return true;
+}
+
+void TProgrammbau::VergessenVorLesen()
+{
+    if (geaendert_.empty()) return;
+    TProgramm& p = ergebnis_.Programm;
+    schreiber_.Befehl({.Art = TArt::Vergessen, .Code = static_cast<std::uint32_t>(p.Vergessenslisten.size())});
+    p.Vergessenslisten.push_back(std::move(geaendert_));
+    geaendert_.clear();
+}
+
 void TProgrammbau::VorAufruf()
 {
     for (std::size_t z = 0; z < schmutzig_.size(); ++z)
@@ -257,12 +293,7 @@ void TProgrammbau::Aufruf(TBauElement& b, TAufrufart art, bool liest)
 {
     // What the changed outputs reach is forgotten before an operation that may ask for it, as
     // the interpreter's step forgets it: exactly that, so that a block computes as often as there.
-    if (liest && !geaendert_.empty()) {
-        TProgramm& p = ergebnis_.Programm;
-        schreiber_.Befehl({.Art = TArt::Vergessen, .Code = static_cast<std::uint32_t>(p.Vergessenslisten.size())});
-        p.Vergessenslisten.push_back(std::move(geaendert_));
-        geaendert_.clear();
-    }
+    if (liest) VergessenVorLesen();
     VorAufruf();
     ergebnis_.Programm.Aufrufe = true;
     schreiber_.Befehl({.Art = TArt::Aufruf, .Code = art, .Adresse = &b});
@@ -309,7 +340,8 @@ std::optional<TBauergebnis> TProgrammbau::Bauen()
     };
     for (TSynchronElement* z : plan.Zeitbloecke) abwaerts(z);
     for (TSynchronElement* z : plan.AndereZustaende) abwaerts(z);
-    for (TAusgabeElement* a : plan.Ausgaben) Aufruf(*a, AufrufClock, a->LiestBerechnetes);
+    for (TAusgabeElement* a : plan.Ausgaben)
+        if (!Anzeigen(*a)) Aufruf(*a, AufrufClock, a->LiestBerechnetes);
     if (p.Aufrufe) {
         // Nothing asks within the step any more: what is read after it is computed afresh. The
         // next step's calls read the blocks.
@@ -317,8 +349,9 @@ std::optional<TBauergebnis> TProgrammbau::Bauen()
         VorAufruf();
     } else {
         // Nothing but the native code computes in the step, and it remembers nothing: the
-        // steps' Wertstand is raised once after the batch.
-        p.Schritt.erase(p.Schritt.begin());
+        // steps' Wertstand is raised once after the batch, and nothing need be forgotten.
+        std::erase_if(p.Schritt, [](const TBefehl& b) { return b.Art == TArt::Wertstand || b.Art == TArt::Vergessen; });
+        p.Vergessenslisten.clear();
     }
 
     if (ergebnis_.NativeBloecke == 0) return std::nullopt;

@@ -250,6 +250,14 @@ private:
         case TArt::Vergessen:
             g_.block_add_eval(b_, nullptr, Aufruf(fvergessen_, p_.Lauf.Vergessen, {Zeiger(vp_, p_.Lauf.Daten), Code(b)}));
             break;
+        case TArt::Anzeigen: {
+            const TAnzeigeort& ort = p_.Anzeigen[b.Code];
+            Setzen(Ort(ldp_, ort.Wert), A(b));
+            Setzen(Ort(boolp_, ort.HatWert), g_.context_new_rvalue_from_int(c_, bool_, 1));
+            gcc_jit_lvalue* stand = Ort(u64p_, ort.Stand);
+            Setzen(stand, Binaer(BinaerPlus, u64_, R(stand), g_.context_new_rvalue_from_int(c_, u64_, 1)));
+            break;
+        }
         case TArt::Riegeln: Setzen(l_[static_cast<std::size_t>(b.A)], B(b)); break;
         case TArt::Zeit:
             Setzen(s_[static_cast<std::size_t>(b.A)],
