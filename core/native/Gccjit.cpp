@@ -44,6 +44,7 @@ const TGccjit* Laden()
         Binden(b, g.context_new_unary_op, "gcc_jit_context_new_unary_op") &&
         Binden(b, g.context_new_comparison, "gcc_jit_context_new_comparison") &&
         Binden(b, g.context_new_cast, "gcc_jit_context_new_cast") &&
+        Binden(b, g.context_new_call, "gcc_jit_context_new_call") &&
         Binden(b, g.context_new_call_through_ptr, "gcc_jit_context_new_call_through_ptr") &&
         Binden(b, g.block_add_assignment, "gcc_jit_block_add_assignment") && Binden(b, g.block_add_eval, "gcc_jit_block_add_eval") &&
         Binden(b, g.block_end_with_conditional, "gcc_jit_block_end_with_conditional") &&

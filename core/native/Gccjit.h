@@ -74,6 +74,7 @@ struct TGccjit {
     gcc_jit_rvalue* (*context_new_unary_op)(gcc_jit_context*, gcc_jit_location*, int, gcc_jit_type*, gcc_jit_rvalue*);
     gcc_jit_rvalue* (*context_new_comparison)(gcc_jit_context*, gcc_jit_location*, int, gcc_jit_rvalue*, gcc_jit_rvalue*);
     gcc_jit_rvalue* (*context_new_cast)(gcc_jit_context*, gcc_jit_location*, gcc_jit_rvalue*, gcc_jit_type*);
+    gcc_jit_rvalue* (*context_new_call)(gcc_jit_context*, gcc_jit_location*, gcc_jit_function*, int, gcc_jit_rvalue**);
     gcc_jit_rvalue* (*context_new_call_through_ptr)(gcc_jit_context*, gcc_jit_location*, gcc_jit_rvalue*, int,
                                                     gcc_jit_rvalue**);
 

@@ -6,11 +6,11 @@
 #include "blocks/Operator.h"
 #include "blocks/Speicher.h"
 #include "blocks/Zeit.h"
+#include "expressions/OperatorTerm.h"
 #include "model/Schaltung.h"
-#include "output/Anzeige.h"
 #include "native/Aufrufe.h"
 #include "native/Termbau.h"
-#include "expressions/OperatorTerm.h"
+#include "output/Anzeige.h"
 
 #include <typeinfo>
 #include <unordered_map>

@@ -3,6 +3,8 @@
 #include "native/Gccjit.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <string>
 #include <unordered_map>
 
@@ -40,24 +42,40 @@ public:
         fvergessen_ = Zeigertyp(Typ(TypVoid), {vp_, uint_});
     }
 
+    // The step's instructions in parts of about this many, each a function of its own: the
+    // compiler's time grows faster than the size of a function, and a part's values that a later
+    // part reads are kept in memory (the whole step in one function when it is small).
+    static constexpr std::size_t Teilgroesse = 400;
+
+    // After Teilen.
     void Senden()
     {
+        const bool geteilt = teile_.size() > 1;
+        // With calls, or in parts, the states stay in the blocks: kept in locals they would have
+        // to be written back before every call and at every exit, which costs more than it saves.
+        imSpeicher_ = p_.Aufrufe || geteilt;
+        std::vector<gcc_jit_function*> teilfunktionen;
+        if (geteilt) {
+            for (std::size_t t = 0; t < teile_.size(); ++t) {
+                // int teil_t(): 1 when a call raised.
+                const std::string name = "teil" + std::to_string(t);
+                f_ = g_.context_new_function(c_, nullptr, FunktionExportiert, int_, name.c_str(), 0, nullptr, 0);
+                teilfunktionen.push_back(f_);
+                FunktionBeginnen();
+                b_ = Block();
+                ausgang_ = nullptr; // made by the first call that may raise: an unreachable block is an error
+                for (std::size_t j = teile_[t].first; j < teile_[t].second; ++j) Befehl(p_.Schritt[j]);
+                g_.block_end_with_return(b_, nullptr, g_.context_new_rvalue_from_int(c_, int_, 0));
+            }
+        }
+
         gcc_jit_param* n = g_.context_new_param(c_, nullptr, ll_, "n");
         f_ = g_.context_new_function(c_, nullptr, FunktionExportiert, ll_, "schritte", 1, &n, 0);
-        // Locals need names; the library copies them.
-        const auto lokal = [&](gcc_jit_type* typ, char art, std::size_t nummer) {
-            const std::string name = art + std::to_string(nummer);
-            return g_.function_new_local(f_, nullptr, typ, name.c_str());
-        };
-        for (std::int32_t i = 0; i < p_.Register; ++i) r_.push_back(lokal(ld_, 'r', static_cast<std::size_t>(i)));
-        for (std::int32_t i = 0; i < p_.OkFlags; ++i) ok_.push_back(lokal(bool_, 'o', static_cast<std::size_t>(i)));
-        // With calls the states stay in the blocks: kept in locals they would have to be written
-        // back before every call and at every exit, which costs more than it saves.
-        imSpeicher_ = p_.Aufrufe;
+        FunktionBeginnen();
         for (std::size_t z = 0; z < p_.Zustaende.size(); ++z) {
             const TZustandsort& ort = p_.Zustaende[z];
-            s_.push_back(imSpeicher_ ? Ort(ldp_, ort.Wert) : lokal(ld_, 's', z));
-            l_.push_back(imSpeicher_ ? Ort(ldp_, ort.Riegel) : lokal(ld_, 'l', z));
+            s_.push_back(imSpeicher_ ? Ort(ldp_, ort.Wert) : Lokal(ld_, 's', z));
+            l_.push_back(imSpeicher_ ? Ort(ldp_, ort.Riegel) : Lokal(ld_, 'l', z));
         }
         gcc_jit_lvalue* i = g_.function_new_local(f_, nullptr, ll_, "i");
         k_ = g_.function_new_local(f_, nullptr, int_, "k");
@@ -88,8 +106,20 @@ public:
         // One step.
         b_ = koerper;
         Setzen(k_, g_.context_new_binary_op(c_, nullptr, BinaerPlus, int_, R(k_), g_.context_new_rvalue_from_int(c_, int_, 1)));
-        if (p_.Aufrufe) Setzen(Ort(intp_, p_.Lauf.SchrittNr), R(k_));
-        for (const TBefehl& b : p_.Schritt) Befehl(b);
+        // Calls and the parts read the step number where it is kept.
+        if (imSpeicher_) Setzen(Ort(intp_, p_.Lauf.SchrittNr), R(k_));
+        if (geteilt) {
+            for (gcc_jit_function* teil : teilfunktionen) {
+                gcc_jit_block* weiter = Block();
+                g_.block_end_with_conditional(
+                    b_, nullptr,
+                    Vergleich(VergleichUngleich, g_.context_new_call(c_, nullptr, teil, 0, nullptr), g_.context_new_rvalue_from_int(c_, int_, 0)),
+                    ausgang_, weiter);
+                b_ = weiter;
+            }
+        } else {
+            for (const TBefehl& b : p_.Schritt) Befehl(b);
+        }
         Setzen(i, g_.context_new_binary_op(c_, nullptr, BinaerPlus, ll_, R(i), g_.context_new_rvalue_from_int(c_, ll_, 1)));
         if (p_.Aufrufe) {
             gcc_jit_rvalue* anhalten =
@@ -110,6 +140,56 @@ public:
         g_.block_end_with_return(b_, nullptr, R(i));
     }
 
+    // How many registers are kept in memory (Teilen decides).
+    std::size_t GeteilteRegister() const { return geteilteAnzahl_; }
+    void GeteilteSetzen(long double* werte) { geteilteWerte_ = werte; }
+
+    // Cuts the step into parts where no ok flag is open, and finds the registers read in a part
+    // other than their own.
+    void Teilen()
+    {
+        teile_.clear();
+        std::size_t anfang = 0, offen = 0;
+        std::vector<char> okOffen(static_cast<std::size_t>(p_.OkFlags), 0);
+        std::vector<std::size_t> teilVon(static_cast<std::size_t>(p_.Register), 0);
+        const std::size_t n = p_.Schritt.size();
+        const bool klein = n <= Teilgroesse;
+        for (std::size_t j = 0; j < n; ++j) {
+            const TBefehl& b = p_.Schritt[j];
+            if (b.Art == TArt::OkStart && !okOffen[static_cast<std::size_t>(b.Ok)]++) ++offen;
+            if (b.Art == TArt::Ergebnis && okOffen[static_cast<std::size_t>(b.Ok)]) {
+                okOffen[static_cast<std::size_t>(b.Ok)] = 0;
+                --offen;
+            }
+            if (b.Ziel >= 0) teilVon[static_cast<std::size_t>(b.Ziel)] = teile_.size();
+            const auto lesen = [&](std::int32_t r) {
+                if (r >= 0 && teilVon[static_cast<std::size_t>(r)] != teile_.size()) geteiltesRegister_[r] = 0;
+            };
+            lesen(b.A);
+            lesen(b.B);
+            if (!klein && offen == 0 && j + 1 - anfang >= Teilgroesse) {
+                teile_.emplace_back(anfang, j + 1);
+                anfang = j + 1;
+            }
+        }
+        if (anfang < n || teile_.empty()) teile_.emplace_back(anfang, n);
+        geteilteAnzahl_ = 0;
+        for (auto& [r, platz] : geteiltesRegister_) platz = geteilteAnzahl_++;
+    }
+
+private:
+    // A new function: its own locals.
+    void FunktionBeginnen()
+    {
+        r_.assign(static_cast<std::size_t>(p_.Register), nullptr);
+        ok_.assign(static_cast<std::size_t>(p_.OkFlags), nullptr);
+    }
+    // Locals need names; the library copies them.
+    gcc_jit_lvalue* Lokal(gcc_jit_type* typ, char art, std::size_t nummer)
+    {
+        const std::string name = art + std::to_string(nummer);
+        return g_.function_new_local(f_, nullptr, typ, name.c_str());
+    }
 private:
     gcc_jit_type* Typ(int art) { return g_.context_get_type(c_, art); }
     gcc_jit_type* Zeigertyp(gcc_jit_type* ergebnis, std::vector<gcc_jit_type*> parameter)
@@ -141,9 +221,23 @@ private:
         return g_.context_new_call_through_ptr(c_, nullptr, Zeiger(typ, funktion), static_cast<int>(argumente.size()),
                                                argumente.data());
     }
-    gcc_jit_rvalue* OkAdresse(std::int32_t ok) { return g_.lvalue_get_address(ok_[static_cast<std::size_t>(ok)], nullptr); }
+    gcc_jit_lvalue* Ok(std::int32_t ok)
+    {
+        gcc_jit_lvalue*& l = ok_[static_cast<std::size_t>(ok)];
+        if (!l) l = Lokal(bool_, 'o', static_cast<std::size_t>(ok));
+        return l;
+    }
+    gcc_jit_rvalue* OkAdresse(std::int32_t ok) { return g_.lvalue_get_address(Ok(ok), nullptr); }
     gcc_jit_rvalue* Code(const TBefehl& b) { return g_.context_new_rvalue_from_long(c_, uint_, static_cast<long>(b.Code)); }
-    gcc_jit_lvalue* Reg(std::int32_t r) { return r_[static_cast<std::size_t>(r)]; }
+    gcc_jit_lvalue* Reg(std::int32_t r)
+    {
+        gcc_jit_lvalue*& l = r_[static_cast<std::size_t>(r)];
+        if (!l) {
+            const auto geteilt = geteiltesRegister_.find(r);
+            l = geteilt != geteiltesRegister_.end() ? Ort(ldp_, &geteilteWerte_[geteilt->second]) : Lokal(ld_, 'r', static_cast<std::size_t>(r));
+        }
+        return l;
+    }
     gcc_jit_rvalue* A(const TBefehl& b) { return R(Reg(b.A)); }
     gcc_jit_rvalue* B(const TBefehl& b) { return R(Reg(b.B)); }
 
@@ -163,18 +257,38 @@ private:
     // After a call of a block's interface: stop when it raised.
     void FehlerPruefen()
     {
+        if (!ausgang_) {
+            ausgang_ = Block();
+            g_.block_end_with_return(ausgang_, nullptr, g_.context_new_rvalue_from_int(c_, int_, 1));
+        }
         gcc_jit_block* weiter = Block();
         g_.block_end_with_conditional(
             b_, nullptr, Vergleich(VergleichUngleich, R(Ort(intp_, p_.Lauf.Fehler)), g_.context_new_rvalue_from_int(c_, int_, 0)),
             ausgang_, weiter);
         b_ = weiter;
     }
+    // State z's value and latch: locals of the loop, or where the block keeps them.
+    gcc_jit_lvalue* S(std::int32_t z)
+    {
+        const TZustandsort& ort = p_.Zustaende[static_cast<std::size_t>(z)];
+        return imSpeicher_ ? Ort(ldp_, ort.Wert) : s_[static_cast<std::size_t>(z)];
+    }
+    gcc_jit_lvalue* L(std::int32_t z)
+    {
+        const TZustandsort& ort = p_.Zustaende[static_cast<std::size_t>(z)];
+        return imSpeicher_ ? Ort(ldp_, ort.Riegel) : l_[static_cast<std::size_t>(z)];
+    }
+    // The step number, deltaT and tAnfang: the loop's locals in one function, else where kept.
+    bool ImSchritt() const { return teile_.size() <= 1; }
+    gcc_jit_rvalue* K() { return ImSchritt() ? R(k_) : R(Ort(intp_, p_.Lauf.SchrittNr)); }
+    gcc_jit_rvalue* Dt() { return ImSchritt() ? R(dt_) : R(Ort(ldp_, p_.Lauf.deltaT)); }
+    gcc_jit_rvalue* T0() { return ImSchritt() ? R(t0_) : R(Ort(ldp_, p_.Lauf.tAnfang)); }
     // The block of state z gets its value (output and state).
     void Zurueck(std::int32_t z)
     {
         const TZustandsort& ort = p_.Zustaende[static_cast<std::size_t>(z)];
-        if (!imSpeicher_) Setzen(Ort(ldp_, ort.Wert), R(s_[static_cast<std::size_t>(z)]));
-        if (ort.Zustand) Setzen(Ort(ldp_, ort.Zustand), R(s_[static_cast<std::size_t>(z)]));
+        if (!imSpeicher_) Setzen(Ort(ldp_, ort.Wert), R(S(z)));
+        if (ort.Zustand) Setzen(Ort(ldp_, ort.Zustand), R(S(z)));
     }
     gcc_jit_rvalue* Zahl(long double w)
     {
@@ -187,7 +301,7 @@ private:
         switch (b.Art) {
         case TArt::Zahl: Setzen(Reg(b.Ziel), Zahl(b.Zahl)); break;
         case TArt::Lesen: Setzen(Reg(b.Ziel), R(Ort(ldp_, b.Adresse))); break;
-        case TArt::Zustand: Setzen(Reg(b.Ziel), R(s_[static_cast<std::size_t>(b.A)])); break;
+        case TArt::Zustand: Setzen(Reg(b.Ziel), R(S(b.A))); break;
         case TArt::Konstante:
             Setzen(Reg(b.Ziel), R(g_.context_new_array_access(c_, nullptr, R(Ort(ldpp_, p_.Lauf.Konstanten)),
                                                               g_.context_new_rvalue_from_long(c_, ll_, static_cast<long>(b.Code)))));
@@ -222,13 +336,13 @@ private:
             else Waehlen(Vergleich(VergleichKleiner, A(b), B(b)), Reg(b.Ziel), A(b), B(b));
             break;
         case TArt::NichtNull: {
-            gcc_jit_lvalue* ok = ok_[static_cast<std::size_t>(b.Ok)];
+            gcc_jit_lvalue* ok = Ok(b.Ok);
             Setzen(ok, Binaer(BinaerLogischUnd, bool_, R(ok), Vergleich(VergleichUngleich, A(b), Null())));
             break;
         }
-        case TArt::OkStart: Setzen(ok_[static_cast<std::size_t>(b.Ok)], g_.context_new_rvalue_from_int(c_, bool_, 1)); break;
-        case TArt::OkNicht: Setzen(ok_[static_cast<std::size_t>(b.Ok)], g_.context_new_rvalue_from_int(c_, bool_, 0)); break;
-        case TArt::Ergebnis: Waehlen(R(ok_[static_cast<std::size_t>(b.Ok)]), Reg(b.Ziel), A(b), Null()); break;
+        case TArt::OkStart: Setzen(Ok(b.Ok), g_.context_new_rvalue_from_int(c_, bool_, 1)); break;
+        case TArt::OkNicht: Setzen(Ok(b.Ok), g_.context_new_rvalue_from_int(c_, bool_, 0)); break;
+        case TArt::Ergebnis: Waehlen(R(Ok(b.Ok)), Reg(b.Ziel), A(b), Null()); break;
         case TArt::Geteilt:
             Waehlen(Vergleich(VergleichGleich, B(b), Null()), Reg(b.Ziel), Null(), Binaer(BinaerGeteilt, ld_, A(b), B(b)));
             break;
@@ -258,18 +372,17 @@ private:
             Setzen(stand, Binaer(BinaerPlus, u64_, R(stand), g_.context_new_rvalue_from_int(c_, u64_, 1)));
             break;
         }
-        case TArt::Riegeln: Setzen(l_[static_cast<std::size_t>(b.A)], B(b)); break;
+        case TArt::Riegeln: Setzen(L(b.A), B(b)); break;
         case TArt::Zeit:
-            Setzen(s_[static_cast<std::size_t>(b.A)],
-                   Binaer(BinaerPlus, ld_, R(t0_), Binaer(BinaerMal, ld_, g_.context_new_cast(c_, nullptr, R(k_), ld_), R(dt_))));
+            Setzen(S(b.A), Binaer(BinaerPlus, ld_, T0(), Binaer(BinaerMal, ld_, g_.context_new_cast(c_, nullptr, K(), ld_), Dt())));
             break;
         case TArt::Euler: {
-            gcc_jit_lvalue* s = s_[static_cast<std::size_t>(b.A)];
-            Setzen(s, Binaer(BinaerPlus, ld_, R(s), Binaer(BinaerMal, ld_, R(dt_), R(l_[static_cast<std::size_t>(b.A)]))));
+            gcc_jit_lvalue* s = S(b.A);
+            Setzen(s, Binaer(BinaerPlus, ld_, R(s), Binaer(BinaerMal, ld_, Dt(), R(L(b.A)))));
             break;
         }
         case TArt::Halten:
-            Setzen(s_[static_cast<std::size_t>(b.A)], R(l_[static_cast<std::size_t>(b.A)]));
+            Setzen(S(b.A), R(L(b.A)));
             if (imSpeicher_) Zurueck(b.A); // a store's state beside its output
             break;
         case TArt::Zurueckschreiben:
@@ -299,6 +412,10 @@ private:
     gcc_jit_block* ausgang_ = nullptr;
     std::vector<gcc_jit_lvalue*> r_, ok_, s_, l_;
     gcc_jit_lvalue *k_ = nullptr, *dt_ = nullptr, *t0_ = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>> teile_;   // the parts: ranges of the step's instructions
+    std::map<std::int32_t, std::size_t> geteiltesRegister_;    // register -> its place in memory
+    std::size_t geteilteAnzahl_ = 0;
+    long double* geteilteWerte_ = nullptr;
     bool imSpeicher_ = false;                         // the states are read and written in the blocks
 };
 
@@ -320,6 +437,9 @@ std::unique_ptr<TUebersetzung> TUebersetzung::Erstellen(const TProgramm& program
     g->context_add_command_line_option(c, "-ffp-contract=off");
     TSender sender(*g, c, u->programm_, u->zahlen_);
     sender.zahlenIndex_ = std::move(index);
+    sender.Teilen();
+    u->geteilt_.assign(std::max<std::size_t>(sender.GeteilteRegister(), 1), 0.0L);
+    sender.GeteilteSetzen(u->geteilt_.data());
     sender.Senden();
     u->ergebnis_ = g->context_compile(c);
     g->context_release(c);

@@ -33,6 +33,7 @@ private:
     TUebersetzung() = default;
     TProgramm programm_;
     std::vector<long double> zahlen_;                 // the literals a double does not hold, read by the code
+    std::vector<long double> geteilt_;                // the values one part of the step hands to a later one
     gcc_jit_result* ergebnis_ = nullptr;
     long long (*schritte_)(long long) = nullptr;
 };
