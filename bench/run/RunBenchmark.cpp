@@ -215,7 +215,7 @@ void Uebersetzungszeiten(const std::vector<int>& groessen)
         s.Initialisieren();
         double beste = 1e300;
         for (int r = 0; r < 3; ++r) {
-            nativ::TNativuebersetzer uebersetzer(0);
+            nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
             std::unique_ptr<TUebersetzterLauf> code;
             beste = std::min(beste, Sekunden([&] { code = uebersetzer.Uebersetzen(s, 1); }));
             if (!code) std::printf("  %d blocks: not compiled\n", bloecke);

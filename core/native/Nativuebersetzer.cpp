@@ -46,10 +46,17 @@ TNativuebersetzer::~TNativuebersetzer() = default;
 
 bool TNativuebersetzer::Verfuegbar() { return Gccjit() != nullptr; }
 
+bool TNativuebersetzer::Lohnt(long long schritte, long long bloecke)
+{
+    // 10 ns · steps · blocks > 20 ms + 0.25 ms · blocks, in units of 10 ns (no overflow: the
+    // steps are at most 2^31, the blocks far fewer than 2^31).
+    return static_cast<double>(schritte) * static_cast<double>(bloecke) > 2e6 + 25e3 * static_cast<double>(bloecke);
+}
+
 std::unique_ptr<TUebersetzterLauf> TNativuebersetzer::Uebersetzen(TSchaltung& schaltung, long long schritte)
 {
     if (!Verfuegbar() || schaltung.Laufart() != TLaufart::Schnell) return nullptr;
-    if (schritte * static_cast<long long>(schaltung.Anzahl()) < mindestaufwand_) return nullptr;
+    if (wann_ == TWann::WennEsLohnt && !Lohnt(schritte, schaltung.Anzahl())) return nullptr;
     daten_.Tabelle = &schaltung.Konstantentabelle;
     std::optional<TBauergebnis> bau = ProgrammBauen(schaltung, daten_);
     if (!bau) return nullptr;

@@ -16,11 +16,15 @@ class TUebersetzung;
 
 class TNativuebersetzer : public TUebersetzer {
 public:
-    // Compiling pays when the steps times the blocks reach `mindestaufwand` (the estimate of
-    // the default: an interpreted step of a block costs about 10 ns, compiling about 30 ms).
-    static constexpr long long Mindestaufwand = 5'000'000;
-    explicit TNativuebersetzer(long long mindestaufwand = Mindestaufwand) : mindestaufwand_(mindestaufwand) {}
+    // WennEsLohnt: only runs long enough to pay for compiling (Lohnt); Immer: every run (tests).
+    enum class TWann { WennEsLohnt, Immer };
+    explicit TNativuebersetzer(TWann wann = TWann::WennEsLohnt) : wann_(wann) {}
     ~TNativuebersetzer() override;
+
+    // Whether compiling a run of `schritte` steps of `bloecke` blocks pays, by an estimate of
+    // this machine's figures: an interpreted step costs about 10 ns a block, compiling about
+    // 20 ms and 0.25 ms a block.
+    static bool Lohnt(long long schritte, long long bloecke);
 
     // True when libgccjit could be loaded.
     static bool Verfuegbar();
@@ -31,7 +35,7 @@ public:
     int Uebersetzte() const { return uebersetzte_; }
 
 private:
-    long long mindestaufwand_;
+    TWann wann_;
     // The run data the code reads; one run at a time uses them, so an equal program of the next
     // run reads the same places and its code is reused.
     TLaufdaten daten_;

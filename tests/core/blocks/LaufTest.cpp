@@ -440,7 +440,7 @@ protected:
         const int schritte = TSimulationslauf::Schrittzahl(lauf_.tAnfang, lauf_.tEnde, lauf_.deltaT);
         lauf_.StartInit = false;
         // Compiled whatever the run's length.
-        nativ::TNativuebersetzer uebersetzer(0);
+        nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
         for (;;) {
             festhalten();
             if (weg == TWeg::Uebersetzt || weg == TWeg::UebersetztImStapel) {
@@ -667,7 +667,7 @@ TEST_F(Lauf, UebersetzterLaufWieDerInterpretierte)
             fenster.skript = [&] {
                 if (++nachrichten == fall.abbruchBeiNachricht) lauf.Abbrechen();
             };
-            nativ::TNativuebersetzer uebersetzer(0);
+            nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
             if (weg == 1) lauf.UebersetzerSetzen(&uebersetzer);
             TErgebnis& e = ergebnis[weg];
             e.fehler = FehlerVon([&] { lauf.Starten(); });

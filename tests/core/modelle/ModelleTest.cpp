@@ -300,7 +300,7 @@ TEST_F(Modelle, ExamplesRunCompiledToTheSameValues)
                 ModellLesen(Inhalt(e.path()), e.path().string(), d, umgebung);
                 TWerteschreiber fenster(d, jederTakt);
                 TSimulationslauf lauf(d.Schaltung(), fenster);
-                nativ::TNativuebersetzer uebersetzer(0);
+                nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
                 if (weg == 1) lauf.UebersetzerSetzen(&uebersetzer);
                 lauf.Starten();
                 if (weg == 1) {
