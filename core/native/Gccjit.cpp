@@ -22,10 +22,8 @@ const TGccjit* Laden()
     const bool vollstaendig =
         Binden(b, g.context_acquire, "gcc_jit_context_acquire") && Binden(b, g.context_release, "gcc_jit_context_release") &&
         Binden(b, g.context_set_int_option, "gcc_jit_context_set_int_option") &&
-        Binden(b, g.context_set_bool_option, "gcc_jit_context_set_bool_option") &&
         Binden(b, g.context_add_command_line_option, "gcc_jit_context_add_command_line_option") &&
         Binden(b, g.context_compile, "gcc_jit_context_compile") &&
-        Binden(b, g.context_get_first_error, "gcc_jit_context_get_first_error") &&
         Binden(b, g.result_get_code, "gcc_jit_result_get_code") && Binden(b, g.result_release, "gcc_jit_result_release") &&
         Binden(b, g.context_get_type, "gcc_jit_context_get_type") && Binden(b, g.type_get_pointer, "gcc_jit_type_get_pointer") &&
         Binden(b, g.context_new_function_ptr_type, "gcc_jit_context_new_function_ptr_type") &&
@@ -41,7 +39,6 @@ const TGccjit* Laden()
         Binden(b, g.context_new_rvalue_from_double, "gcc_jit_context_new_rvalue_from_double") &&
         Binden(b, g.context_new_rvalue_from_ptr, "gcc_jit_context_new_rvalue_from_ptr") &&
         Binden(b, g.context_new_binary_op, "gcc_jit_context_new_binary_op") &&
-        Binden(b, g.context_new_unary_op, "gcc_jit_context_new_unary_op") &&
         Binden(b, g.context_new_comparison, "gcc_jit_context_new_comparison") &&
         Binden(b, g.context_new_cast, "gcc_jit_context_new_cast") &&
         Binden(b, g.context_new_call, "gcc_jit_context_new_call") &&

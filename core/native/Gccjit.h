@@ -26,26 +26,21 @@ enum GccTyp : int {
     TypUnsignedInt = 9,
     TypLongLong = 12,
     TypUnsignedLongLong = 13,
-    TypDouble = 15,
     TypLongDouble = 16,
 };
-enum GccFunktionsart : int { FunktionExportiert = 0, FunktionIntern = 1 };
+enum GccFunktionsart : int { FunktionExportiert = 0 };
 enum GccBinaer : int { BinaerPlus = 0, BinaerMinus = 1, BinaerMal = 2, BinaerGeteilt = 3, BinaerLogischUnd = 8, BinaerLogischOder = 9 };
 enum GccVergleich : int { VergleichGleich = 0, VergleichUngleich = 1, VergleichKleiner = 2, VergleichKleinerGleich = 3,
                           VergleichGroesser = 4, VergleichGroesserGleich = 5 };
-enum GccUnaer : int { UnaerLogischNicht = 2 };
 enum GccIntOption : int { OptionOptimierung = 0 };
-enum GccBoolOption : int { OptionDebuginfo = 0 };
 
 // The entry points, each as the interface declares it.
 struct TGccjit {
     gcc_jit_context* (*context_acquire)();
     void (*context_release)(gcc_jit_context*);
     void (*context_set_int_option)(gcc_jit_context*, int, int);
-    void (*context_set_bool_option)(gcc_jit_context*, int, int);
     void (*context_add_command_line_option)(gcc_jit_context*, const char*);
     gcc_jit_result* (*context_compile)(gcc_jit_context*);
-    const char* (*context_get_first_error)(gcc_jit_context*);
     void* (*result_get_code)(gcc_jit_result*, const char*);
     void (*result_release)(gcc_jit_result*);
 
@@ -71,7 +66,6 @@ struct TGccjit {
     gcc_jit_rvalue* (*context_new_rvalue_from_ptr)(gcc_jit_context*, gcc_jit_type*, void*);
     gcc_jit_rvalue* (*context_new_binary_op)(gcc_jit_context*, gcc_jit_location*, int, gcc_jit_type*, gcc_jit_rvalue*,
                                              gcc_jit_rvalue*);
-    gcc_jit_rvalue* (*context_new_unary_op)(gcc_jit_context*, gcc_jit_location*, int, gcc_jit_type*, gcc_jit_rvalue*);
     gcc_jit_rvalue* (*context_new_comparison)(gcc_jit_context*, gcc_jit_location*, int, gcc_jit_rvalue*, gcc_jit_rvalue*);
     gcc_jit_rvalue* (*context_new_cast)(gcc_jit_context*, gcc_jit_location*, gcc_jit_rvalue*, gcc_jit_type*);
     gcc_jit_rvalue* (*context_new_call)(gcc_jit_context*, gcc_jit_location*, gcc_jit_function*, int, gcc_jit_rvalue**);

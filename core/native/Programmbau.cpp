@@ -6,7 +6,6 @@
 #include "blocks/Operator.h"
 #include "blocks/Speicher.h"
 #include "blocks/Zeit.h"
-#include "expressions/OperatorTerm.h"
 #include "model/Schaltung.h"
 #include "native/Aufrufe.h"
 #include "native/Termbau.h"
@@ -218,23 +217,9 @@ std::int32_t TProgrammbau::Rechnen(TBauElement& b, const TSlots& x)
         auto& o = static_cast<TOperator&>(b);
         ergebnis_.Annahmen.operatoren_.emplace_back(&o, o.Op);
         TBefehl befehl{.A = x[1], .B = x[2], .Code = static_cast<std::uint32_t>(o.Op)};
-        switch (o.Op) {
-        case U'+':
-        case U'-':
-        case U'*': befehl.Art = TArt::Rechnen; break;
-        case U'/': befehl.Art = TArt::Geteilt; break;
-        case U'<':
-        case U'>':
-        case U'=':
-        case OpKleinerGleich:
-        case U'$':
-        case U'!': befehl.Art = TArt::Vergleich; break;
-        case U'&':
-        case U'|':
-        case U'#': befehl.Art = TArt::Logisch; break;
-        case U'M':
-        case U'm': befehl.Art = TArt::Auswahl; break;
-        default: // div and mod on a 64-bit dividend
+        if (o.Op == U'/') {
+            befehl.Art = TArt::Geteilt; // 0 for a divisor 0
+        } else if (!GemeinsameArt(o.Op, befehl.Art)) { // div and mod on a 64-bit dividend
             befehl.Art = TArt::RufBlockOp;
             befehl.Adresse = reinterpret_cast<const void*>(&TOperator::Anwenden);
         }

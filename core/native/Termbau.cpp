@@ -29,6 +29,27 @@ const void* Routine(long double (*f)(long double, long double, bool&)) { return 
 
 } // namespace
 
+bool GemeinsameArt(char32_t op, TArt& art)
+{
+    switch (op) {
+    case U'+':
+    case U'-':
+    case U'*': art = TArt::Rechnen; return true;
+    case U'<':
+    case U'>':
+    case U'=':
+    case OpKleinerGleich:
+    case U'$':
+    case U'!': art = TArt::Vergleich; return true;
+    case U'&':
+    case U'|':
+    case U'#': art = TArt::Logisch; return true;
+    case U'M':
+    case U'm': art = TArt::Auswahl; return true;
+    default: return false;
+    }
+}
+
 bool TermBekannt(const TTerm& t, const TKonstantentabelle& tabelle)
 {
     if (dynamic_cast<const TVariable*>(&t) || dynamic_cast<const TWertVerweis*>(&t) ||
@@ -68,25 +89,10 @@ std::int32_t TermBauen(TSchreiber& s, const TTerm& t, const TSlots& x, std::int3
         const std::int32_t b = TermBauen(s, o->Rechts(), x, ok);
         const char32_t op = o->Op();
         TBefehl befehl{.A = a, .B = b, .Ok = ok, .Code = static_cast<std::uint32_t>(op)};
-        switch (op) {
-        case U'/':
+        if (op == U'/') {
             s.Befehl({.Art = TArt::NichtNull, .A = b, .Ok = ok});
-            [[fallthrough]];
-        case U'+':
-        case U'-':
-        case U'*': befehl.Art = TArt::Rechnen; break;
-        case U'<':
-        case U'>':
-        case U'=':
-        case OpKleinerGleich:
-        case U'$':
-        case U'!': befehl.Art = TArt::Vergleich; break;
-        case U'&':
-        case U'|':
-        case U'#': befehl.Art = TArt::Logisch; break;
-        case U'M':
-        case U'm': befehl.Art = TArt::Auswahl; break;
-        default: // div, mod and codes the table does not know
+            befehl.Art = TArt::Rechnen;
+        } else if (!GemeinsameArt(op, befehl.Art)) { // div, mod and codes the table does not know
             befehl.Art = TArt::RufOp;
             befehl.Adresse = reinterpret_cast<const void*>(&OperatorWert);
         }

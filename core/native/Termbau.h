@@ -39,6 +39,10 @@ private:
 // The slots x0 … xF of the argument vector as registers; -1 for a slot that reads 0.
 using TSlots = std::array<std::int32_t, 16>;
 
+// The instruction for operator code `op` where the term tree and the operator block compute alike
+// (+ - *, the comparisons, the logical operators, max and min); false for the others.
+bool GemeinsameArt(char32_t op, TArt& art);
+
 // True when every node of `t` is of a kind TermBauen knows and its named constants are those of
 // `tabelle`.
 bool TermBekannt(const TTerm& t, const TKonstantentabelle& tabelle);

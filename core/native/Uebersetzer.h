@@ -1,7 +1,9 @@
 #pragma once
 // Native code for the program of a step (Programm.h), built through libgccjit's interface from
 // the program's instructions: one function that runs a batch of steps in a loop, keeping the
-// compiled state blocks' values in its locals. It is compiled with -O2 and without any option
+// compiled state blocks' values in its locals when nothing else reads them within the step (no
+// block is called) and the step is small; a large step is cut into parts, each a function of its
+// own, which the loop calls in order. It is compiled with -O2 and without any option
 // that would let the compiler reorder or contract floating-point operations; the x87 extended
 // arithmetic of long double has no fused operations, so every operation rounds as the
 // interpreter's does.
