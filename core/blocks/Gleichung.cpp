@@ -159,13 +159,16 @@ long double TGleichung::Suchen()
         hi = start + du;
         const bool obenBegrenzt = hi > oben;
         if (obenBegrenzt) hi = oben;
+        // Only the sign of the lower difference outlives the next evaluation: on x87 a long
+        // double kept across the call goes to memory and back on every round.
         const long double dlo = Differenz(lo);
         if (dlo == 0) return lo;
+        const bool loNegativ = dlo < 0, loPositiv = dlo > 0;
         const long double dhi = Differenz(hi);
         if (dhi == 0) return hi;
-        if (Vorzeichenwechsel(dlo, dhi)) {
+        if ((loNegativ && dhi > 0) || (loPositiv && dhi < 0)) {
             gefunden = true;
-            untenNegativ = dlo < 0;
+            untenNegativ = loNegativ;
             break;
         }
         if (untenBegrenzt && obenBegrenzt) break;

@@ -111,9 +111,13 @@ public:
 
     long double Berechne(const TArgumente& x, bool& ok) const override
     {
-        // Left, then right, as the general routine.
+        // Left, then right, as the general routine. A value read twice in place (x*x) is loaded
+        // once: an 80-bit load costs more than the comparison.
         const long double a = operand<L>(l_, x, ok);
-        const long double b = operand<R>(r_, x, ok);
+        long double b;
+        if constexpr (L == Art::Verweis && R == Art::Verweis) b = l_.ort == r_.ort ? a : *r_.ort;
+        else if constexpr (L == Art::Variable && R == Art::Variable) b = l_.slot == r_.slot ? a : x[r_.slot];
+        else b = operand<R>(r_, x, ok);
         if constexpr (O == U'+') return a + b;
         else if constexpr (O == U'-') return a - b;
         else if constexpr (O == U'*') return a * b;
