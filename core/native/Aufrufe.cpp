@@ -1,5 +1,6 @@
 #include "native/Aufrufe.h"
 
+#include "blocks/Tafel.h"
 #include "expressions/Konstantentabelle.h"
 #include "model/Element.h"
 #include "native/Programm.h"
@@ -62,5 +63,7 @@ void NativVergessen(TLaufdaten* daten, std::uint32_t liste)
     }
     AbhaengigeVergessen((*daten->Vergessenslisten)[liste]);
 }
+
+long double NativTafelwert(const void* tafel, long double x) { return static_cast<const TTafel*>(tafel)->Wert(x); }
 
 } // namespace sim::nativ

@@ -46,5 +46,7 @@ void NativAufruf(TLaufdaten* daten, TBauElement* block, std::uint32_t art);
 // What the blocks of list `liste` reach on demand forgets its values, as the interpreter's step
 // does before an operation that may ask for them.
 void NativVergessen(TLaufdaten* daten, std::uint32_t liste);
+// The value of a function table (TTafel) for its input's value x; it raises nothing.
+long double NativTafelwert(const void* tafel, long double x);
 
 } // namespace sim::nativ

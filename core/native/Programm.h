@@ -49,6 +49,7 @@ enum class TArt : std::uint8_t {
     Wertstand,    // Wertstand := Wertstand + 1
     Vergessen,    // what the blocks of Vergessenslisten[Code] reach on demand forgets its values
     Anzeigen,     // display Anzeigen[Code] shows R[A]
+    Tafel,        // R[Ziel] := the value of function table Adresse for R[A]
 };
 
 enum TAufrufart : std::uint32_t { AufrufUp = 1, AufrufDown = 2, AufrufClock = 3 };
@@ -97,6 +98,7 @@ struct TLaufort {
     const void* GetA = nullptr;
     const void* Aufruf = nullptr;
     const void* Vergessen = nullptr;
+    const void* Tafelwert = nullptr;
     void* Daten = nullptr;
 
     bool operator==(const TLaufort&) const = default;

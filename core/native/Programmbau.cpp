@@ -5,6 +5,7 @@
 #include "blocks/Integrierer.h"
 #include "blocks/Operator.h"
 #include "blocks/Speicher.h"
+#include "blocks/Tafel.h"
 #include "blocks/Zeit.h"
 #include "model/Schaltung.h"
 #include "native/Aufrufe.h"
@@ -111,7 +112,7 @@ bool TProgrammbau::Bekannt(const TBauElement& b) const
 {
     for (int i = 1; i <= b.AnzahlEingaenge; ++i)
         if (b.Eingaenge[static_cast<std::size_t>(i)]->Offen()) return false; // the interpreter raises there
-    if (Genau<TEcke>(b) || Genau<TOperator>(b)) return true;
+    if (Genau<TEcke>(b) || Genau<TOperator>(b) || Genau<TTafel>(b)) return true;
     if (!Genau<TFunktion>(b)) return false;
     const auto& f = static_cast<const TFunktion&>(b);
     return f.T && TermBekannt(*f.T, s_.Konstantentabelle);
@@ -148,7 +149,7 @@ void TProgrammbau::Bewerten(TBauElement& wurzel)
             if (quelle.NeuBeiJederAnfrage() || (rechnend && !qi.gleichbleibend)) bi.gleichbleibend = false;
             if (!Gehalten(*q) && qi.zustand < 0 && (!qi.nativ || (!qi.merkt && qi.liestAufrufe))) bi.liestAufrufe = true;
         }
-        bi.merkt = (Genau<TFunktion>(*b) || Genau<TOperator>(*b)) && b->WertMerkbar;
+        bi.merkt = (Genau<TFunktion>(*b) || Genau<TOperator>(*b) || Genau<TTafel>(*b)) && b->WertMerkbar;
         bi.nativ = bi.gleichbleibend && Bekannt(*b) && (bi.merkt || !bi.liestAufrufe);
         bi.bewertet = true;
         bi.inArbeit = false;
@@ -213,6 +214,9 @@ std::int32_t TProgrammbau::Rechnen(TBauElement& b, const TSlots& x)
 {
     ++ergebnis_.NativeBloecke;
     if (Genau<TEcke>(b)) return x[1];
+    // The interval search and the row's formula as the table computes them, from the input's
+    // value computed here.
+    if (Genau<TTafel>(b)) return schreiber_.Wert({.Art = TArt::Tafel, .A = x[1], .Adresse = &b});
     if (Genau<TOperator>(b)) {
         auto& o = static_cast<TOperator&>(b);
         ergebnis_.Annahmen.operatoren_.emplace_back(&o, o.Op);
@@ -354,6 +358,7 @@ std::optional<TBauergebnis> TProgrammbau::Bauen()
               .GetA = reinterpret_cast<const void*>(&NativGetA),
               .Aufruf = reinterpret_cast<const void*>(&NativAufruf),
               .Vergessen = reinterpret_cast<const void*>(&NativVergessen),
+              .Tafelwert = reinterpret_cast<const void*>(&NativTafelwert),
               .Daten = &daten_};
     TAnnahmen& a = ergebnis_.Annahmen;
     a.verdrahtung_ = Verdrahtungsstand;

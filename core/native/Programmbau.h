@@ -4,8 +4,8 @@
 // circuit knows nothing of it.
 //
 // What the native code computes itself: constants and other held values (read where they are
-// kept), operators, functions, corners, the time, store and integrator steps, and displays of a
-// held value. Every other
+// kept), operators, functions, function tables (through the table's own search), corners, the
+// time, store and integrator steps, and displays of a held value. Every other
 // block is called through its interface at the place where the interpreter calls it. A computing
 // block is computed natively only where that cannot change how often the interpreter would ask a
 // block it calls: it gives the same value to every request (nothing new on every request

@@ -40,6 +40,7 @@ public:
         fgeta_ = Zeigertyp(ld_, {vp_, vp_});
         faufruf_ = Zeigertyp(Typ(TypVoid), {vp_, vp_, uint_});
         fvergessen_ = Zeigertyp(Typ(TypVoid), {vp_, uint_});
+        ftafel_ = Zeigertyp(ld_, {vp_, ld_});
     }
 
     // The step's instructions in parts of about this many, each a function of its own: the
@@ -364,6 +365,7 @@ private:
         case TArt::Vergessen:
             g_.block_add_eval(b_, nullptr, Aufruf(fvergessen_, p_.Lauf.Vergessen, {Zeiger(vp_, p_.Lauf.Daten), Code(b)}));
             break;
+        case TArt::Tafel: Setzen(Reg(b.Ziel), Aufruf(ftafel_, p_.Lauf.Tafelwert, {Zeiger(vp_, b.Adresse), A(b)})); break;
         case TArt::Anzeigen: {
             const TAnzeigeort& ort = p_.Anzeigen[b.Code];
             Setzen(Ort(ldp_, ort.Wert), A(b));
@@ -406,7 +408,7 @@ private:
     const TProgramm& p_;
     const std::vector<long double>& zahlen_;
     gcc_jit_type *ld_, *ldp_, *ldpp_, *bool_, *boolp_, *int_, *intp_, *uint_, *u64_, *u64p_, *ll_, *vp_;
-    gcc_jit_type *f1_, *f2_, *fganz_, *fop_, *fblockop_, *fgeta_, *faufruf_, *fvergessen_;
+    gcc_jit_type *f1_, *f2_, *fganz_, *fop_, *fblockop_, *fgeta_, *faufruf_, *fvergessen_, *ftafel_;
     gcc_jit_function* f_ = nullptr;
     gcc_jit_block* b_ = nullptr;
     gcc_jit_block* ausgang_ = nullptr;
