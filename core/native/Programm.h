@@ -52,6 +52,13 @@ enum class TArt : std::uint8_t {
     Tafel,        // R[Ziel] := the value of function table Adresse for R[A]
 };
 
+// Whether field A of an instruction of this kind names a state slot, not a register.
+inline bool AIstZustand(TArt art)
+{
+    return art == TArt::Zustand || art == TArt::Riegeln || art == TArt::Zeit || art == TArt::Euler || art == TArt::Halten ||
+           art == TArt::Zurueckschreiben;
+}
+
 enum TAufrufart : std::uint32_t { AufrufUp = 1, AufrufDown = 2, AufrufClock = 3 };
 
 struct TBefehl {

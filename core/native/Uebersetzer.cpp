@@ -166,8 +166,8 @@ public:
             const auto lesen = [&](std::int32_t r) {
                 if (r >= 0 && teilVon[static_cast<std::size_t>(r)] != teile_.size()) geteiltesRegister_[r] = 0;
             };
-            lesen(b.A);
-            lesen(b.B);
+            if (!AIstZustand(b.Art)) lesen(b.A);
+            lesen(b.B); // always a register where set
             if (!klein && offen == 0 && j + 1 - anfang >= Teilgroesse) {
                 teile_.emplace_back(anfang, j + 1);
                 anfang = j + 1;

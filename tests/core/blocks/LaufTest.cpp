@@ -556,6 +556,15 @@ TEST_F(Lauf, UebersetztGibtDieselbenWerte)
             for (std::uint64_t saat = 1; saat <= 2; ++saat)
                 EXPECT_EQ(UebersetztAbweichungen([&] { FormBauen(f.form, bloecke, saat); }, "0.3"), 0u)
                     << f.name << " of " << bloecke << " blocks, network " << saat;
+    // More state blocks than values computed: time blocks and an integrator of a constant.
+    EXPECT_EQ(UebersetztAbweichungen([&] {
+                  for (const char* name : {"Z1", "Z2", "Z3"}) Erzeuge<TZeit>(TypZeit, name);
+                  auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+                  k.Memo.Text = "0.5";
+                  Verbinde(k, 1, Erzeuge<TIntegrierer>(TypIntegrierer, "I1"), 1);
+              }),
+              0u)
+        << "time blocks alone";
 }
 
 TEST_F(Lauf, UebersetztRechnetJedenTermWieDerBaum)
