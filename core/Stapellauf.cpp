@@ -106,8 +106,9 @@ public:
     }
     bool Gedruckt() const { return laeufe_ > 0; }
 
-    // One row per step, built in a buffer of many rows that is written when full.
+    // The CSV wants every step, also of a compiled run.
     bool NachJedemTakt() const override { return csv_ != nullptr; }
+    // One row per step, built in a buffer of many rows that is written when full.
     void NachTakt() override
     {
         if (!csv_) return;
@@ -428,8 +429,8 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             umgebung.PascalAusgabeNach(pascalDatei->strom);
         }
         umgebung.Verfolgen(schaltung, csvDatei ? &csvDatei->strom : nullptr);
-        TSimulationslauf lauf(schaltung, umgebung);
         nativ::TNativuebersetzer uebersetzer;
+        TSimulationslauf lauf(schaltung, umgebung);
         if (!interpretiert) lauf.UebersetzerSetzen(&uebersetzer);
         lauf.Starten();
         // deltaT = 0 ends a run before its steps: the initial values are its result. A run

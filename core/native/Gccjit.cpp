@@ -47,6 +47,7 @@ const TGccjit* Laden()
         Binden(b, g.block_end_with_conditional, "gcc_jit_block_end_with_conditional") &&
         Binden(b, g.block_end_with_jump, "gcc_jit_block_end_with_jump") &&
         Binden(b, g.block_end_with_return, "gcc_jit_block_end_with_return");
+    Binden(b, g.context_set_bool_print_errors_to_stderr, "gcc_jit_context_set_bool_print_errors_to_stderr");
     return vollstaendig ? &g : nullptr;
 }
 

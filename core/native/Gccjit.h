@@ -41,6 +41,9 @@ struct TGccjit {
     void (*context_set_int_option)(gcc_jit_context*, int, int);
     void (*context_add_command_line_option)(gcc_jit_context*, const char*);
     gcc_jit_result* (*context_compile)(gcc_jit_context*);
+    // Newer libraries only (none where missing): a failed compile stays silent, the run is
+    // interpreted without a word.
+    void (*context_set_bool_print_errors_to_stderr)(gcc_jit_context*, int);
     void* (*result_get_code)(gcc_jit_result*, const char*);
     void (*result_release)(gcc_jit_result*);
 

@@ -437,6 +437,7 @@ std::unique_ptr<TUebersetzung> TUebersetzung::Erstellen(const TProgramm& program
     if (!c) return nullptr;
     g->context_set_int_option(c, OptionOptimierung, 2);
     g->context_add_command_line_option(c, "-ffp-contract=off");
+    if (g->context_set_bool_print_errors_to_stderr) g->context_set_bool_print_errors_to_stderr(c, 0);
     TSender sender(*g, c, u->programm_, u->zahlen_);
     sender.zahlenIndex_ = std::move(index);
     sender.Teilen();
