@@ -617,6 +617,26 @@ TEST_F(Lauf, UebersetztRechnetJedenTermWieDerBaum)
     EXPECT_EQ(UebersetztAbweichungen(bauen), 0u);
 }
 
+TEST_F(Lauf, NurLaeufeDieEsLohnenWerdenUebersetzt)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+    auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");
+    f.Memo.Text = "sin(x1)";
+    Verbinde(z, 1, f, 1);
+    Verbinde(f, 1, Erzeuge<TIntegrierer>(TypIntegrierer, "I1"), 1);
+    lauf_.StartInit = true;
+    schaltung.Initialisieren();
+    nativ::TNativuebersetzer uebersetzer;
+    // Compiling takes some 20 ms: 1,000 steps of three blocks take far less interpreted.
+    EXPECT_EQ(uebersetzer.Uebersetzen(schaltung, 1000), nullptr);
+    EXPECT_NE(uebersetzer.Uebersetzen(schaltung, 10'000'000), nullptr);
+    // The plain protocol is never compiled.
+    schaltung.LaufartSetzen(TLaufart::Nachfrage);
+    EXPECT_EQ(uebersetzer.Uebersetzen(schaltung, 10'000'000), nullptr);
+    EXPECT_EQ(uebersetzer.Uebersetzte(), 1);
+}
+
 // The run loop with compiled steps: the same progress, message processing, pauses, end and
 // error as with interpreted ones, with the batches ending where the loop has something to do.
 TEST_F(Lauf, UebersetzterLaufWieDerInterpretierte)
