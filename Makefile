@@ -38,12 +38,13 @@ test: build
 bench: build
 	@status=0; for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || status=1; done; exit $$status
 
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own.
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of its own
+# (leaks of the libraries listed in tests/sanitize/leaks.supp are not counted).
 sanitize: deps
 	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSIM_SANITIZE=address,undefined \
 	  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/leaks.supp ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # Installs the program, its help pages and examples, desktop entry, icon, MIME type, manual page, the
 # library and the simulators below PREFIX; DESTDIR (for a staged install) is honoured.

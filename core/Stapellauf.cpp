@@ -12,6 +12,7 @@
 #include "model/Elementtypen.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
+#include "native/Nativuebersetzer.h"
 #include "output/Grafikfenster.h"
 #include "output/Haupttabelle.h"
 #include "persistence/Modelldatei.h"
@@ -107,6 +108,8 @@ public:
     }
     bool Gedruckt() const { return laeufe_ > 0; }
 
+    // The CSV wants every step, also of a compiled run.
+    bool NachJedemTakt() const override { return csv_ != nullptr; }
     // One row per step, built in a buffer of many rows that is written when full.
     void NachTakt() override
     {
@@ -260,7 +263,7 @@ bool StapelAufruf(const std::vector<std::string>& argumente)
 {
     for (const std::string& a : argumente)
         if (a == "--batch" || a == "--csv" || a == "--xls" || a == "--xlsx" || a == "--seed" || a == "--pascal-ausgabe" ||
-            a == "--zeitlimit" || a == "--port" || a == "--help" || a == "-h")
+            a == "--zeitlimit" || a == "--port" || a == "--interpretiert" || a == "--help" || a == "-h")
             return true;
     return false;
 }
@@ -270,6 +273,7 @@ std::string StapelHilfe()
     return "Aufruf: simulation [MODELL.SML]\n"
            "       simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N]\n"
            "                  [--pascal-ausgabe DATEI] [--zeitlimit SEKUNDEN] [--port COMn=PFAD ...]\n"
+           "                  [--interpretiert]\n"
            "       simulation --help\n"
            "\n"
            "Ohne --batch öffnet das Programm sein Fenster, mit dem genannten Modell.\n"
@@ -304,6 +308,9 @@ std::string StapelHilfe()
            "--port COMn=PFAD    nimmt für diesen Lauf das Gerät PFAD als Schnittstelle COMn des Modells\n"
            "                    (Sensor-Elemente; auch mehrmals für verschiedene COMn). Ohne --port\n"
            "                    steht COMn für die n-te serielle Schnittstelle des Systems.\n"
+           "--interpretiert     rechnet die Schritte ohne sie vorher in Maschinencode zu übersetzen\n"
+           "                    (sonst geschieht das bei langen Läufen, wenn libgccjit vorhanden\n"
+           "                    ist; die Werte sind dieselben).\n"
            "--help              zeigt diesen Text.\n"
            "\n"
            "Vorhandene Ausgabedateien werden erst ersetzt, wenn die neuen vollständig sind; keine\n"
@@ -325,7 +332,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
 {
     const char* aufruf =
         "Aufruf: simulation --batch MODELL.SML [--csv DATEI] [--xls DATEI] [--xlsx DATEI] [--seed N] [--pascal-ausgabe DATEI] "
-        "[--zeitlimit SEKUNDEN] [--port COMn=PFAD]; mehr mit --help\n";
+        "[--zeitlimit SEKUNDEN] [--port COMn=PFAD] [--interpretiert]; mehr mit --help\n";
     // Each option with its value, given at most once.
     struct TOption {
         const char* name;
@@ -338,8 +345,13 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             &pascal = optionen[5], &zeitlimit = optionen[6];
     // "--port" may come once per COM name.
     std::vector<std::pair<std::string, std::string>> ports;
+    bool interpretiert = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
+        if (a == "--interpretiert") {
+            interpretiert = true;
+            continue;
+        }
         if (a == "--help" || a == "-h") {
             aus << StapelHilfe();
             return 0;
@@ -375,7 +387,7 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
     }
     if (!batch.gesetzt) {
         const auto gesetzt = std::find_if(std::begin(optionen), std::end(optionen), [](const TOption& o) { return o.gesetzt; });
-        fehler << "simulation: " << (gesetzt != std::end(optionen) ? gesetzt->name : "--port")
+        fehler << "simulation: " << (gesetzt != std::end(optionen) ? gesetzt->name : !ports.empty() ? "--port" : "--interpretiert")
                << " nur zusammen mit --batch MODELL.SML; mehr mit --help\n";
         return 2;
     }
@@ -432,7 +444,9 @@ int Stapellauf(const std::vector<std::string>& argumente, std::ostream& aus, std
             umgebung.PascalAusgabeNach(pascalDatei->strom);
         }
         umgebung.Verfolgen(schaltung, csvDatei ? &csvDatei->strom : nullptr);
+        nativ::TNativuebersetzer uebersetzer;
         TSimulationslauf lauf(schaltung, umgebung);
+        if (!interpretiert) lauf.UebersetzerSetzen(&uebersetzer);
         lauf.Starten();
         // deltaT = 0 ends a run before its steps: the initial values are its result. A run
         // stopped early shows the values it reached.

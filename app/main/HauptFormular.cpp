@@ -27,6 +27,7 @@
 #include "tables/TabellenSeite.h"
 #include "base/Massstab.h"
 #include "model/Simulationslauf.h"
+#include "native/Nativuebersetzer.h"
 #include "output/Grafikfenster.h"
 #include "output/Textmass.h"
 #include "persistence/Hilfe.h"
@@ -39,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -52,7 +54,8 @@ namespace simapp {
 // window is complete.
 THauptfensterDaten::THauptfensterDaten(THauptFormular& fenster)
     : dokument_(std::make_unique<sim::TDokument>()), umgebung_(std::make_unique<TQtLaufUmgebung>(fenster)),
-      lauf_(std::make_unique<sim::TSimulationslauf>(dokument_->Schaltung(), *umgebung_))
+      lauf_(std::make_unique<sim::TSimulationslauf>(dokument_->Schaltung(), *umgebung_)),
+      uebersetzer_(std::make_unique<sim::nativ::TNativuebersetzer>())
 {
 }
 
@@ -161,6 +164,15 @@ void THauptFormular::MenuesVerbinden()
     connect(m.SpeichernMI, &QAction::triggered, dateien_, &TDateibefehle::Speichern);
     connect(m.AllesSchliessenMI, &QAction::triggered, dateien_, &TDateibefehle::AllesSchliessen);
     connect(m.EinstellungenMI, &QAction::triggered, this, [this] { EinstellungenFormular()->Zeigen(); });
+    // Compiling is on unless the user switched it off, also in an earlier session.
+    const QString uebersetzen = QStringLiteral("Lauf/Uebersetzen");
+    connect(m.UebersetzenMI, &QAction::toggled, this, [this, uebersetzen](bool an) {
+        lauf_->UebersetzerSetzen(an ? uebersetzer_.get() : nullptr);
+        QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).setValue(uebersetzen, an);
+    });
+    const bool an = QSettings(QStringLiteral("Simulation"), QStringLiteral("Simulation")).value(uebersetzen, true).toBool();
+    m.UebersetzenMI->setChecked(an);
+    lauf_->UebersetzerSetzen(an ? uebersetzer_.get() : nullptr);
     // The same path as closing the window, so the save question comes while the model is intact.
     connect(m.BeendenMI, &QAction::triggered, this, &QWidget::close);
     connect(m.FunktionsGraphZeigenMI, &QAction::triggered, this, [this] { GraphenFormular()->Zeigen(); });

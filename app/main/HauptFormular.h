@@ -18,6 +18,9 @@ class QKeyEvent;
 namespace sim {
 class TModellUmgebung;
 class TSimulationslauf;
+namespace nativ {
+class TNativuebersetzer;
+}
 } // namespace sim
 
 namespace simapp {
@@ -57,6 +60,7 @@ struct THauptfensterDaten {
     std::unique_ptr<sim::TDokument> dokument_;
     std::unique_ptr<TQtLaufUmgebung> umgebung_;
     std::unique_ptr<sim::TSimulationslauf> lauf_;
+    std::unique_ptr<sim::nativ::TNativuebersetzer> uebersetzer_;
 };
 
 class THauptFormular : public QMainWindow,

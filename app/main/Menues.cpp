@@ -37,6 +37,8 @@ TMenues::TMenues(QMenuBar* leiste) : QObject(leiste)
     ZuletztMenu->setObjectName("ZuletztMenu");
     SimulationMenu->addSeparator();
     EinstellungenMI = Eintrag(SimulationMenu, "Einstellungen", "EinstellungenMI");
+    UebersetzenMI = Eintrag(SimulationMenu, "Schritte übersetzen", "UebersetzenMI");
+    UebersetzenMI->setCheckable(true);
     SimulationMenu->addSeparator();
     BeendenMI = Eintrag(SimulationMenu, "beenden", "BeendenMI", QKeySequence(Qt::CTRL | Qt::Key_Q));
 

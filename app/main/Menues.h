@@ -23,6 +23,8 @@ public:
     QAction* AllesSchliessenMI;
     QMenu* ZuletztMenu;
     QAction* EinstellungenMI;
+    // Checked: long runs are compiled to machine code before they start (when libgccjit is there).
+    QAction* UebersetzenMI;
     QAction* BeendenMI;
     QMenu* BearbeitenMenu;
     QAction* RueckgaengigMI;

@@ -53,6 +53,8 @@ public:
     std::string ZeilenFormel(const std::string& text) const;
     // The ".." button: the table editor shows this block's rows.
     void EditorButtonClick();
+    // What GetA gives for the input's value x (the compiled step computes x itself).
+    long double Wert(long double x) const;
 
 private:
     struct TKnoten {
@@ -65,7 +67,6 @@ private:
     void BaumBauen();
     void ZeileEinfuegen(int zeile);
     void BereichEinfuegen(int erste, int letzte);
-    long double Wert(long double x) const;
 
     std::vector<TKnoten> baum_;                   // baum_[0] is the root
     TWertMerker merker_;

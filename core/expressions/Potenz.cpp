@@ -63,10 +63,8 @@ TPotenz::TPotenz(TTermZeiger basis, TTermZeiger exponent)
     festerExponent_ = FesterZahlwert(*exponent_, festerWert_);
 }
 
-long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
+long double PotenzWert(long double b, long double p, bool& ok)
 {
-    const long double b = argument_->Berechne(x, ok);
-    const long double p = festerExponent_ ? festerWert_ : exponent_->Berechne(x, ok);
     if (!ok) return 0;
     const long double ganz = std::trunc(p);
     if (p - ganz != 0) { // also NaN and the infinities, whose fractional part is NaN
@@ -76,6 +74,13 @@ long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
     }
     const long double produkt = WiederholtMultipliziert(b, std::fabs(p));
     return p >= 0 ? produkt : kehrwert(produkt, ok);
+}
+
+long double TPotenz::Berechne(const TArgumente& x, bool& ok) const
+{
+    const long double b = argument_->Berechne(x, ok);
+    const long double p = festerExponent_ ? festerWert_ : exponent_->Berechne(x, ok);
+    return PotenzWert(b, p, ok);
 }
 
 namespace {

@@ -35,4 +35,8 @@ private:
 // from strict repeated multiplication).
 long double WiederholtMultipliziert(long double basis, long double anzahl);
 
+// basis ^ exponent as the power term computes it from its operands' values (0 when ok is false
+// already; clears ok where the power is not defined).
+long double PotenzWert(long double basis, long double exponent, bool& ok);
+
 } // namespace sim

@@ -10,13 +10,17 @@ long double TWurzel::Berechne(const TArgumente& x, bool& ok) const
         ok = false;
         return 0;
     }
-    const long double a = argument_->Berechne(x, ok);
+    return WurzelWert(argument_->Berechne(x, ok), grad_, ok);
+}
+
+long double WurzelWert(long double a, std::int32_t grad, bool& ok)
+{
     if (!(a >= 0)) {
         ok = false;
         return 0;
     }
     if (a == 0) return 0;
-    return std::exp(std::log(a) / static_cast<long double>(grad_));
+    return std::exp(std::log(a) / static_cast<long double>(grad));
 }
 
 TTermZeiger TWurzel::Kopie() const { return std::make_unique<TWurzel>(argument_->Kopie(), grad_); }

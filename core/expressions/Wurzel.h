@@ -21,4 +21,8 @@ private:
     std::int32_t grad_;
 };
 
+// The root of degree `grad` (> 0) of `a` as the root term computes it from its radicand's value;
+// clears ok for a negative radicand.
+long double WurzelWert(long double a, std::int32_t grad, bool& ok);
+
 } // namespace sim

@@ -168,7 +168,13 @@ void TSimulationslauf::Lauf()
     const TTaktung taktung = Taktung(g.deltaT, g.Zeitverbrauch);
 
     g.StartInit = false;
+    // The compiled steps live no longer than the run they were made for.
+    struct TVerwerfen {
+        std::unique_ptr<TUebersetzterLauf>& lauf;
+        ~TVerwerfen() { lauf.reset(); }
+    } verwerfen{uebersetzt_};
     for (;;) {
+        uebersetzt_ = uebersetzer_ ? uebersetzer_->Uebersetzen(schaltung_, g.AnzahlSchritte) : nullptr;
         if (Schritte(taktung) == Ausgang::Ende) return;
         umgebung_.LaufFertig();
         if (!schaltung_.NaechsterLauf(true)) break;
@@ -208,13 +214,29 @@ TSimulationslauf::Ausgang TSimulationslauf::Schritte(const TTaktung& taktung)
         umgebung_.NachrichtenVerarbeiten();
         schalter();
     };
+    // Compiled steps run in batches up to the next step after which the loop has something to
+    // do: messages, the progress bar, a pause, NachTakt, a single step.
+    const bool jederTakt = umgebung_.NachJedemTakt();
+    const auto stapelEnde = [&](long long i) {
+        if (jederTakt || debug) return i;
+        const auto vielfaches = [i](long long k) { return (i + k - 1) / k * k; }; // the first at or after i
+        long long ende = std::min({n, vielfaches(100), std::max(i, naechsteAnzeige)});
+        if (sekunden) ende = std::min(ende, vielfaches(taktung.k));
+        return ende;
+    };
     // A wider counter: with n = INT_MAX the increment after the last step must not overflow.
     for (long long i = 1; i <= n; ++i) {
         if (g.Abbruch) {
             umgebung_.FortschrittSetzen(0);
             return Ausgang::Ende;
         }
-        schaltung_.Takt();
+        if (uebersetzt_ && uebersetzt_->Gilt()) {
+            // The loop below sees the batch's last step, the only one of it that matters to it.
+            const long long gelaufen = uebersetzt_->Schritte(stapelEnde(i) - i + 1);
+            i += gelaufen - 1;
+        } else {
+            schaltung_.Takt();
+        }
         umgebung_.NachTakt();
         if (i == naechsteAnzeige) {
             const long long p = prozent(i);

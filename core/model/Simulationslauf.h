@@ -5,6 +5,7 @@
 // moves) happen inside NachrichtenVerarbeiten, between two steps.
 
 #include "model/Schaltung.h"
+#include "model/Uebersetzung.h"
 
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     // After every step (Takt) of a run.
     virtual void NachTakt() {}
+    // True when NachTakt does something: then compiled steps return to the loop after each step.
+    virtual bool NachJedemTakt() const { return false; }
     // After the last step of each run of a series, before the constants advance to the next one.
     virtual void LaufFertig() {}
 
@@ -57,6 +60,9 @@ public:
     void DebugGeklickt();
 
     bool Aktiv() const { return aktiv_; }
+    // The compiler of the runs' steps; none (the default): every run is interpreted.
+    void UebersetzerSetzen(TUebersetzer* uebersetzer) { uebersetzer_ = uebersetzer; }
+    TUebersetzer* Uebersetzer() const { return uebersetzer_; }
     // Closing the main window: Abbruch := true, which ends a running loop. True when the window
     // may close now; while a run is active false, and `schliessen` is called once the loop has
     // unwound (the save question and the tear-down then find the model intact and idle).
@@ -82,6 +88,8 @@ private:
     TSchaltung& schaltung_;
     TLaufUmgebung& umgebung_;
     TLaufUmgebung* vorher_;                           // the circuit's before this loop drove it
+    TUebersetzer* uebersetzer_ = nullptr;
+    std::unique_ptr<TUebersetzterLauf> uebersetzt_;   // the current run's compiled steps, if any
     bool aktiv_ = false;
 };
 

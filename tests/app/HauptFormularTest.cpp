@@ -2,6 +2,7 @@
 
 #include "AppTestHilfen.h"
 #include "main/HauptFormular.h"
+#include "model/Simulationslauf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -109,7 +110,7 @@ TEST_F(HauptFormularTest, MenusHaveTheirGermanItemsAndOnlyWorkingOnesAreEnabled)
     const std::vector<Menue> erwartet = {
         {"Simulation",
          {{"öffnen", true}, {"speichern unter ...", true}, {"speichern", true}, {"alles schließen", true},
-          {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"beenden", true}}},
+          {"zuletzt geöffnet", false}, {"Einstellungen", true}, {"Schritte übersetzen", true}, {"beenden", true}}},
         // Nothing to undo, select or paste in a new window.
         {"Bearbeiten",
          {{"rückgängig", false}, {"wiederholen", false}, {"ausschneiden", false}, {"kopieren", false},
@@ -242,6 +243,23 @@ TEST_F(HauptFormularTest, BeendenClosesThroughTheSameQuestion)
     hf.Menues().BeendenMI->trigger();
     EXPECT_FALSE(hf.isVisible());
     EXPECT_EQ(Fragen.size(), 2u);
+}
+
+TEST_F(HauptFormularTest, CompilingTheStepsIsOnUntilSwitchedOffAlsoAtTheNextStart)
+{
+    {
+        THauptFormular hf;
+        EXPECT_TRUE(hf.Menues().UebersetzenMI->isChecked());
+        EXPECT_NE(hf.Lauf().Uebersetzer(), nullptr);
+        hf.Menues().UebersetzenMI->trigger();
+        EXPECT_FALSE(hf.Menues().UebersetzenMI->isChecked());
+        EXPECT_EQ(hf.Lauf().Uebersetzer(), nullptr);
+    }
+    THauptFormular naechsterStart;
+    EXPECT_FALSE(naechsterStart.Menues().UebersetzenMI->isChecked());
+    EXPECT_EQ(naechsterStart.Lauf().Uebersetzer(), nullptr);
+    naechsterStart.Menues().UebersetzenMI->trigger();
+    EXPECT_NE(naechsterStart.Lauf().Uebersetzer(), nullptr);
 }
 
 TEST_F(HauptFormularTest, UeberSimulationShowsTheVersion)

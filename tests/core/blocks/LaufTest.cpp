@@ -16,6 +16,7 @@
 #include "measurement/GoIOElement.h"
 #include "measurement/GoIOSimulation.h"
 #include "measurement/GoIOStandard.h"
+#include "native/Nativuebersetzer.h"
 #include "output/Anzeige.h"
 #include "output/FunktionsGraph.h"
 #include "output/Kennwerte.h"
@@ -26,6 +27,21 @@
 using namespace blocktest;
 
 namespace {
+
+// A deterministic source whose request number `bis` raises.
+class TWerfer : public TBauElement {
+public:
+    TWerfer(const std::string& name, long long bis) : TBauElement(TypRandom, 0, 1, 10, 10, name), bis_(bis) {}
+    void Init() override {}
+    long double GetA() override
+    {
+        if (++anfragen_ == bis_) throw EFehler("Quelle " + GetBezeichner() + " versagt");
+        return static_cast<long double>(anfragen_ % 7) / 8;
+    }
+
+private:
+    long long bis_, anfragen_ = 0;
+};
 
 // A source that gives a new value on every request (as a free random source does), from a fixed
 // sequence so that two runs can be compared; it counts the requests.
@@ -379,10 +395,20 @@ protected:
         for (TBauElement* b : std::initializer_list<TBauElement*>{&kurve, &fk}) quellen.push_back(b);
     }
 
+    // How a network is run: by the plain protocol, by the fast interpreter, or compiled (one
+    // step per call, or each run of the series in one batch).
+    enum class TWeg { Nachfrage, Schnell, Uebersetzt, UebersetztImStapel };
+
     // Every value of the network after the initialisation and after every step of every run of
-    // the series.
+    // the series (in one batch: after the initialisation and each run).
     std::vector<long double> Laufen(TLaufart art, const std::function<void()>& bauen, const char* tEnde = "1")
     {
+        return Laufen(art == TLaufart::Schnell ? TWeg::Schnell : TWeg::Nachfrage, bauen, tEnde);
+    }
+    std::vector<long double> Laufen(TWeg weg, const std::function<void()>& bauen, const char* tEnde = "1", bool jederSchritt = true)
+    {
+        jederSchritt = jederSchritt && weg != TWeg::UebersetztImStapel;
+        const TLaufart art = weg == TWeg::Nachfrage ? TLaufart::Nachfrage : TLaufart::Schnell;
         schaltung.AllesLoeschen();
         schaltung.LaufartSetzen(art);
         bauen();
@@ -413,11 +439,27 @@ protected:
         // refresh their output at every step, not only at the last.
         const int schritte = TSimulationslauf::Schrittzahl(lauf_.tAnfang, lauf_.tEnde, lauf_.deltaT);
         lauf_.StartInit = false;
+        // Compiled whatever the run's length.
+        nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
         for (;;) {
             festhalten();
-            for (int k = 0; k < schritte; ++k) {
-                schaltung.Takt();
-                festhalten();
+            if (weg == TWeg::Uebersetzt || weg == TWeg::UebersetztImStapel) {
+                const auto code = uebersetzer.Uebersetzen(schaltung, schritte);
+                EXPECT_TRUE(code) << "the run was not compiled";
+                if (!code) return werte;
+                if (weg == TWeg::UebersetztImStapel) {
+                    EXPECT_EQ(code->Schritte(schritte), schritte);
+                } else {
+                    for (int k = 0; k < schritte; ++k) {
+                        EXPECT_EQ(code->Schritte(1), 1);
+                        festhalten();
+                    }
+                }
+            } else {
+                for (int k = 0; k < schritte; ++k) {
+                    schaltung.Takt();
+                    if (jederSchritt) festhalten();
+                }
             }
             if (!schaltung.NaechsterLauf(false)) break;
             schaltung.Initialisieren();
@@ -431,13 +473,24 @@ protected:
     // How many values differ between the two ways of running the network.
     std::size_t Abweichungen(const std::function<void()>& bauen, const char* tEnde = "1")
     {
-        const auto nachfrage = Laufen(TLaufart::Nachfrage, bauen, tEnde);
-        const auto schnell = Laufen(TLaufart::Schnell, bauen, tEnde);
-        EXPECT_EQ(schnell.size(), nachfrage.size());
+        return Abweichungen(TWeg::Nachfrage, TWeg::Schnell, bauen, tEnde);
+    }
+    std::size_t Abweichungen(TWeg weg1, TWeg weg2, const std::function<void()>& bauen, const char* tEnde = "1")
+    {
+        const auto erste = Laufen(weg1, bauen, tEnde, weg2 != TWeg::UebersetztImStapel);
+        const auto zweite = Laufen(weg2, bauen, tEnde);
+        EXPECT_EQ(zweite.size(), erste.size());
         std::size_t abweichend = 0;
-        for (std::size_t i = 0; i < schnell.size() && i < nachfrage.size(); ++i)
-            if (!Gleich(schnell[i], nachfrage[i])) ++abweichend;
+        for (std::size_t i = 0; i < zweite.size() && i < erste.size(); ++i)
+            if (!Gleich(zweite[i], erste[i])) ++abweichend;
         return abweichend;
+    }
+    // Compiled and interpreted runs of the network differ in this many values, step by step and
+    // in batches.
+    std::size_t UebersetztAbweichungen(const std::function<void()>& bauen, const char* tEnde = "1")
+    {
+        return Abweichungen(TWeg::Schnell, TWeg::Uebersetzt, bauen, tEnde) +
+               Abweichungen(TWeg::Schnell, TWeg::UebersetztImStapel, bauen, tEnde);
     }
 };
 
@@ -485,6 +538,188 @@ TEST_F(Lauf, SchnellUndNachfrageGebenDieselbenWerteAuchInGrossenFormen)
                 EXPECT_EQ(Abweichungen([&] { FormBauen(f.form, bloecke, saat); }, tEnde), 0u)
                     << f.name << " of " << bloecke << " blocks, network " << saat;
             }
+}
+
+// The compiled step against the interpreter's, every value of every step, on the generated
+// networks and shapes: every block type the compiler computes itself, mixed with those it calls.
+TEST_F(Lauf, UebersetztGibtDieselbenWerte)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    for (std::uint64_t saat = 1; saat <= 24; ++saat)
+        EXPECT_EQ(UebersetztAbweichungen([&] { NetzBauen(saat); }), 0u) << "network " << saat;
+    const struct {
+        TForm form;
+        const char* name;
+    } formen[] = {{TForm::Kamm, "comb"}, {TForm::Faecher, "fan"}, {TForm::TiefeKette, "deep chain"}};
+    for (const auto& f : formen)
+        for (const int bloecke : {60, 300})
+            for (std::uint64_t saat = 1; saat <= 2; ++saat)
+                EXPECT_EQ(UebersetztAbweichungen([&] { FormBauen(f.form, bloecke, saat); }, "0.3"), 0u)
+                    << f.name << " of " << bloecke << " blocks, network " << saat;
+    // More state blocks than values computed: time blocks and an integrator of a constant.
+    EXPECT_EQ(UebersetztAbweichungen([&] {
+                  for (const char* name : {"Z1", "Z2", "Z3"}) Erzeuge<TZeit>(TypZeit, name);
+                  auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+                  k.Memo.Text = "0.5";
+                  Verbinde(k, 1, Erzeuge<TIntegrierer>(TypIntegrierer, "I1"), 1);
+              }),
+              0u)
+        << "time blocks alone";
+}
+
+TEST_F(Lauf, UebersetztRechnetJedenTermWieDerBaum)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    // x1 runs through the integers -10 … 10 (0 included), x2 through -0.5 … 0.5, x3 is an
+    // integrator of x2. Each formula and each operator is latched by a store, so the compiled
+    // step computes it; the undefined cases (division by 0, roots and logarithms of negatives,
+    // 0 to a negative power) must give 0 as the tree does.
+    const char* formeln[] = {
+        "x1/x2+x2/x1", "1/x1", "x1 div 3", "x1 mod 3", "x1 div x1", "7 mod x1", "x1<x2", "x1>x2", "x1=0", "x1<=x2",
+        "x1>=x2", "x1<>x2", "(x1>0) and (x2>0)", "(x1>0) or (x2<0)", "(x1>0) xor (x2>0)", "not(x1>0)", "max(x1,x2)",
+        "min(x1,x3)", "x2^3", "x1^-2", "x2^0.5", "x2^x1", "2^x2", "x1^70", "x2°3", "x1°2", "ln(x1)+sqrt(x2)",
+        "arcsin(3*x2)+arccos(x2)", "tan(x2)*cot(x1)", "exp(x1)/gauss(x2)", "round(x2*3)+trunc(x2*3)+int(x2*3)+frac(x2*3)",
+        "sinh(x2)+cosh(x2)*tanh(x2)", "Arsinh(x2)+Arcosh(x1)+Artanh(x2)", "SIN(x1)+COS(x1)*TAN(x2)", "K1*x1-pi*x2", "0.1*x2+1/3",
+        "x1*x2*x3-(x1+x2)*(x3-x1)", "-x1*x3", "e^x2", "1/0+x1", "x4+x1"};
+    const char* operatoren[] = {"!", "#", "$", "%", "&", "*", "+", "-", "/", ":", "<", "=", ">", "M", "m", "|", "§"};
+    const auto bauen = [&] {
+        auto& k1 = Erzeuge<TKonstante>(TypKonstante, "K1");
+        k1.Memo.Text = "0.75";
+        auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+        auto& x1 = Erzeuge<TFunktion>(TypFunktion, "X1");
+        x1.Memo.Text = "round(20*x1)-10";
+        auto& x2 = Erzeuge<TFunktion>(TypFunktion, "X2");
+        x2.Memo.Text = "x1-0.5";
+        auto& x3 = Erzeuge<TIntegrierer>(TypIntegrierer, "X3");
+        Verbinde(z, 1, x1, 1);
+        Verbinde(z, 1, x2, 1);
+        Verbinde(x2, 1, x3, 1);
+        int n = 0;
+        for (const char* formel : formeln) {
+            auto& f = Erzeuge<TFunktion>(TypFunktion, "F" + std::to_string(++n));
+            f.Memo.Text = formel;
+            f.PlusLabelClick();
+            f.PlusLabelClick();
+            Verbinde(x1, 1, f, 1);
+            Verbinde(x2, 1, f, 2);
+            Verbinde(x3, 1, f, 3);
+            Verbinde(f, 1, Erzeuge<TSpeicher>(TypSpeicher, "S" + std::to_string(n)), 1);
+        }
+        for (const char* op : operatoren)
+            for (TBauElement* zweite : {static_cast<TBauElement*>(&x2), static_cast<TBauElement*>(&x1)}) {
+                auto& o = Erzeuge<TOperator>(TypOperator, "O" + std::to_string(++n));
+                o.Memo.Text = op;
+                Verbinde(x1, 1, o, 1);
+                Verbinde(*zweite, 1, o, 2);
+                Verbinde(o, 1, Erzeuge<TSpeicher>(TypSpeicher, "S" + std::to_string(n)), 1);
+            }
+    };
+    EXPECT_EQ(UebersetztAbweichungen(bauen), 0u);
+}
+
+TEST_F(Lauf, NurLaeufeDieEsLohnenWerdenUebersetzt)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    auto& z = Erzeuge<TZeit>(TypZeit, "Z1");
+    auto& f = Erzeuge<TFunktion>(TypFunktion, "F1");
+    f.Memo.Text = "sin(x1)";
+    Verbinde(z, 1, f, 1);
+    Verbinde(f, 1, Erzeuge<TIntegrierer>(TypIntegrierer, "I1"), 1);
+    lauf_.StartInit = true;
+    schaltung.Initialisieren();
+    nativ::TNativuebersetzer uebersetzer;
+    // Compiling takes some 20 ms: 1,000 steps of three blocks take far less interpreted.
+    EXPECT_EQ(uebersetzer.Uebersetzen(schaltung, 1000), nullptr);
+    EXPECT_NE(uebersetzer.Uebersetzen(schaltung, 10'000'000), nullptr);
+    // The plain protocol is never compiled.
+    schaltung.LaufartSetzen(TLaufart::Nachfrage);
+    EXPECT_EQ(uebersetzer.Uebersetzen(schaltung, 10'000'000), nullptr);
+    EXPECT_EQ(uebersetzer.Uebersetzte(), 1);
+}
+
+// The run loop with compiled steps: the same progress, message processing, pauses, end and
+// error as with interpreted ones, with the batches ending where the loop has something to do.
+TEST_F(Lauf, UebersetzterLaufWieDerInterpretierte)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    const struct {
+        bool sekunden;
+        int abbruchBeiNachricht;   // 0: none
+        long long werferBis;       // the request of the source that raises; 0: none
+        const char* tEnde;
+        const char* deltaT;
+    } faelle[] = {
+        {false, 0, 0, "2.345", "0.001"}, // 2,345 steps of two runs: batches to the messages and the progress steps
+        {false, 7, 0, "2.345", "0.001"}, // Abbrechen in the 7th message processing
+        {true, 0, 0, "2.345", "0.002"},  // paced: a pause after every 20th step
+        {false, 0, 1500, "2.345", "0.001"},
+        {false, 0, 0, "0.004", "0.001"}, // fewer steps than a batch
+    };
+    for (const auto& fall : faelle) {
+        struct TErgebnis {
+            std::vector<int> fortschritt, fortschrittBeiSchritt, schlafBeiSchritt;
+            int nachrichten = 0;
+            std::string fehler;
+            std::vector<long double> werte;
+        } ergebnis[2];
+        int uebersetzt = 0;
+        for (int weg = 0; weg < 2; ++weg) {
+            schaltung.AllesLoeschen();
+            fenster.fortschritt.clear();
+            fenster.fortschrittBeiSchritt.clear();
+            fenster.schlafBeiSchritt.clear();
+            fenster.nachrichten = 0;
+            lauf_.SchrittNr = 0; // the first progress is set before the run's initialisation
+            auto& k = Erzeuge<TKonstante>(TypKonstante, "K1");
+            k.Memo.Text = "0.5;0.25";
+            auto& x = Erzeuge<TIntegrierer>(TypIntegrierer, "X");
+            auto& v = Erzeuge<TIntegrierer>(TypIntegrierer, "V");
+            auto& a = Erzeuge<TFunktion>(TypFunktion, "A");
+            a.Memo.Text = "-x1*4-K1*x2+x3";
+            a.PlusLabelClick();
+            a.PlusLabelClick();
+            auto& w = Erzeuge<TKennwerte>(TypKennwerte, "W");
+            auto& d = Erzeuge<TAnzeige>(TypAnzeige, "D");
+            TBauElement& q = fall.werferBis > 0 ? static_cast<TBauElement&>(testbloecke::Neu<TWerfer>(schaltung, "Q", fall.werferBis))
+                                                : Erzeuge<TKonstante>(TypKonstante, "Q");
+            Verbinde(x, 1, a, 1);
+            Verbinde(v, 1, a, 2);
+            Verbinde(q, 1, a, 3);
+            Verbinde(a, 1, v, 1);
+            Verbinde(v, 1, x, 1);
+            Verbinde(k, 1, x, 2);
+            Verbinde(x, 1, w, 1);
+            Verbinde(a, 1, d, 1);
+            Lauffelder("0", fall.tEnde, fall.deltaT);
+            fenster.sekunden = fall.sekunden;
+            int nachrichten = 0;
+            fenster.skript = [&] {
+                if (++nachrichten == fall.abbruchBeiNachricht) lauf.Abbrechen();
+            };
+            nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
+            if (weg == 1) lauf.UebersetzerSetzen(&uebersetzer);
+            TErgebnis& e = ergebnis[weg];
+            e.fehler = FehlerVon([&] { lauf.Starten(); });
+            lauf.UebersetzerSetzen(nullptr);
+            if (weg == 1) uebersetzt = uebersetzer.Uebersetzte();
+            e.fortschritt = fenster.fortschritt;
+            e.fortschrittBeiSchritt = fenster.fortschrittBeiSchritt;
+            e.schlafBeiSchritt = fenster.schlafBeiSchritt;
+            e.nachrichten = fenster.nachrichten;
+            e.werte = {x.A[1], v.A[1], v.Eingangswerte[1], w.Summe, w.Maximum, d.WertLabel.Wert, static_cast<long double>(lauf_.SchrittNr)};
+        }
+        const std::string fallname = std::string("case t = ") + fall.tEnde + (fall.sekunden ? ", paced" : "");
+        // One program serves both runs of the series, which differ in K1 only.
+        EXPECT_EQ(uebersetzt, 1) << fallname;
+        EXPECT_EQ(ergebnis[1].fehler, ergebnis[0].fehler) << fallname;
+        EXPECT_EQ(ergebnis[1].fortschritt, ergebnis[0].fortschritt) << fallname;
+        EXPECT_EQ(ergebnis[1].fortschrittBeiSchritt, ergebnis[0].fortschrittBeiSchritt) << fallname;
+        EXPECT_EQ(ergebnis[1].schlafBeiSchritt, ergebnis[0].schlafBeiSchritt) << fallname;
+        EXPECT_EQ(ergebnis[1].nachrichten, ergebnis[0].nachrichten) << fallname;
+        ASSERT_EQ(ergebnis[1].werte.size(), ergebnis[0].werte.size());
+        for (std::size_t i = 0; i < ergebnis[0].werte.size(); ++i)
+            EXPECT_TRUE(Gleich(ergebnis[1].werte[i], ergebnis[0].werte[i])) << fallname << ", value " << i;
+    }
 }
 
 TEST_F(Lauf, UmverdrahtenImLaufGiltAbDemNaechstenSchritt)

@@ -14,10 +14,13 @@ forbid() {
     fi
   done
 }
-forbid base expressions model blocks pascal output persistence listing tables measurement
-forbid expressions model blocks pascal output persistence listing tables measurement
-forbid model blocks pascal output persistence listing tables measurement
-for leaf in blocks pascal output; do forbid "$leaf" persistence listing tables measurement; done
+forbid base expressions model blocks pascal output persistence listing tables measurement native
+forbid expressions model blocks pascal output persistence listing tables measurement native
+forbid model blocks pascal output persistence listing tables measurement native
+for leaf in blocks pascal output; do forbid "$leaf" persistence listing tables measurement native; done
+# The compiler of a run's steps reads the prepared run and the terms; nothing reads it back.
+for upper in persistence listing tables measurement; do forbid "$upper" native; done
+forbid native pascal persistence listing tables measurement
 qt=$(grep -rnE '#include\s+<Q' "$core" 2>/dev/null)
 if [ -n "$qt" ]; then echo "the core must not include Qt:"; echo "$qt"; status=1; fi
 [ $status -eq 0 ] && echo "core layering: every include runs downwards"

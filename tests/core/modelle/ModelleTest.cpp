@@ -11,11 +11,14 @@
 #include "blocks/Gleichung.h"
 #include "blocks/Tafel.h"
 #include "blocks/Verfahrensbefehle.h"
+#include "model/Simulationslauf.h"
+#include "native/Nativuebersetzer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -259,6 +262,59 @@ TEST_F(Modelle, ExamplesReadBackAsTheyAreAndRunHeadless)
         EXPECT_EQ(fehler.str(), "");
     }
     EXPECT_EQ(anzahl, 5);
+}
+
+// Every value of every block after each step a run loop shows it (every step, or the end of
+// each batch of compiled steps).
+class TWerteschreiber : public TFakeFenster {
+public:
+    TWerteschreiber(TDokument& d, bool jederTakt) : TFakeFenster(d), schaltung_(d.Schaltung()), jederTakt_(jederTakt) {}
+    bool NachJedemTakt() const override { return jederTakt_; }
+    void NachTakt() override
+    {
+        if (jederTakt_) Festhalten();
+    }
+    void LaufFertig() override { Festhalten(); }
+    void Festhalten()
+    {
+        for (const auto& e : schaltung_.Elemente()) Werte.insert(Werte.end(), e->A.begin() + 1, e->A.end());
+    }
+    std::vector<long double> Werte;
+
+private:
+    TSchaltung& schaltung_;
+    bool jederTakt_;
+};
+
+TEST_F(Modelle, ExamplesRunCompiledToTheSameValues)
+{
+    if (!nativ::TNativuebersetzer::Verfuegbar()) GTEST_SKIP() << "libgccjit.so.0 is not installed: nothing is compiled";
+    for (const auto& e : fs::directory_iterator(SIM_BEISPIELE)) {
+        if (e.path().extension() != ".SML") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        for (const bool jederTakt : {true, false}) {
+            std::vector<long double> werte[2];
+            for (int weg = 0; weg < 2; ++weg) {
+                TDokument d;
+                Fensterliste(d.Schaltung()).EingebauteAnlegen();
+                ModellLesen(Inhalt(e.path()), e.path().string(), d, umgebung);
+                TWerteschreiber fenster(d, jederTakt);
+                TSimulationslauf lauf(d.Schaltung(), fenster);
+                nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
+                if (weg == 1) lauf.UebersetzerSetzen(&uebersetzer);
+                lauf.Starten();
+                if (weg == 1) {
+                    EXPECT_GT(uebersetzer.Uebersetzte(), 0) << "the example was not compiled";
+                }
+                werte[weg] = std::move(fenster.Werte);
+            }
+            ASSERT_EQ(werte[1].size(), werte[0].size());
+            std::size_t abweichend = 0;
+            for (std::size_t i = 0; i < werte[0].size(); ++i)
+                if (std::memcmp(&werte[0][i], &werte[1][i], 10) != 0) ++abweichend; // the 80 bits of each
+            EXPECT_EQ(abweichend, 0u) << (jederTakt ? "step by step" : "in batches");
+        }
+    }
 }
 
 TEST_F(Modelle, DampedOscillationHasOneCsvRowPerStep)

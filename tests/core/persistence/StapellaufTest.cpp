@@ -143,6 +143,7 @@ TEST_F(Stapellauf, ErrorsGoToStderrWithAnExitCode)
         {{"--pascal-ausgabe", "p.txt"}, 2, "simulation: --pascal-ausgabe nur zusammen mit --batch"},
         {{"--batch"}, 2, "simulation: zu --batch fehlt der Dateiname"},
         {{"--csv", "x.csv"}, 2, "simulation: --csv nur zusammen mit --batch"},
+        {{"--interpretiert"}, 2, "simulation: --interpretiert nur zusammen mit --batch"},
         {{"--batch", "a", "--batch", "b"}, 2, "simulation: zu --batch fehlt der Dateiname oder er steht doppelt"},
         {{"--batch", "a", "--schnell"}, 2, "simulation: unbekanntes Argument --schnell"},
     };
