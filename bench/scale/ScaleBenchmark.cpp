@@ -2,7 +2,8 @@
 // 10,000 blocks, built in memory and written as model-file text and read back through the model
 // file reader. For each it prints
 //   step      ns per block and step of a run (the run's initialisation subtracted), in memory and
-//             for the model read from the file
+//             for the model read from the file, and compiled (libgccjit; the code made once, as
+//             for the later runs of a series), where the library is installed
 //   load      ms to read the model-file text into an empty circuit
 //   init      ms to initialise a run (a run of no steps), in memory and read from the file
 //   routing   ms to route all wires after a move of a block
@@ -22,6 +23,7 @@
 #include "model/Router.h"
 #include "model/Dokument.h"
 #include "model/Simulationslauf.h"
+#include "native/Nativuebersetzer.h"
 #include "persistence/Modelldatei.h"
 
 #include <algorithm>
@@ -85,10 +87,11 @@ struct TLaufzeiten {
 
 // ns per block and step, and the ms of a run of no steps. The steps grow until they take a few
 // tenths of a second and more than the initialisation (which is subtracted).
-TLaufzeiten Laufzeiten(TDokument& d, TUmgebung& u)
+TLaufzeiten Laufzeiten(TDokument& d, TUmgebung& u, TUebersetzer* uebersetzer = nullptr)
 {
     TSchaltung& s = d.Schaltung();
     TSimulationslauf lauf(s, u);
+    lauf.UebersetzerSetzen(uebersetzer);
     TLaufzeiten z;
     d.Laufeinstellungen().tEnde = "0";
     const double init = Bestzeit(5, [&] { lauf.Starten(); });
@@ -168,7 +171,7 @@ double CsvNsProZeile(const std::string& modell)
 
 struct TMessung {
     int bloecke = 0;
-    double schritt = 0, schrittDatei = 0, laden = 0, init = 0, initDatei = 0, routing = 0, csv = 0;
+    double schritt = 0, schrittDatei = 0, schrittUebersetzt = -1, laden = 0, init = 0, initDatei = 0, routing = 0, csv = 0;
 };
 
 TMessung Messen(bench::TForm form, int groesse)
@@ -182,6 +185,10 @@ TMessung Messen(bench::TForm form, int groesse)
     const TLaufzeiten speicher = Laufzeiten(d, u);
     m.schritt = speicher.schrittNs;
     m.init = speicher.initMs;
+    if (nativ::TNativuebersetzer::Verfuegbar()) {
+        nativ::TNativuebersetzer uebersetzer(nativ::TNativuebersetzer::TWann::Immer);
+        m.schrittUebersetzt = Laufzeiten(d, u, &uebersetzer).schrittNs;
+    }
     m.routing = RoutingMs(s);
 
     d.Laufeinstellungen().tEnde = Ende(10);
@@ -261,8 +268,8 @@ int main(int argc, char** argv)
     const std::string nurForm = argc > 1 ? argv[1] : "";
     const int nurGroesse = argc > 2 ? std::atoi(argv[2]) : 0;
     std::printf("Costs by model size (best of a few; growth per ten times the blocks after each value):\n");
-    std::printf("%-13s %6s %-22s %-22s %-22s %-22s %-22s %-22s %-22s\n", "shape", "blocks", "step ns/block", "  from file",
-                "load ms", "init ms", "  from file", "routing ms", "csv ns/row");
+    std::printf("%-13s %6s %-22s %-22s %-22s %-22s %-22s %-22s %-22s %-22s\n", "shape", "blocks", "step ns/block", "  from file",
+                "  compiled", "load ms", "init ms", "  from file", "routing ms", "csv ns/row");
     for (const bench::TForm form :
          {bench::TForm::Kette, bench::TForm::Gitter, bench::TForm::FaecherAus, bench::TForm::FaecherEin, bench::TForm::Kamm}) {
         const std::string name = bench::Name(form);
@@ -271,9 +278,10 @@ int main(int argc, char** argv)
         for (const int groesse : {100, 1000, 10000}) {
             if (nurGroesse != 0 && groesse != nurGroesse) continue;
             const TMessung m = Messen(form, groesse);
-            std::printf("%-13s %6d %-22s %-22s %-22s %-22s %-22s %-22s %-22s\n", name.c_str(), m.bloecke,
+            std::printf("%-13s %6d %-22s %-22s %-22s %-22s %-22s %-22s %-22s %-22s\n", name.c_str(), m.bloecke,
                         MitWachstum(m.schritt, vorher.schritt, "%10.1f").c_str(),
                         MitWachstum(m.schrittDatei, vorher.schrittDatei, "%10.1f").c_str(),
+                        m.schrittUebersetzt < 0 ? "    (no libgccjit)    " : MitWachstum(m.schrittUebersetzt, vorher.schrittUebersetzt, "%10.1f").c_str(),
                         MitWachstum(m.laden, vorher.laden, "%10.2f").c_str(), MitWachstum(m.init, vorher.init, "%10.2f").c_str(),
                         MitWachstum(m.initDatei, vorher.initDatei, "%10.2f").c_str(),
                         MitWachstum(m.routing, vorher.routing, "%10.2f").c_str(), MitWachstum(m.csv, vorher.csv, "%10.0f").c_str());
