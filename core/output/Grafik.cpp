@@ -141,23 +141,13 @@ void TGrafik::TWertebereich::Aufnehmen(long double x, long double y)
 void TGrafik::VerdeckteStrecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::VerdeckteStrecke;
-    s.a = static_cast<double>(x1), s.b = static_cast<double>(y1), s.c = static_cast<double>(x2), s.d = static_cast<double>(y2);
-    s.farbe = farbe;
-    s.zahl = Strichstaerke;
-    Merken(s);
+    Merken(TSchritt::Mit(TSchritt::VerdeckteStrecke, x1, y1, x2, y2, farbe, Strichstaerke));
 }
 
 void TGrafik::VerdeckterPunkt(long double x, long double y, TFarbe farbe, int d)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::VerdeckterPunkt;
-    s.a = static_cast<double>(x), s.b = static_cast<double>(y);
-    s.farbe = farbe;
-    s.zahl = d;
-    Merken(s);
+    Merken(TSchritt::Bei(TSchritt::VerdeckterPunkt, x, y, farbe, d));
 }
 
 int TGrafik::XPixel(long double x) const { return Pixelwert((x - xMin) * xFaktor + RandLinks); }
@@ -252,12 +242,8 @@ std::vector<TPunkt> ScheibenPunkte(int px, int py, int d)
 void TGrafik::Scheibe(int px, int py, TFarbe farbe, int d)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::Punkt;
-    s.a = px, s.b = py;
+    TSchritt s = TSchritt::Bei(TSchritt::Punkt, px, py, farbe, d);
     s.pixel = true;
-    s.farbe = farbe;
-    s.zahl = d;
     Merken(s);
     ScheibeZeichnen(px, py, farbe, d);
     Geaendert();
@@ -266,12 +252,7 @@ void TGrafik::Scheibe(int px, int py, TFarbe farbe, int d)
 void TGrafik::Punkt(long double x, long double y, TFarbe farbe, int d)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::Punkt;
-    s.a = static_cast<double>(x), s.b = static_cast<double>(y);
-    s.farbe = farbe;
-    s.zahl = d;
-    Merken(s);
+    Merken(TSchritt::Bei(TSchritt::Punkt, x, y, farbe, d));
     ScheibeZeichnen(XPixel(x), YPixel(y), farbe, d);
     Geaendert();
 }
@@ -362,12 +343,7 @@ void TGrafik::XTextZeichnen(long double x, const std::string& text)
 void TGrafik::Strecke(long double x1, long double y1, long double x2, long double y2, TFarbe farbe)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::Strecke;
-    s.a = static_cast<double>(x1), s.b = static_cast<double>(y1), s.c = static_cast<double>(x2), s.d = static_cast<double>(y2);
-    s.farbe = farbe;
-    s.zahl = Strichstaerke;
-    Merken(s);
+    Merken(TSchritt::Mit(TSchritt::Strecke, x1, y1, x2, y2, farbe, Strichstaerke));
     Image->Linie(XPixel(x1), YPixel(y1), XPixel(x2), YPixel(y2), farbe, Strichstaerke);
     Geaendert();
 }
@@ -375,11 +351,7 @@ void TGrafik::Strecke(long double x1, long double y1, long double x2, long doubl
 void TGrafik::Balken(long double links, long double rechts, long double basis, long double wert, TFarbe farbe)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::Balken;
-    s.a = static_cast<double>(links), s.b = static_cast<double>(rechts), s.c = static_cast<double>(basis), s.d = static_cast<double>(wert);
-    s.farbe = farbe;
-    Merken(s);
+    Merken(TSchritt::Mit(TSchritt::Balken, links, rechts, basis, wert, farbe, 0));
     Werte.Aufnehmen(links, basis);
     Werte.Aufnehmen(rechts, wert);
     BalkenZeichnen(links, rechts, basis, wert, farbe);
@@ -399,12 +371,8 @@ void TGrafik::BalkenZeichnen(long double links, long double rechts, long double 
 void TGrafik::Richtungselement(long double x, long double y, long double m, int laenge, TFarbe farbe)
 {
     if (!Image) return;
-    TSchritt s;
-    s.art = TSchritt::Richtung;
     // A slope beyond what the record keeps is vertical all the same.
-    s.a = static_cast<double>(x), s.b = static_cast<double>(y), s.c = static_cast<double>(std::clamp(m, -1e300L, 1e300L));
-    s.zahl = laenge;
-    s.farbe = farbe;
+    const TSchritt s = TSchritt::Mit(TSchritt::Richtung, x, y, std::clamp(m, -1e300L, 1e300L), 0, farbe, laenge);
     Merken(s);
     RichtungZeichnen(s);
     Geaendert();
@@ -425,10 +393,7 @@ void TGrafik::Pfeil(long double x, long double y, long double u, long double v, 
     // A vector beyond what the record keeps is shortened, keeping its direction: its tip lies far
     // off the image either way.
     if (const long double gross = std::max(std::fabs(u), std::fabs(v)); gross > 1e300L) u *= 1e300L / gross, v *= 1e300L / gross;
-    TSchritt s;
-    s.art = TSchritt::Pfeil;
-    s.a = static_cast<double>(x), s.b = static_cast<double>(y), s.c = static_cast<double>(u), s.d = static_cast<double>(v);
-    s.farbe = farbe;
+    const TSchritt s = TSchritt::Mit(TSchritt::Pfeil, x, y, u, v, farbe, 0);
     Merken(s);
     PfeilZeichnen(s);
     Geaendert();

@@ -128,6 +128,24 @@ private:
         std::int32_t zahl = 0;               // x grid drawn, pen width, disc diameter, or text index
         TArt art = Gitter;
         bool pixel = false;                  // a, b are image pixels, kept where they are at any size
+
+        // A step with its four values (two points, a bar's edges, a point and a vector), or at the
+        // plot point (x, y).
+        static TSchritt Mit(TArt art, long double a, long double b, long double c, long double d, TFarbe farbe, int zahl)
+        {
+            TSchritt s = Bei(art, a, b, farbe, zahl);
+            s.c = static_cast<double>(c), s.d = static_cast<double>(d);
+            return s;
+        }
+        static TSchritt Bei(TArt art, long double x, long double y, TFarbe farbe, int zahl)
+        {
+            TSchritt s;
+            s.art = art;
+            s.a = static_cast<double>(x), s.b = static_cast<double>(y);
+            s.farbe = farbe;
+            s.zahl = zahl;
+            return s;
+        }
     };
     int SchrittX(const TSchritt& s) const { return s.pixel ? static_cast<int>(s.a) : XPixel(s.a); }
     int SchrittY(const TSchritt& s) const { return s.pixel ? static_cast<int>(s.b) : YPixel(s.b); }
