@@ -3,6 +3,7 @@
 #include "common/Bilddruck.h"
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
+#include "common/Zeichenflaechenbild.h"
 #include "base/Dateipfade.h"
 #include "base/Zahltext.h"
 #include "model/Dokument.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -50,9 +50,17 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 // The picture of the curve: paints the editor's image and gives it the mouse.
-class TGraphBild : public QWidget {
+class TGraphBild : public TZeichenflaechenBild {
 public:
-    explicit TGraphBild(TGraphenFormular& formular) : QWidget(&formular), formular_(formular)
+    explicit TGraphBild(TGraphenFormular& formular)
+        : TZeichenflaechenBild(
+              formular.flaeche_,
+              [&formular](int breite, int hoehe) {
+                  formular.flaeche_.Neu(breite, hoehe);
+                  formular.Neuzeichnen();
+              },
+              &formular),
+          formular_(formular)
     {
         setObjectName("GrafikImage");
         setMouseTracking(true);
@@ -60,16 +68,6 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, formular_.flaeche_.Bild());
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        formular_.flaeche_.Neu(width(), height());
-        formular_.Neuzeichnen();
-    }
     void mouseMoveEvent(QMouseEvent* ereignis) override
     {
         sim::TGrapheneditor& e = formular_.editor_;

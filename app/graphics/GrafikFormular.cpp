@@ -3,6 +3,7 @@
 #include "common/Bilddruck.h"
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
+#include "common/Zeichenflaechenbild.h"
 #include "base/Exportziel.h"
 #include "base/Fehler.h"
 #include "model/Dokument.h"
@@ -37,9 +38,12 @@
 namespace simapp {
 
 // The image control: paints the plot's picture and reports size and mouse to the window.
-class TBildflaeche : public QWidget {
+class TBildflaeche : public TZeichenflaechenBild {
 public:
-    explicit TBildflaeche(TGrafikFormular& formular) : QWidget(&formular), formular_(formular)
+    explicit TBildflaeche(TGrafikFormular& formular)
+        : TZeichenflaechenBild(
+              formular.flaeche_, [&formular](int breite, int hoehe) { formular.BildGroesseGeaendert(breite, hoehe); }, &formular),
+          formular_(formular)
     {
         setObjectName("GrafikImage");
         setMouseTracking(true);
@@ -48,13 +52,6 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawImage(0, 0, formular_.flaeche_.Bild());
-    }
-    void resizeEvent(QResizeEvent*) override { formular_.BildGroesseGeaendert(width(), height()); }
     void mouseMoveEvent(QMouseEvent* e) override { formular_.MausBewegt(e->position().toPoint().x(), e->position().toPoint().y()); }
 
 private:

@@ -3,6 +3,7 @@
 #include "common/Dialoge.h"
 #include "common/Formulardienste.h"
 #include "common/QtZahlenfeld.h"
+#include "common/Zeichenflaechenbild.h"
 #include "base/Dateipfade.h"
 #include "base/Exportziel.h"
 #include "model/Dokument.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,31 +69,6 @@ public:
     void Meldung(const std::string& text) override { simapp::Meldung(&formular_, QString::fromUtf8(text.c_str())); }
 
     sim::TMessUmgebung* Quelle = nullptr;
-
-private:
-    TMessenFormular& formular_;
-};
-
-// The live curve: paints the window's plot and draws it anew at its size.
-class TKurvenbild : public QWidget {
-public:
-    explicit TKurvenbild(TMessenFormular& formular) : QWidget(&formular), formular_(formular)
-    {
-        setObjectName("KurveImage");
-        setMinimumSize(300, 200);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, formular_.flaeche_.Bild());
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        formular_.flaeche_.Neu(width(), height());
-        formular_.KurveZeichnen();
-    }
 
 private:
     TMessenFormular& formular_;
@@ -154,7 +129,16 @@ TMessenFormular::TMessenFormular(TFormulardienste& dienste, QWidget* eltern)
     Memo1->setObjectName("Memo1");
     Memo1->setFixedSize(633, 409);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    KurveImage = new TKurvenbild(*this);
+    // The live curve, drawn anew at the picture's size.
+    KurveImage = new TZeichenflaechenBild(
+        flaeche_,
+        [this](int breite, int hoehe) {
+            flaeche_.Neu(breite, hoehe);
+            KurveZeichnen();
+        },
+        this);
+    KurveImage->setObjectName("KurveImage");
+    KurveImage->setMinimumSize(300, 200);
 
     ClearButton = new QPushButton("Clear", this);
     ClearButton->setObjectName("ClearButton");

@@ -32,7 +32,7 @@ class QToolButton;
 namespace simapp {
 
 class TFormulardienste;
-class TKurvenbild;
+class TZeichenflaechenBild;
 
 class TMessenFormular : public QWidget {
     Q_OBJECT
@@ -78,14 +78,14 @@ public:
     QPushButton* ClearButton;
     QPushButton* SpeichernButton;
     QPushButton* CsvButton;
-    TKurvenbild* KurveImage;
+    TZeichenflaechenBild* KurveImage;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     class TUmgebung;
-    friend class TKurvenbild;
+    friend class TZeichenflaechenBild;
 
     void SchnittstelleGeklickt(int index);
     void Anzeigen();
